@@ -1,0 +1,17 @@
+# One place for the language standard, the warnings and the Qt strictness defines;
+# every target of the project links zentaporix_options.
+add_library(zentaporix_options INTERFACE)
+target_compile_features(zentaporix_options INTERFACE cxx_std_20)
+target_compile_options(zentaporix_options INTERFACE
+    -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    $<$<BOOL:${ZENTAPORIX_WERROR}>:-Werror>)
+target_compile_definitions(zentaporix_options INTERFACE
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_KEYWORDS)
+
+if(ZENTAPORIX_SANITIZE)
+    target_compile_options(zentaporix_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(zentaporix_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,137 @@
+#include "app/mainwindow.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <utility>
+
+namespace {
+
+constexpr int kReportColumnWidths[] = {147, 89, 270};
+constexpr int kReportRowHeight = 16;
+
+} // namespace
+
+TFormMain::TFormMain(QString programDir, QWidget *parent)
+    : QMainWindow(parent)
+    , FAppDir(std::move(programDir))
+{
+    ui.setupUi(this);
+    setUpControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TFormMain::~TFormMain()
+{
+    FormDestroy();
+}
+
+void TFormMain::setUpControls()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ui.centralwidget->setFixedSize(616, 390);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    N4 = ui.File1->insertSeparator(ui.Exit1);
+    N4->setObjectName(QStringLiteral("N4"));
+    N2 = ui.View1->insertSeparator(ui.Preferences1);
+    N2->setObjectName(QStringLiteral("N2"));
+    N3 = ui.Help1->insertSeparator(ui.Zentaporixhomepage1);
+    N3->setObjectName(QStringLiteral("N3"));
+    N1 = ui.Help1->insertSeparator(ui.About1);
+    N1->setObjectName(QStringLiteral("N1"));
+
+    const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+    const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
+        {ui.BitBtnLoadSite, QStyle::SP_DialogOpenButton},
+        {ui.BitBtnSaveSite, QStyle::SP_DialogSaveButton},
+        {ui.BitBtnNextSite, QStyle::SP_ArrowForward},
+        {ui.BitBtn4, QStyle::SP_DialogYesButton},
+        {ui.BitBtn5, QStyle::SP_DialogNoButton},
+        {ui.BitBtnHomePage, QStyle::SP_DirHomeIcon},
+        {ui.BitBtnAddURL, QStyle::SP_FileDialogNewFolder},
+        {ui.BitBtn2, QStyle::SP_ArrowBack},
+        {ui.BitBtnSubmit1, QStyle::SP_ArrowForward},
+        {ui.BitBtnSubmit2, QStyle::SP_DialogApplyButton},
+        {ui.BitBtnStop, QStyle::SP_MediaStop},
+        {ui.BitBtnSkip, QStyle::SP_MediaSkipForward},
+        {ui.BitBtnLogFile, QStyle::SP_FileDialogDetailedView},
+        {ui.BitBtnServer, QStyle::SP_FileDialogContentsView},
+        {ui.BitBtn11, QStyle::SP_ArrowBack},
+        {ui.BitBtn12, QStyle::SP_ArrowForward},
+        {ui.BitBtnSubmitManual, QStyle::SP_DialogApplyButton},
+        {ui.BitBtnHomePage2, QStyle::SP_DirHomeIcon},
+        {ui.BitBtn14, QStyle::SP_ArrowBack},
+        {ui.BitBtn1, QStyle::SP_MessageBoxQuestion},
+        {ui.BitBtn3, QStyle::SP_MessageBoxQuestion},
+        {ui.BitBtn6, QStyle::SP_MessageBoxQuestion},
+        {ui.BitBtn7, QStyle::SP_MessageBoxQuestion},
+    };
+    for (const auto &[button, pixmap] : pictures) {
+        button->setIcon(icon(pixmap));
+        button->setIconSize(QSize(16, 16));
+    }
+
+    QTableWidget *grid = ui.StringGridReport;
+    grid->setColumnCount(3);
+    grid->setRowCount(1);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(kReportRowHeight);
+    grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnWidth(column, kReportColumnWidths[column]);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+void TFormMain::connectHandlers()
+{
+    connect(ui.BitBtnNextSite, &QPushButton::clicked, this, &TFormMain::BitBtnNextSiteClick);
+    connect(ui.BitBtn2, &QPushButton::clicked, this, &TFormMain::BitBtn2Click);
+    connect(ui.BitBtnSubmit1, &QPushButton::clicked, this, &TFormMain::BitBtnSubmit1Click);
+    connect(ui.BitBtn11, &QPushButton::clicked, this, &TFormMain::BitBtn11Click);
+    connect(ui.BitBtn12, &QPushButton::clicked, this, &TFormMain::BitBtn12Click);
+    connect(ui.BitBtn14, &QPushButton::clicked, this, &TFormMain::BitBtn14Click);
+    connect(ui.Exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
+    connect(ui.Helpcontents1, &QAction::triggered, this, &TFormMain::Helpcontents1Click);
+
+    const std::pair<QPushButton *, int> helpButtons[] = {
+        {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
+    for (const auto &[button, context] : helpButtons)
+        connect(button, &QPushButton::clicked, this, [this, context = context] { ShowHelpTopic(context); });
+}
+
+void TFormMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FormShow();
+}
+
+void TFormMain::FormCreate()
+{
+    FStopRequested = false;
+}
+
+void TFormMain::FormShow()
+{
+    LoadEngineLists();
+    ReadConfiguration();
+    ui.StringGridReport->setHorizontalHeaderLabels(
+        {QStringLiteral("Search Engines"), QStringLiteral("Status"), QStringLiteral("Server Responses")});
+}
+
+void TFormMain::FormDestroy()
+{
+}

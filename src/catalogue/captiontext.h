@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Names derived from list captions and category entries. They use no state and never fail.
+
+// The caption's text before the first "(" less trailing spaces; the first character always stays.
+std::string GetEngineSection(std::string_view caption);
+
+// A category entry is value, "~", one separator character and caption.
+std::string GetCategoryValue(std::string_view entry);
+std::string GetCategoryCaption(std::string_view entry);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// An error whose message is shown to the user; what() holds the message in UTF-8.
+class EIniFileException : public std::runtime_error
+{
+public:
+    explicit EIniFileException(const QString &message);
+};
+
+// A profile file named by its full path. It keeps only the name: every read consults the
+// file anew, and a missing or unreadable file reads as the caller's default.
+class TIniFile
+{
+public:
+    explicit TIniFile(QString fileName);
+
+    const QString &FileName() const { return m_fileName; }
+
+    std::string ReadString(std::string_view section, std::string_view ident,
+                           std::string_view defaultValue) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view ident,
+                             std::int32_t defaultValue) const;
+
+    // The file is replaced as a whole or not at all, and keeps its permissions; a failure
+    // throws EIniFileException "Unable to write to <file>".
+    void WriteString(std::string_view section, std::string_view ident, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
+
+private:
+    QString m_fileName;
+};

@@ -1,0 +1,13 @@
+#include "catalogue/numberedlist.h"
+
+#include <algorithm>
+
+std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section,
+                                          std::string_view countKey)
+{
+    const int count = std::min(ini.ReadInteger(section, countKey, 0), kMaxListEntries);
+    std::vector<std::string> entries;
+    for (int k = 1; k <= count; ++k)
+        entries.push_back(ini.ReadString(section, std::to_string(k), {}));
+    return entries;
+}

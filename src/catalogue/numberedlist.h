@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalogue/inifile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A list stored as a count key and the keys 1 to count. Readers go by the count: a missing
+// key gives an empty entry, keys beyond the count are ignored, a count that is no positive
+// number gives an empty list. A count beyond kMaxListEntries, which no real list reaches,
+// reads as that many so that a damaged file cannot exhaust memory.
+inline constexpr int kMaxListEntries = 10000;
+
+std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section,
+                                          std::string_view countKey);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The Windows profile-file rules on the bytes of a whole file. Section and key names match
+// without regard to letter case; of repeated sections or keys only the first counts.
+namespace profile {
+
+// The key's value without the blanks around it and without one pair of enclosing quotes,
+// cut to 1023 characters; nothing when the section or key is missing.
+std::optional<std::string> readValue(std::string_view content, std::string_view section,
+                                     std::string_view key);
+
+// The file with the key set to the value, every other byte kept; nothing when the key
+// already has that value and the file need not change.
+std::optional<std::string> withValue(std::string_view content, std::string_view section,
+                                     std::string_view key, std::string_view value);
+
+} // namespace profile
