@@ -1,0 +1,91 @@
+#include "app/commandline.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void programDirectory_data();
+    void programDirectory();
+    void unreadableDirectoryIsAnError();
+    void badDirectoryEndsTheProgramWithStatus2();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path) + QDir::separator();
+}
+
+} // namespace
+
+void TestCommandLine::programDirectory_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<bool>("error");
+
+    const QString exe = QStringLiteral("zentaporix");
+    const QString base = m_dir.path();
+    QDir(base).mkpath(QStringLiteral("data"));
+    QTest::newRow("executable directory") << QStringList{exe} << native(QStringLiteral("/opt/zentaporix")) << false;
+    QTest::newRow("--dir") << QStringList{exe, QStringLiteral("--dir"), base + QStringLiteral("/data")}
+                           << native(base + QStringLiteral("/data")) << false;
+    QTest::newRow("--dir= with trailing separator")
+        << QStringList{exe, QStringLiteral("--dir=") + base + QStringLiteral("/data/")} << native(base + QStringLiteral("/data"))
+        << false;
+    QTest::newRow("missing directory") << QStringList{exe, QStringLiteral("--dir"), base + QStringLiteral("/none")}
+                                       << QString() << true;
+    QTest::newRow("a file is no directory") << QStringList{exe, QStringLiteral("--dir"), QStringLiteral(ZENTAPORIX_EXECUTABLE)}
+                                            << QString() << true;
+    QTest::newRow("--dir without value") << QStringList{exe, QStringLiteral("--dir")} << QString() << true;
+    QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--fast")} << QString() << true;
+    QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << QString() << true;
+}
+
+void TestCommandLine::programDirectory()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, programDir);
+    QFETCH(bool, error);
+
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral("/opt/zentaporix"));
+    QCOMPARE(!parsed.error.isEmpty(), error);
+    if (!error)
+        QCOMPARE(parsed.options.programDir, programDir);
+}
+
+void TestCommandLine::unreadableDirectoryIsAnError()
+{
+    const QString locked = m_dir.path() + QStringLiteral("/locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    if (QDir(locked).isReadable())
+        QSKIP("an unreadable directory is readable for this user (root)");
+    const ParsedCommandLine parsed = ParseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
+    QVERIFY(parsed.error.contains(locked));
+}
+
+void TestCommandLine::badDirectoryEndsTheProgramWithStatus2()
+{
+    const QString missing = m_dir.path() + QStringLiteral("/none");
+    QProcess program;
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), {QStringLiteral("--dir"), missing});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains(missing), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,221 @@
+#include "app/applicationinfo.h"
+#include "app/mainwindow.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "scripteddesktopservices.h"
+#include "widgets.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using Kind = DesktopServices::MessageKind;
+
+class TestPageWorkflow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsOnSiteInfoPageInIdleState();
+    void pageButtonsSelectPages_data();
+    void pageButtonsSelectPages();
+    void nextPageOnSubmitSiteShowsReportBeforeAsking();
+    void tabsReachEveryPage();
+    void helpButtonsShowTheirTopic_data();
+    void helpButtonsShowTheirTopic();
+    void helpWithoutHelpFileSaysSo();
+    void helpContentsIsANotice();
+    void exitClosesTheWindow();
+    void menusCarryTheirItems();
+
+private:
+    ScriptedDesktopServices *m_services = nullptr;
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<TFormMain> m_window;
+
+    QTabWidget *pages() const { return controlOf<QTabWidget>(m_window.get(), "PageControl"); }
+};
+
+void TestPageWorkflow::init()
+{
+    m_services = &ScriptedDesktopServices::install();
+    m_dir = std::make_unique<ProgramDir>();
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPageWorkflow::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(616, 390));
+    QCOMPARE(pages()->currentIndex(), 0);
+    QCOMPARE(controlOf<QLineEdit>(m_window.get(), "EditURL")->text(), QStringLiteral("http://"));
+    QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
+    QVERIFY(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2")->isEnabled());
+    for (const char *name : {"BitBtnStop", "BitBtnSkip", "BitBtnLogFile", "BitBtnServer"})
+        QVERIFY2(!controlOf<QPushButton>(m_window.get(), name)->isEnabled(), name);
+    QCOMPARE(controlOf<QLabel>(m_window.get(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
+
+    const auto *grid = controlOf<QTableWidget>(m_window.get(), "StringGridReport");
+    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->rowCount(), 1);
+    const QStringList headers{QStringLiteral("Search Engines"), QStringLiteral("Status"),
+                              QStringLiteral("Server Responses")};
+    const int widths[] = {147, 89, 270};
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(grid->horizontalHeaderItem(column)->text(), headers[column]);
+        QCOMPARE(grid->columnWidth(column), widths[column]);
+    }
+}
+
+void TestPageWorkflow::pageButtonsSelectPages_data()
+{
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expectedPage");
+
+    QTest::newRow("Site Info, Next page") << 0 << QStringLiteral("BitBtnNextSite") << 1;
+    QTest::newRow("Submit Site, Previous page") << 1 << QStringLiteral("BitBtn2") << 0;
+    QTest::newRow("Submit Site, Next page answered No") << 1 << QStringLiteral("BitBtnSubmit1") << 2;
+    QTest::newRow("Report, Previous page") << 2 << QStringLiteral("BitBtn11") << 1;
+    QTest::newRow("Report, Manual submit") << 2 << QStringLiteral("BitBtn12") << 3;
+    QTest::newRow("Manual Submit, Previous page goes to Report") << 3 << QStringLiteral("BitBtn14") << 2;
+}
+
+void TestPageWorkflow::pageButtonsSelectPages()
+{
+    QFETCH(int, startPage);
+    QFETCH(QString, button);
+    QFETCH(int, expectedPage);
+
+    pages()->setCurrentIndex(startPage);
+    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), button.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(pages()->currentIndex(), expectedPage);
+}
+
+void TestPageWorkflow::nextPageOnSubmitSiteShowsReportBeforeAsking()
+{
+    pages()->setCurrentIndex(1);
+    int pageWhenAsked = -1;
+    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) { pageWhenAsked = pages()->currentIndex(); };
+    m_services->questionAnswers = {false};
+
+    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit1"), Qt::LeftButton);
+
+    QCOMPARE(m_services->messages.size(), 1);
+    const auto &question = m_services->messages.constFirst();
+    QCOMPARE(question.kind, Kind::Question);
+    QCOMPARE(question.caption, QStringLiteral("Zentaporix"));
+    QCOMPARE(question.text, QStringLiteral("Do you want to submit your Web site now?"));
+    QCOMPARE(pageWhenAsked, 2);
+    QCOMPARE(pages()->currentIndex(), 2);
+    QCOMPARE(controlOf<QLabel>(m_window.get(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
+}
+
+void TestPageWorkflow::tabsReachEveryPage()
+{
+    auto *tabBar = pages()->tabBar();
+    const QStringList captions{QStringLiteral("Site Info"), QStringLiteral("Submit Site"), QStringLiteral("Report"),
+                               QStringLiteral("Manual Submit")};
+    for (int page = 3; page >= 0; --page) {
+        QCOMPARE(tabBar->tabText(page), captions[page]);
+        QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(page).center());
+        QCOMPARE(pages()->currentIndex(), page);
+    }
+}
+
+void TestPageWorkflow::helpButtonsShowTheirTopic_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("context");
+
+    QTest::newRow("Site Info") << 0 << QStringLiteral("BitBtn1") << 20;
+    QTest::newRow("Submit Site") << 1 << QStringLiteral("BitBtn3") << 21;
+    QTest::newRow("Report") << 2 << QStringLiteral("BitBtn6") << 22;
+    QTest::newRow("Manual Submit") << 3 << QStringLiteral("BitBtn7") << 23;
+}
+
+void TestPageWorkflow::helpButtonsShowTheirTopic()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, context);
+
+    m_dir->write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
+    pages()->setCurrentIndex(page);
+    auto *helpButton = controlOf<QPushButton>(m_window.get(), button.toLatin1().constData());
+    QCOMPARE(helpButton->text(), QStringLiteral("&Help"));
+    QTest::mouseClick(helpButton, Qt::LeftButton);
+
+    QCOMPARE(m_services->helpRequests.size(), 1);
+    QCOMPARE(m_services->helpRequests.constFirst().helpFile, m_dir->filePath(QStringLiteral("Zentaporix.hlp")));
+    QCOMPARE(m_services->helpRequests.constFirst().context, context);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestPageWorkflow::helpWithoutHelpFileSaysSo()
+{
+    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
+
+    QVERIFY(m_services->helpRequests.isEmpty());
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.constFirst().kind, Kind::Notice);
+    QCOMPARE(m_services->messages.constFirst().caption, ApplicationTitle());
+    QVERIFY2(m_services->messages.constFirst().text.contains(m_dir->filePath(QStringLiteral("Zentaporix.hlp"))),
+             qPrintable(m_services->messages.constFirst().text));
+}
+
+void TestPageWorkflow::helpContentsIsANotice()
+{
+    controlOf<QAction>(m_window.get(), "Helpcontents1")->trigger();
+
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.constFirst().kind, Kind::Notice);
+    QCOMPARE(m_services->messages.constFirst().caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_services->messages.constFirst().text,
+             QStringLiteral("This feature has not been implemented in this beta version"));
+}
+
+void TestPageWorkflow::exitClosesTheWindow()
+{
+    controlOf<QAction>(m_window.get(), "Exit1")->trigger();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestPageWorkflow::menusCarryTheirItems()
+{
+    const auto texts = [this](const char *menu) {
+        QStringList items;
+        for (const QAction *action : controlOf<QMenu>(m_window.get(), menu)->actions())
+            items.append(action->isSeparator() ? QStringLiteral("-") + action->objectName()
+                                               : action->objectName() + u'=' + action->text());
+        return items;
+    };
+    QCOMPARE(texts("File1"), (QStringList{QStringLiteral("New1=&New"), QStringLiteral("-N4"), QStringLiteral("Exit1=E&xit")}));
+    QCOMPARE(texts("View1"), (QStringList{QStringLiteral("METAtaggenerator1=&META tag generator..."), QStringLiteral("-N2"),
+                                          QStringLiteral("Preferences1=&Set proxy server...")}));
+    QCOMPARE(texts("Help1"), (QStringList{QStringLiteral("Helpcontents1=&Help contents"), QStringLiteral("-N3"),
+                                          QStringLiteral("Zentaporixhomepage1=&Zentaporix Web site"), QStringLiteral("-N1"),
+                                          QStringLiteral("About1=&About")}));
+    QStringList titles;
+    for (const QAction *action : m_window->menuBar()->actions())
+        titles.append(action->text());
+    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestPageWorkflow)
+#include "tst_pageworkflow.moc"
