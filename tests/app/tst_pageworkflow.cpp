@@ -26,6 +26,8 @@ private Q_SLOTS:
     void pageButtonsSelectPages();
     void nextPageOnSubmitSiteShowsReportBeforeAsking();
     void tabsReachEveryPage();
+    void tabKeyFollowsTheFormOrder_data();
+    void tabKeyFollowsTheFormOrder();
     void helpButtonsShowTheirTopic_data();
     void helpButtonsShowTheirTopic();
     void helpWithoutHelpFileSaysSo();
@@ -134,6 +136,48 @@ void TestPageWorkflow::tabsReachEveryPage()
         QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(page).center());
         QCOMPARE(pages()->currentIndex(), page);
     }
+}
+
+void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Site Info") << QStringLiteral("TabSheet1")
+                               << QString::fromLatin1("EditURL EditTitle MemoDescription EditKeywords ComboCategory "
+                                                      "ComboLanguage EditName EditCompany EditEmail EditAddress EditCity "
+                                                      "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
+                                                      "BitBtnSaveSite BitBtn1 BitBtnNextSite")
+                                      .split(u' ');
+    QTest::newRow("Submit Site") << QStringLiteral("TabSheet2")
+                                 << QString::fromLatin1("ListBoxEngine ComboCategory2 BitBtn4 BitBtn5 BitBtnHomePage "
+                                                        "BitBtnAddURL BitBtn3 BitBtn2 BitBtnSubmit1")
+                                        .split(u' ');
+    QTest::newRow("Report") << QStringLiteral("TabSheet3")
+                            << QString::fromLatin1("StringGridReport BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
+                                                   "BitBtnServer BitBtn6 BitBtn11 BitBtn12")
+                                   .split(u' ');
+    QTest::newRow("Manual Submit") << QStringLiteral("TabSheet4")
+                                   << QString::fromLatin1("ListBoxManual BitBtnSubmitManual BitBtnHomePage2 BitBtn7 BitBtn14")
+                                          .split(u' ');
+}
+
+void TestPageWorkflow::tabKeyFollowsTheFormOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+
+    const auto *sheet = controlOf<QWidget>(m_window.get(), page.toLatin1().constData());
+    QWidget *first = controlOf<QWidget>(m_window.get(), order.constFirst().toLatin1().constData());
+    QStringList chain;
+    QWidget *widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && sheet->isAncestorOf(widget) && !widget->objectName().isEmpty()
+            && !widget->objectName().startsWith(QLatin1String("qt_")))
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(chain, order);
 }
 
 void TestPageWorkflow::helpButtonsShowTheirTopic_data()
