@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Room of the per-engine category choices: one byte for each of the first engines of the
 // automatic list.
@@ -22,6 +24,13 @@ public:
 
     QString GetAppDir() const { return FAppDir; }
 
+    // One catalogue value of the engine at engineIndex in the automatic list, expanded from
+    // the site info as the controls hold it at the moment of the call.
+    std::string ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const;
+
+    static std::string GetKeyword(std::string_view text, std::int32_t n);
+    static std::size_t WordCutPos(std::string_view text, std::int32_t n);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -32,6 +41,7 @@ private:
 
     void LoadEngineLists();
     void ReadConfiguration();
+    QString CategoryFileName(std::string_view engineSection) const;
     void SubmitSite();
 
     void BitBtnNextSiteClick();

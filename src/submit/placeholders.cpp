@@ -1,0 +1,113 @@
+#include "submit/placeholders.h"
+
+#include "catalogue/captiontext.h"
+#include "catalogue/integertext.h"
+#include "platform/ansi.h"
+#include "submit/keywords.h"
+
+namespace {
+
+std::int32_t limitOrZero(std::string_view text)
+{
+    return parseIntegerText(text, HexPrefixes::DollarOnly).value_or(0);
+}
+
+std::string cutByLimits(const std::string &text, std::int32_t charLimit, std::int32_t wordLimit)
+{
+    if (charLimit != 0)
+        return charLimit < 0 ? std::string() : text.substr(0, static_cast<std::size_t>(charLimit));
+    if (wordLimit != 0)
+        return text.substr(0, WordCutPos(text, wordLimit));
+    return text;
+}
+
+// The number n of KEYWORD1 to KEYWORD10, 0 for any other name.
+std::int32_t keywordNumber(const std::string &name)
+{
+    for (std::int32_t n = 1; n <= 10; ++n) {
+        if (name == "KEYWORD" + std::to_string(n))
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::int32_t &charLimit,
+                      std::int32_t &wordLimit)
+{
+    const std::string_view suffix = closingPosition < value.size() ? value.substr(closingPosition) : std::string_view();
+    if (suffix.size() < 2)
+        return;
+    const std::string_view limits = suffix.substr(1);
+    const auto comma = limits.find(',');
+    charLimit = limitOrZero(limits.substr(0, comma));
+    if (comma == std::string_view::npos || comma + 1 == limits.size())
+        return;
+    const std::string_view words = limits.substr(comma + 1);
+    wordLimit = limitOrZero(words.substr(0, words.find(',')));
+}
+
+std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
+                              const std::function<std::string()> &engineCategory)
+{
+    if (value.empty() || value.front() != '%')
+        return std::string(value);
+    const auto closing = value.find('%', 1);
+    const std::size_t closingPosition = closing == std::string_view::npos ? value.size() + 1 : closing + 1;
+    const std::string name = ansi::upper(value.substr(1, closingPosition - 2));
+    std::int32_t charLimit = 0;
+    std::int32_t wordLimit = 0;
+
+    if (name == "URL")
+        return site.url;
+    if (name == "URLWOHTTP")
+        return site.url.starts_with("http://") ? site.url.substr(7) : site.url;
+    if (name == "TITLE")
+        return site.title;
+    if (name == "KEYWORDS" || name == "KEYWORDSSPACE") {
+        ParseFieldLimits(value, closingPosition, charLimit, wordLimit);
+        return cutByLimits(FormatKeywords(site.keywords, name == "KEYWORDS" ? ',' : ' '), charLimit, wordLimit);
+    }
+    if (const std::int32_t n = keywordNumber(name); n != 0)
+        return GetKeyword(site.keywords, n);
+    if (name == "DESCRIPTION") {
+        ParseFieldLimits(value, closingPosition, charLimit, wordLimit);
+        return JoinLines(cutByLimits(site.description, charLimit, wordLimit));
+    }
+    if (name == "CATEGORY")
+        return engineCategory();
+    if (name == "LANGUAGE")
+        return site.language;
+    if (name == "NAME")
+        return site.name;
+    if (name == "EMAIL")
+        return site.email;
+    if (name == "COMPANY")
+        return site.company;
+    if (name == "ADDRESS")
+        return site.address;
+    if (name == "CITY")
+        return site.city;
+    if (name == "STATE")
+        return site.state;
+    if (name == "ZIPCODE")
+        return site.zipCode;
+    if (name == "COUNTRY")
+        return site.country.size() > 4 ? site.country.substr(4) : std::string();
+    if (name == "COUNTRYSHORT")
+        return site.country.substr(0, 2);
+    if (name == "PHONE")
+        return site.phone;
+    if (name == "FAX")
+        return site.fax;
+    return {};
+}
+
+std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition)
+{
+    std::int32_t entry = choice;
+    if (entry == 0)
+        entry = categoryFile.ReadInteger("Automatic", std::to_string(mainCategoryPosition + 1), 0);
+    return GetCategoryValue(categoryFile.ReadString("Original", std::to_string(entry), {}));
+}
