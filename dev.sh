@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 iproute2)
 
 install_missing() {
     local missing=()
@@ -20,6 +20,16 @@ install_missing() {
 }
 
 build_dir=${ZENTAPORIX_BUILD_DIR:-build}
+
+# Runs the command where the only network is loopback, so that no test can send anything
+# beyond this machine, name lookups included; without namespaces, such tests skip.
+isolated() {
+    if unshare --net --map-root-user true 2>/dev/null; then
+        unshare --net --map-root-user -- sh -c 'ip link set lo up && exec "$@"' sh "$@"
+    else
+        "$@"
+    fi
+}
 
 build() {
     # shellcheck disable=SC2086 # the extra arguments are a list of words
@@ -37,7 +47,7 @@ run)
 test)
     install_missing
     build
-    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    isolated ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
     ;;
 *)
     echo "usage: $0 run [ARGS...] | test" >&2

@@ -1,0 +1,395 @@
+#include "platform/httpcli.h"
+
+#include "platform/ansi.h"
+#include "platform/socketerrors.h"
+
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QIODevice>
+#include <QSslSocket>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t kReadChunkSize = 64 * 1024;
+constexpr qint64 kPendingSendLimit = 4 * THttpCli::kSendChunkSize;
+
+QString hostForConnecting(const std::string &host)
+{
+    QString name = ansi::toUnicode(host);
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+std::string withCode(const SocketErrorText &error)
+{
+    return error.description + " (Error #" + std::to_string(error.code) + ")";
+}
+
+} // namespace
+
+EHttpException::EHttpException(const std::string &errorText, int errorCode)
+    : std::runtime_error(ansi::toUnicode(errorText).toStdString())
+    , m_errorCode(errorCode)
+{
+}
+
+THttpCli::THttpCli(QObject *parent)
+    : QObject(parent)
+{
+}
+
+THttpCli::~THttpCli()
+{
+    if (m_lookupId != -1)
+        QHostInfo::abortHostLookup(m_lookupId);
+    dropSocket();
+}
+
+void THttpCli::Get()
+{
+    request(RequestType::Get);
+}
+
+void THttpCli::Post()
+{
+    request(RequestType::Post);
+}
+
+void THttpCli::Abort()
+{
+    if (Busy())
+        finish(false, "Connection aborted on request", 10004);
+    else
+        dropSocket();
+}
+
+void THttpCli::request(RequestType type)
+{
+    if (Busy())
+        throw std::logic_error("THttpCli: a request is already in progress");
+    m_type = type;
+    m_target = ParseHttpAddress(URL);
+    m_redirections = 0;
+    m_finished = false;
+    startAttempt();
+
+    QEventLoop loop;
+    m_loop = &loop;
+    // The loop may also end because the application is quitting; the request goes on.
+    while (!m_finished)
+        loop.exec();
+    m_loop = nullptr;
+
+    const int error = m_success ? 0 : m_errorCode;
+    QMetaObject::invokeMethod(
+        this, [this, type, error] {
+            if (OnRequestDone)
+                OnRequestDone(type, error);
+        },
+        Qt::QueuedConnection);
+    if (!m_success)
+        throw EHttpException(m_errorText, m_errorCode);
+}
+
+void THttpCli::startAttempt()
+{
+    m_header = {};
+    m_tunnelHeader = {};
+    m_sentCount = 0;
+    m_rcvdCount = 0;
+    m_success = false;
+    m_errorText.clear();
+    m_errorCode = 0;
+    m_phase = Phase::Resolving;
+
+    m_bodyLength = 0;
+    if (m_type == RequestType::Post && SendStream) {
+        SendStream->seek(0);
+        m_bodyLength = SendStream->size();
+    }
+
+    m_throughProxy = !Proxy.empty();
+    m_tunnel = m_throughProxy && m_target.isHttps();
+    const auto endpoint = m_throughProxy ? ProxyEndpoint(Proxy, ProxyPort) : TargetEndpoint(m_target);
+    if (!endpoint)
+        return finish(false, m_throughProxy ? "Invalid proxy port" : "Invalid port in the address", 0);
+    m_connectHost = endpoint->host;
+    m_connectPort = endpoint->port;
+
+    const QString host = hostForConnecting(m_connectHost);
+    QHostAddress literal;
+    if (literal.setAddress(host)) {
+        m_addresses = {literal};
+        connectToNextAddress();
+        return;
+    }
+    if (host.isEmpty())
+        return finish(false, "can't resolve hostname to IP address", 11001);
+    m_lookupId = QHostInfo::lookupHost(host, this, &THttpCli::lookedUp);
+}
+
+void THttpCli::lookedUp(const QHostInfo &info)
+{
+    if (info.lookupId() != m_lookupId || m_phase != Phase::Resolving)
+        return;
+    m_lookupId = -1;
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+        return finish(false, "can't resolve hostname to IP address", 11001);
+    m_addresses = info.addresses();
+    std::stable_partition(m_addresses.begin(), m_addresses.end(), [](const QHostAddress &address) {
+        return address.protocol() == QAbstractSocket::IPv4Protocol;
+    });
+    connectToNextAddress();
+}
+
+void THttpCli::connectToNextAddress()
+{
+    dropSocket();
+    m_phase = Phase::Connecting;
+    const QHostAddress address = m_addresses.takeFirst();
+    if (m_target.isHttps())
+        m_socket = std::make_unique<QSslSocket>();
+    else
+        m_socket = std::make_unique<QTcpSocket>();
+    QTcpSocket *socket = m_socket.get();
+    connect(socket, &QTcpSocket::connected, this, &THttpCli::connected);
+    connect(socket, &QTcpSocket::readyRead, this, &THttpCli::readyRead);
+    connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::sendNextChunk);
+    connect(socket, &QTcpSocket::disconnected, this, &THttpCli::remoteClosed);
+    connect(socket, &QTcpSocket::errorOccurred, this, &THttpCli::socketFailed);
+    if (auto *ssl = qobject_cast<QSslSocket *>(socket))
+        connect(ssl, &QSslSocket::encrypted, this, &THttpCli::sendRequest);
+
+    m_inConnectCall = true;
+    if (m_target.isHttps() && !m_tunnel) {
+        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(address.toString(), m_connectPort,
+                                                                  hostForConnecting(m_target.host));
+    } else {
+        socket->connectToHost(address, m_connectPort);
+    }
+    m_inConnectCall = false;
+}
+
+void THttpCli::connected()
+{
+    if (m_phase != Phase::Connecting)
+        return;
+    if (m_tunnel) {
+        m_phase = Phase::Tunnelling;
+        const std::string authority =
+            m_target.host + ":" + (m_target.portText.empty() ? std::string("443") : m_target.portText);
+        const std::string connectRequest = "CONNECT " + authority + " HTTP/1.0\r\nHost: " + authority + "\r\n\r\n";
+        m_socket->write(connectRequest.data(), static_cast<qint64>(connectRequest.size()));
+    } else if (m_target.isHttps()) {
+        m_phase = Phase::Encrypting;
+    } else {
+        sendRequest();
+    }
+}
+
+void THttpCli::tunnelReplyArrived()
+{
+    std::array<char, kReadChunkSize> buffer;
+    while (m_phase == Phase::Tunnelling && m_socket->bytesAvailable() > 0) {
+        const qint64 length = m_socket->read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (length <= 0)
+            return;
+        m_tunnelHeader.feed({buffer.data(), static_cast<std::size_t>(length)});
+        if (m_tunnelHeader.state() == HttpReplyHeader::State::TooLarge)
+            return finish(false, "Reply header too large", 0);
+        if (m_tunnelHeader.state() != HttpReplyHeader::State::Complete)
+            continue;
+        const int status = m_tunnelHeader.statusCode();
+        if (status < 200 || status > 299)
+            return finish(false, m_tunnelHeader.reasonPhrase().empty() ? "Proxy refused the tunnel" : m_tunnelHeader.reasonPhrase(),
+                          status);
+        m_phase = Phase::Encrypting;
+        auto *ssl = static_cast<QSslSocket *>(m_socket.get());
+        ssl->setPeerVerifyName(hostForConnecting(m_target.host));
+        ssl->startClientEncryption();
+    }
+}
+
+void THttpCli::sendRequest()
+{
+    if (m_phase != Phase::Connecting && m_phase != Phase::Encrypting)
+        return;
+    if (OnHeaderBegin)
+        OnHeaderBegin();
+    const HttpRequestSpec spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
+                               m_throughProxy && !m_tunnel, ContentTypePost, static_cast<std::uint64_t>(m_bodyLength)};
+    std::string header;
+    for (std::string line : HttpRequestLines(spec)) {
+        if (OnCommand)
+            OnCommand(line);
+        if (!Busy())
+            return;
+        header += line + "\r\n";
+    }
+    m_phase = Phase::Sending;
+    m_socket->write(header.data(), static_cast<qint64>(header.size()));
+    if (m_type == RequestType::Get) {
+        m_phase = Phase::ReceivingHeader;
+        return;
+    }
+    if (OnSendBegin)
+        OnSendBegin();
+    sendNextChunk();
+}
+
+void THttpCli::sendNextChunk()
+{
+    std::array<char, kSendChunkSize> chunk;
+    while (m_phase == Phase::Sending && m_socket->bytesToWrite() < kPendingSendLimit) {
+        const qint64 length = SendStream && m_sentCount < m_bodyLength
+            ? SendStream->read(chunk.data(), std::min<qint64>(kSendChunkSize, m_bodyLength - m_sentCount))
+            : 0;
+        if (length <= 0) {
+            m_phase = Phase::ReceivingHeader;
+            return;
+        }
+        m_sentCount += length;
+        if (OnSendData)
+            OnSendData(chunk.data(), length);
+        if (m_phase != Phase::Sending)
+            return;
+        m_socket->write(chunk.data(), length);
+    }
+}
+
+void THttpCli::readyRead()
+{
+    if (m_phase == Phase::Tunnelling)
+        return tunnelReplyArrived();
+    std::array<char, kReadChunkSize> buffer;
+    while (m_socket && m_phase >= Phase::Sending && m_socket->bytesAvailable() > 0) {
+        const qint64 length = m_socket->read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (length <= 0)
+            return;
+        receive({buffer.data(), static_cast<std::size_t>(length)});
+    }
+}
+
+void THttpCli::receive(std::string_view data)
+{
+    if (m_phase == Phase::Sending || m_phase == Phase::ReceivingHeader) {
+        const bool linesStarted = m_header.linesStarted();
+        const std::size_t headerBytes = m_header.feed(data);
+        if (!linesStarted && m_header.linesStarted() && OnHeaderBegin) {
+            OnHeaderBegin();
+            if (!Busy())
+                return;
+        }
+        if (m_header.hasStatusLine() && m_header.statusCode() >= 400)
+            return finish(false, m_header.reasonPhrase(), m_header.statusCode());
+        if (m_header.state() == HttpReplyHeader::State::TooLarge)
+            return finish(false, "Reply header too large", 0);
+        if (m_header.state() != HttpReplyHeader::State::Complete)
+            return;
+        if (m_header.location())
+            return redirect(*m_header.location());
+        m_phase = Phase::ReceivingBody;
+        data.remove_prefix(headerBytes);
+        if (data.empty())
+            return;
+    }
+    if (m_phase != Phase::ReceivingBody)
+        return;
+    if (m_rcvdCount == 0 && OnDocBegin) {
+        OnDocBegin();
+        if (!Busy())
+            return;
+    }
+    const auto length = static_cast<qint64>(data.size());
+    if (RcvdStream && RcvdStream->write(data.data(), length) != length)
+        return finish(false, "Cannot write the reply: " + ansi::fromUnicode(RcvdStream->errorString()), 0);
+    m_rcvdCount += length;
+    if (OnDocData)
+        OnDocData(data.data(), length);
+}
+
+void THttpCli::remoteClosed()
+{
+    switch (m_phase) {
+    case Phase::Tunnelling:
+        return finish(false, "The proxy closed the connection", 10054);
+    case Phase::Sending:
+    case Phase::ReceivingHeader:
+    case Phase::ReceivingBody:
+        readyRead();
+        if (Busy())
+            finish(true);
+        return;
+    default:
+        return;
+    }
+}
+
+void THttpCli::socketFailed()
+{
+    if (!m_socket || !Busy())
+        return;
+    const QAbstractSocket::SocketError error = m_socket->error();
+    const QString systemText = m_socket->errorString();
+    if (error == QAbstractSocket::RemoteHostClosedError && m_phase >= Phase::Tunnelling)
+        return remoteClosed();
+    if (m_phase == Phase::Encrypting || error == QAbstractSocket::SslHandshakeFailedError)
+        return finish(false, ansi::fromUnicode(systemText), 0);
+    const SocketErrorText winsock = WinsockError(error, systemText);
+    if (m_phase != Phase::Connecting)
+        return finish(false, withCode(winsock), winsock.code);
+    if (!m_addresses.isEmpty())
+        return connectToNextAddress();
+    // Windows reports a refusal through the pending connection, never from the connect call.
+    if (m_inConnectCall && error != QAbstractSocket::ConnectionRefusedError)
+        return finish(false, "can't connect: " + withCode(winsock), winsock.code);
+    finish(false, withCode(winsock), winsock.code);
+}
+
+void THttpCli::redirect(const std::string &location)
+{
+    if (++m_redirections > kMaxRedirections)
+        return finish(false, "Too many redirections", 0);
+    HttpAddress next;
+    if (location.starts_with('/')) {
+        next = m_target;
+        next.path = location;
+    } else {
+        next = ParseHttpAddress(location);
+        if (location.find("://") == std::string::npos || (next.scheme != "http" && next.scheme != "https"))
+            return finish(false, "Unsupported redirection", 0);
+    }
+    dropSocket();
+    m_target = next;
+    startAttempt();
+}
+
+void THttpCli::finish(bool success, std::string errorText, int errorCode)
+{
+    if (m_lookupId != -1) {
+        QHostInfo::abortHostLookup(m_lookupId);
+        m_lookupId = -1;
+    }
+    dropSocket();
+    m_addresses.clear();
+    m_phase = Phase::Idle;
+    m_finished = true;
+    m_success = success;
+    m_errorText = std::move(errorText);
+    m_errorCode = errorCode;
+    if (m_loop)
+        m_loop->quit();
+}
+
+void THttpCli::dropSocket()
+{
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->abort();
+    m_socket.release()->deleteLater();
+}

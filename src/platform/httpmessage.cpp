@@ -1,0 +1,155 @@
+#include "platform/httpmessage.h"
+
+#include "platform/ansi.h"
+
+#include <algorithm>
+#include <charconv>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <netdb.h>
+#endif
+
+namespace {
+
+std::string lowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return lower;
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+} // namespace
+
+std::string HttpAddress::absolute() const
+{
+    std::string address = scheme + "://" + host;
+    if (!portText.empty())
+        address += ":" + portText;
+    return address + path;
+}
+
+HttpAddress ParseHttpAddress(std::string_view address)
+{
+    HttpAddress parsed;
+    std::string_view rest = address;
+    if (const auto separator = address.find("://"); separator != std::string_view::npos) {
+        parsed.scheme = lowerAscii(address.substr(0, separator));
+        rest = address.substr(separator + 3);
+    } else {
+        parsed.scheme = "http";
+    }
+    // A query may follow the host directly; it then starts the path.
+    const auto pathStart = rest.find_first_of("/?");
+    std::string_view authority = rest.substr(0, pathStart);
+    parsed.path = pathStart == std::string_view::npos ? "/" : std::string(rest.substr(pathStart));
+    if (parsed.path.front() == '?')
+        parsed.path.insert(0, "/");
+
+    std::size_t hostEnd = authority.find(':');
+    if (!authority.empty() && authority.front() == '[')
+        hostEnd = authority.find(':', authority.find(']'));
+    parsed.host = std::string(authority.substr(0, hostEnd));
+    if (hostEnd != std::string_view::npos)
+        parsed.portText = std::string(authority.substr(hostEnd + 1));
+    return parsed;
+}
+
+std::optional<std::uint16_t> TcpPortOf(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        unsigned port = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+        if (error != std::errc() || end != text.data() + text.size() || port == 0 || port > 65535)
+            return std::nullopt;
+        return static_cast<std::uint16_t>(port);
+    }
+    const std::string name(text);
+    const servent *service = getservbyname(name.c_str(), "tcp");
+    if (!service)
+        return std::nullopt;
+    return ntohs(static_cast<std::uint16_t>(service->s_port));
+}
+
+std::optional<HttpEndpoint> TargetEndpoint(const HttpAddress &target)
+{
+    if (target.portText.empty())
+        return HttpEndpoint{target.host, static_cast<std::uint16_t>(target.isHttps() ? 443 : 80)};
+    const auto port = TcpPortOf(target.portText);
+    if (!port)
+        return std::nullopt;
+    return HttpEndpoint{target.host, *port};
+}
+
+std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_view proxyPort)
+{
+    const HttpAddress address = ParseHttpAddress(proxy);
+    const std::string_view portText = !address.portText.empty() ? std::string_view(address.portText) : proxyPort;
+    const auto port = portText.empty() ? std::optional<std::uint16_t>(80) : TcpPortOf(portText);
+    if (!port)
+        return std::nullopt;
+    return HttpEndpoint{address.host, *port};
+}
+
+std::vector<std::string> HttpRequestLines(const HttpRequestSpec &request)
+{
+    const std::string target = request.throughProxy ? request.target.absolute() : request.target.path;
+    if (request.method == HttpMethod::Get)
+        return {"GET " + target + " HTTP/1.0", "Host: " + request.target.host, ""};
+    return {"POST " + target + " HTTP/1.0", "Content-Type: " + request.contentType, "Host: " + request.target.host,
+            "Content-Length: " + std::to_string(request.contentLength), ""};
+}
+
+std::size_t HttpReplyHeader::feed(std::string_view data)
+{
+    std::size_t taken = 0;
+    while (m_state == State::Reading && taken < data.size()) {
+        const auto lineEnd = data.find('\n', taken);
+        const std::size_t end = lineEnd == std::string_view::npos ? data.size() : lineEnd;
+        m_line.append(data.substr(taken, end - taken));
+        m_headerLength += end - taken + (lineEnd == std::string_view::npos ? 0 : 1);
+        taken = lineEnd == std::string_view::npos ? data.size() : lineEnd + 1;
+        if (m_line.size() > kMaxLineLength + 1 || m_headerLength > kMaxHeaderLength) {
+            m_state = State::TooLarge;
+            break;
+        }
+        if (lineEnd == std::string_view::npos)
+            break;
+        if (!m_line.empty() && m_line.back() == '\r')
+            m_line.pop_back();
+        takeLine(m_line);
+        m_line.clear();
+    }
+    return taken;
+}
+
+void HttpReplyHeader::takeLine(std::string_view line)
+{
+    if (line.empty()) {
+        m_state = State::Complete;
+        return;
+    }
+    m_linesStarted = true;
+    if (line.starts_with("HTTP/1.0") || line.starts_with("HTTP/1.1")) {
+        m_hasStatusLine = true;
+        const std::string_view code = line.size() > 9 ? line.substr(9, 3) : std::string_view();
+        int status = 0;
+        const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), status);
+        m_statusCode = error == std::errc() && end == code.data() + code.size() ? status : 0;
+        m_reasonPhrase = line.size() > 13 ? std::string(line.substr(13)) : std::string();
+        return;
+    }
+    const auto colon = line.find(':');
+    if (!m_location && colon != std::string_view::npos && ansi::equalsIgnoringCase(line.substr(0, colon), "Location"))
+        m_location = std::string(withoutLeadingBlanks(line.substr(colon + 1)));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QString>
+
+#include <string>
+
+// A socket failure as the log shows it: the Windows Sockets error number and its text.
+struct SocketErrorText {
+    int code;
+    std::string description;
+};
+
+SocketErrorText WinsockError(QAbstractSocket::SocketError error, const QString &systemText);

@@ -1,0 +1,445 @@
+#include "platform/httpcli.h"
+#include "scriptedserver.h"
+
+#include <QBuffer>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Outcome {
+    bool success = false;
+    QByteArray errorText;
+    QByteArray body;
+};
+
+// A client writing into a buffer, as the run writes into a response file.
+struct Client {
+    THttpCli http;
+    QBuffer sink;
+    QBuffer body;
+
+    Client()
+    {
+        sink.open(QIODevice::WriteOnly);
+        http.RcvdStream = &sink;
+    }
+
+    Outcome get(const QByteArray &url)
+    {
+        http.URL = url.toStdString();
+        return run([this] { http.Get(); });
+    }
+
+    Outcome post(const QByteArray &url, const QByteArray &data)
+    {
+        body.setData(data);
+        body.open(QIODevice::ReadOnly);
+        http.URL = url.toStdString();
+        http.SendStream = &body;
+        auto outcome = run([this] { http.Post(); });
+        body.close();
+        return outcome;
+    }
+
+    Outcome run(const std::function<void()> &request)
+    {
+        Outcome outcome;
+        try {
+            request();
+            outcome.success = true;
+        } catch (const EHttpException &error) {
+            outcome.errorText = error.what();
+        }
+        outcome.body = sink.data();
+        return outcome;
+    }
+};
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// Lookups of names other than localhost are safe only where no network but loopback exists.
+bool onlyLoopback()
+{
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if ((interface.flags() & QNetworkInterface::IsUp) && !(interface.flags() & QNetworkInterface::IsLoopBack))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestHttpCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void workedExampleGet();
+    void workedExamplePost();
+    void emptyFormData();
+    void hostNameIsResolved();
+    void replies_data();
+    void replies();
+    void bodyStreamsInChunks();
+    void redirectionToPathOnSameServer();
+    void redirectionToSecondServerRepeatsPost();
+    void redirectionLimit();
+    void unsupportedRedirection_data();
+    void unsupportedRedirection();
+    void unresolvableHost();
+    void refusedPort();
+    void abort_data();
+    void abort();
+    void abortWithNothingInProgress();
+    void eventsInOrder();
+    void requestDoneArrivesAfterReturn();
+    void proxy_data();
+    void proxy();
+    void unusableProxyPort();
+    void headerBound();
+};
+
+void TestHttpCli::workedExampleGet()
+{
+    ScriptedServer server;
+    Client client;
+    const Outcome outcome = client.get(server.url("/cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green"));
+    QVERIFY(outcome.success);
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests[0],
+             QByteArray("GET /cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+}
+
+void TestHttpCli::workedExamplePost()
+{
+    ScriptedServer server;
+    Client client;
+    const QByteArray data = "url=http%3A%2F%2FS%2F&kw=red%2C+green";
+    QCOMPARE(data.size(), 37);
+    QVERIFY(client.post(server.url("/cgi-bin/add"), data).success);
+    QCOMPARE(server.requests[0], QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                            "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\n")
+                                     + data);
+}
+
+void TestHttpCli::emptyFormData()
+{
+    ScriptedServer server;
+    Client client;
+    QVERIFY(client.get(server.url("/add?")).success);
+    QVERIFY(client.post(server.url("/add"), {}).success);
+    QCOMPARE(server.requests[0], QByteArray("GET /add? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+    QCOMPARE(server.requests[1], QByteArray("POST /add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                            "Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n"));
+}
+
+void TestHttpCli::hostNameIsResolved()
+{
+    ScriptedServer server;
+    Client client;
+    QVERIFY(client.get("http://localhost:" + QByteArray::number(server.port()) + "/x").success);
+    QCOMPARE(server.requests[0], QByteArray("GET /x HTTP/1.0\r\nHost: localhost\r\n\r\n"));
+}
+
+void TestHttpCli::replies_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("errorText");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("200 with body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n") << QByteArray("<p>thanks</p>")
+                                   << true << QByteArray() << QByteArray("<p>thanks</p>");
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing") << false << QByteArray("Not Found")
+                         << QByteArray();
+    QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n") << QByteArray() << false
+                         << QByteArray("Internal Server Error") << QByteArray();
+    QTest::newRow("reason phrase with markup") << QByteArray("HTTP/1.0 403 <b>No</b> & \"never\"\r\n\r\n") << QByteArray() << false
+                                               << QByteArray("<b>No</b> & \"never\"") << QByteArray();
+    QTest::newRow("204") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << QByteArray() << true << QByteArray() << QByteArray();
+    QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QByteArray("moved") << true << QByteArray()
+                                          << QByteArray("moved");
+    QTest::newRow("body longer than Content-Length") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n")
+                                                     << QByteArray("abcdef") << true << QByteArray() << QByteArray("abcdef");
+    QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 200 OK\nServer: x\n\n") << QByteArray("b") << true << QByteArray()
+                                  << QByteArray("b");
+    QTest::newRow("no header at all") << QByteArray() << QByteArray() << true << QByteArray() << QByteArray();
+}
+
+void TestHttpCli::replies()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, success);
+    QFETCH(QByteArray, errorText);
+    QFETCH(QByteArray, stored);
+
+    ScriptedServer server;
+    server.replies = {{head, {body}, 0, false, false}};
+    Client client;
+    const Outcome outcome = client.get(server.url("/add?x=1"));
+    QCOMPARE(outcome.success, success);
+    QCOMPARE(outcome.errorText, errorText);
+    QCOMPARE(QByteArray::fromStdString(client.http.ErrorText()), errorText);
+    QCOMPARE(outcome.body, stored);
+}
+
+void TestHttpCli::bodyStreamsInChunks()
+{
+    ScriptedServer server;
+    ScriptedServer::Reply reply;
+    reply.bodyChunks = {QByteArray(30000, 'a'), QByteArray(1, 'b'), QByteArray(70000, 'c')};
+    reply.chunkDelayMs = 5;
+    server.replies = {reply};
+    Client client;
+    const Outcome outcome = client.get(server.url("/"));
+    QVERIFY(outcome.success);
+    QCOMPARE(outcome.body, QByteArray(30000, 'a') + 'b' + QByteArray(70000, 'c'));
+    QCOMPARE(client.http.RcvdCount(), 100001);
+}
+
+void TestHttpCli::redirectionToPathOnSameServer()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 302 Found\r\nLocation: /second?y=2\r\n\r\n", {"first body"}, 0, false, false},
+                      {"HTTP/1.0 200 OK\r\n\r\n", {"second body"}, 0, false, false}};
+    Client client;
+    const Outcome outcome = client.get(server.url("/first?x=1"));
+    QVERIFY(outcome.success);
+    QCOMPARE(outcome.body, QByteArray("second body"));
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests[1], QByteArray("GET /second?y=2 HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+}
+
+void TestHttpCli::redirectionToSecondServerRepeatsPost()
+{
+    ScriptedServer first;
+    ScriptedServer second;
+    second.replies = {{"HTTP/1.0 404 Gone Elsewhere\r\n\r\n", {}, 0, false, false}};
+    first.replies = {{"HTTP/1.0 301 Moved\r\nLocation: " + second.url("/new") + "\r\n\r\n", {}, 0, false, false}};
+    Client client;
+    const Outcome outcome = client.post(first.url("/old"), "q=a+b");
+    QCOMPARE(outcome.errorText, QByteArray("Gone Elsewhere"));
+    QCOMPARE(second.requests.size(), 1);
+    QCOMPARE(second.requests[0], QByteArray("POST /new HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                            "Host: 127.0.0.1\r\nContent-Length: 5\r\n\r\nq=a+b"));
+}
+
+void TestHttpCli::redirectionLimit()
+{
+    ScriptedServer server;
+    for (int i = 0; i < 25; ++i)
+        server.replies.append({"HTTP/1.0 302 Again\r\nLocation: /again\r\n\r\n", {}, 0, false, false});
+    Client client;
+    const Outcome outcome = client.get(server.url("/"));
+    QCOMPARE(outcome.errorText, QByteArray("Too many redirections"));
+    QCOMPARE(server.requests.size(), 1 + THttpCli::kMaxRedirections);
+}
+
+void TestHttpCli::unsupportedRedirection_data()
+{
+    QTest::addColumn<QByteArray>("location");
+    QTest::newRow("another scheme") << QByteArray("ftp://files.example/x");
+    QTest::newRow("relative path") << QByteArray("next.html");
+    QTest::newRow("local file") << QByteArray("file:///etc/passwd");
+}
+
+void TestHttpCli::unsupportedRedirection()
+{
+    QFETCH(QByteArray, location);
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n", {}, 0, false, false}};
+    Client client;
+    QCOMPARE(client.get(server.url("/")).errorText, QByteArray("Unsupported redirection"));
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestHttpCli::unresolvableHost()
+{
+    if (!onlyLoopback())
+        QSKIP("a name lookup would leave this machine; run the tests in a network namespace with loopback only");
+    Client client;
+    QCOMPARE(client.get("http://engine.invalid/add?x=1").errorText, QByteArray("can't resolve hostname to IP address"));
+}
+
+void TestHttpCli::refusedPort()
+{
+    Client client;
+    const Outcome outcome = client.get("http://127.0.0.1:" + QByteArray::number(closedPort()) + "/");
+    QCOMPARE(outcome.errorText, QByteArray("Connection refused (Error #10061)"));
+}
+
+void TestHttpCli::abort_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<QString>("moment");
+
+    QTest::newRow("during name resolution") << QByteArray("localhost") << QStringLiteral("start");
+    QTest::newRow("during connect") << QByteArray("127.0.0.1") << QStringLiteral("start");
+    QTest::newRow("waiting for the reply") << QByteArray("127.0.0.1") << QStringLiteral("request");
+    QTest::newRow("while the body streams") << QByteArray("127.0.0.1") << QStringLiteral("body");
+}
+
+void TestHttpCli::abort()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(QString, moment);
+
+    ScriptedServer server;
+    ScriptedServer::Reply reply;
+    reply.silent = moment == QStringLiteral("request");
+    reply.bodyChunks = {"first ", "second ", "third"};
+    reply.chunkDelayMs = 50;
+    server.replies = {reply};
+    Client client;
+    if (moment == QStringLiteral("start"))
+        QTimer::singleShot(0, this, [&client] { client.http.Abort(); });
+    else if (moment == QStringLiteral("request"))
+        server.onRequest = [&client] { QTimer::singleShot(10, [&client] { client.http.Abort(); }); };
+    else
+        client.http.OnDocData = [&client](const char *, qint64) { client.http.Abort(); };
+
+    const Outcome outcome = client.get("http://" + host + ":" + QByteArray::number(server.port()) + "/");
+    QCOMPARE(outcome.errorText, QByteArray("Connection aborted on request"));
+    QVERIFY(!client.http.Busy());
+    if (moment == QStringLiteral("body"))
+        QCOMPARE(outcome.body, QByteArray("first "));
+    QCOMPARE(client.get(server.url("/after")).success, true);
+}
+
+void TestHttpCli::abortWithNothingInProgress()
+{
+    ScriptedServer server;
+    Client client;
+    client.http.Abort();
+    QVERIFY(client.get(server.url("/")).success);
+    client.http.Abort();
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestHttpCli::eventsInOrder()
+{
+    ScriptedServer server;
+    ScriptedServer::Reply reply;
+    reply.head = "HTTP/1.0 200 OK\r\n\r\n";
+    reply.bodyChunks = {"abc", "defgh"};
+    reply.chunkDelayMs = 20;
+    server.replies = {reply};
+    Client client;
+    QStringList events;
+    client.http.OnHeaderBegin = [&] { events << QStringLiteral("HeaderBegin"); };
+    client.http.OnCommand = [&](std::string &line) { events << QStringLiteral("Command ") + QString::fromStdString(line); };
+    client.http.OnSendBegin = [&] { events << QStringLiteral("SendBegin"); };
+    client.http.OnSendData = [&](const char *, qint64 length) {
+        events << QStringLiteral("SendData %1 %2").arg(length).arg(client.http.SentCount());
+    };
+    client.http.OnDocBegin = [&] { events << QStringLiteral("DocBegin"); };
+    client.http.OnDocData = [&](const char *, qint64 length) {
+        events << QStringLiteral("DocData %1 %2").arg(length).arg(client.http.RcvdCount());
+    };
+
+    QVERIFY(client.post(server.url("/p"), QByteArray(20000, 'x')).success);
+
+    const QStringList expected{
+        QStringLiteral("HeaderBegin"),
+        QStringLiteral("Command POST /p HTTP/1.0"),
+        QStringLiteral("Command Content-Type: application/x-www-form-urlencoded"),
+        QStringLiteral("Command Host: 127.0.0.1"),
+        QStringLiteral("Command Content-Length: 20000"),
+        QStringLiteral("Command "),
+        QStringLiteral("SendBegin"),
+        QStringLiteral("SendData 8192 8192"),
+        QStringLiteral("SendData 8192 16384"),
+        QStringLiteral("SendData 3616 20000"),
+        QStringLiteral("HeaderBegin"),
+        QStringLiteral("DocBegin"),
+        QStringLiteral("DocData 3 3"),
+        QStringLiteral("DocData 5 8"),
+    };
+    QCOMPARE(events, expected);
+}
+
+void TestHttpCli::requestDoneArrivesAfterReturn()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}, 0, false, false}};
+    Client client;
+    QList<int> done;
+    client.http.OnRequestDone = [&done](THttpCli::RequestType, int error) { done.append(error); };
+    QVERIFY(!client.get(server.url("/")).success);
+    QVERIFY(done.isEmpty());
+    QTRY_COMPARE(done, QList<int>{404});
+    QVERIFY(client.get(server.url("/")).success);
+    QVERIFY(done.size() == 1);
+    QTRY_COMPARE(done, (QList<int>{404, 0}));
+}
+
+void TestHttpCli::proxy_data()
+{
+    QTest::addColumn<QString>("proxyForm");
+
+    QTest::newRow("proxy names its port") << QStringLiteral("own port");
+    QTest::newRow("ProxyPort") << QStringLiteral("ProxyPort");
+    QTest::newRow("proxy with scheme") << QStringLiteral("scheme");
+}
+
+void TestHttpCli::proxy()
+{
+    QFETCH(QString, proxyForm);
+
+    ScriptedServer proxy;
+    Client client;
+    const std::string port = std::to_string(proxy.port());
+    if (proxyForm == QStringLiteral("own port")) {
+        client.http.Proxy = "127.0.0.1:" + port;
+        client.http.ProxyPort = "1";
+    } else if (proxyForm == QStringLiteral("ProxyPort")) {
+        client.http.Proxy = "127.0.0.1";
+        client.http.ProxyPort = port;
+    } else {
+        client.http.Proxy = "http://127.0.0.1:" + port;
+    }
+    // The target is never looked up: only the proxy is asked.
+    QVERIFY(client.get("http://engine.invalid:8080/add?x=1").success);
+    QVERIFY(client.post("http://engine.invalid/add", "x=1").success);
+    QCOMPARE(proxy.requests[0], QByteArray("GET http://engine.invalid:8080/add?x=1 HTTP/1.0\r\nHost: engine.invalid\r\n\r\n"));
+    QCOMPARE(proxy.requests[1], QByteArray("POST http://engine.invalid/add HTTP/1.0\r\n"
+                                           "Content-Type: application/x-www-form-urlencoded\r\n"
+                                           "Host: engine.invalid\r\nContent-Length: 3\r\n\r\nx=1"));
+
+    client.http.Proxy.clear();
+    ScriptedServer direct;
+    QVERIFY(client.get(direct.url("/d")).success);
+    QCOMPARE(proxy.requests.size(), 2);
+    QCOMPARE(direct.requests.size(), 1);
+}
+
+void TestHttpCli::unusableProxyPort()
+{
+    Client client;
+    client.http.Proxy = "127.0.0.1";
+    client.http.ProxyPort = "no-such-service";
+    QCOMPARE(client.get("http://engine.invalid/").errorText, QByteArray("Invalid proxy port"));
+}
+
+void TestHttpCli::headerBound()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\nX-Long: " + QByteArray(70000, 'v') + "\r\n\r\n", {"body"}, 0, false, false}};
+    Client client;
+    const Outcome outcome = client.get(server.url("/"));
+    QCOMPARE(outcome.errorText, QByteArray("Reply header too large"));
+    QCOMPARE(outcome.body, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestHttpCli)
+#include "tst_httpcli.moc"

@@ -1,0 +1,94 @@
+#include "scriptedserver.h"
+
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+// Sends the body chunks one after another, then closes; it lives and dies with its socket.
+class ChunkPlayer : public QObject
+{
+public:
+    ChunkPlayer(QTcpSocket *socket, QList<QByteArray> chunks, int delayMs)
+        : QObject(socket)
+        , m_socket(socket)
+        , m_chunks(std::move(chunks))
+        , m_delayMs(delayMs)
+    {
+    }
+
+    void sendNext()
+    {
+        if (m_chunks.isEmpty()) {
+            m_socket->disconnectFromHost();
+            return;
+        }
+        m_socket->write(m_chunks.takeFirst());
+        QTimer::singleShot(m_delayMs, this, &ChunkPlayer::sendNext);
+    }
+
+private:
+    QTcpSocket *m_socket;
+    QList<QByteArray> m_chunks;
+    int m_delayMs;
+};
+
+} // namespace
+
+bool isWholeRequest(const QByteArray &bytes)
+{
+    const auto headerEnd = bytes.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return false;
+    static const QRegularExpression contentLength(QStringLiteral("\r\nContent-Length: (\\d+)\r\n"));
+    const auto match = contentLength.match(QString::fromLatin1(bytes.left(headerEnd + 2)));
+    const qsizetype bodyLength = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    return bytes.size() >= headerEnd + 4 + bodyLength;
+}
+
+ScriptedServer::ScriptedServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &ScriptedServer::accept);
+    if (!m_server.listen(QHostAddress::LocalHost))
+        qFatal("the scripted server cannot listen: %s", qPrintable(m_server.errorString()));
+}
+
+QByteArray ScriptedServer::url(const QByteArray &pathAndQuery) const
+{
+    return "http://127.0.0.1:" + QByteArray::number(port()) + pathAndQuery;
+}
+
+void ScriptedServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        const Reply reply = replies.isEmpty() ? Reply{} : replies.takeFirst();
+        const qsizetype index = requests.size();
+        requests.append(QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, reply, index] {
+            if (isWholeRequest(requests[index]))
+                return;
+            requests[index] += socket->readAll();
+            if (!isWholeRequest(requests[index]))
+                return;
+            if (onRequest)
+                onRequest();
+            play(socket, reply);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void ScriptedServer::play(QTcpSocket *socket, const Reply &reply)
+{
+    if (reply.silent)
+        return;
+    if (reply.closeAtOnce) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(reply.head);
+    auto *player = new ChunkPlayer(socket, reply.bodyChunks, reply.chunkDelayMs);
+    player->sendNext();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+#include <functional>
+
+class QTcpSocket;
+
+// An HTTP server on a loopback port for one test: it records the raw bytes of every
+// request and plays back the replies it was given, one per connection, in order.
+class ScriptedServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply {
+        QByteArray head = "HTTP/1.0 200 OK\r\n\r\n"; // sent as it stands
+        QList<QByteArray> bodyChunks;
+        int chunkDelayMs = 0;
+        bool silent = false;      // sends nothing and keeps the connection open
+        bool closeAtOnce = false; // closes as soon as the request has arrived
+    };
+
+    explicit ScriptedServer(QObject *parent = nullptr);
+
+    quint16 port() const { return m_server.serverPort(); }
+    QByteArray url(const QByteArray &pathAndQuery) const;
+
+    // Replies for the next connections; when none is left, "200 OK" with an empty body.
+    QList<Reply> replies;
+    // The raw bytes of each connection's request, header and body.
+    QList<QByteArray> requests;
+    // Called when a request has arrived, before its reply.
+    std::function<void()> onRequest;
+
+private:
+    void accept();
+    void play(QTcpSocket *socket, const Reply &reply);
+
+    QTcpServer m_server;
+};
+
+// A request is whole when its header has ended and as many body bytes as its
+// Content-Length names have followed.
+bool isWholeRequest(const QByteArray &bytes);
