@@ -24,8 +24,10 @@ build_dir=${ZENTAPORIX_BUILD_DIR:-build}
 # Runs the command where the only network is loopback, so that no test can send anything
 # beyond this machine, name lookups included; without namespaces, such tests skip.
 isolated() {
-    if unshare --net --map-root-user true 2>/dev/null; then
-        unshare --net --map-root-user -- sh -c 'ip link set lo up && exec "$@"' sh "$@"
+    local unshare=(unshare --net)
+    [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
+    if "${unshare[@]}" true 2>/dev/null; then
+        "${unshare[@]}" -- sh -c 'ip link set lo up && exec "$@"' sh "$@"
     else
         "$@"
     fi

@@ -76,7 +76,10 @@ NginxServer::NginxServer()
     m_httpPort = freeLoopbackPort();
     m_httpsPort = freeLoopbackPort();
     const quint16 echoPort = freeLoopbackPort();
+    // "user" keeps the workers under the user that starts nginx, also where that user is a
+    // mapped root in a namespace of its own and "nobody" does not exist.
     const QByteArray config = QStringLiteral(R"(daemon off;
+user root root;
 pid %1/nginx.pid;
 error_log %1/error.log;
 events {}
