@@ -22,19 +22,29 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &
     const QCommandLineOption dirOption(QStringLiteral("dir"),
                                        QStringLiteral("Use DIR as the program directory."),
                                        QStringLiteral("DIR"));
-    parser.addOption(dirOption);
+    const QCommandLineOption submitOption(QStringLiteral("submit"),
+                                          QStringLiteral("Submit the site without a window, then end."));
+    parser.addOptions({dirOption, submitOption});
     if (!parser.parse(arguments))
         return {{}, parser.errorText()};
-    if (!parser.positionalArguments().isEmpty())
-        return {{}, QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().constFirst())};
+    StartOptions options;
+    options.submit = parser.isSet(submitOption);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > (options.submit ? 1 : 0))
+        return {{}, QStringLiteral("Unexpected argument: %1").arg(positional.constLast())};
+    if (!positional.isEmpty())
+        options.siteFile = QFileInfo(positional.constFirst()).absoluteFilePath();
 
-    if (!parser.isSet(dirOption))
-        return {{withTrailingSeparator(executableDir)}, {}};
+    if (!parser.isSet(dirOption)) {
+        options.programDir = withTrailingSeparator(executableDir);
+        return {options, {}};
+    }
     const QString directory = parser.value(dirOption);
     const QFileInfo info(directory);
     if (!info.isDir())
         return {{}, QStringLiteral("The program directory %1 does not exist.").arg(directory)};
     if (!QDir(directory).isReadable())
         return {{}, QStringLiteral("The program directory %1 cannot be read.").arg(directory)};
-    return {{withTrailingSeparator(directory)}, {}};
+    options.programDir = withTrailingSeparator(directory);
+    return {options, {}};
 }

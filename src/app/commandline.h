@@ -5,6 +5,8 @@
 
 struct StartOptions {
     QString programDir; // ends in the native separator
+    bool submit = false; // run the submission without a window
+    QString siteFile;    // with submit: the site info to submit, else the default site file
 };
 
 struct ParsedCommandLine {
@@ -12,5 +14,6 @@ struct ParsedCommandLine {
     QString error; // empty when the command line is usable
 };
 
-// zentaporix [--dir DIR]: DIR, or else the executable's directory, is the program directory.
+// zentaporix [--dir DIR] [--submit [SITEFILE]]: DIR, or else the executable's directory, is
+// the program directory.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir);

@@ -1,6 +1,10 @@
 #include "app/mainwindow.h"
 
+#include "controls/ledpictures.h"
+
+#include <QCloseEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
@@ -77,6 +81,10 @@ void TFormMain::setUpControls()
         button->setIconSize(QSize(16, 16));
     }
 
+    ui.SimpleLED1->setLEDType(TSimpleLED::ltImage);
+    ui.SimpleLED1->setOnBitmap(QImage(kLedOnPicture));
+    ui.SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
+
     QTableWidget *grid = ui.StringGridReport;
     grid->setColumnCount(3);
     grid->setRowCount(1);
@@ -99,6 +107,11 @@ void TFormMain::connectHandlers()
     connect(ui.BitBtn11, &QPushButton::clicked, this, &TFormMain::BitBtn11Click);
     connect(ui.BitBtn12, &QPushButton::clicked, this, &TFormMain::BitBtn12Click);
     connect(ui.BitBtn14, &QPushButton::clicked, this, &TFormMain::BitBtn14Click);
+    connect(ui.BitBtnSubmit2, &QPushButton::clicked, this, &TFormMain::BitBtnSubmit2Click);
+    connect(ui.BitBtnStop, &QPushButton::clicked, this, &TFormMain::BitBtnStopClick);
+    connect(ui.BitBtnSkip, &QPushButton::clicked, this, &TFormMain::BitBtnSkipClick);
+    connect(ui.BitBtnLogFile, &QPushButton::clicked, this, &TFormMain::BitBtnLogFileClick);
+    connect(ui.BitBtnServer, &QPushButton::clicked, this, &TFormMain::BitBtnServerClick);
     connect(ui.Exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
     connect(ui.Helpcontents1, &QAction::triggered, this, &TFormMain::Helpcontents1Click);
 
@@ -106,6 +119,14 @@ void TFormMain::connectHandlers()
         {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
     for (const auto &[button, context] : helpButtons)
         connect(button, &QPushButton::clicked, this, [this, context = context] { ShowHelpTopic(context); });
+
+    HttpCli1.OnCommand = [this](std::string &line) { HttpCli1Command(line); };
+    HttpCli1.OnHeaderBegin = [this] { HttpCli1HeaderBegin(); };
+    HttpCli1.OnSendBegin = [this] { HttpCli1SendBegin(); };
+    HttpCli1.OnSendData = [this](const char *, qint64) { HttpCli1SendData(); };
+    HttpCli1.OnDocBegin = [this] { HttpCli1DocBegin(); };
+    HttpCli1.OnDocData = [this](const char *, qint64) { HttpCli1DocData(); };
+    HttpCli1.OnRequestDone = [this](THttpCli::RequestType, int) { HttpCli1RequestDone(); };
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -116,6 +137,24 @@ void TFormMain::showEvent(QShowEvent *event)
     FShown = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    FormShow();
+}
+
+// A close during a run waits until the run has returned.
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    if (FRunning) {
+        FCloseRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TFormMain::PrepareUnattended()
+{
+    FStoreStateAtEnd = false;
+    FShown = true;
     FormShow();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/httpcli.h"
+#include "platform/urlencoder.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+
+class TIniFile;
 
 #include <array>
 #include <cstdint>
@@ -31,8 +35,23 @@ public:
     static std::string GetKeyword(std::string_view text, std::int32_t n);
     static std::size_t WordCutPos(std::string_view text, std::int32_t n);
 
+    // Submits the site to every ticked engine and writes the report; an error that the
+    // run cannot handle ends it, returns the Report page to its idle state and is thrown on.
+    void SubmitSite();
+    void BitBtnStopClick();
+    QString LogFileName() const;
+
+    // Readies the window's lists without showing it, for a run from the command line;
+    // nothing is stored when such a window ends.
+    void PrepareUnattended();
+
+Q_SIGNALS:
+    // A report row's outcome: the engine section, "OK" or "Failed", the response file or the error text.
+    void ReportRowDone(const QString &engineSection, const QString &status, const QString &detail);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
@@ -42,7 +61,11 @@ private:
     void LoadEngineLists();
     void ReadConfiguration();
     QString CategoryFileName(std::string_view engineSection) const;
-    void SubmitSite();
+
+    std::string FormData(const TIniFile &catalogue, const std::string &engineSection, int engineIndex);
+    QString ResponseFileName(const std::string &engineSection) const;
+    void SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
+    void SetRunning(bool running);
 
     void BitBtnNextSiteClick();
     void BitBtn2Click();
@@ -50,6 +73,17 @@ private:
     void BitBtn11Click();
     void BitBtn12Click();
     void BitBtn14Click();
+    void BitBtnSubmit2Click();
+    void BitBtnSkipClick();
+    void BitBtnLogFileClick();
+    void BitBtnServerClick();
+    void HttpCli1Command(std::string &line);
+    void HttpCli1HeaderBegin();
+    void HttpCli1SendBegin();
+    void HttpCli1SendData();
+    void HttpCli1DocBegin();
+    void HttpCli1DocData();
+    void HttpCli1RequestDone();
     void Exit1Click();
     void Helpcontents1Click();
     void ShowHelpTopic(int context);
@@ -63,8 +97,14 @@ private:
     QAction *N3 = nullptr;
     QAction *N1 = nullptr;
 
+    THttpCli HttpCli1;
+    TNMURL NMURL;
+
     const QString FAppDir;
     bool FStopRequested = false;
     std::array<std::uint8_t, kEngineCategoryRoom> FEngineCategory{};
     bool FShown = false;
+    bool FRunning = false;
+    bool FCloseRequested = false;
+    bool FStoreStateAtEnd = true;
 };

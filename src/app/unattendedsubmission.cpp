@@ -1,0 +1,46 @@
+#include "app/unattendedsubmission.h"
+
+#include "app/mainwindow.h"
+#include "platform/consoledesktopservices.h"
+#include "platform/interruptwatcher.h"
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int RunUnattendedSubmission(const StartOptions &options)
+{
+    DesktopServices::install(std::make_unique<ConsoleDesktopServices>());
+    if (!options.siteFile.isEmpty()) {
+        std::fprintf(stderr, "zentaporix: site files cannot be loaded by this version\n");
+        return 2;
+    }
+    TFormMain formMain(options.programDir);
+    bool anyFailed = false;
+    QObject::connect(&formMain, &TFormMain::ReportRowDone, &formMain,
+                     [&anyFailed](const QString &section, const QString &status, const QString &detail) {
+                         anyFailed = anyFailed || status != QStringLiteral("OK");
+                         printLine(section + u'\t' + status + u'\t' + detail);
+                     });
+    InterruptWatcher interrupt;
+    QObject::connect(&interrupt, &InterruptWatcher::interrupted, &formMain, &TFormMain::BitBtnStopClick);
+    try {
+        formMain.PrepareUnattended();
+        formMain.SubmitSite();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zentaporix: %s\n", error.what());
+        return 2;
+    }
+    printLine(QStringLiteral("Completed"));
+    printLine(formMain.LogFileName());
+    return anyFailed ? 1 : 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The two pictures of the status LED, 32 x 16 in 16 colours: the left half is the lit or dark
+// LED, the right half a greyed copy outside the visible area. Olive is the transparent colour.
+
+inline const char *const kLedOnPicture[] = {
+    "32 16 8 1",
+    "R c #FF0000",
+    "d c #404040",
+    "g c #808080",
+    "l c #C0C0C0",
+    "o c #808000",
+    "p c #FF8080",
+    "r c #800000",
+    "w c #FFFFFF",
+    "oooooooddooooooooooooooggooooooo",
+    "ooooddddddddooooooooggggggggoooo",
+    "oooddrrrrrrddooooooggggggggggooo",
+    "ooddrrrrrrrrddooooggggggggggggoo",
+    "oddrrppRRRRrrddooggggwwllllggggo",
+    "odrrppppRRRRrrdoogggwwwwllllgggo",
+    "odrrppppRRRRrrdoogggwwwwllllgggo",
+    "ddrrRppRRRRRrrddgggglwwlllllgggg",
+    "ddrrRRRRRRRRrrddggggllllllllgggg",
+    "odrrRRRRRRRRrrdoogggllllllllgggo",
+    "odrrRRRRRRRRrrdoogggllllllllgggo",
+    "oddrrRRRRRRrrddooggggllllllggggo",
+    "ooddrrrrrrrrddooooggggggggggggoo",
+    "oooddrrrrrrddooooooggggggggggooo",
+    "ooooddddddddooooooooggggggggoooo",
+    "oooooooddooooooooooooooggooooooo",
+};
+
+inline const char *const kLedOffPicture[] = {
+    "32 16 5 1",
+    "d c #404040",
+    "g c #808080",
+    "k c #000000",
+    "o c #808000",
+    "r c #800000",
+    "oooooooddooooooooooooooggooooooo",
+    "ooooddddddddooooooooggggggggoooo",
+    "oooddkkkkkkddooooooggggggggggooo",
+    "ooddkkkkkkkkddooooggggggggggggoo",
+    "oddkkkkkkkkkkddooggggggggggggggo",
+    "odkkkkkkkkkkkkdooggggggggggggggo",
+    "odkkkkrrrrkkkkdooggggggggggggggo",
+    "ddkkkkrrrrkkkkddgggggggggggggggg",
+    "ddkkkkrrrrkkkkddgggggggggggggggg",
+    "odkkkkrrrrkkkkdooggggggggggggggo",
+    "odkkkkkkkkkkkkdooggggggggggggggo",
+    "oddkkkkkkkkkkddooggggggggggggggo",
+    "ooddkkkkkkkkddooooggggggggggggoo",
+    "oooddkkkkkkddooooooggggggggggooo",
+    "ooooddddddddooooooooggggggggoooo",
+    "oooooooddooooooooooooooggooooooo",
+};

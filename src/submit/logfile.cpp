@@ -1,0 +1,122 @@
+#include "submit/logfile.h"
+
+#include "platform/ansi.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+std::string join(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const auto part : parts)
+        text += part;
+    return text;
+}
+
+std::string withCharacterReferences(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+EFCreateError::EFCreateError(const QString &fileName)
+    : std::runtime_error(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName)).toStdString())
+{
+}
+
+TLogLines::TLogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn)
+    : m_lines{
+        "<html>",
+        "<head><title>Zentaporix v1.0 Log File</title></head>",
+        "<body>",
+        "<center><h1>Zentaporix v1.0 Log File</h1></center>",
+        join({"<hr WIDTH=\"100%\">Site Name: ", siteTitle}),
+        join({"<br>Site URL: <a href=\"", siteUrl, "\">", siteUrl, "</a>"}),
+        join({"<br>Submitted on: ", submittedOn}),
+        "<br>",
+        "<hr WIDTH=\"100%\">",
+        "<table CELLSPACING=3 CELLPADDING=3 BORDER=1>",
+        "<tr><td><b>Search Engines</b></td>",
+        "<td><b>Status</b></td>",
+        "<td><b>Server Response</b></td></tr>",
+    }
+{
+}
+
+void TLogLines::AddSuccess(std::string_view engineSection, std::string_view responseFile)
+{
+    m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
+    m_lines.emplace_back("<td>OK</td>");
+    const std::string link = FileLink(responseFile);
+    m_lines.push_back(join({"<td><a href=\"", link, "\">", responseFile, "</a></td></tr>"}));
+}
+
+void TLogLines::AddFailure(std::string_view engineSection, std::string_view errorText)
+{
+    m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
+    m_lines.emplace_back("<td>Failed</td>");
+    m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
+}
+
+void TLogLines::AddFooter(std::string_view productPage)
+{
+    m_lines.emplace_back("</table>");
+    m_lines.emplace_back("<hr WIDTH=\"100%\">");
+    m_lines.push_back(join({"<center>For more information about <i>Zentaporix v1.0</i>, please visit <a href=\"",
+                            productPage, "\">", productPage, "</a>.</center>"}));
+    m_lines.emplace_back("<p><br>");
+    m_lines.emplace_back("</body></html>");
+}
+
+void TLogLines::SaveToFile(const QString &fileName) const
+{
+    QByteArray content;
+    for (const auto &line : m_lines) {
+        content.append(line.data(), static_cast<qsizetype>(line.size()));
+        content.append("\r\n");
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw EFCreateError(fileName);
+}
+
+std::string RunMoment(const QDateTime &moment, const QLocale &locale)
+{
+    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    const QTime time = moment.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return ansi::fromUnicode(date);
+    // The long format carries seconds; the time zone is left out.
+    static const QRegularExpression timeZone(QStringLiteral("\\s*\\(?t+\\)?"));
+    const QString format = locale.timeFormat(QLocale::LongFormat).remove(timeZone).trimmed();
+    return ansi::fromUnicode(date + u' ' + locale.toString(moment.time(), format));
+}
+
+std::string FileLink(std::string_view path)
+{
+    return join({path.starts_with('/') ? "file://" : "file:///", path});
+}
