@@ -34,10 +34,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ShowException(error);
     } catch (...) {
-        showErrorBox(tr("Unexpected error"));
+        ShowCurrentException();
     }
     return false;
 }
@@ -49,7 +47,13 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-void ShowException(const std::exception &error)
+void ShowCurrentException()
 {
-    showErrorBox(QString::fromUtf8(error.what()));
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(QApplication::tr("Unexpected error"));
+    }
 }

@@ -20,5 +20,19 @@ public:
 // sorts at or before ".".
 QString ErrorBoxText(const QString &message);
 
-// The application's error box for an exception caught at the top of a handler.
-void ShowException(const std::exception &error);
+// The application's error box for the exception being handled; called from a catch block.
+void ShowCurrentException();
+
+// A handler of the window whose exceptions go to the application's error box right where
+// it is called, so that they never unwind through the toolkit's code.
+template <typename Object>
+auto Guarded(Object *object, void (Object::*handler)())
+{
+    return [object, handler] {
+        try {
+            (object->*handler)();
+        } catch (...) {
+            ShowCurrentException();
+        }
+    };
+}

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/application.h"
 #include "controls/ledpictures.h"
 
 #include <QCloseEvent>
@@ -101,19 +102,27 @@ void TFormMain::setUpControls()
 
 void TFormMain::connectHandlers()
 {
-    connect(ui.BitBtnNextSite, &QPushButton::clicked, this, &TFormMain::BitBtnNextSiteClick);
-    connect(ui.BitBtn2, &QPushButton::clicked, this, &TFormMain::BitBtn2Click);
-    connect(ui.BitBtnSubmit1, &QPushButton::clicked, this, &TFormMain::BitBtnSubmit1Click);
-    connect(ui.BitBtn11, &QPushButton::clicked, this, &TFormMain::BitBtn11Click);
-    connect(ui.BitBtn12, &QPushButton::clicked, this, &TFormMain::BitBtn12Click);
-    connect(ui.BitBtn14, &QPushButton::clicked, this, &TFormMain::BitBtn14Click);
-    connect(ui.BitBtnSubmit2, &QPushButton::clicked, this, &TFormMain::BitBtnSubmit2Click);
-    connect(ui.BitBtnStop, &QPushButton::clicked, this, &TFormMain::BitBtnStopClick);
-    connect(ui.BitBtnSkip, &QPushButton::clicked, this, &TFormMain::BitBtnSkipClick);
-    connect(ui.BitBtnLogFile, &QPushButton::clicked, this, &TFormMain::BitBtnLogFileClick);
-    connect(ui.BitBtnServer, &QPushButton::clicked, this, &TFormMain::BitBtnServerClick);
-    connect(ui.Exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
-    connect(ui.Helpcontents1, &QAction::triggered, this, &TFormMain::Helpcontents1Click);
+    const std::pair<QPushButton *, void (TFormMain::*)()> buttons[] = {
+        {ui.BitBtnNextSite, &TFormMain::BitBtnNextSiteClick},
+        {ui.BitBtn2, &TFormMain::BitBtn2Click},
+        {ui.BitBtnSubmit1, &TFormMain::BitBtnSubmit1Click},
+        {ui.BitBtn11, &TFormMain::BitBtn11Click},
+        {ui.BitBtn12, &TFormMain::BitBtn12Click},
+        {ui.BitBtn14, &TFormMain::BitBtn14Click},
+        {ui.BitBtnSubmit2, &TFormMain::BitBtnSubmit2Click},
+        {ui.BitBtnStop, &TFormMain::BitBtnStopClick},
+        {ui.BitBtnSkip, &TFormMain::BitBtnSkipClick},
+        {ui.BitBtnLogFile, &TFormMain::BitBtnLogFileClick},
+        {ui.BitBtnServer, &TFormMain::BitBtnServerClick},
+    };
+    for (const auto &[button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, Guarded(this, handler));
+    const std::pair<QAction *, void (TFormMain::*)()> menuItems[] = {
+        {ui.Exit1, &TFormMain::Exit1Click},
+        {ui.Helpcontents1, &TFormMain::Helpcontents1Click},
+    };
+    for (const auto &[item, handler] : menuItems)
+        connect(item, &QAction::triggered, this, Guarded(this, handler));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
@@ -137,7 +146,7 @@ void TFormMain::showEvent(QShowEvent *event)
     FShown = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    FormShow();
+    Guarded(this, &TFormMain::FormShow)();
 }
 
 // A close during a run waits until the run has returned.

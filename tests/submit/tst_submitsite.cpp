@@ -1,0 +1,453 @@
+#include "app/mainwindow.h"
+#include "catalogue/captiontext.h"
+#include "controls/simpleled.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "scripteddesktopservices.h"
+#include "scriptedserver.h"
+#include "widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace {
+
+using Fields = QList<QPair<QByteArray, QByteArray>>;
+
+struct Engine {
+    Engine(QByteArray caption_, QByteArray action_, QByteArray method_ = "GET",
+           Fields fields_ = {{"url", "%URL%"}, {"kw", "%KEYWORDS%,,2"}}, QByteArray numOfInputs_ = {})
+        : caption(std::move(caption_))
+        , action(std::move(action_))
+        , method(std::move(method_))
+        , fields(std::move(fields_))
+        , numOfInputs(std::move(numOfInputs_))
+    {
+    }
+
+    QByteArray caption;
+    QByteArray action;
+    QByteArray method;
+    Fields fields;
+    QByteArray numOfInputs; // empty: the number of fields
+};
+
+QByteArray catalogue(const QList<Engine> &engines)
+{
+    QByteArray ini = "[ListOfSites]\r\nNumberOfSites=" + QByteArray::number(engines.size()) + "\r\n";
+    for (qsizetype i = 0; i < engines.size(); ++i)
+        ini += QByteArray::number(i + 1) + "=" + engines[i].caption + "\r\n";
+    for (const Engine &engine : engines) {
+        ini += "[" + QByteArray::fromStdString(GetEngineSection(engine.caption.toStdString())) + "]\r\n";
+        if (!engine.action.isEmpty())
+            ini += "Action=" + engine.action + "\r\nMethod=" + engine.method + "\r\n";
+        ini += "NumOfInputs=" + (engine.numOfInputs.isEmpty() ? QByteArray::number(engine.fields.size()) : engine.numOfInputs) + "\r\n";
+        for (qsizetype k = 0; k < engine.fields.size(); ++k) {
+            const QByteArray n = QByteArray::number(k + 1);
+            ini += "Input" + n + "=" + engine.fields[k].first + "\r\nValue" + n + "=" + engine.fields[k].second + "\r\n";
+        }
+    }
+    return ini;
+}
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+} // namespace
+
+class TestSubmitSite : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void noTickedEngineWritesEmptyReport();
+    void workedExampleReachesTheServer();
+    void enginesWithoutActionTakeNoRow();
+    void emptyFormData();
+    void methodsInAnyCase();
+    void replies_data();
+    void replies();
+    void unresolvableHostAndRefusedPort();
+    void logFileOfTwoEngines();
+    void skipDuringRequest();
+    void stopDuringRequest();
+    void stopAfterRequest();
+    void statusTextAndLedDuringRequest();
+    void enginesSharingASection();
+    void secondRunStartsAgain();
+    void unusableEngineSectionEndsRun_data();
+    void unusableEngineSectionEndsRun();
+    void viewButtonsOpenOnlyOwnFiles();
+    void closeDuringRunWaitsForIt();
+    void logQuestionYesOpensLog();
+
+private:
+    void start(const QList<Engine> &engines);
+    void submit() { QTest::mouseClick(control<QPushButton>("BitBtnSubmit2"), Qt::LeftButton); }
+    QStringList rows() const;
+    QByteArray response(const QByteArray &section) const { return m_dir->read(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html")); }
+    QString responsePath(const QByteArray &section) const { return m_dir->filePath(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html")); }
+    QByteArray logFile() const { return m_dir->read(QStringLiteral("Report/LogFile.html")); }
+    template <typename Control>
+    Control *control(const char *name) const { return controlOf<Control>(m_window.get(), name); }
+    void verifyIdle() const;
+
+    ScriptedDesktopServices *m_services = nullptr;
+    std::unique_ptr<ScriptedServer> m_server;
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void TestSubmitSite::init()
+{
+    m_services = &ScriptedDesktopServices::install();
+    m_server = std::make_unique<ScriptedServer>();
+    m_dir = std::make_unique<ProgramDir>();
+}
+
+void TestSubmitSite::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+    m_server.reset();
+}
+
+void TestSubmitSite::start(const QList<Engine> &engines)
+{
+    m_dir->write(QStringLiteral("Zentaporix.ini"), catalogue(engines));
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+    control<QLineEdit>("EditURL")->setText(QStringLiteral("http://S/"));
+    control<QLineEdit>("EditTitle")->setText(QStringLiteral("Pizza"));
+    control<QLineEdit>("EditKeywords")->setText(QStringLiteral("red,green, blue"));
+}
+
+QStringList TestSubmitSite::rows() const
+{
+    const auto *grid = control<QTableWidget>("StringGridReport");
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells.append(grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        texts.append(cells.join(u'|'));
+    }
+    return texts;
+}
+
+void TestSubmitSite::verifyIdle() const
+{
+    for (const char *name : {"BitBtnSubmit1", "BitBtnSubmit2", "BitBtnLogFile", "BitBtnServer"})
+        QVERIFY2(control<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(!control<QPushButton>("BitBtnStop")->isEnabled());
+    QVERIFY(!control<QPushButton>("BitBtnSkip")->isEnabled());
+    QVERIFY(!control<TSimpleLED>("SimpleLED1")->Blink());
+}
+
+void TestSubmitSite::noTickedEngineWritesEmptyReport()
+{
+    start({{"AltaFind", m_server->url("/add")}});
+    control<QListWidget>("ListBoxEngine")->item(0)->setCheckState(Qt::Unchecked);
+    submit();
+
+    QCOMPARE(rows(), QStringList{QStringLiteral("||")});
+    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed"));
+    QCOMPARE(logFile().count("\r\n"), 18);
+    QVERIFY(m_server->requests.isEmpty());
+    verifyIdle();
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_services->messages[0].text, QStringLiteral("Do you want to view the log file?"));
+    QVERIFY(m_services->openedInShell.isEmpty());
+}
+
+void TestSubmitSite::workedExampleReachesTheServer()
+{
+    start({{"AltaFind (Category)", m_server->url("/cgi-bin/add"), "get"},
+           {"Searchly", m_server->url("/cgi-bin/add"), "POST"}});
+    submit();
+
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_server->requests[0], QByteArray("GET /cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green HTTP/1.0\r\n"
+                                               "Host: 127.0.0.1\r\n\r\n"));
+    QCOMPARE(m_server->requests[1], QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                               "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\nurl=http%3A%2F%2FS%2F&kw=red%2C+green"));
+    QCOMPARE(rows(), (QStringList{QStringLiteral("AltaFind|OK|") + responsePath("AltaFind"),
+                                  QStringLiteral("Searchly|OK|") + responsePath("Searchly")}));
+}
+
+void TestSubmitSite::enginesWithoutActionTakeNoRow()
+{
+    start({{"First", m_server->url("/1")}, {"NoAction", QByteArray()}, {"Last", m_server->url("/3")}});
+    submit();
+    QCOMPARE(rows(), (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
+                                  QStringLiteral("Last|OK|") + responsePath("Last")}));
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+void TestSubmitSite::emptyFormData()
+{
+    Engine missing{"Missing", m_server->url("/get"), "GET", {}};
+    Engine zero{"Zero", m_server->url("/get0"), "GET", {{"q", "x"}}, "0"};
+    Engine negative{"Negative", m_server->url("/post"), "POST", {{"q", "x"}}, "-3"};
+    start({missing, zero, negative});
+    submit();
+    QCOMPARE(m_server->requests.size(), 3);
+    QCOMPARE(m_server->requests[0], QByteArray("GET /get? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+    QCOMPARE(m_server->requests[1], QByteArray("GET /get0? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+    QVERIFY(m_server->requests[2].endsWith("Content-Length: 0\r\n\r\n"));
+}
+
+void TestSubmitSite::methodsInAnyCase()
+{
+    Engine post{"Post", m_server->url("/p"), "post", {{"q", "a b&c"}}};
+    Engine get{"Get", m_server->url("/g"), "Get", {{"v", "site-name_1.0"}}};
+    Engine head{"Head", m_server->url("/h"), "HEAD"};
+    start({post, get, head});
+    submit();
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(m_server->requests[0].startsWith("POST /p HTTP/1.0\r\n"));
+    QVERIFY(m_server->requests[0].endsWith("\r\n\r\nq=a+b%26c"));
+    QVERIFY(m_server->requests[1].startsWith("GET /g?v=site%2Dname%5F1%2E0 HTTP/1.0\r\n"));
+    QCOMPARE(rows().last(), QStringLiteral("Head|Failed|"));
+    QVERIFY(QFileInfo::exists(responsePath("Head")));
+    QCOMPARE(response("Head"), QByteArray());
+}
+
+void TestSubmitSite::replies_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("404") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << QStringLiteral("E|Failed|Not Found") << QByteArray();
+    QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n")
+                         << QStringLiteral("E|Failed|Internal Server Error") << QByteArray();
+    QTest::newRow("markup in the reason phrase") << QByteArray("HTTP/1.0 403 <b>No</b>\r\n\r\n")
+                                                 << QStringLiteral("E|Failed|<b>No</b>") << QByteArray();
+    QTest::newRow("200") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << QStringLiteral("E|OK|") << QByteArray("reply body");
+    QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QStringLiteral("E|OK|")
+                                          << QByteArray("reply body");
+}
+
+void TestSubmitSite::replies()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QString, row);
+    QFETCH(QByteArray, stored);
+
+    m_server->replies = {{head, {"reply body"}, 0, false, false}};
+    start({{"E", m_server->url("/add")}});
+    submit();
+    const QString expected = row.endsWith(u'|') ? row + responsePath("E") : row;
+    QCOMPARE(rows(), QStringList{expected});
+    QCOMPARE(response("E"), stored);
+    if (row.contains(QStringLiteral("<b>")))
+        QVERIFY(logFile().contains("<td>&lt;b&gt;No&lt;/b&gt;</td></tr>\r\n"));
+}
+
+void TestSubmitSite::unresolvableHostAndRefusedPort()
+{
+    const bool isolated = std::none_of(QNetworkInterface::allInterfaces().cbegin(), QNetworkInterface::allInterfaces().cend(),
+                                       [](const QNetworkInterface &i) {
+                                           return (i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack);
+                                       });
+    QList<Engine> engines{{"Refused", "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/add"}};
+    if (isolated)
+        engines.append(Engine("Nowhere", "http://engine.invalid/add"));
+    start(engines);
+    submit();
+    QCOMPARE(rows().first(), QStringLiteral("Refused|Failed|Connection refused (Error #10061)"));
+    if (isolated)
+        QCOMPARE(rows().last(), QStringLiteral("Nowhere|Failed|can't resolve hostname to IP address"));
+}
+
+void TestSubmitSite::logFileOfTwoEngines()
+{
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"ok"}, 0, false, false},
+                         {"HTTP/1.0 404 Not & Found\r\n\r\n", {}, 0, false, false}};
+    start({{"Good", m_server->url("/a")}, {"Bad", m_server->url("/b")}});
+    submit();
+
+    const QList<QByteArray> lines = logFile().split('\n');
+    QCOMPARE(logFile().count("\r\n"), 24);
+    QVERIFY(logFile().endsWith("</body></html>\r\n"));
+    QCOMPARE(lines[4], QByteArray("<hr WIDTH=\"100%\">Site Name: Pizza\r"));
+    QCOMPARE(lines[5], QByteArray("<br>Site URL: <a href=\"http://S/\">http://S/</a>\r"));
+    QVERIFY(lines[6].startsWith("<br>Submitted on: "));
+    const QByteArray path = responsePath("Good").toLocal8Bit();
+    QCOMPARE(lines.mid(13, 6), (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK</td>\r",
+                                                   "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r",
+                                                   "<tr><td>Bad</td>\r", "<td>Failed</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
+}
+
+void TestSubmitSite::skipDuringRequest()
+{
+    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->onRequest = [this] {
+        if (m_server->requests.size() == 1)
+            QTimer::singleShot(0, this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
+    };
+    start({{"Slow", m_server->url("/1")}, {"Next", m_server->url("/2")}});
+    submit();
+    QCOMPARE(rows(), (QStringList{QStringLiteral("Slow|Failed|Connection aborted on request"),
+                                  QStringLiteral("Next|OK|") + responsePath("Next")}));
+}
+
+void TestSubmitSite::stopDuringRequest()
+{
+    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->onRequest = [this] {
+        QTimer::singleShot(0, this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
+    };
+    start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("Slow|Failed|Connection aborted on request")});
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(logFile().contains("<tr><td>Slow</td>"));
+    QVERIFY(!logFile().contains("Never"));
+    verifyIdle();
+}
+
+void TestSubmitSite::stopAfterRequest()
+{
+    start({{"First", m_server->url("/1")}, {"Never", m_server->url("/2")}});
+    connect(m_window.get(), &TFormMain::ReportRowDone, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); },
+                                  Qt::QueuedConnection);
+    });
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("First|OK|") + responsePath("First")});
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void TestSubmitSite::statusTextAndLedDuringRequest()
+{
+    QStringList seen;
+    m_server->onRequest = [this, &seen] {
+        seen << control<QLabel>("LabelStatus")->text()
+             << (control<TSimpleLED>("SimpleLED1")->Blink() ? QStringLiteral("blinking") : QStringLiteral("steady"))
+             << (control<QPushButton>("BitBtnSubmit2")->isEnabled() ? QStringLiteral("startable") : QStringLiteral("running"));
+    };
+    start({{"Get", m_server->url("/g")}, {"Post", m_server->url("/p"), "POST"}});
+    QCOMPARE(control<TSimpleLED>("SimpleLED1")->Blink(), false);
+    submit();
+    QCOMPARE(seen, (QStringList{QString(), QStringLiteral("blinking"), QStringLiteral("running"),
+                                QStringLiteral("Sending 37 bytes data"), QStringLiteral("blinking"), QStringLiteral("running")}));
+    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed"));
+    verifyIdle();
+}
+
+void TestSubmitSite::enginesSharingASection()
+{
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"first"}, 0, false, false},
+                         {"HTTP/1.0 200 OK\r\n\r\n", {"second"}, 0, false, false}};
+    start({{"Twin (Category)", m_server->url("/1")}, {"Twin  (Business only)", m_server->url("/1")}});
+    submit();
+    QCOMPARE(rows(), (QStringList{QStringLiteral("Twin|OK|") + responsePath("Twin"), QStringLiteral("Twin|OK|") + responsePath("Twin")}));
+    QCOMPARE(response("Twin"), QByteArray("second"));
+}
+
+void TestSubmitSite::secondRunStartsAgain()
+{
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"one-a"}, 0, false, false},
+                         {"HTTP/1.0 200 OK\r\n\r\n", {"one-b"}, 0, false, false},
+                         {"HTTP/1.0 200 OK\r\n\r\n", {"two-b"}, 0, false, false}};
+    start({{"A", m_server->url("/a")}, {"B", m_server->url("/b")}});
+    submit();
+    control<QListWidget>("ListBoxEngine")->item(0)->setCheckState(Qt::Unchecked);
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("B|OK|") + responsePath("B")});
+    QCOMPARE(response("A"), QByteArray("one-a"));
+    QCOMPARE(response("B"), QByteArray("two-b"));
+    QVERIFY(!logFile().contains("<tr><td>A</td>"));
+}
+
+void TestSubmitSite::unusableEngineSectionEndsRun_data()
+{
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<bool>("blockedByDirectory");
+
+    QTest::newRow("slash") << QByteArray("../escape") << false;
+    QTest::newRow("backslash") << QByteArray("a\\b") << false;
+    QTest::newRow("dot dot") << QByteArray("..") << false;
+    QTest::newRow("empty") << QByteArray("(Category)") << false;
+    QTest::newRow("response file held by a directory") << QByteArray("Held") << true;
+}
+
+void TestSubmitSite::unusableEngineSectionEndsRun()
+{
+    QFETCH(QByteArray, caption);
+    QFETCH(bool, blockedByDirectory);
+
+    m_dir->write(QStringLiteral("Report/LogFile.html"), "earlier log");
+    if (blockedByDirectory)
+        QDir().mkpath(responsePath("Held"));
+    start({{"First", m_server->url("/1")}, {caption, m_server->url("/2")}, {"Never", m_server->url("/3")}});
+    submit();
+
+    const QString section = QString::fromStdString(GetEngineSection(caption.toStdString()));
+    const QString path = m_dir->path() + QStringLiteral("Report") + QDir::separator() + section + QStringLiteral(".html");
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Error);
+    QCOMPARE(m_services->messages[0].text, QStringLiteral("Cannot create file ") + path + u'.');
+    QCOMPARE(rows(), (QStringList{QStringLiteral("First|OK|") + responsePath("First"), section + QStringLiteral("|Submitting...|")}));
+    QCOMPARE(logFile(), QByteArray("earlier log"));
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("escape.html"))));
+    verifyIdle();
+}
+
+void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
+{
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {}, 0, false, false}, {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false}};
+    start({{"Good", m_server->url("/1")}, {"Bad", m_server->url("/2")}});
+    submit();
+    auto *grid = control<QTableWidget>("StringGridReport");
+
+    grid->setCurrentCell(1, 0);
+    QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
+    QVERIFY(m_services->openedInShell.isEmpty());
+
+    grid->setCurrentCell(0, 2);
+    QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
+    QCOMPARE(m_services->openedInShell, (QStringList{responsePath("Good"), m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+}
+
+void TestSubmitSite::closeDuringRunWaitsForIt()
+{
+    m_server->onRequest = [this] { m_window->close(); };
+    start({{"A", m_server->url("/a")}, {"B", m_server->url("/b")}});
+    submit();
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_services->messages.size(), 1);
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+void TestSubmitSite::logQuestionYesOpensLog()
+{
+    m_services->questionAnswers = {true};
+    bool blinkingWhenAsked = false;
+    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) {
+        blinkingWhenAsked = control<TSimpleLED>("SimpleLED1")->Blink();
+    };
+    start({});
+    submit();
+    QVERIFY(blinkingWhenAsked);
+    QCOMPARE(m_services->openedInShell, QStringList{m_dir->filePath(QStringLiteral("Report/LogFile.html"))});
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestSubmitSite)
+#include "tst_submitsite.moc"
