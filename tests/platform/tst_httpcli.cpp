@@ -1,8 +1,9 @@
 #include "platform/httpcli.h"
+#include "loopbackonly.h"
+#include "realservers.h"
 #include "scriptedserver.h"
 
 #include <QBuffer>
-#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -57,23 +58,6 @@ struct Client {
         return outcome;
     }
 };
-
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
-// Lookups of names other than localhost are safe only where no network but loopback exists.
-bool onlyLoopback()
-{
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if ((interface.flags() & QNetworkInterface::IsUp) && !(interface.flags() & QNetworkInterface::IsLoopBack))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -274,7 +258,7 @@ void TestHttpCli::unresolvableHost()
 void TestHttpCli::refusedPort()
 {
     Client client;
-    const Outcome outcome = client.get("http://127.0.0.1:" + QByteArray::number(closedPort()) + "/");
+    const Outcome outcome = client.get("http://127.0.0.1:" + QByteArray::number(freeLoopbackPort()) + "/");
     QCOMPARE(outcome.errorText, QByteArray("Connection refused (Error #10061)"));
 }
 

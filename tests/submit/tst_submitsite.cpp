@@ -2,14 +2,15 @@
 #include "catalogue/captiontext.h"
 #include "controls/simpleled.h"
 #include "guitestmain.h"
+#include "loopbackonly.h"
 #include "programdir.h"
 #include "scripteddesktopservices.h"
+#include "realservers.h"
 #include "scriptedserver.h"
 #include "widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -53,13 +54,6 @@ QByteArray catalogue(const QList<Engine> &engines)
         }
     }
     return ini;
-}
-
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
 }
 
 } // namespace
@@ -259,11 +253,8 @@ void TestSubmitSite::replies()
 
 void TestSubmitSite::unresolvableHostAndRefusedPort()
 {
-    const bool isolated = std::none_of(QNetworkInterface::allInterfaces().cbegin(), QNetworkInterface::allInterfaces().cend(),
-                                       [](const QNetworkInterface &i) {
-                                           return (i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack);
-                                       });
-    QList<Engine> engines{{"Refused", "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/add"}};
+    const bool isolated = onlyLoopback();
+    QList<Engine> engines{{"Refused", "http://127.0.0.1:" + QByteArray::number(freeLoopbackPort()) + "/add"}};
     if (isolated)
         engines.append(Engine("Nowhere", "http://engine.invalid/add"));
     start(engines);
