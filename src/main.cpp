@@ -8,10 +8,11 @@
 
 int main(int argc, char *argv[])
 {
-    // A run from the command line shows no window and needs no display.
+    // A run from the command line shows no window and needs no display: the minimal
+    // platform draws nothing and starts fastest.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--submit") == 0)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QPA_PLATFORM", "minimal");
     }
     TApplication application(argc, argv);
     const ParsedCommandLine commandLine =

@@ -2,6 +2,7 @@
 
 #include "app/applicationinfo.h"
 #include "platform/desktopservices.h"
+#include "platform/groupboxstyle.h"
 
 #include <QFont>
 
@@ -22,6 +23,7 @@ TApplication::TApplication(int &argc, char **argv)
     setOrganizationName(QStringLiteral("Ovrand"));
     setApplicationName(QStringLiteral("Zentaporix"));
     setApplicationVersion(QStringLiteral("1.0"));
+    setStyle(new GroupBoxStyle);
     // The forms are laid out for an 8-point sans serif of the Windows metrics; these
     // free fonts have the same widths, so captions fit their places.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -51,7 +51,28 @@ void TFormMain::setUpControls()
     N1 = ui.Help1->insertSeparator(ui.About1);
     N1->setObjectName(QStringLiteral("N1"));
 
-    const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+    ui.SimpleLED1->setLEDType(TSimpleLED::ltImage);
+    ui.SimpleLED1->setOnBitmap(QImage(kLedOnPicture));
+    ui.SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
+
+    QTableWidget *grid = ui.StringGridReport;
+    grid->setColumnCount(3);
+    grid->setRowCount(1);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(kReportRowHeight);
+    grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnWidth(column, kReportColumnWidths[column]);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+// The pictures are loaded when the window is first shown: a run from the command line
+// never shows it and needs none.
+void TFormMain::setUpButtonPictures()
+{
     const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
         {ui.BitBtnLoadSite, QStyle::SP_DialogOpenButton},
         {ui.BitBtnSaveSite, QStyle::SP_DialogSaveButton},
@@ -78,26 +99,10 @@ void TFormMain::setUpControls()
         {ui.BitBtn7, QStyle::SP_MessageBoxQuestion},
     };
     for (const auto &[button, pixmap] : pictures) {
-        button->setIcon(icon(pixmap));
+        button->setIcon(style()->standardIcon(pixmap));
         button->setIconSize(QSize(16, 16));
     }
 
-    ui.SimpleLED1->setLEDType(TSimpleLED::ltImage);
-    ui.SimpleLED1->setOnBitmap(QImage(kLedOnPicture));
-    ui.SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
-
-    QTableWidget *grid = ui.StringGridReport;
-    grid->setColumnCount(3);
-    grid->setRowCount(1);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(kReportRowHeight);
-    grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
-    for (int column = 0; column < 3; ++column)
-        grid->setColumnWidth(column, kReportColumnWidths[column]);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
 void TFormMain::connectHandlers()
@@ -144,6 +149,7 @@ void TFormMain::showEvent(QShowEvent *event)
     if (FShown)
         return;
     FShown = true;
+    setUpButtonPictures();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     Guarded(this, &TFormMain::FormShow)();

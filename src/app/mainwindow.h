@@ -90,6 +90,7 @@ private:
 
     void connectHandlers();
     void setUpControls();
+    void setUpButtonPictures();
 
     Ui::TFormMain ui;
     QAction *N4 = nullptr;

@@ -11,6 +11,10 @@
 
 namespace {
 
+// File times are coarse: a version whose times are this recent may share its stamp with
+// the next version, so it is read again.
+constexpr std::int64_t kStampResolutionNs = 1'000'000'000;
+
 std::optional<QByteArray> readWholeFile(const QString &fileName)
 {
     QFile file(fileName);
@@ -36,13 +40,29 @@ TIniFile::TIniFile(QString fileName)
 {
 }
 
+const profile::Index *TIniFile::currentValues() const
+{
+    const FileStamp stamp = StampOf(m_fileName);
+    if (m_lastRead && m_lastRead->stampIsConclusive && m_lastRead->stamp == stamp)
+        return &m_lastRead->values;
+    const std::int64_t readTime = FileClockNowNs();
+    const auto content = stamp.exists ? readWholeFile(m_fileName) : std::nullopt;
+    if (!content) {
+        m_lastRead.reset();
+        return nullptr;
+    }
+    const bool conclusive =
+        stamp.modifiedNs < readTime - kStampResolutionNs && stamp.changedNs < readTime - kStampResolutionNs;
+    m_lastRead = std::make_unique<ReadVersion>(ReadVersion{stamp, conclusive, profile::Index(bytesOf(*content))});
+    return &m_lastRead->values;
+}
+
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident,
                                  std::string_view defaultValue) const
 {
-    const auto content = readWholeFile(m_fileName);
-    if (!content)
-        return std::string(defaultValue);
-    return profile::readValue(bytesOf(*content), section, ident).value_or(std::string(defaultValue));
+    const profile::Index *values = currentValues();
+    const auto value = values ? values->value(section, ident) : std::nullopt;
+    return std::string(value.value_or(defaultValue));
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident,
@@ -67,6 +87,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     const auto updated = profile::withValue(bytesOf(content), section, ident, value);
     if (!updated)
         return;
+    m_lastRead.reset();
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(updated->data(), static_cast<qint64>(updated->size())) != static_cast<qint64>(updated->size())

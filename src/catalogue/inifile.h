@@ -1,8 +1,12 @@
 #pragma once
 
+#include "catalogue/profiletext.h"
+#include "platform/filestamp.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,8 +18,8 @@ public:
     explicit EIniFileException(const QString &message);
 };
 
-// A profile file named by its full path. It keeps only the name: every read consults the
-// file anew, and a missing or unreadable file reads as the caller's default.
+// A profile file named by its full path. Every read consults the file anew, so a change is
+// seen at the next read; a missing or unreadable file reads as the caller's default.
 class TIniFile
 {
 public:
@@ -34,5 +38,16 @@ public:
     void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
 
 private:
+    // The values of the version of the file read last; used again only while the file
+    // still has that version's stamp and the stamp is old enough to tell versions apart.
+    struct ReadVersion {
+        FileStamp stamp;
+        bool stampIsConclusive = false;
+        profile::Index values;
+    };
+
+    const profile::Index *currentValues() const;
+
     QString m_fileName;
+    mutable std::unique_ptr<ReadVersion> m_lastRead;
 };

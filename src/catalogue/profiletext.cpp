@@ -112,13 +112,33 @@ std::string keyLine(std::string_view key, std::string_view value)
 
 } // namespace
 
-std::optional<std::string> readValue(std::string_view content, std::string_view section,
-                                     std::string_view key)
+Index::Index(std::string_view content)
 {
-    const KeyLookup found = lookUp(content, section, key);
-    if (!found.keyLine)
+    Section *section = nullptr;
+    for (std::size_t begin = 0; begin < content.size();) {
+        const Line line = lineAt(content, begin);
+        begin = line.next;
+        const ParsedLine parsed = parseLine(content.substr(line.begin, line.end - line.begin));
+        if (parsed.kind == LineKind::Section) {
+            // Of two sections with one name only the first counts.
+            const auto [entry, isNew] = m_sections.try_emplace(ansi::upper(parsed.name));
+            section = isNew ? &entry->second : nullptr;
+        } else if (parsed.kind == LineKind::Key && section) {
+            section->try_emplace(ansi::upper(parsed.name),
+                                 withoutEnclosingQuotes(parsed.value).substr(0, kMaxValueLength));
+        }
+    }
+}
+
+std::optional<std::string_view> Index::value(std::string_view section, std::string_view key) const
+{
+    const auto foundSection = m_sections.find(ansi::upper(section));
+    if (foundSection == m_sections.end())
         return std::nullopt;
-    return std::string(withoutEnclosingQuotes(found.key.value).substr(0, kMaxValueLength));
+    const auto foundKey = foundSection->second.find(ansi::upper(key));
+    if (foundKey == foundSection->second.end())
+        return std::nullopt;
+    return foundKey->second;
 }
 
 std::optional<std::string> withValue(std::string_view content, std::string_view section,

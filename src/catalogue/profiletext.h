@@ -3,15 +3,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // The Windows profile-file rules on the bytes of a whole file. Section and key names match
 // without regard to letter case; of repeated sections or keys only the first counts.
 namespace profile {
 
-// The key's value without the blanks around it and without one pair of enclosing quotes,
-// cut to 1023 characters; nothing when the section or key is missing.
-std::optional<std::string> readValue(std::string_view content, std::string_view section,
-                                     std::string_view key);
+// Every value of a file, found by section and key in any letter case.
+class Index
+{
+public:
+    explicit Index(std::string_view content);
+
+    // The key's value without the blanks around it and without one pair of enclosing
+    // quotes, cut to 1023 characters; nothing when the section or key is missing.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+
+private:
+    using Section = std::unordered_map<std::string, std::string>; // by upper-case key
+    std::unordered_map<std::string, Section> m_sections;          // by upper-case name
+};
 
 // The file with the key set to the value, every other byte kept; nothing when the key
 // already has that value and the file need not change.
