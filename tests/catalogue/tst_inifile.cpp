@@ -30,6 +30,8 @@ private Q_SLOTS:
     void readsInteger_data();
     void readsInteger();
     void missingFileReadsDefault();
+    void changeIsSeenAtNextRead_data();
+    void changeIsSeenAtNextRead();
     void writes_data();
     void writes();
     void writeOfSameValueLeavesFileUntouched();
@@ -151,6 +153,28 @@ void TestIniFile::missingFileReadsDefault()
     const TIniFile ini(dir.filePath(QStringLiteral("none.ini")));
     QCOMPARE(bytes(ini.ReadString("S", "k", "fallback")), QByteArray("fallback"));
     QCOMPARE(ini.ReadInteger("S", "k", -3), -3);
+}
+
+void TestIniFile::changeIsSeenAtNextRead_data()
+{
+    QTest::addColumn<int>("ageMs");
+    QTest::newRow("file written just now") << 0;
+    QTest::newRow("file older than its stamps' resolution") << 1100;
+}
+
+void TestIniFile::changeIsSeenAtNextRead()
+{
+    QFETCH(int, ageMs);
+    ProgramDir dir;
+    dir.write(QStringLiteral("a.ini"), "[S]\r\nk=1\r\n");
+    QTest::qWait(ageMs);
+    const TIniFile ini(dir.filePath(QStringLiteral("a.ini")));
+    QCOMPARE(ini.ReadInteger("S", "k", 0), 1);
+    QCOMPARE(ini.ReadInteger("S", "k", 0), 1);
+    dir.write(QStringLiteral("a.ini"), "[S]\r\nk=2\r\n");
+    QCOMPARE(ini.ReadInteger("S", "k", 0), 2);
+    QFile::remove(dir.filePath(QStringLiteral("a.ini")));
+    QCOMPARE(ini.ReadInteger("S", "k", 0), 0);
 }
 
 void TestIniFile::writes_data()
