@@ -119,15 +119,28 @@ void TFormMain::connectHandlers()
         {ui.BitBtnSkip, &TFormMain::BitBtnSkipClick},
         {ui.BitBtnLogFile, &TFormMain::BitBtnLogFileClick},
         {ui.BitBtnServer, &TFormMain::BitBtnServerClick},
+        {ui.BitBtnLoadSite, &TFormMain::BitBtnLoadSiteClick},
+        {ui.BitBtnSaveSite, &TFormMain::BitBtnSaveSiteClick},
+        {ui.BitBtn4, &TFormMain::BitBtn4Click},
+        {ui.BitBtn5, &TFormMain::BitBtn5Click},
+        {ui.BitBtnHomePage, &TFormMain::BitBtnHomePageClick},
+        {ui.BitBtnAddURL, &TFormMain::BitBtnAddURLClick},
+        {ui.BitBtnSubmitManual, &TFormMain::BitBtnSubmitManualClick},
+        {ui.BitBtnHomePage2, &TFormMain::BitBtnHomePage2Click},
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, Guarded(this, handler));
     const std::pair<QAction *, void (TFormMain::*)()> menuItems[] = {
         {ui.Exit1, &TFormMain::Exit1Click},
         {ui.Helpcontents1, &TFormMain::Helpcontents1Click},
+        {ui.New1, &TFormMain::New1Click},
     };
     for (const auto &[item, handler] : menuItems)
         connect(item, &QAction::triggered, this, Guarded(this, handler));
+    // Only the user's picks are changes; the program's own selections fire nothing.
+    connect(ui.ComboCategory, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategoryChange));
+    connect(ui.ComboCategory2, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategory2Change));
+    connect(ui.ListBoxEngine, &QListWidget::currentRowChanged, this, Guarded(this, &TFormMain::ListBoxEngineClick));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
@@ -149,6 +162,7 @@ void TFormMain::showEvent(QShowEvent *event)
     if (FShown)
         return;
     FShown = true;
+    FStoreStateAtEnd = true;
     setUpButtonPictures();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
@@ -168,7 +182,6 @@ void TFormMain::closeEvent(QCloseEvent *event)
 
 void TFormMain::PrepareUnattended()
 {
-    FStoreStateAtEnd = false;
     FShown = true;
     FormShow();
 }
@@ -182,10 +195,18 @@ void TFormMain::FormShow()
 {
     LoadEngineLists();
     ReadConfiguration();
+    LoadSiteInfo(DefaultSiteFileName());
     ui.StringGridReport->setHorizontalHeaderLabels(
         {QStringLiteral("Search Engines"), QStringLiteral("Status"), QStringLiteral("Server Responses")});
 }
 
 void TFormMain::FormDestroy()
 {
+    if (!FStoreStateAtEnd)
+        return;
+    try {
+        SaveSiteInfo(DefaultSiteFileName());
+    } catch (...) {
+        ShowCurrentException();
+    }
 }

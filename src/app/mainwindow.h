@@ -45,6 +45,10 @@ public:
     // nothing is stored when such a window ends.
     void PrepareUnattended();
 
+    // The site info in a site file; a write that fails throws "Unable to write to <file>".
+    void SaveSiteInfo(const QString &fileName);
+    void LoadSiteInfo(const QString &fileName);
+
 Q_SIGNALS:
     // A report row's outcome: the engine section, "OK" or "Failed", the response file or the error text.
     void ReportRowDone(const QString &engineSection, const QString &status, const QString &detail);
@@ -61,6 +65,10 @@ private:
     void LoadEngineLists();
     void ReadConfiguration();
     QString CategoryFileName(std::string_view engineSection) const;
+    QString DefaultSiteFileName() const;
+    // The first engines of the list, for which the table of category choices has room.
+    std::size_t EnginesWithChoice() const;
+    void OpenEnginePage(const QListWidget *list, std::string_view key);
 
     std::string FormData(const TIniFile &catalogue, const std::string &engineSection, int engineIndex);
     QString ResponseFileName(const std::string &engineSection) const;
@@ -85,6 +93,18 @@ private:
     void HttpCli1DocData();
     void HttpCli1RequestDone();
     void Exit1Click();
+    void New1Click();
+    void BitBtnLoadSiteClick();
+    void BitBtnSaveSiteClick();
+    void ListBoxEngineClick();
+    void ComboCategory2Change();
+    void ComboCategoryChange();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtnHomePageClick();
+    void BitBtnAddURLClick();
+    void BitBtnSubmitManualClick();
+    void BitBtnHomePage2Click();
     void Helpcontents1Click();
     void ShowHelpTopic(int context);
 
@@ -107,5 +127,7 @@ private:
     bool FShown = false;
     bool FRunning = false;
     bool FCloseRequested = false;
-    bool FStoreStateAtEnd = true;
+    bool FStoreStateAtEnd = false; // only a window that was shown leaves its state behind
+    QString FOpenDialogFileName;
+    QString FSaveDialogFileName = QStringLiteral("Default.zpx");
 };

@@ -4,6 +4,8 @@
 #include "platform/consoledesktopservices.h"
 #include "platform/interruptwatcher.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -20,8 +22,8 @@ void printLine(const QString &line)
 int RunUnattendedSubmission(const StartOptions &options)
 {
     DesktopServices::install(std::make_unique<ConsoleDesktopServices>());
-    if (!options.siteFile.isEmpty()) {
-        std::fprintf(stderr, "zentaporix: site files cannot be loaded by this version\n");
+    if (!options.siteFile.isEmpty() && !QFileInfo(options.siteFile).isFile()) {
+        std::fprintf(stderr, "zentaporix: the site file %s does not exist\n", qPrintable(options.siteFile));
         return 2;
     }
     TFormMain formMain(options.programDir);
@@ -35,6 +37,8 @@ int RunUnattendedSubmission(const StartOptions &options)
     QObject::connect(&interrupt, &InterruptWatcher::interrupted, &formMain, &TFormMain::BitBtnStopClick);
     try {
         formMain.PrepareUnattended();
+        if (!options.siteFile.isEmpty())
+            formMain.LoadSiteInfo(options.siteFile);
         formMain.SubmitSite();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "zentaporix: %s\n", error.what());

@@ -24,3 +24,8 @@ std::string GetCategoryCaption(std::string_view entry)
     const auto captionStart = tilde + 2;
     return captionStart < entry.size() ? std::string(entry.substr(captionStart)) : std::string();
 }
+
+bool IsCategoryCaption(std::string_view caption)
+{
+    return caption.find("Category") != std::string_view::npos;
+}

@@ -11,3 +11,7 @@ std::string GetEngineSection(std::string_view caption);
 // A category entry is value, "~", one separator character and caption.
 std::string GetCategoryValue(std::string_view entry);
 std::string GetCategoryCaption(std::string_view entry);
+
+// A caption holding the word "Category" (capital C) marks an engine whose form takes an
+// engine category of its own.
+bool IsCategoryCaption(std::string_view caption);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -74,6 +75,10 @@ std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view id
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
 {
+    // A line break would end the value's line and turn the rest into lines of their own.
+    std::string oneLine(value);
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    value = oneLine;
     const auto fail = [this] {
         return EIniFileException(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_fileName)));
     };

@@ -33,7 +33,8 @@ public:
                              std::int32_t defaultValue) const;
 
     // The file is replaced as a whole or not at all, and keeps its permissions; a failure
-    // throws EIniFileException "Unable to write to <file>".
+    // throws EIniFileException "Unable to write to <file>". Line breaks in the value are
+    // written as blanks, which keeps the file's lines intact.
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
 

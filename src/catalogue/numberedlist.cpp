@@ -11,3 +11,12 @@ std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view 
         entries.push_back(ini.ReadString(section, std::to_string(k), {}));
     return entries;
 }
+
+ChoiceList ReadChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey)
+{
+    ChoiceList list{ReadNumberedList(ini, section, countKey), -1};
+    const int selected = ini.ReadInteger(section, "Default", 0);
+    if (selected >= 1 && static_cast<std::size_t>(selected) <= list.entries.size())
+        list.selected = selected - 1;
+    return list;
+}

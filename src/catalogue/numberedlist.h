@@ -14,3 +14,12 @@ inline constexpr int kMaxListEntries = 10000;
 
 std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section,
                                           std::string_view countKey);
+
+// A list of the configuration file with the entry its 1-based Default names; selected is
+// the entry's position, -1 when Default names none of them.
+struct ChoiceList {
+    std::vector<std::string> entries;
+    int selected = -1;
+};
+
+ChoiceList ReadChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey);

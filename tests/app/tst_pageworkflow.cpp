@@ -63,7 +63,6 @@ void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Zentaporix v1.0"));
     QCOMPARE(m_window->centralWidget()->size(), QSize(616, 390));
     QCOMPARE(pages()->currentIndex(), 0);
-    QCOMPARE(controlOf<QLineEdit>(m_window.get(), "EditURL")->text(), QStringLiteral("http://"));
     QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
     QVERIFY(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2")->isEnabled());
     for (const char *name : {"BitBtnStop", "BitBtnSkip", "BitBtnLogFile", "BitBtnServer"})

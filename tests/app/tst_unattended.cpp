@@ -27,11 +27,15 @@ struct Finished {
 };
 
 // Runs the program as the scheduler would, while this process's event loop keeps serving.
-Finished runSubmit(const ProgramDir &dir, const std::function<void(QProcess &)> &whileRunning = {})
+Finished runSubmit(const ProgramDir &dir, const std::function<void(QProcess &)> &whileRunning = {},
+                   const QString &siteFile = {})
 {
     QProcess program;
     QSignalSpy finished(&program, &QProcess::finished);
-    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")});
+    QStringList arguments{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")};
+    if (!siteFile.isEmpty())
+        arguments.append(siteFile);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
     if (whileRunning)
         whileRunning(program);
     if (!finished.wait(60000))
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void everyEngineOkExitsWithZero();
     void interruptStopsTheRun();
     void runErrorExitsWithTwo();
+    void missingSiteFileExitsWithTwo();
 };
 
 void TestUnattended::submitsAgainstNginx()
@@ -69,7 +74,9 @@ void TestUnattended::submitsAgainstNginx()
                          {"Echo", "Action=" + base + "/echo\r\nMethod=POST\r\nNumOfInputs=1\r\nInput1=q\r\nValue1=a b&c\r\n"},
                          {"Missing", "Action=" + base + "/missing\r\nMethod=GET\r\nNumOfInputs=0\r\n"}}));
 
-    const Finished run = runSubmit(dir);
+    dir.write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://S/\r\n");
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
+    const Finished run = runSubmit(dir, {}, dir.filePath(QStringLiteral("sites/pizza.zpx")));
 
     const QString report = dir.path() + QStringLiteral("Report") + QDir::separator();
     QCOMPARE(run.exitCode, 1);
@@ -77,11 +84,13 @@ void TestUnattended::submitsAgainstNginx()
                                      QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html"),
                                      QStringLiteral("Missing\tFailed\tNot Found"), QStringLiteral("Completed"),
                                      report + QStringLiteral("LogFile.html")}));
-    QCOMPARE(dir.read(QStringLiteral("Report/Query.html")), QByteArray("u=http%3A%2F%2F&t=fixed+text"));
+    QCOMPARE(dir.read(QStringLiteral("Report/Query.html")), QByteArray("u=http%3A%2F%2FS%2F&t=fixed+text"));
     QCOMPARE(dir.read(QStringLiteral("Report/Echo.html")), QByteArray("q=a+b%26c"));
     QCOMPARE(dir.read(QStringLiteral("Report/LogFile.html")).count("\r\n"), 13 + 3 * 3 + 5);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("Report"), QStringLiteral("Zentaporix.ini")}));
+             (QStringList{QStringLiteral("Default.zpx"), QStringLiteral("Report"), QStringLiteral("sites"),
+                          QStringLiteral("Zentaporix.ini")}));
+    QCOMPARE(dir.read(QStringLiteral("Default.zpx")), QByteArray("[Site]\r\nURL=http://default.example/\r\n"));
 }
 
 void TestUnattended::everyEngineOkExitsWithZero()
@@ -120,6 +129,17 @@ void TestUnattended::runErrorExitsWithTwo()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("Cannot create file"), run.errors.constData());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Report/LogFile.html"))));
+}
+
+void TestUnattended::missingSiteFileExitsWithTwo()
+{
+    ScriptedServer server;
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    const Finished run = runSubmit(dir, {}, dir.filePath(QStringLiteral("none.zpx")));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("none.zpx"), run.errors.constData());
+    QVERIFY(server.requests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUnattended)

@@ -54,6 +54,8 @@ void TestExpandValue::init()
     m_window = std::make_unique<TFormMain>(m_dir->path());
     m_window->show();
 
+    controlOf<QComboBox>(m_window.get(), "ComboCategory")->setCurrentIndex(2);
+    controlOf<QComboBox>(m_window.get(), "ComboLanguage")->setCurrentIndex(1);
     setText("EditURL", QStringLiteral("http://pizza.example/"));
     setText("EditTitle", QStringLiteral("Pizza \u20AC1"));
     setText("EditKeywords", QStringLiteral("red,green, blue  sky"));

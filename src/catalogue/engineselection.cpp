@@ -1,0 +1,111 @@
+#include "app/mainwindow.h"
+
+#include "app/applicationinfo.h"
+#include "catalogue/captiontext.h"
+#include "catalogue/inifile.h"
+#include "platform/ansi.h"
+#include "platform/desktopservices.h"
+
+#include <QUrl>
+
+namespace {
+
+// A choice is one byte: an engine's list is offered up to the last entry it can record.
+constexpr int kMaxChoosableCategories = 255;
+
+// Addresses come from a data file; only web pages are handed to the shell.
+bool isWebAddress(const QString &address)
+{
+    const QString scheme = QUrl(address.trimmed()).scheme().toLower();
+    return scheme == QStringLiteral("http") || scheme == QStringLiteral("https");
+}
+
+} // namespace
+
+std::size_t TFormMain::EnginesWithChoice() const
+{
+    return std::min(static_cast<std::size_t>(ui.ListBoxEngine->count()), FEngineCategory.size());
+}
+
+void TFormMain::ListBoxEngineClick()
+{
+    const int position = ui.ListBoxEngine->currentRow();
+    if (position < 0)
+        return;
+    const std::string caption = ansi::fromUnicode(ui.ListBoxEngine->item(position)->text());
+    QComboBox *box = ui.ComboCategory2;
+    box->clear();
+    if (!IsCategoryCaption(caption) || static_cast<std::size_t>(position) >= EnginesWithChoice()) {
+        box->setEnabled(false);
+        return;
+    }
+    box->setEnabled(true);
+    const TIniFile categories(CategoryFileName(GetEngineSection(caption)));
+    const int count = std::min(categories.ReadInteger("Original", "NumOfCategories", 0), kMaxChoosableCategories);
+    for (int n = 1; n <= count; ++n)
+        box->addItem(ansi::toUnicode(GetCategoryCaption(categories.ReadString("Original", std::to_string(n), {}))));
+    const int automatic = categories.ReadInteger("Automatic", std::to_string(ui.ComboCategory->currentIndex() + 1), 0);
+    const int choice = FEngineCategory[static_cast<std::size_t>(position)];
+    const int shown = choice != 0 ? choice : automatic;
+    box->setCurrentIndex(shown >= 1 && shown <= count ? shown - 1 : -1);
+}
+
+void TFormMain::ComboCategory2Change()
+{
+    const int position = ui.ListBoxEngine->currentRow();
+    if (position < 0 || static_cast<std::size_t>(position) >= EnginesWithChoice())
+        return;
+    FEngineCategory[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(ui.ComboCategory2->currentIndex() + 1);
+}
+
+void TFormMain::ComboCategoryChange()
+{
+    FEngineCategory.fill(0);
+    ListBoxEngineClick();
+}
+
+void TFormMain::BitBtn4Click()
+{
+    for (int row = 0; row < ui.ListBoxEngine->count(); ++row)
+        ui.ListBoxEngine->item(row)->setCheckState(Qt::Checked);
+}
+
+void TFormMain::BitBtn5Click()
+{
+    for (int row = 0; row < ui.ListBoxEngine->count(); ++row)
+        ui.ListBoxEngine->item(row)->setCheckState(Qt::Unchecked);
+}
+
+void TFormMain::OpenEnginePage(const QListWidget *list, std::string_view key)
+{
+    const QListWidgetItem *engine = list->currentItem();
+    if (!engine) {
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+                                                QStringLiteral("Please select a search engine"));
+        return;
+    }
+    const TIniFile catalogue(GetAppDir() + QStringLiteral("Zentaporix.ini"));
+    const QString address = ansi::toUnicode(catalogue.ReadString(ansi::fromUnicode(engine->text()), key, {}));
+    if (isWebAddress(address))
+        DesktopServices::instance().openInShell(address.trimmed());
+}
+
+void TFormMain::BitBtnHomePageClick()
+{
+    OpenEnginePage(ui.ListBoxEngine, "HomePage");
+}
+
+void TFormMain::BitBtnAddURLClick()
+{
+    OpenEnginePage(ui.ListBoxEngine, "AddURL");
+}
+
+void TFormMain::BitBtnSubmitManualClick()
+{
+    OpenEnginePage(ui.ListBoxManual, "Add");
+}
+
+void TFormMain::BitBtnHomePage2Click()
+{
+    OpenEnginePage(ui.ListBoxManual, "HomePage");
+}
