@@ -20,6 +20,14 @@ bool isWebAddress(const QString &address)
     return scheme == QStringLiteral("http") || scheme == QStringLiteral("https");
 }
 
+// The entry the user highlighted: the current entry when it is selected. A list also gets a
+// current entry when it merely receives the focus, which highlights nothing.
+int highlightedRow(const QListWidget *list)
+{
+    const QListWidgetItem *current = list->currentItem();
+    return current && current->isSelected() ? list->currentRow() : -1;
+}
+
 } // namespace
 
 std::size_t TFormMain::EnginesWithChoice() const
@@ -29,7 +37,7 @@ std::size_t TFormMain::EnginesWithChoice() const
 
 void TFormMain::ListBoxEngineClick()
 {
-    const int position = ui.ListBoxEngine->currentRow();
+    const int position = highlightedRow(ui.ListBoxEngine);
     if (position < 0)
         return;
     const std::string caption = ansi::fromUnicode(ui.ListBoxEngine->item(position)->text());
@@ -52,7 +60,7 @@ void TFormMain::ListBoxEngineClick()
 
 void TFormMain::ComboCategory2Change()
 {
-    const int position = ui.ListBoxEngine->currentRow();
+    const int position = highlightedRow(ui.ListBoxEngine);
     if (position < 0 || static_cast<std::size_t>(position) >= EnginesWithChoice())
         return;
     FEngineCategory[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(ui.ComboCategory2->currentIndex() + 1);
@@ -78,14 +86,14 @@ void TFormMain::BitBtn5Click()
 
 void TFormMain::OpenEnginePage(const QListWidget *list, std::string_view key)
 {
-    const QListWidgetItem *engine = list->currentItem();
-    if (!engine) {
+    const int row = highlightedRow(list);
+    if (row < 0) {
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
                                                 QStringLiteral("Please select a search engine"));
         return;
     }
     const TIniFile catalogue(GetAppDir() + QStringLiteral("Zentaporix.ini"));
-    const QString address = ansi::toUnicode(catalogue.ReadString(ansi::fromUnicode(engine->text()), key, {}));
+    const QString address = ansi::toUnicode(catalogue.ReadString(ansi::fromUnicode(list->item(row)->text()), key, {}));
     if (isWebAddress(address))
         DesktopServices::instance().openInShell(address.trimmed());
 }

@@ -1,0 +1,271 @@
+#include "app/mainwindow.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "scripteddesktopservices.h"
+#include "widgets.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray kConfig = "[Category]\r\nNumOfCategories=3\r\n1=Arts\r\n2=Business\r\n3=Food\r\nDefault=3\r\n"
+                           "[Language]\r\nNumOfLanguages=2\r\n1=English\r\n2=Italiano\r\nDefault=2\r\n"
+                           "[Country]\r\nNumOfCountries=2\r\n1=DE: Germany\r\n2=IT: Italy\r\nDefault=2\r\n";
+const QByteArray kCatalogue = "[ListOfSites]\r\nNumberOfSites=4\r\n1=Pizza (Category)\r\n2=Plain\r\n"
+                              "3=Twin (Category)\r\n4=Twin  (Category, Business only)\r\n";
+
+} // namespace
+
+class TestSiteFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstStartWithoutDefaultFile();
+    void newClearsTextsOnly();
+    void closingSavesDefaultFile();
+    void savedKeysInOrder();
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void descriptionKeys_data();
+    void descriptionKeys();
+    void saveKeepsKeysItDoesNotWrite();
+    void positionsBeyondTheLists();
+    void engineChoicesKeptInOneByte();
+    void dialogsProposeAndExtendNames();
+    void unwritableSaveSaysSo();
+
+private:
+    void open();
+    template <typename Control>
+    Control *control(const char *name) const { return controlOf<Control>(m_window.get(), name); }
+    void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    ScriptedDesktopServices *m_services = nullptr;
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void TestSiteFile::init()
+{
+    m_services = &ScriptedDesktopServices::install();
+    m_dir = std::make_unique<ProgramDir>();
+    m_dir->write(QStringLiteral("Config.ini"), kConfig);
+    m_dir->write(QStringLiteral("Zentaporix.ini"), kCatalogue);
+}
+
+void TestSiteFile::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestSiteFile::open()
+{
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+}
+
+void TestSiteFile::firstStartWithoutDefaultFile()
+{
+    open();
+    QCOMPARE(control<QLineEdit>("EditURL")->text(), QString());
+    QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), QString());
+    for (const char *box : {"ComboCategory", "ComboLanguage", "ComboCountry"})
+        QCOMPARE(control<QComboBox>(box)->currentIndex(), 0);
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string());
+}
+
+void TestSiteFile::newClearsTextsOnly()
+{
+    open();
+    control<QLineEdit>("EditTitle")->setText(QStringLiteral("Title"));
+    control<QLineEdit>("EditFax")->setText(QStringLiteral("123"));
+    control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("Text"));
+    control<QComboBox>("ComboCountry")->setCurrentIndex(1);
+    control<QAction>("New1")->trigger();
+    QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://"));
+    QCOMPARE(control<QLineEdit>("EditTitle")->text(), QString());
+    QCOMPARE(control<QLineEdit>("EditFax")->text(), QString());
+    QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), QString());
+    QCOMPARE(control<QComboBox>("ComboCountry")->currentIndex(), 1);
+}
+
+void TestSiteFile::closingSavesDefaultFile()
+{
+    open();
+    control<QLineEdit>("EditURL")->setText(QStringLiteral("http://pizza.example/"));
+    m_window->close();
+    m_window.reset();
+    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/\r\n"));
+    open();
+    QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://pizza.example/"));
+}
+
+void TestSiteFile::savedKeysInOrder()
+{
+    open();
+    control<QLineEdit>("EditURL")->setText(QStringLiteral("http://pizza.example/"));
+    control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("First\nSecond\n"));
+    control<QComboBox>("ComboLanguage")->setCurrentIndex(1);
+    control<QComboBox>("ComboCountry")->setCurrentIndex(-1);
+    control<QLineEdit>("EditCity")->setText(QStringLiteral("Napoli"));
+    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("site.zpx")));
+    QCOMPARE(m_dir->read(QStringLiteral("site.zpx")),
+             QByteArray("[Zentaporix]\r\nVersion=1.0\r\n"
+                        "[Site]\r\nURL=http://pizza.example/\r\nTitle=\r\nNumOfDescription=2\r\nDescription0=First\r\n"
+                        "Description1=Second\r\nKeywords=\r\nCategory=0\r\nLanguage=1\r\n"
+                        "[Contact]\r\nName=\r\nEmail=\r\nCompany=\r\nAddress=\r\nCity=Napoli\r\nState=\r\nZipCode=\r\n"
+                        "Country=-1\r\nPhone=\r\nFax=\r\n"
+                        "[Pizza]\r\nCategory=0\r\n[Twin]\r\nCategory=0\r\n"));
+}
+
+void TestSiteFile::saveThenLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("loaded");
+
+    QTest::newRow("plain") << QStringLiteral("EditTitle") << QStringLiteral("Pizza Express") << QStringLiteral("Pizza Express");
+    QTest::newRow("blanks around the value are lost") << QStringLiteral("EditName") << QStringLiteral("  Mario ")
+                                                      << QStringLiteral("Mario");
+    QTest::newRow("one pair of quotes is lost") << QStringLiteral("EditCompany") << QStringLiteral("\"Pizza\"")
+                                                << QStringLiteral("Pizza");
+    QTest::newRow("inner quotes stay") << QStringLiteral("EditAddress") << QStringLiteral("Via \"Roma\" 1")
+                                       << QStringLiteral("Via \"Roma\" 1");
+    QTest::newRow("cut to 1023 characters") << QStringLiteral("EditKeywords") << QString(1500, u'k') << QString(1023, u'k');
+    QTest::newRow("code page characters") << QStringLiteral("EditCity") << QStringLiteral("K\u00F6ln \u20AC")
+                                          << QStringLiteral("K\u00F6ln \u20AC");
+    QTest::newRow("outside the code page") << QStringLiteral("EditState") << QStringLiteral("\u6771\u4EAC")
+                                           << QStringLiteral("??");
+    QTest::newRow("line break in a one-line value") << QStringLiteral("EditTitle") << QStringLiteral("a\n[Contact]\nName=x")
+                                                    << QStringLiteral("a [Contact] Name=x");
+    QTest::newRow("paragraphs") << QStringLiteral("MemoDescription") << QStringLiteral("First.\n\nThird after a blank line.")
+                                << QStringLiteral("First.\n\nThird after a blank line.");
+    QTest::newRow("long paragraph stays whole") << QStringLiteral("MemoDescription") << QString(150, u'w').replace(u'w', QStringLiteral("word "))
+                                                << QString(150, u'w').replace(u'w', QStringLiteral("word ")).trimmed();
+}
+
+void TestSiteFile::saveThenLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, loaded);
+
+    open();
+    auto *edit = m_window->findChild<QLineEdit *>(name);
+    auto *memo = m_window->findChild<QPlainTextEdit *>(name);
+    if (edit)
+        edit->setText(text);
+    else
+        memo->setPlainText(text);
+    const QString file = m_dir->filePath(QStringLiteral("site.zpx"));
+    m_window->SaveSiteInfo(file);
+    control<QAction>("New1")->trigger();
+    m_window->LoadSiteInfo(file);
+    QCOMPARE(edit ? edit->text() : memo->toPlainText(), loaded);
+}
+
+void TestSiteFile::descriptionKeys_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("count beyond the keys gives empty lines") << QByteArray("NumOfDescription=3\r\nDescription0=a\r\n")
+                                                             << QStringLiteral("a\n\n");
+    QTest::newRow("negative count") << QByteArray("NumOfDescription=-3\r\nDescription0=a\r\n") << QString();
+    QTest::newRow("count no number") << QByteArray("NumOfDescription=two\r\nDescription0=a\r\n") << QString();
+    QTest::newRow("display-wrapped lines of an older file") << QByteArray("NumOfDescription=2\r\nDescription0=Fresh pizza,\r\n"
+                                                                          "Description1=fast delivery.\r\n")
+                                                            << QStringLiteral("Fresh pizza,\nfast delivery.");
+}
+
+void TestSiteFile::descriptionKeys()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, description);
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\n" + keys);
+    open();
+    QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), description);
+}
+
+void TestSiteFile::saveKeepsKeysItDoesNotWrite()
+{
+    open();
+    const QString file = m_dir->filePath(QStringLiteral("site.zpx"));
+    control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+    m_window->SaveSiteInfo(file);
+    m_dir->write(QStringLiteral("site.zpx"), m_dir->read(QStringLiteral("site.zpx")) + "[Gone]\r\nCategory=9\r\n");
+    control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("a\nb"));
+    m_window->SaveSiteInfo(file);
+    const QByteArray saved = m_dir->read(QStringLiteral("site.zpx"));
+    QVERIFY(saved.contains("NumOfDescription=2\r\nDescription0=a\r\nDescription1=b\r\nDescription2=3\r\n"));
+    QVERIFY(saved.contains("Description4=5\r\n"));
+    QVERIFY(saved.endsWith("[Gone]\r\nCategory=9\r\n"));
+    m_window->LoadSiteInfo(file);
+    QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), QStringLiteral("a\nb"));
+}
+
+void TestSiteFile::positionsBeyondTheLists()
+{
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nCategory=7\r\nLanguage=-1\r\n[Contact]\r\nCountry=1\r\n");
+    open();
+    QCOMPARE(control<QComboBox>("ComboCategory")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>("ComboLanguage")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>("ComboCountry")->currentIndex(), 1);
+    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("again.zpx")));
+    QVERIFY(m_dir->read(QStringLiteral("again.zpx")).contains("Category=-1\r\nLanguage=-1\r\n"));
+}
+
+void TestSiteFile::engineChoicesKeptInOneByte()
+{
+    m_dir->write(QStringLiteral("Category/Pizza.ini"), "[Original]\r\nNumOfCategories=1\r\n44=44~ Forty-four\r\n255=255~ Last\r\n");
+    m_dir->write(QStringLiteral("Category/Twin.ini"), "[Original]\r\n255=255~ Last\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"), "[Pizza]\r\nCategory=300\r\n[Plain]\r\nCategory=7\r\n[Twin]\r\nCategory=-1\r\n");
+    open();
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("44"));
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 2, "Twin"), std::string("255"));
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 3, "Twin"), std::string("255"));
+    // An engine without "Category" in its caption keeps the automatic choice.
+    m_dir->write(QStringLiteral("Category/Plain.ini"), "[Original]\r\n1=1~ One\r\n7=7~ Seven\r\n[Automatic]\r\n1=1\r\n");
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 1, "Plain"), std::string("1"));
+
+    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("saved.zpx")));
+    const QByteArray saved = m_dir->read(QStringLiteral("saved.zpx"));
+    QVERIFY(saved.contains("[Pizza]\r\nCategory=44\r\n"));
+    QVERIFY(saved.contains("[Twin]\r\nCategory=255\r\n"));
+    QVERIFY(!saved.contains("[Plain]"));
+}
+
+void TestSiteFile::dialogsProposeAndExtendNames()
+{
+    open();
+    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("saved")), m_dir->filePath(QStringLiteral("saved.ZPX")),
+                                   QString()};
+    click("BitBtnSaveSite");
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("saved.ZPX"))));
+    click("BitBtnLoadSite");
+    click("BitBtnLoadSite");
+    QCOMPARE(m_services->fileDialogTitles, (QStringList{QStringLiteral("Save Site Info"), QStringLiteral("Load Site Info"),
+                                                        QStringLiteral("Load Site Info")}));
+}
+
+void TestSiteFile::unwritableSaveSaysSo()
+{
+    open();
+    const QString file = m_dir->filePath(QStringLiteral("missing/site.zpx"));
+    m_services->fileNameAnswers = {file};
+    click("BitBtnSaveSite");
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Error);
+    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_services->messages[0].text, QStringLiteral("Unable to write to ") + file + u'.');
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)
+#include "tst_sitefile.moc"
