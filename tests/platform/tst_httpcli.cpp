@@ -285,12 +285,20 @@ void TestHttpCli::abort()
     reply.chunkDelayMs = 50;
     server.replies = {reply};
     Client client;
-    if (moment == QStringLiteral("start"))
-        QTimer::singleShot(0, this, [&client] { client.http.Abort(); });
-    else if (moment == QStringLiteral("request"))
-        server.onRequest = [&client] { QTimer::singleShot(10, [&client] { client.http.Abort(); }); };
-    else
-        client.http.OnDocData = [&client](const char *, qint64) { client.http.Abort(); };
+    // Each abort reaches only the request it is meant for, and dies with the client.
+    if (moment == QStringLiteral("start")) {
+        QTimer::singleShot(0, &client.http, [&client] { client.http.Abort(); });
+    } else if (moment == QStringLiteral("request")) {
+        server.onRequest = [&server, &client] {
+            server.onRequest = nullptr;
+            QTimer::singleShot(10, &client.http, [&client] { client.http.Abort(); });
+        };
+    } else {
+        client.http.OnDocData = [&client](const char *, qint64) {
+            client.http.OnDocData = nullptr;
+            client.http.Abort();
+        };
+    }
 
     const Outcome outcome = client.get("http://" + host + ":" + QByteArray::number(server.port()) + "/");
     QCOMPARE(outcome.errorText, QByteArray("Connection aborted on request"));
@@ -331,7 +339,8 @@ void TestHttpCli::eventsInOrder()
         events << QStringLiteral("DocData %1 %2").arg(length).arg(client.http.RcvdCount());
     };
 
-    QVERIFY(client.post(server.url("/p"), QByteArray(20000, 'x')).success);
+    const Outcome outcome = client.post(server.url("/p"), QByteArray(20000, 'x'));
+    QVERIFY2(outcome.success, outcome.errorText.constData());
 
     const QStringList expected{
         QStringLiteral("HeaderBegin"),

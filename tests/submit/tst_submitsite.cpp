@@ -288,7 +288,7 @@ void TestSubmitSite::skipDuringRequest()
     m_server->replies = {{{}, {}, 0, true, false}};
     m_server->onRequest = [this] {
         if (m_server->requests.size() == 1)
-            QTimer::singleShot(0, this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
+            QTimer::singleShot(0, m_window.get(), [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Next", m_server->url("/2")}});
     submit();
@@ -300,7 +300,7 @@ void TestSubmitSite::stopDuringRequest()
 {
     m_server->replies = {{{}, {}, 0, true, false}};
     m_server->onRequest = [this] {
-        QTimer::singleShot(0, this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
+        QTimer::singleShot(0, m_window.get(), [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
     submit();
