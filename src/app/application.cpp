@@ -24,6 +24,8 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("Zentaporix"));
     setApplicationVersion(QStringLiteral("1.0"));
     setStyle(new GroupBoxStyle);
+    // The icons are compiled into a static library, whose resources start only when asked.
+    Q_INIT_RESOURCE(icons);
     // The forms are laid out for an 8-point sans serif of the Windows metrics; these
     // free fonts have the same widths, so captions fit their places.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
+#include "app/applicationinfo.h"
+#include "app/help.h"
 #include "controls/ledpictures.h"
 
 #include <QCloseEvent>
@@ -39,6 +41,7 @@ void TFormMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
     ui.centralwidget->setFixedSize(616, 390);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -134,6 +137,10 @@ void TFormMain::connectHandlers()
         {ui.Exit1, &TFormMain::Exit1Click},
         {ui.Helpcontents1, &TFormMain::Helpcontents1Click},
         {ui.New1, &TFormMain::New1Click},
+        {ui.Preferences1, &TFormMain::Preferences1Click},
+        {ui.METAtaggenerator1, &TFormMain::METAtaggenerator1Click},
+        {ui.About1, &TFormMain::About1Click},
+        {ui.Zentaporixhomepage1, &TFormMain::Zentaporixhomepage1Click},
     };
     for (const auto &[item, handler] : menuItems)
         connect(item, &QAction::triggered, this, Guarded(this, handler));
@@ -145,7 +152,7 @@ void TFormMain::connectHandlers()
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
     for (const auto &[button, context] : helpButtons)
-        connect(button, &QPushButton::clicked, this, [this, context = context] { ShowHelpTopic(context); });
+        connect(button, &QPushButton::clicked, this, [this, context = context] { ShowHelpTopic(this, GetAppDir(), context); });
 
     HttpCli1.OnCommand = [this](std::string &line) { HttpCli1Command(line); };
     HttpCli1.OnHeaderBegin = [this] { HttpCli1HeaderBegin(); };
@@ -189,6 +196,7 @@ void TFormMain::PrepareUnattended()
 void TFormMain::FormCreate()
 {
     FStopRequested = false;
+    ReadProxySettings();
 }
 
 void TFormMain::FormShow()
@@ -205,6 +213,7 @@ void TFormMain::FormDestroy()
     if (!FStoreStateAtEnd)
         return;
     try {
+        WriteProxySettings();
         SaveSiteInfo(DefaultSiteFileName());
     } catch (...) {
         ShowCurrentException();

@@ -105,8 +105,13 @@ private:
     void BitBtnAddURLClick();
     void BitBtnSubmitManualClick();
     void BitBtnHomePage2Click();
+    void ReadProxySettings();
+    void WriteProxySettings();
+    void Preferences1Click();
+    void METAtaggenerator1Click();
+    void About1Click();
+    void Zentaporixhomepage1Click();
     void Helpcontents1Click();
-    void ShowHelpTopic(int context);
 
     void connectHandlers();
     void setUpControls();

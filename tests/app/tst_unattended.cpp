@@ -31,6 +31,10 @@ Finished runSubmit(const ProgramDir &dir, const std::function<void(QProcess &)> 
                    const QString &siteFile = {})
 {
     QProcess program;
+    // The program reads the proxy settings of a user of its own, not of the one testing.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+    program.setProcessEnvironment(environment);
     QSignalSpy finished(&program, &QProcess::finished);
     QStringList arguments{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")};
     if (!siteFile.isEmpty())
@@ -90,6 +94,7 @@ void TestUnattended::submitsAgainstNginx()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("Default.zpx"), QStringLiteral("Report"), QStringLiteral("sites"),
                           QStringLiteral("Zentaporix.ini")}));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral(".config/Ovrand"))));
     QCOMPARE(dir.read(QStringLiteral("Default.zpx")), QByteArray("[Site]\r\nURL=http://default.example/\r\n"));
 }
 

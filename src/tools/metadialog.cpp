@@ -1,0 +1,51 @@
+#include "tools/metadialog.h"
+
+#include "app/application.h"
+#include "app/applicationinfo.h"
+#include "app/help.h"
+#include "platform/ansi.h"
+#include "platform/desktopservices.h"
+#include "tools/metatags.h"
+
+#include <QStyle>
+
+TFormMeta::TFormMeta(QString programDir, const QString &keywordLine, const QString &description, QWidget *parent)
+    : QDialog(parent)
+    , m_programDir(std::move(programDir))
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui.BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    ui.BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QPushButton *button : {ui.BitBtn1, ui.BitBtn2, ui.BitBtn3, ui.BitBtn4})
+        button->setIconSize(QSize(16, 16));
+    ui.EditKeywords->setText(keywordLine);
+    ui.MemoDescription->setPlainText(description);
+
+    connect(ui.BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn1Click));
+    connect(ui.BitBtn4, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn4Click));
+    connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, m_programDir, 40); });
+}
+
+void TFormMeta::BitBtn1Click()
+{
+    const auto missing = [this](const QString &text) {
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(), text);
+    };
+    if (ui.EditKeywords->text().isEmpty())
+        return missing(QStringLiteral("You should enter some keywords in Keywords edit box."));
+    if (ui.MemoDescription->toPlainText().isEmpty())
+        return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
+    const QString description = ui.MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    ui.MemoMetaTag->setPlainText(ansi::toUnicode(MetaTagText(ansi::fromUnicode(ui.EditKeywords->text()),
+                                                             ansi::fromUnicode(description))));
+}
+
+// The memo shows its lines with plain line breaks; the clipboard gets them as CR LF.
+void TFormMeta::BitBtn4Click()
+{
+    DesktopServices::instance().setClipboardText(ui.MemoMetaTag->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+}

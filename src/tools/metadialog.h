@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui_metadialog.h"
+
+#include <QDialog>
+
+// Writes the Keywords and Description META tags from copies of the site's values and puts
+// them on the clipboard; nothing goes back to the main window.
+class TFormMeta : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFormMeta(QString programDir, const QString &keywordLine, const QString &description, QWidget *parent = nullptr);
+
+private:
+    void BitBtn1Click();
+    void BitBtn4Click();
+
+    Ui::TFormMeta ui;
+    const QString m_programDir;
+};
