@@ -1,0 +1,267 @@
+#include "app/mainwindow.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "scripteddesktopservices.h"
+#include "scriptedserver.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+// Runs `drive` on the modal dialog that `open` shows. A check that fails inside `drive`
+// only leaves it: the dialog is then closed here and the failure shows as `driven` false.
+template <typename Dialog>
+void withModal(const std::function<void()> &open, const std::function<void(Dialog &)> &drive)
+{
+    bool driven = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QPointer<Dialog> dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        drive(*dialog);
+        driven = !QTest::currentTestFailed();
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    });
+    open();
+    QVERIFY(driven);
+}
+
+template <typename Control>
+Control *in(QWidget &dialog, const char *name)
+{
+    return controlOf<Control>(&dialog, name);
+}
+
+void click(QWidget &dialog, const char *button)
+{
+    QTest::mouseClick(in<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestTools : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void proxySettingsSurviveARestart();
+    void cancelChangesNothing();
+    void storedValuesOfOtherTypes();
+    void proxySetDuringARunAppliesToTheNextRequest();
+    void metaTagsOnTheClipboard();
+    void metaChecksInOrder();
+    void metaEditsStayInTheDialog();
+    void aboutBoxLinks();
+
+private:
+    void open();
+    QAction *action(const char *name) const { return controlOf<QAction>(m_window.get(), name); }
+    void setProxyInDialog(const QString &address, const QString &port, const char *button);
+
+    ScriptedDesktopServices *m_services = nullptr;
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void TestTools::init()
+{
+    m_services = &ScriptedDesktopServices::install();
+    m_dir = std::make_unique<ProgramDir>();
+    QSettings().clear();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix")).clear();
+}
+
+void TestTools::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestTools::open()
+{
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+}
+
+void TestTools::setProxyInDialog(const QString &address, const QString &port, const char *button)
+{
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [&](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
+        in<QLineEdit>(dialog, "EditProxyAddress")->setText(address);
+        in<QLineEdit>(dialog, "EditProxyPort")->setText(port);
+        click(dialog, button);
+    });
+}
+
+void TestTools::proxySettingsSurviveARestart()
+{
+    open();
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QString());
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QString());
+        click(dialog, "BitBtn1");
+    });
+    setProxyInDialog(QStringLiteral(" proxy.example "), QStringLiteral("3128"), "BitBtn1");
+    m_window.reset();
+
+    open();
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral(" proxy.example "));
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("3128"));
+        click(dialog, "BitBtn2");
+    });
+}
+
+void TestTools::cancelChangesNothing()
+{
+    open();
+    setProxyInDialog(QStringLiteral("a.example"), QStringLiteral("1"), "BitBtn1");
+    setProxyInDialog(QStringLiteral("b.example"), QStringLiteral("2"), "BitBtn2");
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral("a.example"));
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("1"));
+        dialog.reject();
+    });
+}
+
+void TestTools::storedValuesOfOtherTypes()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"));
+    settings.setValue(QStringLiteral("ProxyServer"), QStringLiteral("proxy.example"));
+    settings.setValue(QStringLiteral("ProxyPort"), 8080);
+    settings.sync();
+    open();
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral("proxy.example"));
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("8080"));
+        dialog.reject();
+    });
+    m_window.reset();
+
+    settings.setValue(QStringLiteral("ProxyServer"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    settings.sync();
+    open();
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QString());
+        QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QString());
+        dialog.reject();
+    });
+}
+
+void TestTools::proxySetDuringARunAppliesToTheNextRequest()
+{
+    ScriptedServer engine;
+    ScriptedServer proxy;
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 "[ListOfSites]\r\nNumberOfSites=2\r\n1=First\r\n2=Second\r\n[First]\r\nAction=" + engine.url("/1")
+                     + "\r\nMethod=GET\r\n[Second]\r\nAction=" + engine.url("/2") + "\r\nMethod=GET\r\n");
+    open();
+    engine.onRequest = [&] {
+        engine.onRequest = nullptr;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            setProxyInDialog(QStringLiteral("127.0.0.1:") + QString::number(proxy.port()), {}, "BitBtn1");
+        });
+    };
+    engine.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"slow"}, 100, false, false}};
+    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2"), Qt::LeftButton);
+    QCOMPARE(engine.requests.size(), 1);
+    QCOMPARE(proxy.requests.size(), 1);
+    QVERIFY(proxy.requests[0].startsWith("GET " + engine.url("/2?") + " HTTP/1.0\r\n"));
+}
+
+void TestTools::metaTagsOnTheClipboard()
+{
+    open();
+    controlOf<QLineEdit>(m_window.get(), "EditKeywords")->setText(QStringLiteral("red,green, blue"));
+    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")->setPlainText(QStringLiteral("Fresh pizza.\nFast delivery."));
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, [this](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("META Tag Generator"));
+        click(dialog, "BitBtn1");
+        click(dialog, "BitBtn4");
+        click(dialog, "BitBtn3");
+        click(dialog, "BitBtn2");
+        QCOMPARE(m_services->helpRequests.size(), 0);
+    });
+    QCOMPARE(m_services->clipboardText,
+             QStringLiteral("<META name=\"Keywords\" content=\"red, green, blue\">\r\n"
+                            "<META name=\"Description\" content=\"Fresh pizza. Fast delivery.\">\r\n"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages[0].text.startsWith(QStringLiteral("Cannot find the help file")));
+}
+
+void TestTools::metaChecksInOrder()
+{
+    open();
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, [this](QDialog &dialog) {
+        in<QPlainTextEdit>(dialog, "MemoMetaTag")->setPlainText(QStringLiteral("kept"));
+        click(dialog, "BitBtn1");
+        in<QLineEdit>(dialog, "EditKeywords")->setText(QStringLiteral(" "));
+        click(dialog, "BitBtn1");
+        QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(), QStringLiteral("kept"));
+        dialog.reject();
+    });
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::MissingInput);
+    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_services->messages[0].text, QStringLiteral("You should enter some keywords in Keywords edit box."));
+    QCOMPARE(m_services->messages[1].text,
+             QStringLiteral("You should enter a brief description about your site in Description edit box."));
+}
+
+void TestTools::metaEditsStayInTheDialog()
+{
+    open();
+    controlOf<QLineEdit>(m_window.get(), "EditKeywords")->setText(QStringLiteral("pizza"));
+    const auto generateAfterEdits = [this](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditKeywords")->text(), QStringLiteral("pizza"));
+        QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(), QString());
+        in<QLineEdit>(dialog, "EditKeywords")->setText(QStringLiteral("pasta, \"wine\""));
+        in<QPlainTextEdit>(dialog, "MemoDescription")->setPlainText(QStringLiteral("Open <late>"));
+        click(dialog, "BitBtn1");
+        in<QPlainTextEdit>(dialog, "MemoMetaTag")->setPlainText(QStringLiteral("edited by hand"));
+        click(dialog, "BitBtn1");
+        QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(),
+                 QStringLiteral("<META name=\"Keywords\" content=\"pasta, \"wine\"\">\n"
+                                "<META name=\"Description\" content=\"Open <late>\">\n"));
+        dialog.reject();
+    };
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, generateAfterEdits);
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, generateAfterEdits);
+    QCOMPARE(controlOf<QLineEdit>(m_window.get(), "EditKeywords")->text(), QStringLiteral("pizza"));
+}
+
+void TestTools::aboutBoxLinks()
+{
+    open();
+    withModal<QDialog>([this] { action("About1")->trigger(); }, [](QDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(dialog.focusWidget(), in<QPushButton>(dialog, "BitBtn1"));
+        QVERIFY(!in<QLabel>(dialog, "Image1")->pixmap().isNull());
+        Q_EMIT in<QLabel>(dialog, "Label4")->linkActivated(QStringLiteral("#"));
+        Q_EMIT in<QLabel>(dialog, "Label8")->linkActivated(QStringLiteral("#"));
+        click(dialog, "BitBtn2");
+        QVERIFY(dialog.isVisible());
+        click(dialog, "BitBtn1");
+    });
+    action("Zentaporixhomepage1")->trigger();
+    QCOMPARE(m_services->openedInShell.size(), 4);
+    QCOMPARE(m_services->openedInShell[2], m_services->openedInShell[3]);
+    QCOMPARE(QSet<QString>(m_services->openedInShell.cbegin(), m_services->openedInShell.cend()).size(), 3);
+    for (const QString &address : m_services->openedInShell)
+        QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestTools)
+#include "tst_tools.moc"
