@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 iproute2 nginx tinyproxy openssl curl time python3)
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 iproute2 nginx tinyproxy openssl curl time python3 dpkg-dev desktop-file-utils)
 
 install_missing() {
     local missing=()

@@ -1,8 +1,11 @@
 #include "app/commandline.h"
 
+#include "app/programdirectory.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -36,7 +39,15 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &
         options.siteFile = QFileInfo(positional.constFirst()).absoluteFilePath();
 
     if (!parser.isSet(dirOption)) {
-        options.programDir = withTrailingSeparator(executableDir);
+        if (QFileInfo(executableDir).isWritable()) {
+            options.programDir = withTrailingSeparator(executableDir);
+            return {options, {}};
+        }
+        const QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/Zentaporix");
+        if (UserProgramDirectory(executableDir, userDir).isEmpty())
+            return {{}, QStringLiteral("The program directory %1 cannot be made.").arg(userDir)};
+        options.programDir = withTrailingSeparator(userDir);
         return {options, {}};
     }
     const QString directory = parser.value(dirOption);

@@ -14,6 +14,7 @@ struct ParsedCommandLine {
     QString error; // empty when the command line is usable
 };
 
-// zentaporix [--dir DIR] [--submit [SITEFILE]]: DIR, or else the executable's directory, is
-// the program directory.
+// zentaporix [--dir DIR] [--submit [SITEFILE]]: the program directory is DIR, else the
+// executable's directory, else, when the user cannot write there (an installed program),
+// the user's own ~/.local/share/Zentaporix/.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir);

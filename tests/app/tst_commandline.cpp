@@ -1,6 +1,8 @@
 #include "app/commandline.h"
+#include "app/programdirectory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@ private Q_SLOTS:
     void programDirectory();
     void unreadableDirectoryIsAnError();
     void badDirectoryEndsTheProgramWithStatus2();
+    void userDirectoryReceivesMissingDataFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -37,7 +40,7 @@ void TestCommandLine::programDirectory_data()
     const QString exe = QStringLiteral("zentaporix");
     const QString base = m_dir.path();
     QDir(base).mkpath(QStringLiteral("data"));
-    QTest::newRow("executable directory") << QStringList{exe} << native(QStringLiteral("/opt/zentaporix")) << false;
+    QTest::newRow("executable directory") << QStringList{exe} << native(base) << false;
     QTest::newRow("--dir") << QStringList{exe, QStringLiteral("--dir"), base + QStringLiteral("/data")}
                            << native(base + QStringLiteral("/data")) << false;
     QTest::newRow("--dir= with trailing separator")
@@ -58,7 +61,7 @@ void TestCommandLine::programDirectory()
     QFETCH(QString, programDir);
     QFETCH(bool, error);
 
-    const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral("/opt/zentaporix"));
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, m_dir.path());
     QCOMPARE(!parsed.error.isEmpty(), error);
     if (!error)
         QCOMPARE(parsed.options.programDir, programDir);
@@ -85,6 +88,37 @@ void TestCommandLine::badDirectoryEndsTheProgramWithStatus2()
     QCOMPARE(program.exitCode(), 2);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains(missing), qPrintable(errors));
+}
+
+void TestCommandLine::userDirectoryReceivesMissingDataFiles()
+{
+    const QString shipped = m_dir.path() + QStringLiteral("/shipped");
+    const QString user = m_dir.path() + QStringLiteral("/user/Zentaporix");
+    QDir().mkpath(shipped + QStringLiteral("/Category"));
+    const auto write = [](const QString &name, const QByteArray &content) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto read = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    write(shipped + QStringLiteral("/Config.ini"), "shipped config");
+    write(shipped + QStringLiteral("/Zentaporix.ini"), "shipped catalogue");
+    write(shipped + QStringLiteral("/Category/Engine.ini"), "shipped categories");
+    write(shipped + QStringLiteral("/zentaporix"), "program");
+
+    QCOMPARE(UserProgramDirectory(shipped, user), user);
+    write(user + QStringLiteral("/Zentaporix.ini"), "the user's catalogue");
+    write(shipped + QStringLiteral("/Config.ini"), "newer shipped config");
+    QCOMPARE(UserProgramDirectory(shipped, user), user);
+
+    QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("shipped config"));
+    QCOMPARE(read(user + QStringLiteral("/Zentaporix.ini")), QByteArray("the user's catalogue"));
+    QCOMPARE(read(user + QStringLiteral("/Category/Engine.ini")), QByteArray("shipped categories"));
+    QVERIFY(!QFileInfo::exists(user + QStringLiteral("/zentaporix")));
+    QVERIFY(!QFileInfo::exists(user + QStringLiteral("/Zentaporix.hlp")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
