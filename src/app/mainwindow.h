@@ -111,6 +111,7 @@ private:
     void METAtaggenerator1Click();
     void About1Click();
     void Zentaporixhomepage1Click();
+    void IndexNowKey1Click();
     void Helpcontents1Click();
 
     void connectHandlers();
@@ -133,6 +134,7 @@ private:
     bool FRunning = false;
     bool FCloseRequested = false;
     bool FStoreStateAtEnd = false; // only a window that was shown leaves its state behind
+    std::string FIndexNowKey; // the site's IndexNow key, part of the site info
     QString FOpenDialogFileName;
     QString FSaveDialogFileName = QStringLiteral("Default.zpx");
 };

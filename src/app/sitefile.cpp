@@ -61,6 +61,7 @@ void TFormMain::SaveSiteInfo(const QString &fileName)
     for (qsizetype i = 0; i < lines.size(); ++i)
         ini.WriteString("Site", "Description" + std::to_string(i), ansi::fromUnicode(lines[i]));
     ini.WriteString("Site", "Keywords", bytes(ui.EditKeywords));
+    ini.WriteString("Site", "IndexNowKey", FIndexNowKey);
     ini.WriteInteger("Site", "Category", ui.ComboCategory->currentIndex());
     ini.WriteInteger("Site", "Language", ui.ComboLanguage->currentIndex());
     ini.WriteString("Contact", "Name", bytes(ui.EditName));
@@ -91,6 +92,7 @@ void TFormMain::LoadSiteInfo(const QString &fileName)
         lines.append(ansi::toUnicode(ini.ReadString("Site", "Description" + std::to_string(i), {})));
     ui.MemoDescription->setPlainText(lines.join(u'\n'));
     setText(ui.EditKeywords, ini, "Site", "Keywords");
+    FIndexNowKey = ini.ReadString("Site", "IndexNowKey", {});
     selectPosition(ui.ComboCategory, ini.ReadInteger("Site", "Category", 0));
     selectPosition(ui.ComboLanguage, ini.ReadInteger("Site", "Language", 0));
     setText(ui.EditName, ini, "Contact", "Name");
@@ -117,6 +119,7 @@ void TFormMain::New1Click()
                             ui.EditCity, ui.EditState, ui.EditZipCode, ui.EditPhone, ui.EditFax})
         edit->clear();
     ui.MemoDescription->clear();
+    FIndexNowKey.clear();
 }
 
 void TFormMain::BitBtnLoadSiteClick()

@@ -22,6 +22,7 @@ std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std:
         ansi::fromUnicode(ui.EditZipCode->text()),
         ansi::fromUnicode(ui.EditPhone->text()),
         ansi::fromUnicode(ui.EditFax->text()),
+        FIndexNowKey,
     };
     return ExpandPlaceholder(value, site, [&] {
         const bool hasRoom = engineIndex >= 0 && static_cast<std::size_t>(engineIndex) < FEngineCategory.size();

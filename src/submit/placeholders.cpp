@@ -101,6 +101,8 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
         return site.phone;
     if (name == "FAX")
         return site.fax;
+    if (name == "INDEXNOWKEY")
+        return site.indexNowKey;
     return {};
 }
 

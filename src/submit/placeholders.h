@@ -24,6 +24,7 @@ struct SiteValues {
     std::string zipCode;
     std::string phone;
     std::string fax;
+    std::string indexNowKey;
 };
 
 // Reads the limit suffix after the closing "%" (closingPosition counts from 1 and is the

@@ -3,6 +3,7 @@
 #include "app/weblinks.h"
 #include "platform/desktopservices.h"
 #include "tools/aboutdialog.h"
+#include "tools/indexnowkeydialog.h"
 #include "tools/metadialog.h"
 
 void TFormMain::METAtaggenerator1Click()
@@ -20,4 +21,11 @@ void TFormMain::About1Click()
 void TFormMain::Zentaporixhomepage1Click()
 {
     DesktopServices::instance().openInShell(LinkText(kProductPage));
+}
+
+void TFormMain::IndexNowKey1Click()
+{
+    TFormIndexNowKey dialog(QString::fromStdString(FIndexNowKey), this);
+    if (dialog.exec() == QDialog::Accepted)
+        FIndexNowKey = dialog.key().toStdString();
 }

@@ -118,7 +118,7 @@ void TestSiteFile::savedKeysInOrder()
     QCOMPARE(m_dir->read(QStringLiteral("site.zpx")),
              QByteArray("[Zentaporix]\r\nVersion=1.0\r\n"
                         "[Site]\r\nURL=http://pizza.example/\r\nTitle=\r\nNumOfDescription=2\r\nDescription0=First\r\n"
-                        "Description1=Second\r\nKeywords=\r\nCategory=0\r\nLanguage=1\r\n"
+                        "Description1=Second\r\nKeywords=\r\nIndexNowKey=\r\nCategory=0\r\nLanguage=1\r\n"
                         "[Contact]\r\nName=\r\nEmail=\r\nCompany=\r\nAddress=\r\nCity=Napoli\r\nState=\r\nZipCode=\r\n"
                         "Country=-1\r\nPhone=\r\nFax=\r\n"
                         "[Pizza]\r\nCategory=0\r\n[Twin]\r\nCategory=0\r\n"));

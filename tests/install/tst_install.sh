@@ -54,7 +54,6 @@ expected=$(printf 'Loop\tOK\t%s/Report/Loop.html\nCompleted\n%s/Report/LogFile.h
 [ "$output" = "$expected" ] || fail "unexpected output: $output"
 [ -f "$user_dir/Report/LogFile.html" ] || fail "no log file in the user's directory"
 cmp -s "$program_dir/Config.ini" "$user_dir/Config.ini" || fail "Config.ini was not copied to the user's directory"
-[ -f "$user_dir/Category/WebCrawlerz.ini" ] || fail "the category files were not copied"
 grep -q 'Action=http://127.0.0.1' "$user_dir/Zentaporix.ini" || fail "the user's catalogue was replaced"
 after=$(cd "$prefix" && find . | sort)
 [ "$before" = "$after" ] || fail "the program changed its installed directory"

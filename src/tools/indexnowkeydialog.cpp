@@ -1,0 +1,63 @@
+#include "tools/indexnowkeydialog.h"
+
+#include "app/application.h"
+#include "app/applicationinfo.h"
+#include "platform/desktopservices.h"
+#include "submit/logfile.h"
+#include "tools/indexnowkey.h"
+
+#include <QSaveFile>
+#include <QStyle>
+
+TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.EditKey->setText(key);
+    ui.BitBtnGenerate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui.BitBtnSaveKeyFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(ui.BitBtnGenerate, &QPushButton::clicked, this, Guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
+    connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this, Guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
+    connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TFormIndexNowKey::keyIsValid()
+{
+    if (IsValidIndexNowKey(key().toStdString()))
+        return true;
+    DesktopServices::instance().showMessage(
+        this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(),
+        QStringLiteral("An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, "
+                       "the digits 0 to 9 and \"-\"."));
+    return false;
+}
+
+// An empty key is no key: the site has none.
+void TFormIndexNowKey::accept()
+{
+    if (key().isEmpty() || keyIsValid())
+        QDialog::accept();
+}
+
+void TFormIndexNowKey::BitBtnGenerateClick()
+{
+    ui.EditKey->setText(QString::fromStdString(NewIndexNowKey()));
+}
+
+void TFormIndexNowKey::BitBtnSaveKeyFileClick()
+{
+    if (!keyIsValid())
+        return;
+    const QString fileName = DesktopServices::instance().saveFileName(
+        this, QStringLiteral("Save IndexNow Key File"), key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    const QByteArray content = key().toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw EFCreateError(fileName);
+}
