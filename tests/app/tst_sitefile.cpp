@@ -38,6 +38,7 @@ private Q_SLOTS:
     void engineChoicesKeptInOneByte();
     void dialogsProposeAndExtendNames();
     void unwritableSaveSaysSo();
+    void indexNowKeyIsSiteInfo();
 
 private:
     void open();
@@ -265,6 +266,22 @@ void TestSiteFile::unwritableSaveSaysSo()
     QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
     QCOMPARE(m_services->messages[0].text, QStringLiteral("Unable to write to ") + file + u'.');
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestSiteFile::indexNowKeyIsSiteInfo()
+{
+    m_dir->write(QStringLiteral("old.zpx"), "[Site]\r\nURL=http://old.example/\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nKeywords=k\r\nIndexNowKey=0123456789abcdef\r\n");
+    open();
+    QCOMPARE(m_window->ExpandValue("%indexnowkey%", 0, "Pizza"), std::string("0123456789abcdef"));
+    m_window->close();
+    m_window.reset();
+    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("Keywords=k\r\nIndexNowKey=0123456789abcdef\r\n"));
+
+    open();
+    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string("0123456789abcdef"));
+    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("old.zpx")));
+    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)

@@ -24,6 +24,7 @@ SiteValues exampleSite()
     site.zipCode = "80100";
     site.phone = "+39 081";
     site.fax = "+39 082";
+    site.indexNowKey = "0123456789abcdef-KEY";
     return site;
 }
 
@@ -133,6 +134,8 @@ void TestPlaceholders::expands_data()
     QTest::newRow("PHONE") << QStringLiteral("%PHONE%") << QStringLiteral("+39·081");
     QTest::newRow("FAX") << QStringLiteral("%FAX%") << QStringLiteral("+39·082");
     QTest::newRow("CATEGORY") << QStringLiteral("%category%") << QStringLiteral("310");
+    QTest::newRow("INDEXNOWKEY") << QStringLiteral("%IndexNowKey%,4") << QStringLiteral("0123456789abcdef-KEY");
+    QTest::newRow("indexnowkey") << QStringLiteral("%indexnowkey%") << QStringLiteral("0123456789abcdef-KEY");
 }
 
 void TestPlaceholders::expands()

@@ -100,6 +100,12 @@ http {
         location = /query { return 200 "$args"; }
         location = /old { return 302 /new; }
         location = /new { return 200 "new place"; }
+        location = /indexnow200 { return 200 "$args"; }
+        location = /indexnow202 { return 202 "$args"; }
+        location = /indexnow400 { return 400; }
+        location = /indexnow403 { return 403; }
+        location = /indexnow422 { return 422; }
+        location = /indexnow429 { return 429; }
         location = /echo {
             client_body_buffer_size 64k;
             proxy_set_header X-Body $request_body;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void metaChecksInOrder();
     void metaEditsStayInTheDialog();
     void aboutBoxLinks();
+    void indexNowKeyDialog();
 
 private:
     void open();
@@ -261,6 +263,41 @@ void TestTools::aboutBoxLinks()
     QCOMPARE(QSet<QString>(m_services->openedInShell.cbegin(), m_services->openedInShell.cend()).size(), 3);
     for (const QString &address : m_services->openedInShell)
         QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
+}
+
+void TestTools::indexNowKeyDialog()
+{
+    open();
+    const QString keyFile = m_dir->filePath(QStringLiteral("upload/key.txt"));
+    QDir().mkpath(m_dir->filePath(QStringLiteral("upload")));
+    m_services->fileNameAnswers = {keyFile};
+    QString generated;
+    withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); }, [&](QDialog &dialog) {
+        auto *key = in<QLineEdit>(dialog, "EditKey");
+        QCOMPARE(key->text(), QString());
+        click(dialog, "BitBtnGenerate");
+        generated = key->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(generated).hasMatch(), qPrintable(generated));
+        click(dialog, "BitBtnGenerate");
+        QVERIFY(key->text() != generated);
+        generated = key->text();
+
+        key->setText(QStringLiteral("short"));
+        click(dialog, "BitBtn1");
+        QVERIFY(dialog.isVisible());
+        key->setText(QStringLiteral("has space inside"));
+        click(dialog, "BitBtnSaveKeyFile");
+        QCOMPARE(m_services->fileDialogTitles.size(), 0);
+
+        key->setText(generated);
+        click(dialog, "BitBtnSaveKeyFile");
+        click(dialog, "BitBtn1");
+    });
+    QCOMPARE(m_services->messages.size(), 2);
+    QVERIFY(m_services->messages[0].text.startsWith(QStringLiteral("An IndexNow key is 8 to 128 characters")));
+    QCOMPARE(m_services->fileDialogTitles, QStringList{QStringLiteral("Save IndexNow Key File")});
+    QCOMPARE(m_dir->read(QStringLiteral("upload/key.txt")), generated.toLatin1());
+    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "E"), generated.toStdString());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestTools)

@@ -1,0 +1,107 @@
+#include "app/mainwindow.h"
+#include "catalogue/inifile.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "scripteddesktopservices.h"
+#include "widgets.h"
+
+#include <QDirIterator>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+// The data files that ship with the program, read as the program reads them.
+class TestShippedCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void automaticEnginesSendUrlAndKeyOverHttps();
+    void manualEnginesOpenTheirPages();
+    void choiceListsAreComplete();
+
+private:
+    ScriptedDesktopServices *m_services = nullptr;
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void TestShippedCatalogue::init()
+{
+    m_services = &ScriptedDesktopServices::install();
+    m_dir = std::make_unique<ProgramDir>();
+    const QString shipped = QStringLiteral(ZENTAPORIX_DATA_DIR);
+    QDirIterator files(shipped, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QFile source(file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        m_dir->write(QDir(shipped).relativeFilePath(file), source.readAll());
+    }
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+}
+
+void TestShippedCatalogue::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
+{
+    const TIniFile catalogue(m_dir->filePath(QStringLiteral("Zentaporix.ini")));
+    const auto *engines = controlOf<QListWidget>(m_window.get(), "ListBoxEngine");
+    QVERIFY(engines->count() >= 6);
+    for (const QString &caption : entriesOf(engines)) {
+        const std::string section = caption.left(caption.indexOf(u'(')).trimmed().toStdString();
+        QVERIFY2(catalogue.ReadString(section, "Action", {}).starts_with("https://"), qPrintable(caption));
+        QVERIFY2(catalogue.ReadString(section, "Action", {}).ends_with("/indexnow"), qPrintable(caption));
+        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Method", {})), QByteArray("GET"));
+        QCOMPARE(catalogue.ReadInteger(section, "NumOfInputs", 0), 2);
+        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Input1", {})), QByteArray("url"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Value1", {})), QByteArray("%URL%"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Input2", {})), QByteArray("key"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Value2", {})), QByteArray("%INDEXNOWKEY%"));
+        for (const char *page : {"HomePage", "AddURL"})
+            QVERIFY2(catalogue.ReadString(caption.toStdString(), page, {}).starts_with("https://"), qPrintable(caption));
+    }
+}
+
+void TestShippedCatalogue::manualEnginesOpenTheirPages()
+{
+    controlOf<QTabWidget>(m_window.get(), "PageControl")->setCurrentIndex(3);
+    auto *engines = controlOf<QListWidget>(m_window.get(), "ListBoxManual");
+    QVERIFY(entriesOf(engines).contains(QStringLiteral("Google Search Console")));
+    for (int row = 0; row < engines->count(); ++row) {
+        engines->setCurrentRow(row);
+        QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmitManual"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnHomePage2"), Qt::LeftButton);
+    }
+    QCOMPARE(m_services->openedInShell.size(), 2 * engines->count());
+    for (const QString &address : m_services->openedInShell)
+        QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestShippedCatalogue::choiceListsAreComplete()
+{
+    const QStringList countries = entriesOf(controlOf<QComboBox>(m_window.get(), "ComboCountry"));
+    QCOMPARE(countries.size(), 249);
+    QSet<QString> codes;
+    static const QRegularExpression shape(QStringLiteral("^[A-Z]{2}: \\S.*$"));
+    for (const QString &country : countries) {
+        QVERIFY2(shape.match(country).hasMatch(), qPrintable(country));
+        codes.insert(country.left(2));
+    }
+    QCOMPARE(codes.size(), 249);
+    QVERIFY(countries.contains(QStringLiteral("US: United States")));
+    QVERIFY(countries.contains(QStringLiteral("AX: \u00C5land Islands")));
+    QVERIFY(entriesOf(controlOf<QComboBox>(m_window.get(), "ComboLanguage")).contains(QStringLiteral("English")));
+    QVERIFY(controlOf<QComboBox>(m_window.get(), "ComboCategory")->count() >= 10);
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestShippedCatalogue)
+#include "tst_shippedcatalogue.moc"

@@ -1,0 +1,62 @@
+#include "app/mainwindow.h"
+#include "guitestmain.h"
+#include "programdir.h"
+#include "realservers.h"
+#include "scripteddesktopservices.h"
+#include "widgets.h"
+
+#include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTableWidget>
+
+// A run against a local HTTPS server that answers as IndexNow engines do.
+class TestIndexNow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersOfTheEngines();
+};
+
+void TestIndexNow::answersOfTheEngines()
+{
+    ScriptedDesktopServices::install();
+    NginxServer nginx;
+    QVERIFY2(nginx.started(), qPrintable(nginx.failure()));
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates(QSslCertificate::fromPath(nginx.certificateFile()));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    const QByteArray base = "https://127.0.0.1:" + QByteArray::number(nginx.httpsPort()) + "/indexnow";
+    const QList<QByteArray> answers{"200", "202", "400", "403", "422", "429"};
+    QByteArray catalogue = "[ListOfSites]\r\nNumberOfSites=6\r\n";
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        catalogue += QByteArray::number(i + 1) + "=Answer" + answers[i] + " (IndexNow)\r\n";
+    for (const QByteArray &answer : answers)
+        catalogue += "[Answer" + answer + "]\r\nAction=" + base + answer
+            + "\r\nMethod=GET\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2=key\r\nValue2=%IndexNowKey%\r\n";
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=https://www.pizza.example/menu?day=1&lang=it\r\n"
+                                             "IndexNowKey=0123456789abcdef0123456789abcdef\r\n");
+    TFormMain window(dir.path());
+    window.show();
+    QTest::mouseClick(controlOf<QPushButton>(&window, "BitBtnSubmit2"), Qt::LeftButton);
+
+    const auto *grid = controlOf<QTableWidget>(&window, "StringGridReport");
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows.append(grid->item(row, 1)->text() + u' ' + (grid->item(row, 1)->text() == QStringLiteral("OK") ? QString() : grid->item(row, 2)->text()));
+    // nginx sends 422 without a reason phrase.
+    QCOMPARE(rows, (QStringList{QStringLiteral("OK "), QStringLiteral("OK "), QStringLiteral("Failed Bad Request"),
+                                QStringLiteral("Failed Forbidden"), QStringLiteral("Failed "),
+                                QStringLiteral("Failed Too Many Requests")}));
+    const QByteArray query = "url=https%3A%2F%2Fwww%2Epizza%2Eexample%2Fmenu%3Fday%3D1%26lang%3Dit"
+                             "&key=0123456789abcdef0123456789abcdef";
+    QCOMPARE(dir.read(QStringLiteral("Report/Answer200.html")), query);
+    QCOMPARE(dir.read(QStringLiteral("Report/Answer202.html")), query);
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestIndexNow)
+#include "tst_indexnow.moc"
