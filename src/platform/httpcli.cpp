@@ -31,9 +31,8 @@ std::string withCode(const SocketErrorText &error)
 
 } // namespace
 
-EHttpException::EHttpException(const std::string &errorText, int errorCode)
+EHttpException::EHttpException(const std::string &errorText)
     : std::runtime_error(ansi::toUnicode(errorText).toStdString())
-    , m_errorCode(errorCode)
 {
 }
 
@@ -92,7 +91,7 @@ void THttpCli::request(RequestType type)
         },
         Qt::QueuedConnection);
     if (!m_success)
-        throw EHttpException(m_errorText, m_errorCode);
+        throw EHttpException(m_errorText);
 }
 
 void THttpCli::startAttempt()

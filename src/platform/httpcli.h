@@ -21,12 +21,7 @@ class QTcpSocket;
 class EHttpException : public std::runtime_error
 {
 public:
-    EHttpException(const std::string &errorText, int errorCode);
-
-    int ErrorCode() const { return m_errorCode; }
-
-private:
-    int m_errorCode;
+    explicit EHttpException(const std::string &errorText);
 };
 
 // An HTTP/1.0 client: one new connection per request, the reply body streamed into the
@@ -66,7 +61,6 @@ public:
 
     bool Busy() const { return m_phase != Phase::Idle; }
     const std::string &ErrorText() const { return m_errorText; }
-    int StatusCode() const { return m_header.statusCode(); }
     qint64 SentCount() const { return m_sentCount; }
     qint64 RcvdCount() const { return m_rcvdCount; }
 
