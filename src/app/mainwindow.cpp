@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -45,14 +46,15 @@ void TFormMain::setUpControls()
     ui.centralwidget->setFixedSize(616, 390);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    N4 = ui.File1->insertSeparator(ui.Exit1);
-    N4->setObjectName(QStringLiteral("N4"));
-    N2 = ui.View1->insertSeparator(ui.Preferences1);
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = ui.Help1->insertSeparator(ui.Zentaporixhomepage1);
-    N3->setObjectName(QStringLiteral("N3"));
-    N1 = ui.Help1->insertSeparator(ui.About1);
-    N1->setObjectName(QStringLiteral("N1"));
+    // The menus' separators carry the names of the form's items too.
+    const std::tuple<QMenu *, QAction *, const char *> separators[] = {
+        {ui.File1, ui.Exit1, "N4"},
+        {ui.View1, ui.Preferences1, "N2"},
+        {ui.Help1, ui.Zentaporixhomepage1, "N3"},
+        {ui.Help1, ui.About1, "N1"},
+    };
+    for (const auto &[menu, before, name] : separators)
+        menu->insertSeparator(before)->setObjectName(QString::fromLatin1(name));
 
     ui.SimpleLED1->setLEDType(TSimpleLED::ltImage);
     ui.SimpleLED1->setOnBitmap(QImage(kLedOnPicture));

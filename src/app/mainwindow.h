@@ -6,12 +6,12 @@
 
 #include <QMainWindow>
 
-class TIniFile;
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class TIniFile;
 
 // Room of the per-engine category choices: one byte for each of the first engines of the
 // automatic list.
@@ -119,10 +119,6 @@ private:
     void setUpButtonPictures();
 
     Ui::TFormMain ui;
-    QAction *N4 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *N3 = nullptr;
-    QAction *N1 = nullptr;
 
     THttpCli HttpCli1;
     TNMURL NMURL;
