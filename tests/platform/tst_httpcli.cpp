@@ -294,9 +294,9 @@ void TestHttpCli::abort()
             QTimer::singleShot(10, &client.http, [&client] { client.http.Abort(); });
         };
     } else {
-        client.http.OnDocData = [&client](const char *, qint64) {
-            client.http.OnDocData = nullptr;
-            client.http.Abort();
+        client.http.OnDocData = [&client, aborted = false](const char *, qint64) mutable {
+            if (!std::exchange(aborted, true))
+                client.http.Abort();
         };
     }
 

@@ -72,8 +72,9 @@ void ScriptedServer::accept()
             requests[index] += socket->readAll();
             if (!isWholeRequest(requests[index]))
                 return;
-            if (onRequest)
-                onRequest();
+            // A copy runs, so that the callback may replace or clear itself.
+            if (const auto callback = onRequest)
+                callback();
             play(socket, reply);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
