@@ -74,6 +74,7 @@ private:
     QString ResponseFileName(const std::string &engineSection) const;
     void SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
     void SetRunning(bool running);
+    void CloseIfRequested();
 
     void BitBtnNextSiteClick();
     void BitBtn2Click();

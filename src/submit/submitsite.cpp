@@ -46,7 +46,12 @@ void TFormMain::SetRunning(bool running)
         starter->setEnabled(!running);
     ui.BitBtnStop->setEnabled(running);
     ui.BitBtnSkip->setEnabled(running);
-    if (!running && FCloseRequested)
+}
+
+// A close that came during the run takes effect once the run has returned.
+void TFormMain::CloseIfRequested()
+{
+    if (FCloseRequested)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
@@ -177,6 +182,7 @@ void TFormMain::SubmitSite()
         HttpCli1.RcvdStream = nullptr;
         SetRunning(false);
         ui.SimpleLED1->setBlink(false);
+        CloseIfRequested();
         throw;
     }
 
@@ -186,4 +192,5 @@ void TFormMain::SubmitSite()
                                                 QStringLiteral("Do you want to view the log file?")))
         BitBtnLogFileClick();
     ui.SimpleLED1->setBlink(false);
+    CloseIfRequested();
 }

@@ -420,10 +420,16 @@ void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
 void TestSubmitSite::closeDuringRunWaitsForIt()
 {
     m_server->onRequest = [this] { m_window->close(); };
+    bool visibleWhenAsked = false;
+    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) {
+        QCoreApplication::processEvents();
+        visibleWhenAsked = m_window->isVisible();
+    };
     start({{"A", m_server->url("/a")}, {"B", m_server->url("/b")}});
     submit();
     QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(visibleWhenAsked);
     QTRY_VERIFY(!m_window->isVisible());
 }
 
