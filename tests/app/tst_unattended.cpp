@@ -20,6 +20,11 @@ QByteArray catalogue(const QList<QPair<QByteArray, QByteArray>> &engines)
     return ini;
 }
 
+QByteArray oneEngine(const ScriptedServer &server)
+{
+    return catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}});
+}
+
 struct Finished {
     int exitCode = -1;
     QStringList lines;
@@ -102,7 +107,7 @@ void TestUnattended::everyEngineOkExitsWithZero()
 {
     ScriptedServer server;
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     const Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines.size(), 3);
@@ -140,7 +145,7 @@ void TestUnattended::missingSiteFileExitsWithTwo()
 {
     ScriptedServer server;
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     const Finished run = runSubmit(dir, {}, dir.filePath(QStringLiteral("none.zpx")));
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("none.zpx"), run.errors.constData());
