@@ -6,6 +6,7 @@ target_compile_options(zentaporix_options INTERFACE
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     $<$<BOOL:${ZENTAPORIX_WERROR}>:-Werror>)
 target_compile_definitions(zentaporix_options INTERFACE
+    ZENTAPORIX_VERSION="${PROJECT_VERSION}"
     QT_NO_CONTEXTLESS_CONNECT
     QT_NO_CAST_FROM_ASCII
     QT_NO_KEYWORDS)

@@ -1,6 +1,6 @@
 # The installed program keeps its data files beside the executable, as in the build
 # directory, under lib/zentaporix; bin/zentaporix links to it. A user who cannot write
-# there gets a directory of their own (see src/app/programdirectory.h).
+# there gets a directory of their own (see src/cli/programdirectory.h).
 include(GNUInstallDirs)
 
 set(ZENTAPORIX_PROGRAM_DIR lib/zentaporix)
@@ -14,10 +14,10 @@ install(CODE "
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zentaporix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/zentaporix-${size}.png
+    install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zentaporix.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/icons/zentaporix.svg
+install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)

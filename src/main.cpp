@@ -1,19 +1,27 @@
 #include "app/application.h"
-#include "app/commandline.h"
 #include "app/mainwindow.h"
-#include "app/unattendedsubmission.h"
+#include "cli/commandline.h"
+#include "cli/unattendedsubmission.h"
 
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // A run from the command line shows no window and needs no display: the minimal
-    // platform draws nothing and starts fastest.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--submit") == 0)
-            qputenv("QT_QPA_PLATFORM", "minimal");
-    }
+    // Only the window needs a display; everything else starts without one.
+    if (!WantsWindow(argumentsOf(argc, argv)))
+        return StartWithoutWindow(argc, argv);
     TApplication application(argc, argv);
     const ParsedCommandLine commandLine =
         ParseCommandLine(TApplication::arguments(), TApplication::applicationDirPath());
@@ -21,8 +29,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error));
         return 2;
     }
-    if (commandLine.options.submit)
-        return RunUnattendedSubmission(commandLine.options);
     TFormMain formMain(commandLine.options.programDir);
     formMain.show();
     return TApplication::exec();

@@ -1,9 +1,12 @@
 #include "app/mainwindow.h"
 
-#include "app/application.h"
-#include "app/applicationinfo.h"
-#include "app/help.h"
 #include "controls/ledpictures.h"
+#include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
+#include "desktop/help.h"
+#include "desktop/programicon.h"
+#include "platform/productinfo.h"
+#include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -18,6 +21,8 @@
 
 namespace {
 
+enum Page { SiteInfoPage = 0, SubmitSitePage = 1, ReportPage = 2, ManualSubmitPage = 3 };
+
 constexpr int kReportColumnWidths[] = {147, 89, 270};
 constexpr int kReportRowHeight = 16;
 
@@ -25,11 +30,14 @@ constexpr int kReportRowHeight = 16;
 
 TFormMain::TFormMain(QString programDir, QWidget *parent)
     : QMainWindow(parent)
-    , FAppDir(std::move(programDir))
+    , ui(std::make_unique<Ui::TFormMain>())
+    , m_files(std::move(programDir))
+    , m_run(m_files)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setUpControls();
     connectHandlers();
+    connectRun();
     FormCreate();
 }
 
@@ -40,27 +48,27 @@ TFormMain::~TFormMain()
 
 void TFormMain::setUpControls()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    ui.centralwidget->setFixedSize(616, 390);
+    ui->centralwidget->setFixedSize(616, 390);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The menus' separators carry the names of the form's items too.
     const std::tuple<QMenu *, QAction *, const char *> separators[] = {
-        {ui.File1, ui.Exit1, "N4"},
-        {ui.View1, ui.Preferences1, "N2"},
-        {ui.Help1, ui.Zentaporixhomepage1, "N3"},
-        {ui.Help1, ui.About1, "N1"},
+        {ui->File1, ui->Exit1, "N4"},
+        {ui->View1, ui->Preferences1, "N2"},
+        {ui->Help1, ui->Zentaporixhomepage1, "N3"},
+        {ui->Help1, ui->About1, "N1"},
     };
     for (const auto &[menu, before, name] : separators)
         menu->insertSeparator(before)->setObjectName(QString::fromLatin1(name));
 
-    ui.SimpleLED1->setLEDType(TSimpleLED::ltImage);
-    ui.SimpleLED1->setOnBitmap(QImage(kLedOnPicture));
-    ui.SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
+    ui->SimpleLED1->setLEDType(TSimpleLED::ltImage);
+    ui->SimpleLED1->setOnBitmap(QImage(kLedOnPicture));
+    ui->SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
 
-    QTableWidget *grid = ui.StringGridReport;
+    QTableWidget *grid = ui->StringGridReport;
     grid->setColumnCount(3);
     grid->setRowCount(1);
     grid->verticalHeader()->hide();
@@ -74,105 +82,98 @@ void TFormMain::setUpControls()
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
-// The pictures are loaded when the window is first shown: a run from the command line
-// never shows it and needs none.
+// The pictures are loaded when the window is first shown: a window that is never shown
+// needs none.
 void TFormMain::setUpButtonPictures()
 {
     const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
-        {ui.BitBtnLoadSite, QStyle::SP_DialogOpenButton},
-        {ui.BitBtnSaveSite, QStyle::SP_DialogSaveButton},
-        {ui.BitBtnNextSite, QStyle::SP_ArrowForward},
-        {ui.BitBtn4, QStyle::SP_DialogYesButton},
-        {ui.BitBtn5, QStyle::SP_DialogNoButton},
-        {ui.BitBtnHomePage, QStyle::SP_DirHomeIcon},
-        {ui.BitBtnAddURL, QStyle::SP_FileDialogNewFolder},
-        {ui.BitBtn2, QStyle::SP_ArrowBack},
-        {ui.BitBtnSubmit1, QStyle::SP_ArrowForward},
-        {ui.BitBtnSubmit2, QStyle::SP_DialogApplyButton},
-        {ui.BitBtnStop, QStyle::SP_MediaStop},
-        {ui.BitBtnSkip, QStyle::SP_MediaSkipForward},
-        {ui.BitBtnLogFile, QStyle::SP_FileDialogDetailedView},
-        {ui.BitBtnServer, QStyle::SP_FileDialogContentsView},
-        {ui.BitBtn11, QStyle::SP_ArrowBack},
-        {ui.BitBtn12, QStyle::SP_ArrowForward},
-        {ui.BitBtnSubmitManual, QStyle::SP_DialogApplyButton},
-        {ui.BitBtnHomePage2, QStyle::SP_DirHomeIcon},
-        {ui.BitBtn14, QStyle::SP_ArrowBack},
-        {ui.BitBtn1, QStyle::SP_MessageBoxQuestion},
-        {ui.BitBtn3, QStyle::SP_MessageBoxQuestion},
-        {ui.BitBtn6, QStyle::SP_MessageBoxQuestion},
-        {ui.BitBtn7, QStyle::SP_MessageBoxQuestion},
+        {ui->BitBtnLoadSite, QStyle::SP_DialogOpenButton},
+        {ui->BitBtnSaveSite, QStyle::SP_DialogSaveButton},
+        {ui->BitBtnNextSite, QStyle::SP_ArrowForward},
+        {ui->BitBtn4, QStyle::SP_DialogYesButton},
+        {ui->BitBtn5, QStyle::SP_DialogNoButton},
+        {ui->BitBtnHomePage, QStyle::SP_DirHomeIcon},
+        {ui->BitBtnAddURL, QStyle::SP_FileDialogNewFolder},
+        {ui->BitBtn2, QStyle::SP_ArrowBack},
+        {ui->BitBtnSubmit1, QStyle::SP_ArrowForward},
+        {ui->BitBtnSubmit2, QStyle::SP_DialogApplyButton},
+        {ui->BitBtnStop, QStyle::SP_MediaStop},
+        {ui->BitBtnSkip, QStyle::SP_MediaSkipForward},
+        {ui->BitBtnLogFile, QStyle::SP_FileDialogDetailedView},
+        {ui->BitBtnServer, QStyle::SP_FileDialogContentsView},
+        {ui->BitBtn11, QStyle::SP_ArrowBack},
+        {ui->BitBtn12, QStyle::SP_ArrowForward},
+        {ui->BitBtnSubmitManual, QStyle::SP_DialogApplyButton},
+        {ui->BitBtnHomePage2, QStyle::SP_DirHomeIcon},
+        {ui->BitBtn14, QStyle::SP_ArrowBack},
+        {ui->BitBtn1, QStyle::SP_MessageBoxQuestion},
+        {ui->BitBtn3, QStyle::SP_MessageBoxQuestion},
+        {ui->BitBtn6, QStyle::SP_MessageBoxQuestion},
+        {ui->BitBtn7, QStyle::SP_MessageBoxQuestion},
     };
     for (const auto &[button, pixmap] : pictures) {
         button->setIcon(style()->standardIcon(pixmap));
         button->setIconSize(QSize(16, 16));
     }
-
 }
 
 void TFormMain::connectHandlers()
 {
     const std::pair<QPushButton *, void (TFormMain::*)()> buttons[] = {
-        {ui.BitBtnNextSite, &TFormMain::BitBtnNextSiteClick},
-        {ui.BitBtn2, &TFormMain::BitBtn2Click},
-        {ui.BitBtnSubmit1, &TFormMain::BitBtnSubmit1Click},
-        {ui.BitBtn11, &TFormMain::BitBtn11Click},
-        {ui.BitBtn12, &TFormMain::BitBtn12Click},
-        {ui.BitBtn14, &TFormMain::BitBtn14Click},
-        {ui.BitBtnSubmit2, &TFormMain::BitBtnSubmit2Click},
-        {ui.BitBtnStop, &TFormMain::BitBtnStopClick},
-        {ui.BitBtnSkip, &TFormMain::BitBtnSkipClick},
-        {ui.BitBtnLogFile, &TFormMain::BitBtnLogFileClick},
-        {ui.BitBtnServer, &TFormMain::BitBtnServerClick},
-        {ui.BitBtnLoadSite, &TFormMain::BitBtnLoadSiteClick},
-        {ui.BitBtnSaveSite, &TFormMain::BitBtnSaveSiteClick},
-        {ui.BitBtn4, &TFormMain::BitBtn4Click},
-        {ui.BitBtn5, &TFormMain::BitBtn5Click},
-        {ui.BitBtnHomePage, &TFormMain::BitBtnHomePageClick},
-        {ui.BitBtnAddURL, &TFormMain::BitBtnAddURLClick},
-        {ui.BitBtnSubmitManual, &TFormMain::BitBtnSubmitManualClick},
-        {ui.BitBtnHomePage2, &TFormMain::BitBtnHomePage2Click},
+        {ui->BitBtnNextSite, &TFormMain::BitBtnNextSiteClick},
+        {ui->BitBtn2, &TFormMain::BitBtn2Click},
+        {ui->BitBtnSubmit1, &TFormMain::BitBtnSubmit1Click},
+        {ui->BitBtn11, &TFormMain::BitBtn11Click},
+        {ui->BitBtn12, &TFormMain::BitBtn12Click},
+        {ui->BitBtn14, &TFormMain::BitBtn14Click},
+        {ui->BitBtnSubmit2, &TFormMain::BitBtnSubmit2Click},
+        {ui->BitBtnStop, &TFormMain::BitBtnStopClick},
+        {ui->BitBtnSkip, &TFormMain::BitBtnSkipClick},
+        {ui->BitBtnLogFile, &TFormMain::BitBtnLogFileClick},
+        {ui->BitBtnServer, &TFormMain::BitBtnServerClick},
+        {ui->BitBtnLoadSite, &TFormMain::BitBtnLoadSiteClick},
+        {ui->BitBtnSaveSite, &TFormMain::BitBtnSaveSiteClick},
+        {ui->BitBtn4, &TFormMain::BitBtn4Click},
+        {ui->BitBtn5, &TFormMain::BitBtn5Click},
+        {ui->BitBtnHomePage, &TFormMain::BitBtnHomePageClick},
+        {ui->BitBtnAddURL, &TFormMain::BitBtnAddURLClick},
+        {ui->BitBtnSubmitManual, &TFormMain::BitBtnSubmitManualClick},
+        {ui->BitBtnHomePage2, &TFormMain::BitBtnHomePage2Click},
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, Guarded(this, handler));
     const std::pair<QAction *, void (TFormMain::*)()> menuItems[] = {
-        {ui.Exit1, &TFormMain::Exit1Click},
-        {ui.Helpcontents1, &TFormMain::Helpcontents1Click},
-        {ui.New1, &TFormMain::New1Click},
-        {ui.Preferences1, &TFormMain::Preferences1Click},
-        {ui.METAtaggenerator1, &TFormMain::METAtaggenerator1Click},
-        {ui.IndexNowKey1, &TFormMain::IndexNowKey1Click},
-        {ui.About1, &TFormMain::About1Click},
-        {ui.Zentaporixhomepage1, &TFormMain::Zentaporixhomepage1Click},
+        {ui->Exit1, &TFormMain::Exit1Click},
+        {ui->Helpcontents1, &TFormMain::Helpcontents1Click},
+        {ui->New1, &TFormMain::New1Click},
+        {ui->Preferences1, &TFormMain::Preferences1Click},
+        {ui->METAtaggenerator1, &TFormMain::METAtaggenerator1Click},
+        {ui->IndexNowKey1, &TFormMain::IndexNowKey1Click},
+        {ui->About1, &TFormMain::About1Click},
+        {ui->Zentaporixhomepage1, &TFormMain::Zentaporixhomepage1Click},
     };
     for (const auto &[item, handler] : menuItems)
         connect(item, &QAction::triggered, this, Guarded(this, handler));
     // Only the user's picks are changes; the program's own selections fire nothing.
-    connect(ui.ComboCategory, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategoryChange));
-    connect(ui.ComboCategory2, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategory2Change));
-    connect(ui.ListBoxEngine, &QListWidget::itemSelectionChanged, this, Guarded(this, &TFormMain::ListBoxEngineClick));
+    connect(ui->ComboCategory, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategoryChange));
+    connect(ui->ComboCategory2, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategory2Change));
+    connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this,
+            Guarded(this, &TFormMain::ListBoxEngineClick));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
-        {ui.BitBtn1, 20}, {ui.BitBtn3, 21}, {ui.BitBtn6, 22}, {ui.BitBtn7, 23}};
+        {ui->BitBtn1, 20}, {ui->BitBtn3, 21}, {ui->BitBtn6, 22}, {ui->BitBtn7, 23}};
     for (const auto &[button, context] : helpButtons)
-        connect(button, &QPushButton::clicked, this, [this, context = context] { ShowHelpTopic(this, GetAppDir(), context); });
-
-    HttpCli1.OnCommand = [this](std::string &line) { HttpCli1Command(line); };
-    HttpCli1.OnHeaderBegin = [this] { HttpCli1HeaderBegin(); };
-    HttpCli1.OnSendBegin = [this] { HttpCli1SendBegin(); };
-    HttpCli1.OnSendData = [this](const char *, qint64) { HttpCli1SendData(); };
-    HttpCli1.OnDocBegin = [this] { HttpCli1DocBegin(); };
-    HttpCli1.OnDocData = [this](const char *, qint64) { HttpCli1DocData(); };
-    HttpCli1.OnRequestDone = [this](THttpCli::RequestType, int) { HttpCli1RequestDone(); };
+        connect(button, &QPushButton::clicked, this,
+                [this, context = context] { ShowHelpTopic(this, m_files.helpFile(), context); });
 }
 
 void TFormMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (FShown)
+    if (m_shown)
         return;
-    FShown = true;
-    FStoreStateAtEnd = true;
+    m_shown = true;
+    m_storeStateAtEnd = true;
     setUpButtonPictures();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
@@ -182,23 +183,16 @@ void TFormMain::showEvent(QShowEvent *event)
 // A close during a run waits until the run has returned.
 void TFormMain::closeEvent(QCloseEvent *event)
 {
-    if (FRunning) {
-        FCloseRequested = true;
+    if (m_running) {
+        m_closeRequested = true;
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
 }
 
-void TFormMain::PrepareUnattended()
-{
-    FShown = true;
-    FormShow();
-}
-
 void TFormMain::FormCreate()
 {
-    FStopRequested = false;
     ReadProxySettings();
 }
 
@@ -206,19 +200,64 @@ void TFormMain::FormShow()
 {
     LoadEngineLists();
     ReadConfiguration();
-    LoadSiteInfo(DefaultSiteFileName());
-    ui.StringGridReport->setHorizontalHeaderLabels(
+    LoadSiteInfo(m_files.defaultSiteFile());
+    ui->StringGridReport->setHorizontalHeaderLabels(
         {QStringLiteral("Search Engines"), QStringLiteral("Status"), QStringLiteral("Server Responses")});
 }
 
 void TFormMain::FormDestroy()
 {
-    if (!FStoreStateAtEnd)
+    if (!m_storeStateAtEnd)
         return;
     try {
         WriteProxySettings();
-        SaveSiteInfo(DefaultSiteFileName());
+        SaveSiteInfo(m_files.defaultSiteFile());
     } catch (...) {
         ShowCurrentException();
     }
+}
+
+void TFormMain::BitBtnNextSiteClick()
+{
+    ui->PageControl->setCurrentIndex(SubmitSitePage);
+}
+
+void TFormMain::BitBtn2Click()
+{
+    ui->PageControl->setCurrentIndex(SiteInfoPage);
+}
+
+void TFormMain::BitBtnSubmit1Click()
+{
+    ui->PageControl->setCurrentIndex(ReportPage);
+    if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question,
+                                                QStringLiteral("Zentaporix"),
+                                                QStringLiteral("Do you want to submit your Web site now?")))
+        SubmitSite();
+}
+
+void TFormMain::BitBtn11Click()
+{
+    ui->PageControl->setCurrentIndex(SubmitSitePage);
+}
+
+void TFormMain::BitBtn12Click()
+{
+    ui->PageControl->setCurrentIndex(ManualSubmitPage);
+}
+
+void TFormMain::BitBtn14Click()
+{
+    ui->PageControl->setCurrentIndex(ReportPage);
+}
+
+void TFormMain::Exit1Click()
+{
+    close();
+}
+
+void TFormMain::Helpcontents1Click()
+{
+    DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+                                            QStringLiteral("This feature has not been implemented in this beta version"));
 }

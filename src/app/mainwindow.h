@@ -1,23 +1,29 @@
 #pragma once
 
-#include "platform/httpcli.h"
-#include "platform/urlencoder.h"
-#include "ui_mainwindow.h"
+#include "catalogue/programfiles.h"
+#include "submit/siteinfo.h"
+#include "submit/submissionrun.h"
 
 #include <QMainWindow>
 
-#include <array>
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class TIniFile;
+class QListWidget;
 
-// Room of the per-engine category choices: one byte for each of the first engines of the
-// automatic list.
-inline constexpr std::size_t kEngineCategoryRoom = 100;
+namespace Ui {
+class TFormMain;
+}
 
-class TFormMain : public QMainWindow
+// The main window: four pages (Site Info, Submit Site, Report, Manual Submit) over the site
+// info, the engine catalogue and the report of the last run. It holds the site's values in
+// its controls, plus the two that have none (the engines' category choices and the IndexNow
+// key); the run is a SubmissionRun that asks the window for them as it reaches each engine.
+// Its methods live in src/app/: mainwindow.cpp (life cycle, wiring, page buttons, menus),
+// sitepage.cpp, enginepages.cpp, reportpage.cpp and toolsmenu.cpp.
+class TFormMain : public QMainWindow, private SubmissionSource
 {
     Q_OBJECT
 
@@ -26,24 +32,15 @@ public:
     explicit TFormMain(QString programDir, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    QString GetAppDir() const { return FAppDir; }
+    QString GetAppDir() const { return m_files.dir(); }
 
     // One catalogue value of the engine at engineIndex in the automatic list, expanded from
     // the site info as the controls hold it at the moment of the call.
     std::string ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const;
 
-    static std::string GetKeyword(std::string_view text, std::int32_t n);
-    static std::size_t WordCutPos(std::string_view text, std::int32_t n);
-
     // Submits the site to every ticked engine and writes the report; an error that the
     // run cannot handle ends it, returns the Report page to its idle state and is thrown on.
     void SubmitSite();
-    void BitBtnStopClick();
-    QString LogFileName() const;
-
-    // Readies the window's lists without showing it, for a run from the command line;
-    // nothing is stored when such a window ends.
-    void PrepareUnattended();
 
     // The site info in a site file; a write that fails throws "Unable to write to <file>".
     void SaveSiteInfo(const QString &fileName);
@@ -58,80 +55,86 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Life cycle and wiring (mainwindow.cpp)
     void FormCreate();
     void FormShow();
     void FormDestroy();
+    void setUpControls();
+    void setUpButtonPictures();
+    void connectHandlers();
+    void connectRun();
 
+    // Page buttons and menu items (mainwindow.cpp)
+    void BitBtnNextSiteClick(); // Site Info: "Next page"
+    void BitBtn2Click();        // Submit Site: "Previous page"
+    void BitBtnSubmit1Click();  // Submit Site: "Next page", asks whether to submit now
+    void BitBtn11Click();       // Report: "Previous page"
+    void BitBtn12Click();       // Report: "Manual submit"
+    void BitBtn14Click();       // Manual Submit: "Previous page"
+    void Exit1Click();          // File, "Exit"
+    void Helpcontents1Click();  // Help, "Help contents"
+
+    // Site Info page and site files (sitepage.cpp)
+    SiteInfo CurrentSiteInfo() const;
+    void ShowSiteInfo(const SiteInfo &site);
+    std::vector<std::string> EngineCaptions() const;
+    void BitBtnLoadSiteClick(); // "Load from disk..."
+    void BitBtnSaveSiteClick(); // "Save to disk..."
+    void New1Click();           // File, "New"
+
+    // Submit Site and Manual Submit pages (enginepages.cpp)
     void LoadEngineLists();
     void ReadConfiguration();
-    QString CategoryFileName(std::string_view engineSection) const;
-    QString DefaultSiteFileName() const;
     // The first engines of the list, for which the table of category choices has room.
     std::size_t EnginesWithChoice() const;
     void OpenEnginePage(const QListWidget *list, std::string_view key);
-
-    std::string FormData(const TIniFile &catalogue, const std::string &engineSection, int engineIndex);
-    QString ResponseFileName(const std::string &engineSection) const;
-    void SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
-    void SetRunning(bool running);
-    void CloseIfRequested();
-
-    void BitBtnNextSiteClick();
-    void BitBtn2Click();
-    void BitBtnSubmit1Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtn14Click();
-    void BitBtnSubmit2Click();
-    void BitBtnSkipClick();
-    void BitBtnLogFileClick();
-    void BitBtnServerClick();
-    void HttpCli1Command(std::string &line);
-    void HttpCli1HeaderBegin();
-    void HttpCli1SendBegin();
-    void HttpCli1SendData();
-    void HttpCli1DocBegin();
-    void HttpCli1DocData();
-    void HttpCli1RequestDone();
-    void Exit1Click();
-    void New1Click();
-    void BitBtnLoadSiteClick();
-    void BitBtnSaveSiteClick();
     void ListBoxEngineClick();
-    void ComboCategory2Change();
     void ComboCategoryChange();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtnHomePageClick();
-    void BitBtnAddURLClick();
-    void BitBtnSubmitManualClick();
-    void BitBtnHomePage2Click();
+    void ComboCategory2Change();
+    void BitBtn4Click();            // "Select all"
+    void BitBtn5Click();            // "Deselect all"
+    void BitBtnHomePageClick();     // "Visit home page"
+    void BitBtnAddURLClick();       // "Visit add URL page"
+    void BitBtnSubmitManualClick(); // Manual Submit: "Submit now"
+    void BitBtnHomePage2Click();    // Manual Submit: "Visit home page"
+
+    // Report page and the run (reportpage.cpp)
+    int engineCount() const override;
+    std::string engineCaption(int position) const override;
+    bool engineTicked(int position) const override;
+    SiteValues siteValues() const override;
+    void SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
+    void ReportEngineStarted(const QString &engineSection);
+    void ReportEngineDone(const QString &engineSection, const QString &status, const QString &detail);
+    void SetRunning(bool running);
+    void EndRun();
+    void BitBtnSubmit2Click(); // "Submit now"
+    void BitBtnStopClick();    // "Stop"
+    void BitBtnSkipClick();    // "Skip"
+    void BitBtnLogFileClick(); // "View log file..."
+    void BitBtnServerClick();  // "View server response"
+
+    // Tools and Help menus (toolsmenu.cpp)
     void ReadProxySettings();
     void WriteProxySettings();
-    void Preferences1Click();
-    void METAtaggenerator1Click();
-    void About1Click();
-    void Zentaporixhomepage1Click();
-    void IndexNowKey1Click();
-    void Helpcontents1Click();
+    void Preferences1Click();       // "Set proxy server..."
+    void METAtaggenerator1Click();  // "META tag generator..."
+    void IndexNowKey1Click();       // "IndexNow key..."
+    void About1Click();             // "About"
+    void Zentaporixhomepage1Click(); // "Zentaporix Web site"
 
-    void connectHandlers();
-    void setUpControls();
-    void setUpButtonPictures();
+    const std::unique_ptr<Ui::TFormMain> ui;
+    const ProgramFiles m_files;
+    SubmissionRun m_run;
 
-    Ui::TFormMain ui;
+    EngineCategoryChoices FEngineCategory{};
+    std::string m_indexNowKey; // the site's IndexNow key, part of the site info
+    QString m_openDialogFileName;
+    QString m_saveDialogFileName = QStringLiteral("Default.zpx");
 
-    THttpCli HttpCli1;
-    TNMURL NMURL;
-
-    const QString FAppDir;
-    bool FStopRequested = false;
-    std::array<std::uint8_t, kEngineCategoryRoom> FEngineCategory{};
-    bool FShown = false;
-    bool FRunning = false;
-    bool FCloseRequested = false;
-    bool FStoreStateAtEnd = false; // only a window that was shown leaves its state behind
-    std::string FIndexNowKey; // the site's IndexNow key, part of the site info
-    QString FOpenDialogFileName;
-    QString FSaveDialogFileName = QStringLiteral("Default.zpx");
+    bool m_shown = false;
+    bool m_storeStateAtEnd = false; // only a window that was shown leaves its state behind
+    bool m_running = false;
+    bool m_closeRequested = false;
+    int m_reportRow = -1; // the row of the engine in progress, -1 before the first
 };

@@ -2,10 +2,11 @@
 
 #include "catalogue/integertext.h"
 #include "catalogue/profiletext.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -30,11 +31,6 @@ std::string_view bytesOf(const QByteArray &bytes)
 }
 
 } // namespace
-
-EIniFileException::EIniFileException(const QString &message)
-    : std::runtime_error(message.toStdString())
-{
-}
 
 TIniFile::TIniFile(QString fileName)
     : m_fileName(std::move(fileName))
@@ -93,10 +89,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     if (!updated)
         return;
     m_lastRead.reset();
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(updated->data(), static_cast<qint64>(updated->size())) != static_cast<qint64>(updated->size())
-        || !file.commit())
+    if (!ReplaceFile(m_fileName, QByteArrayView(updated->data(), static_cast<qsizetype>(updated->size()))))
         throw fail();
 }
 

@@ -7,16 +7,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-// An error whose message is shown to the user; what() holds the message in UTF-8.
-class EIniFileException : public std::runtime_error
-{
-public:
-    explicit EIniFileException(const QString &message);
-};
 
 // A profile file named by its full path. Every read consults the file anew, so a change is
 // seen at the next read; a missing or unreadable file reads as the caller's default.

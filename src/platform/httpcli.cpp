@@ -1,6 +1,7 @@
 #include "platform/httpcli.h"
 
 #include "platform/ansi.h"
+#include "platform/errors.h"
 #include "platform/socketerrors.h"
 
 #include <QEventLoop>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t kReadChunkSize = 64 * 1024;
 constexpr qint64 kPendingSendLimit = 4 * THttpCli::kSendChunkSize;
+const std::string kContentTypePost = "application/x-www-form-urlencoded";
 
 QString hostForConnecting(const std::string &host)
 {
@@ -31,11 +33,6 @@ std::string withCode(const SocketErrorText &error)
 
 } // namespace
 
-EHttpException::EHttpException(const std::string &errorText)
-    : std::runtime_error(ansi::toUnicode(errorText).toStdString())
-{
-}
-
 THttpCli::THttpCli(QObject *parent)
     : QObject(parent)
 {
@@ -48,14 +45,20 @@ THttpCli::~THttpCli()
     dropSocket();
 }
 
-void THttpCli::Get()
+void THttpCli::setProxy(std::string server, std::string port)
 {
-    request(RequestType::Get);
+    m_proxy = std::move(server);
+    m_proxyPort = std::move(port);
 }
 
-void THttpCli::Post()
+void THttpCli::Get(const std::string &url, QIODevice &sink)
 {
-    request(RequestType::Post);
+    request(RequestType::Get, url, nullptr, sink);
+}
+
+void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink)
+{
+    request(RequestType::Post, url, &body, sink);
 }
 
 void THttpCli::Abort()
@@ -66,12 +69,14 @@ void THttpCli::Abort()
         dropSocket();
 }
 
-void THttpCli::request(RequestType type)
+void THttpCli::request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink)
 {
     if (Busy())
         throw std::logic_error("THttpCli: a request is already in progress");
     m_type = type;
-    m_target = ParseHttpAddress(URL);
+    m_body = body;
+    m_sink = &sink;
+    m_target = ParseHttpAddress(url);
     m_redirections = 0;
     m_finished = false;
     startAttempt();
@@ -82,12 +87,14 @@ void THttpCli::request(RequestType type)
     while (!m_finished)
         loop.exec();
     m_loop = nullptr;
+    m_body = nullptr;
+    m_sink = nullptr;
 
     const int error = m_success ? 0 : m_errorCode;
     QMetaObject::invokeMethod(
         this, [this, type, error] {
-            if (OnRequestDone)
-                OnRequestDone(type, error);
+            if (m_events.OnRequestDone)
+                m_events.OnRequestDone(type, error);
         },
         Qt::QueuedConnection);
     if (!m_success)
@@ -106,14 +113,14 @@ void THttpCli::startAttempt()
     m_phase = Phase::Resolving;
 
     m_bodyLength = 0;
-    if (m_type == RequestType::Post && SendStream) {
-        SendStream->seek(0);
-        m_bodyLength = SendStream->size();
+    if (m_body) {
+        m_body->seek(0);
+        m_bodyLength = m_body->size();
     }
 
-    m_throughProxy = !Proxy.empty();
+    m_throughProxy = !m_proxy.empty();
     m_tunnel = m_throughProxy && m_target.isHttps();
-    const auto endpoint = m_throughProxy ? ProxyEndpoint(Proxy, ProxyPort) : TargetEndpoint(m_target);
+    const auto endpoint = m_throughProxy ? ProxyEndpoint(m_proxy, m_proxyPort) : TargetEndpoint(m_target);
     if (!endpoint)
         return finish(false, m_throughProxy ? "Invalid proxy port" : "Invalid port in the address", 0);
     m_connectHost = endpoint->host;
@@ -217,14 +224,14 @@ void THttpCli::sendRequest()
 {
     if (m_phase != Phase::Connecting && m_phase != Phase::Encrypting)
         return;
-    if (OnHeaderBegin)
-        OnHeaderBegin();
-    const HttpRequestSpec spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
-                               m_throughProxy && !m_tunnel, ContentTypePost, static_cast<std::uint64_t>(m_bodyLength)};
+    if (m_events.OnHeaderBegin)
+        m_events.OnHeaderBegin();
+    const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
+                               m_throughProxy && !m_tunnel, kContentTypePost, static_cast<std::uint64_t>(m_bodyLength)};
     std::string header;
     for (std::string line : HttpRequestLines(spec)) {
-        if (OnCommand)
-            OnCommand(line);
+        if (m_events.OnCommand)
+            m_events.OnCommand(line);
         if (!Busy())
             return;
         header += line + "\r\n";
@@ -235,8 +242,8 @@ void THttpCli::sendRequest()
         m_phase = Phase::ReceivingHeader;
         return;
     }
-    if (OnSendBegin)
-        OnSendBegin();
+    if (m_events.OnSendBegin)
+        m_events.OnSendBegin();
     sendNextChunk();
 }
 
@@ -244,16 +251,16 @@ void THttpCli::sendNextChunk()
 {
     std::array<char, kSendChunkSize> chunk;
     while (m_phase == Phase::Sending && m_socket->bytesToWrite() < kPendingSendLimit) {
-        const qint64 length = SendStream && m_sentCount < m_bodyLength
-            ? SendStream->read(chunk.data(), std::min<qint64>(kSendChunkSize, m_bodyLength - m_sentCount))
+        const qint64 length = m_body && m_sentCount < m_bodyLength
+            ? m_body->read(chunk.data(), std::min<qint64>(kSendChunkSize, m_bodyLength - m_sentCount))
             : 0;
         if (length <= 0) {
             m_phase = Phase::ReceivingHeader;
             return;
         }
         m_sentCount += length;
-        if (OnSendData)
-            OnSendData(chunk.data(), length);
+        if (m_events.OnSendData)
+            m_events.OnSendData(chunk.data(), length);
         if (m_phase != Phase::Sending)
             return;
         m_socket->write(chunk.data(), length);
@@ -278,8 +285,8 @@ void THttpCli::receive(std::string_view data)
     if (m_phase == Phase::Sending || m_phase == Phase::ReceivingHeader) {
         const bool linesStarted = m_header.linesStarted();
         const std::size_t headerBytes = m_header.feed(data);
-        if (!linesStarted && m_header.linesStarted() && OnHeaderBegin) {
-            OnHeaderBegin();
+        if (!linesStarted && m_header.linesStarted() && m_events.OnHeaderBegin) {
+            m_events.OnHeaderBegin();
             if (!Busy())
                 return;
         }
@@ -298,17 +305,17 @@ void THttpCli::receive(std::string_view data)
     }
     if (m_phase != Phase::ReceivingBody)
         return;
-    if (m_rcvdCount == 0 && OnDocBegin) {
-        OnDocBegin();
+    if (m_rcvdCount == 0 && m_events.OnDocBegin) {
+        m_events.OnDocBegin();
         if (!Busy())
             return;
     }
     const auto length = static_cast<qint64>(data.size());
-    if (RcvdStream && RcvdStream->write(data.data(), length) != length)
-        return finish(false, "Cannot write the reply: " + ansi::fromUnicode(RcvdStream->errorString()), 0);
+    if (m_sink->write(data.data(), length) != length)
+        return finish(false, "Cannot write the reply: " + ansi::fromUnicode(m_sink->errorString()), 0);
     m_rcvdCount += length;
-    if (OnDocData)
-        OnDocData(data.data(), length);
+    if (m_events.OnDocData)
+        m_events.OnDocData(data.data(), length);
 }
 
 void THttpCli::remoteClosed()
@@ -380,6 +387,7 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_success = success;
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
+    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, m_header.reasonPhrase(), m_rcvdCount};
     if (m_loop)
         m_loop->quit();
 }

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 class QEventLoop;
@@ -17,16 +16,6 @@ class QHostInfo;
 class QIODevice;
 class QTcpSocket;
 
-// A failed request; what() holds the client's error text in UTF-8.
-class EHttpException : public std::runtime_error
-{
-public:
-    explicit EHttpException(const std::string &errorText);
-};
-
-// An HTTP/1.0 client: one new connection per request, the reply body streamed into the
-// reply sink until the server closes. Get and Post wait for the request to end while
-// events keep being dispatched, so that the window stays live and Abort can reach them.
 class THttpCli : public QObject
 {
     Q_OBJECT
@@ -34,33 +23,44 @@ class THttpCli : public QObject
 public:
     enum class RequestType { Get, Post };
 
+    // Called as the request goes on; any of them may be empty.
+    struct Events {
+        std::function<void(std::string &line)> OnCommand; // each header line before it is sent
+        std::function<void()> OnHeaderBegin;
+        std::function<void()> OnSendBegin;
+        std::function<void(const char *data, qint64 length)> OnSendData;
+        std::function<void()> OnDocBegin;
+        std::function<void(const char *data, qint64 length)> OnDocData;
+        std::function<void(RequestType type, int error)> OnRequestDone; // posted, after Get or Post returned
+    };
+
+    // What the last request came to: the status code and reason phrase of the reply (0 and
+    // empty when none arrived) and the body bytes received.
+    struct Outcome {
+        int statusCode = 0;
+        std::string reasonPhrase;
+        qint64 bodyBytes = 0;
+    };
+
     explicit THttpCli(QObject *parent = nullptr);
     ~THttpCli() override;
 
-    // Settings, read when a request (or a redirection of it) starts. Texts are code page bytes.
-    std::string URL;
-    std::string Proxy;              // empty: no proxy; else [scheme://]host[:port]
-    std::string ProxyPort = "80";   // used when Proxy names no port
-    std::string ContentTypePost = "application/x-www-form-urlencoded";
-    QIODevice *RcvdStream = nullptr; // the reply sink
-    QIODevice *SendStream = nullptr; // the body of a POST, from its current position
+    void setEvents(Events events) { m_events = std::move(events); }
+    // server empty: no proxy; else [scheme://]host[:port], port used when server names none.
+    void setProxy(std::string server, std::string port);
+    const std::string &Proxy() const { return m_proxy; }
+    const std::string &ProxyPort() const { return m_proxyPort; }
 
-    std::function<void(std::string &line)> OnCommand;
-    std::function<void()> OnHeaderBegin;
-    std::function<void()> OnSendBegin;
-    std::function<void(const char *data, qint64 length)> OnSendData;
-    std::function<void()> OnDocBegin;
-    std::function<void(const char *data, qint64 length)> OnDocData;
-    std::function<void(RequestType type, int error)> OnRequestDone; // posted, after Get or Post returned
-
-    // Throw EHttpException when the request fails.
-    void Get();
-    void Post();
+    // The reply body goes to sink; a POST sends body from its start. Both throw
+    // EHttpException when the request fails.
+    void Get(const std::string &url, QIODevice &sink);
+    void Post(const std::string &url, QIODevice &body, QIODevice &sink);
     // Ends the request in progress as failed; no effect when none is in progress.
     void Abort();
 
     bool Busy() const { return m_phase != Phase::Idle; }
     const std::string &ErrorText() const { return m_errorText; }
+    const Outcome &LastOutcome() const { return m_outcome; }
     qint64 SentCount() const { return m_sentCount; }
     qint64 RcvdCount() const { return m_rcvdCount; }
 
@@ -70,7 +70,7 @@ public:
 private:
     enum class Phase { Idle, Resolving, Connecting, Tunnelling, Encrypting, Sending, ReceivingHeader, ReceivingBody };
 
-    void request(RequestType type);
+    void request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink);
     void startAttempt();
     void lookedUp(const QHostInfo &info);
     void connectToNextAddress();
@@ -86,6 +86,11 @@ private:
     void finish(bool success, std::string errorText = {}, int errorCode = 0);
     void dropSocket();
 
+    Events m_events;
+    std::string m_proxy;
+    std::string m_proxyPort = "80";
+    QIODevice *m_body = nullptr;
+    QIODevice *m_sink = nullptr;
     Phase m_phase = Phase::Idle;
     RequestType m_type = RequestType::Get;
     HttpAddress m_target;
@@ -107,5 +112,6 @@ private:
     bool m_success = false;
     std::string m_errorText;
     int m_errorCode = 0;
+    Outcome m_outcome;
     QPointer<QEventLoop> m_loop;
 };

@@ -101,7 +101,7 @@ std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_vi
     return HttpEndpoint{address.host, *port};
 }
 
-std::vector<std::string> HttpRequestLines(const HttpRequestSpec &request)
+std::vector<std::string> HttpRequestLines(const HttpRequestHead &request)
 {
     const std::string target = request.throughProxy ? request.target.absolute() : request.target.path;
     if (request.method == HttpMethod::Get)

@@ -41,7 +41,7 @@ std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_vi
 
 enum class HttpMethod { Get, Post };
 
-struct HttpRequestSpec {
+struct HttpRequestHead {
     HttpMethod method = HttpMethod::Get;
     HttpAddress target;
     bool throughProxy = false; // the request line then carries the absolute address
@@ -50,7 +50,7 @@ struct HttpRequestSpec {
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.
-std::vector<std::string> HttpRequestLines(const HttpRequestSpec &request);
+std::vector<std::string> HttpRequestLines(const HttpRequestHead &request);
 
 // Reads a reply header as it arrives: lines end at LF, a CR before the LF is dropped.
 class HttpReplyHeader

@@ -1,10 +1,10 @@
 #include "submit/logfile.h"
 
 #include "platform/ansi.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,11 +42,6 @@ std::string withCharacterReferences(std::string_view text)
 }
 
 } // namespace
-
-EFCreateError::EFCreateError(const QString &fileName)
-    : std::runtime_error(QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName)).toStdString())
-{
-}
 
 TLogLines::TLogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn)
     : m_lines{
@@ -99,8 +94,7 @@ void TLogLines::SaveToFile(const QString &fileName) const
         content.append(line.data(), static_cast<qsizetype>(line.size()));
         content.append("\r\n");
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!ReplaceFile(fileName, content))
         throw EFCreateError(fileName);
 }
 

@@ -4,18 +4,9 @@
 #include <QLocale>
 #include <QString>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A file of the Report directory that cannot be created; what() holds
-// "Cannot create file <path>" in UTF-8.
-class EFCreateError : public std::runtime_error
-{
-public:
-    explicit EFCreateError(const QString &fileName);
-};
 
 // The lines of the log file of a run, collected in memory and written once at its end.
 // Texts are code page bytes; each line is written with CR LF.

@@ -59,12 +59,12 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
     std::int32_t charLimit = 0;
     std::int32_t wordLimit = 0;
 
-    if (name == "URL")
-        return site.url;
+    for (const SiteField &field : kSiteFields) {
+        if (!field.placeholder.empty() && name == field.placeholder)
+            return site.*field.text;
+    }
     if (name == "URLWOHTTP")
         return site.url.starts_with("http://") ? site.url.substr(7) : site.url;
-    if (name == "TITLE")
-        return site.title;
     if (name == "KEYWORDS" || name == "KEYWORDSSPACE") {
         ParseFieldLimits(value, closingPosition, charLimit, wordLimit);
         return cutByLimits(FormatKeywords(site.keywords, name == "KEYWORDS" ? ',' : ' '), charLimit, wordLimit);
@@ -79,30 +79,10 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
         return engineCategory();
     if (name == "LANGUAGE")
         return site.language;
-    if (name == "NAME")
-        return site.name;
-    if (name == "EMAIL")
-        return site.email;
-    if (name == "COMPANY")
-        return site.company;
-    if (name == "ADDRESS")
-        return site.address;
-    if (name == "CITY")
-        return site.city;
-    if (name == "STATE")
-        return site.state;
-    if (name == "ZIPCODE")
-        return site.zipCode;
     if (name == "COUNTRY")
         return site.country.size() > 4 ? site.country.substr(4) : std::string();
     if (name == "COUNTRYSHORT")
         return site.country.substr(0, 2);
-    if (name == "PHONE")
-        return site.phone;
-    if (name == "FAX")
-        return site.fax;
-    if (name == "INDEXNOWKEY")
-        return site.indexNowKey;
     return {};
 }
 
@@ -112,4 +92,13 @@ std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choic
     if (entry == 0)
         entry = categoryFile.ReadInteger("Automatic", std::to_string(mainCategoryPosition + 1), 0);
     return GetCategoryValue(categoryFile.ReadString("Original", std::to_string(entry), {}));
+}
+
+std::string EngineCategory(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile)
+{
+    if (!categoryFile)
+        return {};
+    const bool hasRoom = engineIndex >= 0 && static_cast<std::size_t>(engineIndex) < site.engineCategory.size();
+    const std::uint8_t choice = hasRoom ? site.engineCategory[static_cast<std::size_t>(engineIndex)] : 0;
+    return EngineCategoryValue(TIniFile(*categoryFile), choice, site.categoryPosition);
 }

@@ -1,31 +1,13 @@
 #pragma once
 
 #include "catalogue/inifile.h"
+#include "submit/siteinfo.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-
-// The site info values that placeholders stand for, as Windows-1252 bytes.
-struct SiteValues {
-    std::string url;
-    std::string title;
-    std::string keywords;    // the keyword line as typed
-    std::string description; // lines joined by CR LF
-    std::string language;    // selected entry, empty when none
-    std::string country;     // selected entry, empty when none
-    std::string name;
-    std::string email;
-    std::string company;
-    std::string address;
-    std::string city;
-    std::string state;
-    std::string zipCode;
-    std::string phone;
-    std::string fax;
-    std::string indexNowKey;
-};
 
 // Reads the limit suffix after the closing "%" (closingPosition counts from 1 and is the
 // value's length plus 1 when there is no closing "%"). Each limit is assigned only when
@@ -43,3 +25,7 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
 // is 0, the entry that the file maps the main category to (key 0 when none is selected).
 std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice,
                                 int mainCategoryPosition);
+
+// The category value of the engine at engineIndex of the automatic list for the site, from
+// the engine's category file; empty when it has none.
+std::string EngineCategory(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile);

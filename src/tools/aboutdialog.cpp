@@ -1,8 +1,8 @@
 #include "tools/aboutdialog.h"
 
-#include "app/application.h"
-#include "app/weblinks.h"
-#include "platform/desktopservices.h"
+#include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
+#include "platform/productinfo.h"
 
 #include <QIcon>
 #include <QStyle>

@@ -1,12 +1,12 @@
 #include "tools/indexnowkeydialog.h"
 
-#include "app/application.h"
-#include "app/applicationinfo.h"
-#include "platform/desktopservices.h"
-#include "submit/logfile.h"
+#include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/productinfo.h"
 #include "tools/indexnowkey.h"
 
-#include <QSaveFile>
 #include <QStyle>
 
 TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
@@ -56,8 +56,6 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
         this, QStringLiteral("Save IndexNow Key File"), key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    const QByteArray content = key().toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!ReplaceFile(fileName, key().toLatin1()))
         throw EFCreateError(fileName);
 }

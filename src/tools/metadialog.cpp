@@ -1,17 +1,17 @@
 #include "tools/metadialog.h"
 
-#include "app/application.h"
-#include "app/applicationinfo.h"
-#include "app/help.h"
+#include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
+#include "desktop/help.h"
 #include "platform/ansi.h"
-#include "platform/desktopservices.h"
+#include "platform/productinfo.h"
 #include "tools/metatags.h"
 
 #include <QStyle>
 
-TFormMeta::TFormMeta(QString programDir, const QString &keywordLine, const QString &description, QWidget *parent)
+TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent)
     : QDialog(parent)
-    , m_programDir(std::move(programDir))
+    , m_helpFile(std::move(helpFile))
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -27,7 +27,7 @@ TFormMeta::TFormMeta(QString programDir, const QString &keywordLine, const QStri
     connect(ui.BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn1Click));
     connect(ui.BitBtn4, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn4Click));
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, m_programDir, 40); });
+    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, m_helpFile, 40); });
 }
 
 void TFormMeta::BitBtn1Click()

@@ -11,12 +11,12 @@ class TFormMeta : public QDialog
     Q_OBJECT
 
 public:
-    TFormMeta(QString programDir, const QString &keywordLine, const QString &description, QWidget *parent = nullptr);
+    TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent = nullptr);
 
 private:
     void BitBtn1Click();
     void BitBtn4Click();
 
     Ui::TFormMeta ui;
-    const QString m_programDir;
+    const QString m_helpFile; // the copy shipped in the program directory
 };

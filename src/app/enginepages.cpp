@@ -1,0 +1,150 @@
+#include "app/mainwindow.h"
+
+#include "catalogue/captiontext.h"
+#include "catalogue/configuration.h"
+#include "catalogue/inifile.h"
+#include "catalogue/numberedlist.h"
+#include "desktop/desktopservices.h"
+#include "platform/ansi.h"
+#include "platform/productinfo.h"
+#include "ui_mainwindow.h"
+
+#include <QUrl>
+
+namespace {
+
+// A choice is one byte: an engine's list is offered up to the last entry it can record.
+constexpr int kMaxChoosableCategories = 255;
+
+// Addresses come from a data file; only web pages are handed to the shell.
+bool isWebAddress(const QString &address)
+{
+    const QString scheme = QUrl(address.trimmed()).scheme().toLower();
+    return scheme == QStringLiteral("http") || scheme == QStringLiteral("https");
+}
+
+// The entry the user highlighted: the current entry when it is selected. A list also gets a
+// current entry when it merely receives the focus, which highlights nothing.
+int highlightedRow(const QListWidget *list)
+{
+    const QListWidgetItem *current = list->currentItem();
+    return current && current->isSelected() ? list->currentRow() : -1;
+}
+
+void fillChoiceList(QComboBox *box, const ChoiceList &list)
+{
+    for (const auto &entry : list.entries)
+        box->addItem(ansi::toUnicode(entry));
+    box->setCurrentIndex(list.selected);
+}
+
+} // namespace
+
+void TFormMain::LoadEngineLists()
+{
+    const TIniFile ini(m_files.catalogue());
+    for (const auto &caption : ReadNumberedList(ini, "ListOfSites", "NumberOfSites")) {
+        auto *item = new QListWidgetItem(ansi::toUnicode(caption), ui->ListBoxEngine);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    FEngineCategory.fill(0);
+    for (const auto &caption : ReadNumberedList(ini, "ManualSubmit", "NumberOfSites"))
+        ui->ListBoxManual->addItem(ansi::toUnicode(caption));
+}
+
+void TFormMain::ReadConfiguration()
+{
+    const ConfigurationLists lists = ReadConfigurationLists(TIniFile(m_files.configuration()));
+    fillChoiceList(ui->ComboCategory, lists.categories);
+    fillChoiceList(ui->ComboLanguage, lists.languages);
+    fillChoiceList(ui->ComboCountry, lists.countries);
+}
+
+std::size_t TFormMain::EnginesWithChoice() const
+{
+    return std::min(static_cast<std::size_t>(ui->ListBoxEngine->count()), FEngineCategory.size());
+}
+
+void TFormMain::ListBoxEngineClick()
+{
+    const int position = highlightedRow(ui->ListBoxEngine);
+    if (position < 0)
+        return;
+    const std::string caption = ansi::fromUnicode(ui->ListBoxEngine->item(position)->text());
+    QComboBox *box = ui->ComboCategory2;
+    box->clear();
+    if (!IsCategoryCaption(caption) || static_cast<std::size_t>(position) >= EnginesWithChoice()) {
+        box->setEnabled(false);
+        return;
+    }
+    box->setEnabled(true);
+    const TIniFile categories(m_files.categoryFile(GetEngineSection(caption)).value_or(QString()));
+    const int count = std::min(categories.ReadInteger("Original", "NumOfCategories", 0), kMaxChoosableCategories);
+    for (int n = 1; n <= count; ++n)
+        box->addItem(ansi::toUnicode(GetCategoryCaption(categories.ReadString("Original", std::to_string(n), {}))));
+    const int automatic = categories.ReadInteger("Automatic", std::to_string(ui->ComboCategory->currentIndex() + 1), 0);
+    const int choice = FEngineCategory[static_cast<std::size_t>(position)];
+    const int shown = choice != 0 ? choice : automatic;
+    box->setCurrentIndex(shown >= 1 && shown <= count ? shown - 1 : -1);
+}
+
+void TFormMain::ComboCategory2Change()
+{
+    const int position = highlightedRow(ui->ListBoxEngine);
+    if (position < 0 || static_cast<std::size_t>(position) >= EnginesWithChoice())
+        return;
+    FEngineCategory[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(ui->ComboCategory2->currentIndex() + 1);
+}
+
+void TFormMain::ComboCategoryChange()
+{
+    FEngineCategory.fill(0);
+    ListBoxEngineClick();
+}
+
+void TFormMain::BitBtn4Click()
+{
+    for (int row = 0; row < ui->ListBoxEngine->count(); ++row)
+        ui->ListBoxEngine->item(row)->setCheckState(Qt::Checked);
+}
+
+void TFormMain::BitBtn5Click()
+{
+    for (int row = 0; row < ui->ListBoxEngine->count(); ++row)
+        ui->ListBoxEngine->item(row)->setCheckState(Qt::Unchecked);
+}
+
+void TFormMain::OpenEnginePage(const QListWidget *list, std::string_view key)
+{
+    const int row = highlightedRow(list);
+    if (row < 0) {
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+                                                QStringLiteral("Please select a search engine"));
+        return;
+    }
+    const TIniFile catalogue(m_files.catalogue());
+    const QString address = ansi::toUnicode(catalogue.ReadString(ansi::fromUnicode(list->item(row)->text()), key, {}));
+    if (isWebAddress(address))
+        DesktopServices::instance().openInShell(address.trimmed());
+}
+
+void TFormMain::BitBtnHomePageClick()
+{
+    OpenEnginePage(ui->ListBoxEngine, "HomePage");
+}
+
+void TFormMain::BitBtnAddURLClick()
+{
+    OpenEnginePage(ui->ListBoxEngine, "AddURL");
+}
+
+void TFormMain::BitBtnSubmitManualClick()
+{
+    OpenEnginePage(ui->ListBoxManual, "Add");
+}
+
+void TFormMain::BitBtnHomePage2Click()
+{
+    OpenEnginePage(ui->ListBoxManual, "HomePage");
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-class QWidget;
-
-// Shows the help topic with this context number from the application's help file, or,
-// where that file does not exist, from the copy in the program directory.
-void ShowHelpTopic(QWidget *parent, const QString &programDir, int context);

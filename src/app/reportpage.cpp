@@ -1,0 +1,143 @@
+#include "app/mainwindow.h"
+
+#include "desktop/desktopservices.h"
+#include "platform/ansi.h"
+#include "platform/productinfo.h"
+#include "submit/placeholders.h"
+#include "ui_mainwindow.h"
+
+void TFormMain::connectRun()
+{
+    connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::ReportEngineStarted);
+    connect(&m_run, &SubmissionRun::engineDone, this, &TFormMain::ReportEngineDone);
+    connect(&m_run, &SubmissionRun::statusChanged, ui->LabelStatus, &QLabel::setText);
+}
+
+int TFormMain::engineCount() const
+{
+    return ui->ListBoxEngine->count();
+}
+
+std::string TFormMain::engineCaption(int position) const
+{
+    return ansi::fromUnicode(ui->ListBoxEngine->item(position)->text());
+}
+
+bool TFormMain::engineTicked(int position) const
+{
+    return ui->ListBoxEngine->item(position)->checkState() == Qt::Checked;
+}
+
+SiteValues TFormMain::siteValues() const
+{
+    SiteValues values{CurrentSiteInfo(), ansi::fromUnicode(ui->ComboLanguage->currentText()),
+                      ansi::fromUnicode(ui->ComboCountry->currentText())};
+    return values;
+}
+
+std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const
+{
+    const SiteValues site = siteValues();
+    return ExpandPlaceholder(value, site, [&] { return EngineCategory(site, engineIndex, m_files.categoryFile(engineSection)); });
+}
+
+void TFormMain::SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail)
+{
+    const QString texts[] = {engineSection, status, detail};
+    for (int column = 0; column < 3; ++column) {
+        if (QTableWidgetItem *item = ui->StringGridReport->item(row, column))
+            item->setText(texts[column]);
+        else
+            ui->StringGridReport->setItem(row, column, new QTableWidgetItem(texts[column]));
+    }
+}
+
+// The first engine takes the grid's one row; each later engine adds a row below.
+void TFormMain::ReportEngineStarted(const QString &engineSection)
+{
+    if (m_reportRow < 0)
+        m_reportRow = 0;
+    else
+        ui->StringGridReport->insertRow(++m_reportRow);
+    ui->StringGridReport->setCurrentCell(m_reportRow, 1);
+    SetReportRow(m_reportRow, engineSection, QStringLiteral("Submitting..."), {});
+}
+
+void TFormMain::ReportEngineDone(const QString &engineSection, const QString &status, const QString &detail)
+{
+    SetReportRow(m_reportRow, engineSection, status, detail);
+    Q_EMIT ReportRowDone(engineSection, status, detail);
+}
+
+void TFormMain::SetRunning(bool running)
+{
+    m_running = running;
+    for (QPushButton *starter : {ui->BitBtnSubmit1, ui->BitBtnSubmit2, ui->BitBtnLogFile, ui->BitBtnServer})
+        starter->setEnabled(!running);
+    ui->BitBtnStop->setEnabled(running);
+    ui->BitBtnSkip->setEnabled(running);
+}
+
+// The LED stops once nothing is left to ask; a close that came during the run takes effect
+// once the run has returned.
+void TFormMain::EndRun()
+{
+    ui->SimpleLED1->setBlink(false);
+    if (m_closeRequested)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TFormMain::SubmitSite()
+{
+    ui->LabelStatus->setText(QStringLiteral("Initializing"));
+    ui->SimpleLED1->setBlink(true);
+    ui->StringGridReport->setRowCount(1);
+    SetReportRow(0, {}, {}, {});
+    // The status column of the row in progress is the grid's current cell.
+    ui->StringGridReport->setCurrentCell(0, 1);
+    m_reportRow = -1;
+    SetRunning(true);
+    try {
+        m_run.run(*this);
+    } catch (...) {
+        SetRunning(false);
+        EndRun();
+        throw;
+    }
+    SetRunning(false);
+    ui->LabelStatus->setText(QStringLiteral("Completed"));
+    if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, ApplicationTitle(),
+                                                QStringLiteral("Do you want to view the log file?")))
+        BitBtnLogFileClick();
+    EndRun();
+}
+
+void TFormMain::BitBtnSubmit2Click()
+{
+    SubmitSite();
+}
+
+void TFormMain::BitBtnStopClick()
+{
+    m_run.stop();
+}
+
+void TFormMain::BitBtnSkipClick()
+{
+    m_run.skip();
+}
+
+void TFormMain::BitBtnLogFileClick()
+{
+    DesktopServices::instance().openInShell(m_files.logFile());
+}
+
+// Only the response file of an "OK" row is opened: nothing that a server sent is.
+void TFormMain::BitBtnServerClick()
+{
+    const int row = ui->StringGridReport->currentRow();
+    const QTableWidgetItem *status = row >= 0 ? ui->StringGridReport->item(row, 1) : nullptr;
+    const QTableWidgetItem *path = row >= 0 ? ui->StringGridReport->item(row, 2) : nullptr;
+    if (status && path && status->text() == QStringLiteral("OK"))
+        DesktopServices::instance().openInShell(path->text());
+}

@@ -1,0 +1,70 @@
+#include "catalogue/programfiles.h"
+
+#include "platform/ansi.h"
+
+#include <QDir>
+
+#include <utility>
+
+ProgramFiles::ProgramFiles(QString dir)
+    : m_dir(std::move(dir))
+{
+}
+
+QString ProgramFiles::catalogue() const
+{
+    return m_dir + QStringLiteral("Zentaporix.ini");
+}
+
+QString ProgramFiles::configuration() const
+{
+    return m_dir + QStringLiteral("Config.ini");
+}
+
+QString ProgramFiles::helpFile() const
+{
+    return m_dir + QStringLiteral("Zentaporix.hlp");
+}
+
+QString ProgramFiles::defaultSiteFile() const
+{
+    return m_dir + QStringLiteral("Default.zpx");
+}
+
+QString ProgramFiles::reportDir() const
+{
+    return m_dir + QStringLiteral("Report") + QDir::separator();
+}
+
+QString ProgramFiles::logFile() const
+{
+    return reportDir() + QStringLiteral("LogFile.html");
+}
+
+std::optional<QString> ProgramFiles::categoryFile(std::string_view engineSection) const
+{
+    if (!isSafeName(engineSection))
+        return std::nullopt;
+    return m_dir + categoryDirName() + QDir::separator() + ansi::toUnicode(engineSection) + QStringLiteral(".ini");
+}
+
+QString ProgramFiles::responseFile(std::string_view engineSection) const
+{
+    return reportDir() + ansi::toUnicode(engineSection) + QStringLiteral(".html");
+}
+
+bool ProgramFiles::isSafeName(std::string_view engineSection)
+{
+    return !engineSection.empty() && engineSection != "." && engineSection != ".."
+        && engineSection.find_first_of("/\\") == std::string_view::npos;
+}
+
+QStringList ProgramFiles::shippedFiles()
+{
+    return {QStringLiteral("Config.ini"), QStringLiteral("Zentaporix.ini"), QStringLiteral("Zentaporix.hlp")};
+}
+
+QString ProgramFiles::categoryDirName()
+{
+    return QStringLiteral("Category");
+}

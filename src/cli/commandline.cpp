@@ -1,0 +1,121 @@
+#include "cli/commandline.h"
+
+#include "cli/programdirectory.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString withTrailingSeparator(const QString &directory)
+{
+    QString native = QDir::toNativeSeparators(QDir(directory).absolutePath());
+    if (!native.endsWith(QDir::separator()))
+        native += QDir::separator();
+    return native;
+}
+
+const QCommandLineOption kDirOption(QStringLiteral("dir"), QStringLiteral("Use DIR as the program directory."),
+                                    QStringLiteral("DIR"));
+const QCommandLineOption kSubmitOption(QStringLiteral("submit"),
+                                       QStringLiteral("Submit the site without a window, then end."));
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Show this help and end."));
+const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Show the version and end."));
+
+// The program directory named by --dir, or the one chosen without it; an error text when
+// there is none to use.
+QString chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir)
+{
+    if (!parser.isSet(kDirOption)) {
+        if (QFileInfo(executableDir).isWritable()) {
+            programDir = withTrailingSeparator(executableDir);
+            return {};
+        }
+        const QString userDir =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentaporix");
+        if (UserProgramDirectory(executableDir, userDir).isEmpty())
+            return QStringLiteral("The program directory %1 cannot be made.").arg(userDir);
+        programDir = withTrailingSeparator(userDir);
+        return {};
+    }
+    const QString directory = parser.value(kDirOption);
+    if (!QFileInfo(directory).isDir())
+        return QStringLiteral("The program directory %1 does not exist.").arg(directory);
+    if (!QDir(directory).isReadable())
+        return QStringLiteral("The program directory %1 cannot be read.").arg(directory);
+    programDir = withTrailingSeparator(directory);
+    return {};
+}
+
+ParsedCommandLine parse(const QStringList &arguments, const QString *executableDir)
+{
+    QCommandLineParser parser;
+    parser.addOptions({kDirOption, kSubmitOption, kHelpOption, kVersionOption});
+    ParsedCommandLine parsed;
+    if (!parser.parse(arguments)) {
+        parsed.error = parser.errorText();
+        return parsed;
+    }
+    if (parser.isSet(kHelpOption)) {
+        parsed.request = ParsedCommandLine::Request::Help;
+        return parsed;
+    }
+    if (parser.isSet(kVersionOption)) {
+        parsed.request = ParsedCommandLine::Request::Version;
+        return parsed;
+    }
+    parsed.options.submit = parser.isSet(kSubmitOption);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > (parsed.options.submit ? 1 : 0)) {
+        parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
+        return parsed;
+    }
+    if (!positional.isEmpty())
+        parsed.options.siteFile = QFileInfo(positional.constFirst()).absoluteFilePath();
+    if (executableDir)
+        parsed.error = chooseProgramDir(parser, *executableDir, parsed.options.programDir);
+    return parsed;
+}
+
+} // namespace
+
+ParsedCommandLine ParseArguments(const QStringList &arguments)
+{
+    return parse(arguments, nullptr);
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir)
+{
+    return parse(arguments, &executableDir);
+}
+
+bool WantsWindow(const QStringList &arguments)
+{
+    const ParsedCommandLine parsed = ParseArguments(arguments);
+    return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: zentaporix [--dir DIR] [--submit [SITEFILE]]\n"
+        "Submits a web site to many search engines in one run.\n"
+        "\n"
+        "Without --submit the window opens.\n"
+        "\n"
+        "Options:\n"
+        "  --dir DIR       Use DIR as the program directory (the catalogue, the\n"
+        "                  configuration, Default.zpx and Report/).\n"
+        "  --submit        Submit the site without a window to every engine of the\n"
+        "                  catalogue, print one line per engine, then end. SITEFILE\n"
+        "                  names the site info; without it, Default.zpx is used.\n"
+        "  -h, --help      Show this help and end.\n"
+        "  -v, --version   Show the version and end.\n"
+        "\n"
+        "Exit status of --submit: 0 when every engine answered OK, 1 when any failed,\n"
+        "2 when the run could not be done.\n");
+}

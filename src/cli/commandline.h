@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct StartOptions {
+    QString programDir;  // ends in the native separator
+    bool submit = false; // run the submission without a window
+    QString siteFile;    // with submit: the site info to submit, else the default site file
+};
+
+struct ParsedCommandLine {
+    enum class Request { Start, Help, Version };
+
+    Request request = Request::Start;
+    StartOptions options;
+    QString error; // empty when the command line is usable
+};
+
+// zentaporix [--dir DIR] [--submit [SITEFILE]] | --help | --version, read without looking
+// at the file system: the program directory stays empty.
+ParsedCommandLine ParseArguments(const QStringList &arguments);
+
+// The same, with the program directory: DIR, else the executable's directory, else, when
+// the user cannot write there (an installed program), the user's own
+// ~/.local/share/Zentaporix/.
+ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir);
+
+// Whether the command line asks for the window: a start that is no run from the command
+// line, no request for help or the version and no mistake. Anything else needs no display.
+bool WantsWindow(const QStringList &arguments);
+
+// The text of --help.
+QString UsageText();

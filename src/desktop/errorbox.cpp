@@ -1,0 +1,36 @@
+#include "desktop/errorbox.h"
+
+#include "desktop/desktopservices.h"
+#include "platform/productinfo.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace {
+
+void showErrorBox(const QString &message)
+{
+    DesktopServices::instance().showMessage(QApplication::activeWindow(), DesktopServices::MessageKind::Error,
+                                            ApplicationTitle(), ErrorBoxText(message));
+}
+
+} // namespace
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unexpected error"));
+    }
+}

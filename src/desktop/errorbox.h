@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The message as the error box shows it: "." appended unless the last character already
+// sorts at or before ".".
+QString ErrorBoxText(const QString &message);
+
+// The application's error box for the exception being handled; called from a catch block.
+void ShowCurrentException();
+
+// A handler whose exceptions go to the application's error box right where it is called,
+// so that they never unwind through the toolkit's code.
+template <typename Object>
+auto Guarded(Object *object, void (Object::*handler)())
+{
+    return [object, handler] {
+        try {
+            (object->*handler)();
+        } catch (...) {
+            ShowCurrentException();
+        }
+    };
+}

@@ -1,0 +1,57 @@
+#include "desktop/qtdesktopservices.h"
+
+#include "desktop/helpwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QString &caption,
+                                    const QString &text)
+{
+    switch (kind) {
+    case MessageKind::Notice:
+        QMessageBox::information(parent, caption, text);
+        return true;
+    case MessageKind::MissingInput:
+    case MessageKind::Error:
+        QMessageBox::critical(parent, caption, text);
+        return true;
+    case MessageKind::Question:
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+    return false;
+}
+
+void QtDesktopServices::openInShell(const QString &target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    QDesktopServices::openUrl(url);
+}
+
+void QtDesktopServices::showHelpTopic(QWidget *parent, const QString &helpFile, int context)
+{
+    HelpWindow::showTopic(parent, helpFile, context);
+}
+
+QString QtDesktopServices::openFileName(QWidget *parent, const QString &title,
+                                        const QString &proposedName, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, proposedName, filter);
+}
+
+QString QtDesktopServices::saveFileName(QWidget *parent, const QString &title,
+                                        const QString &proposedName, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, proposedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+void QtDesktopServices::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+inline QString ApplicationTitle()
+{
+    return QStringLiteral("Zentaporix v1.0");
+}
+
+inline QString ApplicationHelpFile()
+{
+    return QStringLiteral("D:\\DATA\\Zentaporix\\Zentaporix.hlp");
+}
+
+// The web addresses the program shows and opens, kept in one place.
+inline constexpr std::string_view kProductPage = "https://www.zentaporix.example/";
+inline constexpr std::string_view kAuthorPage = "https://www.zentaporix.example/author/";
+inline constexpr std::string_view kCreditedPage = "https://www.zentaporix.example/credits/";
+
+inline QString LinkText(std::string_view address)
+{
+    return QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "catalogue/inifile.h"
+#include "submit/siteinfo.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What an engine's form becomes: a GET of the action address with the form data as its
+// query, a POST of the form data to it, or nothing sent when the method is neither.
+struct EngineRequest {
+    enum class Method { Get, Post, Unsupported };
+
+    Method method = Method::Unsupported;
+    std::string url;
+    std::string body; // POST only
+};
+
+// The request of the engine's section of the catalogue, its form values filled from the
+// site; nothing when the section has no Action or no Method, which leaves the engine out.
+// Field names and values are form encoded; the engine category is asked for only when a
+// value names it.
+std::optional<EngineRequest> BuildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
+                                                const SiteValues &site,
+                                                const std::function<std::string()> &engineCategory);

@@ -1,0 +1,120 @@
+#include "submit/siteinfo.h"
+
+#include "catalogue/captiontext.h"
+#include "catalogue/inifile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+// The description's own lines, a final empty line not counted, so that saving and loading
+// keep every paragraph whole.
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t begin = 0;;) {
+        const auto end = text.find(kLineBreak, begin);
+        lines.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos)
+            break;
+        begin = end + kLineBreak.size();
+    }
+    if (lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+std::string readLines(const TIniFile &ini, const SiteField &field)
+{
+    const int count = std::min(ini.ReadInteger(field.section, "NumOf" + std::string(field.key), 0), kMaxListEntries);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += kLineBreak;
+        text += ini.ReadString(field.section, std::string(field.key) + std::to_string(i), {});
+    }
+    return text;
+}
+
+void writeLines(TIniFile &ini, const SiteField &field, std::string_view text)
+{
+    const auto lines = linesOf(text);
+    ini.WriteInteger(field.section, "NumOf" + std::string(field.key), static_cast<std::int32_t>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ini.WriteString(field.section, std::string(field.key) + std::to_string(i), lines[i]);
+}
+
+std::size_t enginesWithChoice(const std::vector<std::string> &engineCaptions)
+{
+    return std::min(engineCaptions.size(), kEngineCategoryCapacity);
+}
+
+std::string entryAt(const ChoiceList &list, int &position)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= list.entries.size()) {
+        position = -1;
+        return {};
+    }
+    return list.entries[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+SiteInfo ReadSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions)
+{
+    const TIniFile ini(fileName);
+    SiteInfo site;
+    for (const SiteField &field : kSiteFields) {
+        switch (field.kind) {
+        case SiteField::Kind::Text:
+            site.*field.text = ini.ReadString(field.section, field.key, {});
+            break;
+        case SiteField::Kind::Position:
+            site.*field.position = ini.ReadInteger(field.section, field.key, 0);
+            break;
+        case SiteField::Kind::Description:
+            site.*field.text = readLines(ini, field);
+            break;
+        }
+    }
+    for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
+        if (IsCategoryCaption(engineCaptions[position]))
+            site.engineCategory[position] =
+                static_cast<std::uint8_t>(ini.ReadInteger(GetEngineSection(engineCaptions[position]), "Category", 0));
+    }
+    return site;
+}
+
+void WriteSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
+{
+    TIniFile ini(fileName);
+    ini.WriteString("Zentaporix", "Version", "1.0");
+    for (const SiteField &field : kSiteFields) {
+        switch (field.kind) {
+        case SiteField::Kind::Text:
+            ini.WriteString(field.section, field.key, site.*field.text);
+            break;
+        case SiteField::Kind::Position:
+            ini.WriteInteger(field.section, field.key, site.*field.position);
+            break;
+        case SiteField::Kind::Description:
+            writeLines(ini, field, site.*field.text);
+            break;
+        }
+    }
+    for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
+        if (IsCategoryCaption(engineCaptions[position]))
+            ini.WriteInteger(GetEngineSection(engineCaptions[position]), "Category", site.engineCategory[position]);
+    }
+}
+
+SiteValues SelectEntries(const SiteInfo &site, const ConfigurationLists &lists)
+{
+    SiteValues values{site, {}, {}};
+    entryAt(lists.categories, values.categoryPosition);
+    values.language = entryAt(lists.languages, values.languagePosition);
+    values.country = entryAt(lists.countries, values.countryPosition);
+    return values;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "catalogue/configuration.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Room of the per-engine category choices: one byte for each of the first engines of the
+// automatic list.
+inline constexpr std::size_t kEngineCategoryCapacity = 100;
+using EngineCategoryChoices = std::array<std::uint8_t, kEngineCategoryCapacity>;
+
+// The site info as a site file holds it. Texts are code page bytes.
+struct SiteInfo {
+    std::string url;
+    std::string title;
+    std::string description; // its lines joined by CR LF
+    std::string keywords;    // the keyword line as typed
+    std::string indexNowKey;
+    // Positions in the configuration's lists; one outside its list selects nothing.
+    int categoryPosition = 0;
+    int languagePosition = 0;
+    std::string name;
+    std::string email;
+    std::string company;
+    std::string address;
+    std::string city;
+    std::string state;
+    std::string zipCode;
+    int countryPosition = 0;
+    std::string phone;
+    std::string fax;
+    // The category choice of each of the first engines of the automatic list: an entry of
+    // its category file, or 0 for the entry that follows the main category.
+    EngineCategoryChoices engineCategory{};
+};
+
+// One value of the site info and its place in the site file.
+struct SiteField {
+    enum class Kind {
+        Text,        // one key
+        Position,    // one key holding a number
+        Description, // NumOf<key> and the keys <key>0, <key>1, ..., one for each line
+    };
+    Kind kind;
+    std::string_view section;
+    std::string_view key;
+    std::string SiteInfo::*text = nullptr; // Text and Description
+    int SiteInfo::*position = nullptr;     // Position
+    std::string_view placeholder = {};     // the name that stands for the text unchanged
+};
+
+// Every value of the site info, in the order a site file is written.
+inline constexpr SiteField kSiteFields[] = {
+    {SiteField::Kind::Text, "Site", "URL", &SiteInfo::url, nullptr, "URL"},
+    {SiteField::Kind::Text, "Site", "Title", &SiteInfo::title, nullptr, "TITLE"},
+    {SiteField::Kind::Description, "Site", "Description", &SiteInfo::description},
+    {SiteField::Kind::Text, "Site", "Keywords", &SiteInfo::keywords},
+    {SiteField::Kind::Text, "Site", "IndexNowKey", &SiteInfo::indexNowKey, nullptr, "INDEXNOWKEY"},
+    {SiteField::Kind::Position, "Site", "Category", nullptr, &SiteInfo::categoryPosition},
+    {SiteField::Kind::Position, "Site", "Language", nullptr, &SiteInfo::languagePosition},
+    {SiteField::Kind::Text, "Contact", "Name", &SiteInfo::name, nullptr, "NAME"},
+    {SiteField::Kind::Text, "Contact", "Email", &SiteInfo::email, nullptr, "EMAIL"},
+    {SiteField::Kind::Text, "Contact", "Company", &SiteInfo::company, nullptr, "COMPANY"},
+    {SiteField::Kind::Text, "Contact", "Address", &SiteInfo::address, nullptr, "ADDRESS"},
+    {SiteField::Kind::Text, "Contact", "City", &SiteInfo::city, nullptr, "CITY"},
+    {SiteField::Kind::Text, "Contact", "State", &SiteInfo::state, nullptr, "STATE"},
+    {SiteField::Kind::Text, "Contact", "ZipCode", &SiteInfo::zipCode, nullptr, "ZIPCODE"},
+    {SiteField::Kind::Position, "Contact", "Country", nullptr, &SiteInfo::countryPosition},
+    {SiteField::Kind::Text, "Contact", "Phone", &SiteInfo::phone, nullptr, "PHONE"},
+    {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
+};
+
+// A site file and the automatic list whose category engines (captions holding "Category")
+// among the first kEngineCategoryCapacity keep their choice in it, in the engine's section.
+// A missing file or key reads as empty text and position 0.
+SiteInfo ReadSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions);
+// Writes key by key, each key replaced in place and every other byte kept; a write that
+// fails throws EIniFileException "Unable to write to <file>".
+void WriteSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions);
+
+// What placeholders are filled from: the site info with the texts of the entries its
+// positions select (empty when none).
+struct SiteValues : SiteInfo {
+    std::string language;
+    std::string country;
+};
+
+// The values of a site info as the window shows them: a position outside its list becomes
+// -1 and selects nothing.
+SiteValues SelectEntries(const SiteInfo &site, const ConfigurationLists &lists);

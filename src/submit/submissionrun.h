@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalogue/programfiles.h"
+#include "platform/httpcli.h"
+#include "submit/siteinfo.h"
+
+#include <QObject>
+
+#include <string>
+
+struct EngineRequest;
+class TLogLines;
+
+// What a run asks of its owner. It asks again each time it reaches an engine, so a change
+// made during a run reaches the engines after it.
+class SubmissionSource
+{
+public:
+    virtual ~SubmissionSource() = default;
+
+    // The automatic list: its length, the caption at a position, and whether it is ticked.
+    virtual int engineCount() const = 0;
+    virtual std::string engineCaption(int position) const = 0;
+    virtual bool engineTicked(int position) const = 0;
+    virtual SiteValues siteValues() const = 0;
+};
+
+// The submission run: each ticked engine of the catalogue that has an action and a method
+// gets its form, its reply is kept as Report/<section>.html, and the log file is written at
+// the end. The run waits for each request while events keep being dispatched, so Skip and
+// Stop reach it.
+class SubmissionRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SubmissionRun(ProgramFiles files, QObject *parent = nullptr);
+
+    THttpCli &http() { return HttpCli1; }
+
+    // Throws EFCreateError when a response file or the log file cannot be written; the run
+    // ends there and writes no log file.
+    void run(const SubmissionSource &source);
+    // Ends the request in progress as failed; the run goes on with the next engine.
+    void skip();
+    // Ends the request in progress as failed and the run after it.
+    void stop();
+
+Q_SIGNALS:
+    void engineStarted(const QString &engineSection);
+    void statusChanged(const QString &text);
+    // "OK" with the response file, or "Failed" with the error text.
+    void engineDone(const QString &engineSection, const QString &status, const QString &detail);
+
+private:
+    void submitEngine(const std::string &section, const EngineRequest &request, TLogLines &log);
+
+    void HttpCli1Command(std::string &line);
+    void HttpCli1HeaderBegin();
+    void HttpCli1SendBegin();
+    void HttpCli1SendData();
+    void HttpCli1DocBegin();
+    void HttpCli1DocData();
+    void HttpCli1RequestDone();
+
+    const ProgramFiles m_files;
+    THttpCli HttpCli1;
+    bool FStopRequested = false;
+};
