@@ -2,6 +2,7 @@
 //   httpcli_bench requests URL COUNT   COUNT sequential GETs, each on a new connection
 //   httpcli_bench download URL FILE    one GET whose body is streamed into FILE
 // Prints the seconds spent in the requests alone, without the program's start.
+#include "platform/errors.h"
 #include "platform/httpcli.h"
 
 #include <QBuffer>
@@ -20,18 +21,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     THttpCli http;
-    http.URL = argv[2];
+    const std::string url = argv[2];
     QElapsedTimer timer;
     try {
         if (std::strcmp(argv[1], "requests") == 0) {
             const int count = std::atoi(argv[3]);
             QBuffer sink;
             sink.open(QIODevice::WriteOnly);
-            http.RcvdStream = &sink;
             timer.start();
             for (int i = 0; i < count; ++i) {
                 sink.seek(0);
-                http.Get();
+                http.Get(url, sink);
             }
         } else {
             QFile file(QString::fromLocal8Bit(argv[3]));
@@ -39,9 +39,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "cannot write %s\n", argv[3]);
                 return 2;
             }
-            http.RcvdStream = &file;
             timer.start();
-            http.Get();
+            http.Get(url, file);
         }
     } catch (const EHttpException &error) {
         std::fprintf(stderr, "request failed: %s\n", error.what());

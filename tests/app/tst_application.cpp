@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "desktop/errorbox.h"
 #include "guitestmain.h"
 #include "scripteddesktopservices.h"
 

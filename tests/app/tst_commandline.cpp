@@ -1,5 +1,5 @@
-#include "app/commandline.h"
-#include "app/programdirectory.h"
+#include "cli/commandline.h"
+#include "cli/programdirectory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/applicationinfo.h"
 #include "app/mainwindow.h"
 #include "guitestmain.h"
+#include "platform/productinfo.h"
 #include "programdir.h"
 #include "scripteddesktopservices.h"
 #include "widgets.h"

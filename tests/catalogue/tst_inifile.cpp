@@ -1,4 +1,5 @@
 #include "catalogue/inifile.h"
+#include "platform/errors.h"
 #include "programdir.h"
 
 #include <QDateTime>

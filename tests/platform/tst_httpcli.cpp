@@ -1,3 +1,4 @@
+#include "platform/errors.h"
 #include "platform/httpcli.h"
 #include "loopbackonly.h"
 #include "realservers.h"
@@ -22,25 +23,18 @@ struct Client {
     QBuffer sink;
     QBuffer body;
 
-    Client()
-    {
-        sink.open(QIODevice::WriteOnly);
-        http.RcvdStream = &sink;
-    }
+    Client() { sink.open(QIODevice::WriteOnly); }
 
     Outcome get(const QByteArray &url)
     {
-        http.URL = url.toStdString();
-        return run([this] { http.Get(); });
+        return run([this, &url] { http.Get(url.toStdString(), sink); });
     }
 
     Outcome post(const QByteArray &url, const QByteArray &data)
     {
         body.setData(data);
         body.open(QIODevice::ReadOnly);
-        http.URL = url.toStdString();
-        http.SendStream = &body;
-        auto outcome = run([this] { http.Post(); });
+        auto outcome = run([this, &url] { http.Post(url.toStdString(), body, sink); });
         body.close();
         return outcome;
     }
@@ -140,23 +134,29 @@ void TestHttpCli::replies_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<QByteArray>("errorText");
     QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("statusCode");
 
     QTest::newRow("200 with body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n") << QByteArray("<p>thanks</p>")
-                                   << true << QByteArray() << QByteArray("<p>thanks</p>");
+                                   << true << QByteArray() << QByteArray("<p>thanks</p>") << 200;
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing") << false << QByteArray("Not Found")
-                         << QByteArray();
+                         << QByteArray() << 404;
     QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n") << QByteArray() << false
-                         << QByteArray("Internal Server Error") << QByteArray();
+                         << QByteArray("Internal Server Error") << QByteArray() << 500;
     QTest::newRow("reason phrase with markup") << QByteArray("HTTP/1.0 403 <b>No</b> & \"never\"\r\n\r\n") << QByteArray() << false
-                                               << QByteArray("<b>No</b> & \"never\"") << QByteArray();
-    QTest::newRow("204") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << QByteArray() << true << QByteArray() << QByteArray();
+                                               << QByteArray("<b>No</b> & \"never\"") << QByteArray() << 403;
+    QTest::newRow("204") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << QByteArray() << true << QByteArray() << QByteArray()
+                         << 204;
     QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QByteArray("moved") << true << QByteArray()
-                                          << QByteArray("moved");
+                                          << QByteArray("moved") << 302;
+    QTest::newRow("399 is the last success") << QByteArray("HTTP/1.0 399 Odd\r\n\r\n") << QByteArray("kept") << true << QByteArray()
+                                             << QByteArray("kept") << 399;
+    QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("lost") << false
+                                              << QByteArray("Bad Request") << QByteArray() << 400;
     QTest::newRow("body longer than Content-Length") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n")
-                                                     << QByteArray("abcdef") << true << QByteArray() << QByteArray("abcdef");
+                                                     << QByteArray("abcdef") << true << QByteArray() << QByteArray("abcdef") << 200;
     QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 200 OK\nServer: x\n\n") << QByteArray("b") << true << QByteArray()
-                                  << QByteArray("b");
-    QTest::newRow("no header at all") << QByteArray() << QByteArray() << true << QByteArray() << QByteArray();
+                                  << QByteArray("b") << 200;
+    QTest::newRow("no header at all") << QByteArray() << QByteArray() << true << QByteArray() << QByteArray() << 0;
 }
 
 void TestHttpCli::replies()
@@ -166,6 +166,7 @@ void TestHttpCli::replies()
     QFETCH(bool, success);
     QFETCH(QByteArray, errorText);
     QFETCH(QByteArray, stored);
+    QFETCH(int, statusCode);
 
     ScriptedServer server;
     server.replies = {{head, {body}, 0, false, false}};
@@ -175,6 +176,10 @@ void TestHttpCli::replies()
     QCOMPARE(outcome.errorText, errorText);
     QCOMPARE(QByteArray::fromStdString(client.http.ErrorText()), errorText);
     QCOMPARE(outcome.body, stored);
+    QCOMPARE(client.http.LastOutcome().statusCode, statusCode);
+    QCOMPARE(client.http.LastOutcome().bodyBytes, stored.size());
+    if (statusCode >= 400)
+        QCOMPARE(QByteArray::fromStdString(client.http.LastOutcome().reasonPhrase), errorText);
 }
 
 void TestHttpCli::bodyStreamsInChunks()
@@ -226,7 +231,8 @@ void TestHttpCli::redirectionLimit()
     Client client;
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Too many redirections"));
-    QCOMPARE(server.requests.size(), 1 + THttpCli::kMaxRedirections);
+    // The product promises twenty redirections.
+    QCOMPARE(server.requests.size(), 1 + 20);
 }
 
 void TestHttpCli::unsupportedRedirection_data()
@@ -294,10 +300,12 @@ void TestHttpCli::abort()
             QTimer::singleShot(10, &client.http, [&client] { client.http.Abort(); });
         };
     } else {
-        client.http.OnDocData = [&client, aborted = false](const char *, qint64) mutable {
+        THttpCli::Events events;
+        events.OnDocData = [&client, aborted = false](const char *, qint64) mutable {
             if (!std::exchange(aborted, true))
                 client.http.Abort();
         };
+        client.http.setEvents(events);
     }
 
     const Outcome outcome = client.get("http://" + host + ":" + QByteArray::number(server.port()) + "/");
@@ -328,16 +336,18 @@ void TestHttpCli::eventsInOrder()
     server.replies = {reply};
     Client client;
     QStringList events;
-    client.http.OnHeaderBegin = [&] { events << QStringLiteral("HeaderBegin"); };
-    client.http.OnCommand = [&](std::string &line) { events << QStringLiteral("Command ") + QString::fromStdString(line); };
-    client.http.OnSendBegin = [&] { events << QStringLiteral("SendBegin"); };
-    client.http.OnSendData = [&](const char *, qint64 length) {
+    THttpCli::Events recorded;
+    recorded.OnHeaderBegin = [&] { events << QStringLiteral("HeaderBegin"); };
+    recorded.OnCommand = [&](std::string &line) { events << QStringLiteral("Command ") + QString::fromStdString(line); };
+    recorded.OnSendBegin = [&] { events << QStringLiteral("SendBegin"); };
+    recorded.OnSendData = [&](const char *, qint64 length) {
         events << QStringLiteral("SendData %1 %2").arg(length).arg(client.http.SentCount());
     };
-    client.http.OnDocBegin = [&] { events << QStringLiteral("DocBegin"); };
-    client.http.OnDocData = [&](const char *, qint64 length) {
+    recorded.OnDocBegin = [&] { events << QStringLiteral("DocBegin"); };
+    recorded.OnDocData = [&](const char *, qint64 length) {
         events << QStringLiteral("DocData %1 %2").arg(length).arg(client.http.RcvdCount());
     };
+    client.http.setEvents(recorded);
 
     const Outcome outcome = client.post(server.url("/p"), QByteArray(20000, 'x'));
     QVERIFY2(outcome.success, outcome.errorText.constData());
@@ -367,7 +377,9 @@ void TestHttpCli::requestDoneArrivesAfterReturn()
     server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}, 0, false, false}};
     Client client;
     QList<int> done;
-    client.http.OnRequestDone = [&done](THttpCli::RequestType, int error) { done.append(error); };
+    THttpCli::Events events;
+    events.OnRequestDone = [&done](THttpCli::RequestType, int error) { done.append(error); };
+    client.http.setEvents(events);
     QVERIFY(!client.get(server.url("/")).success);
     QVERIFY(done.isEmpty());
     QTRY_COMPARE(done, QList<int>{404});
@@ -392,15 +404,12 @@ void TestHttpCli::proxy()
     ScriptedServer proxy;
     Client client;
     const std::string port = std::to_string(proxy.port());
-    if (proxyForm == QStringLiteral("own port")) {
-        client.http.Proxy = "127.0.0.1:" + port;
-        client.http.ProxyPort = "1";
-    } else if (proxyForm == QStringLiteral("ProxyPort")) {
-        client.http.Proxy = "127.0.0.1";
-        client.http.ProxyPort = port;
-    } else {
-        client.http.Proxy = "http://127.0.0.1:" + port;
-    }
+    if (proxyForm == QStringLiteral("own port"))
+        client.http.setProxy("127.0.0.1:" + port, "1");
+    else if (proxyForm == QStringLiteral("ProxyPort"))
+        client.http.setProxy("127.0.0.1", port);
+    else
+        client.http.setProxy("http://127.0.0.1:" + port, "80");
     // The target is never looked up: only the proxy is asked.
     QVERIFY(client.get("http://engine.invalid:8080/add?x=1").success);
     QVERIFY(client.post("http://engine.invalid/add", "x=1").success);
@@ -409,7 +418,7 @@ void TestHttpCli::proxy()
                                            "Content-Type: application/x-www-form-urlencoded\r\n"
                                            "Host: engine.invalid\r\nContent-Length: 3\r\n\r\nx=1"));
 
-    client.http.Proxy.clear();
+    client.http.setProxy({}, "80");
     ScriptedServer direct;
     QVERIFY(client.get(direct.url("/d")).success);
     QCOMPARE(proxy.requests.size(), 2);
@@ -419,8 +428,7 @@ void TestHttpCli::proxy()
 void TestHttpCli::unusableProxyPort()
 {
     Client client;
-    client.http.Proxy = "127.0.0.1";
-    client.http.ProxyPort = "no-such-service";
+    client.http.setProxy("127.0.0.1", "no-such-service");
     QCOMPARE(client.get("http://engine.invalid/").errorText, QByteArray("Invalid proxy port"));
 }
 

@@ -177,7 +177,7 @@ void TestHttpMessage::requestLines()
     QFETCH(int, length);
     QFETCH(QByteArray, header);
 
-    const HttpRequestSpec spec{post ? HttpMethod::Post : HttpMethod::Get, ParseHttpAddress(address.toStdString()), throughProxy,
+    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, ParseHttpAddress(address.toStdString()), throughProxy,
                                "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length)};
     QCOMPARE(joined(HttpRequestLines(spec)), header);
 }

@@ -1,3 +1,4 @@
+#include "platform/errors.h"
 #include "platform/httpcli.h"
 #include "realservers.h"
 
@@ -19,24 +20,19 @@ Exchange exchange(THttpCli &http, const QByteArray &url, const QByteArray *postD
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
     QBuffer body;
-    http.URL = url.toStdString();
-    http.RcvdStream = &sink;
     Exchange result;
     try {
         if (postData) {
             body.setData(*postData);
             body.open(QIODevice::ReadOnly);
-            http.SendStream = &body;
-            http.Post();
+            http.Post(url.toStdString(), body, sink);
         } else {
-            http.Get();
+            http.Get(url.toStdString(), sink);
         }
         result.success = true;
     } catch (const EHttpException &error) {
         result.errorText = error.what();
     }
-    http.SendStream = nullptr;
-    http.RcvdStream = nullptr;
     result.body = sink.data();
     return result;
 }
@@ -68,7 +64,7 @@ private:
     QByteArray https(const char *path) const { return "https://127.0.0.1:" + QByteArray::number(m_nginx->httpsPort()) + path; }
     void useProxy(THttpCli &client, bool proxy) const
     {
-        client.Proxy = proxy ? "127.0.0.1:" + std::to_string(m_proxy->port()) : std::string();
+        client.setProxy(proxy ? "127.0.0.1:" + std::to_string(m_proxy->port()) : std::string(), "80");
     }
 };
 

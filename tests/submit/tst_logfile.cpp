@@ -1,4 +1,5 @@
 #include "programdir.h"
+#include "platform/errors.h"
 #include "submit/logfile.h"
 
 #include <QTest>

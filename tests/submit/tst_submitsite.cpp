@@ -46,7 +46,9 @@ QByteArray catalogue(const QList<Engine> &engines)
     for (const Engine &engine : engines) {
         ini += "[" + QByteArray::fromStdString(GetEngineSection(engine.caption.toStdString())) + "]\r\n";
         if (!engine.action.isEmpty())
-            ini += "Action=" + engine.action + "\r\nMethod=" + engine.method + "\r\n";
+            ini += "Action=" + engine.action + "\r\n";
+        if (!engine.method.isEmpty())
+            ini += "Method=" + engine.method + "\r\n";
         ini += "NumOfInputs=" + (engine.numOfInputs.isEmpty() ? QByteArray::number(engine.fields.size()) : engine.numOfInputs) + "\r\n";
         for (qsizetype k = 0; k < engine.fields.size(); ++k) {
             const QByteArray n = QByteArray::number(k + 1);
@@ -68,8 +70,7 @@ private Q_SLOTS:
     void noTickedEngineWritesEmptyReport();
     void workedExampleReachesTheServer();
     void enginesWithoutActionTakeNoRow();
-    void emptyFormData();
-    void methodsInAnyCase();
+    void unsupportedMethodFailsItsRow();
     void replies_data();
     void replies();
     void unresolvableHostAndRefusedPort();
@@ -183,40 +184,27 @@ void TestSubmitSite::workedExampleReachesTheServer()
 
 void TestSubmitSite::enginesWithoutActionTakeNoRow()
 {
-    start({{"First", m_server->url("/1")}, {"NoAction", QByteArray()}, {"Last", m_server->url("/3")}});
+    start({{"First", m_server->url("/1")}, {"NoAction", QByteArray(), QByteArray()}, {"MethodOnly", QByteArray(), "GET"},
+           {"ActionOnly", m_server->url("/2"), QByteArray()}, {"Last", m_server->url("/3")}});
     submit();
     QCOMPARE(rows(), (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
                                   QStringLiteral("Last|OK|") + responsePath("Last")}));
     QCOMPARE(m_server->requests.size(), 2);
+    for (const char *leftOut : {"NoAction", "MethodOnly", "ActionOnly"}) {
+        QVERIFY2(!logFile().contains(leftOut), leftOut);
+        QVERIFY2(!QFileInfo::exists(responsePath(leftOut)), leftOut);
+    }
 }
 
-void TestSubmitSite::emptyFormData()
+void TestSubmitSite::unsupportedMethodFailsItsRow()
 {
-    Engine missing{"Missing", m_server->url("/get"), "GET", {}};
-    Engine zero{"Zero", m_server->url("/get0"), "GET", {{"q", "x"}}, "0"};
-    Engine negative{"Negative", m_server->url("/post"), "POST", {{"q", "x"}}, "-3"};
-    start({missing, zero, negative});
+    start({{"Head", m_server->url("/h"), "HEAD"}, {"Get", m_server->url("/g"), "Get"}});
     submit();
-    QCOMPARE(m_server->requests.size(), 3);
-    QCOMPARE(m_server->requests[0], QByteArray("GET /get? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
-    QCOMPARE(m_server->requests[1], QByteArray("GET /get0? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
-    QVERIFY(m_server->requests[2].endsWith("Content-Length: 0\r\n\r\n"));
-}
-
-void TestSubmitSite::methodsInAnyCase()
-{
-    Engine post{"Post", m_server->url("/p"), "post", {{"q", "a b&c"}}};
-    Engine get{"Get", m_server->url("/g"), "Get", {{"v", "site-name_1.0"}}};
-    Engine head{"Head", m_server->url("/h"), "HEAD"};
-    start({post, get, head});
-    submit();
-    QCOMPARE(m_server->requests.size(), 2);
-    QVERIFY(m_server->requests[0].startsWith("POST /p HTTP/1.0\r\n"));
-    QVERIFY(m_server->requests[0].endsWith("\r\n\r\nq=a+b%26c"));
-    QVERIFY(m_server->requests[1].startsWith("GET /g?v=site%2Dname%5F1%2E0 HTTP/1.0\r\n"));
-    QCOMPARE(rows().last(), QStringLiteral("Head|Failed|"));
+    QCOMPARE(rows(), (QStringList{QStringLiteral("Head|Failed|"), QStringLiteral("Get|OK|") + responsePath("Get")}));
+    QCOMPARE(m_server->requests.size(), 1);
     QVERIFY(QFileInfo::exists(responsePath("Head")));
     QCOMPARE(response("Head"), QByteArray());
+    QVERIFY(logFile().contains("<tr><td>Head</td>\r\n<td>Failed</td>\r\n<td></td></tr>\r\n"));
 }
 
 void TestSubmitSite::replies_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktopservices.h"
+#include "desktop/desktopservices.h"
 
 #include <QList>
 #include <QStringList>
