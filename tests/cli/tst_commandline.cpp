@@ -16,6 +16,10 @@ private Q_SLOTS:
     void programDirectory();
     void unreadableDirectoryIsAnError();
     void badDirectoryEndsTheProgramWithStatus2();
+    void needsADisplayOnlyForTheWindow_data();
+    void needsADisplayOnlyForTheWindow();
+    void runsWithoutADisplay_data();
+    void runsWithoutADisplay();
     void userDirectoryReceivesMissingDataFiles();
 
 private:
@@ -53,6 +57,8 @@ void TestCommandLine::programDirectory_data()
     QTest::newRow("--dir without value") << QStringList{exe, QStringLiteral("--dir")} << QString() << true;
     QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--fast")} << QString() << true;
     QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << QString() << true;
+    QTest::newRow("--help needs no directory") << QStringList{exe, QStringLiteral("--help"), QStringLiteral("--dir"), base + QStringLiteral("/none")}
+                                               << QString() << false;
 }
 
 void TestCommandLine::programDirectory()
@@ -88,6 +94,73 @@ void TestCommandLine::badDirectoryEndsTheProgramWithStatus2()
     QCOMPARE(program.exitCode(), 2);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains(missing), qPrintable(errors));
+}
+
+void TestCommandLine::needsADisplayOnlyForTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+
+    const QString exe = QStringLiteral("zentaporix");
+    QTest::newRow("no option") << QStringList{exe} << true;
+    QTest::newRow("--dir") << QStringList{exe, QStringLiteral("--dir"), QStringLiteral("/nowhere")} << true;
+    QTest::newRow("--submit") << QStringList{exe, QStringLiteral("--submit")} << false;
+    QTest::newRow("--help") << QStringList{exe, QStringLiteral("--help")} << false;
+    QTest::newRow("-v") << QStringList{exe, QStringLiteral("-v")} << false;
+    QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--bogus")} << false;
+    QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << false;
+}
+
+void TestCommandLine::needsADisplayOnlyForTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QCOMPARE(WantsWindow(arguments), window);
+}
+
+void TestCommandLine::runsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString dir = m_dir.path();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Usage: zentaporix [--dir DIR]")
+                            << QString();
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--submit") << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("zentaporix 1.0\n")
+                               << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
+                                    << QStringLiteral("zentaporix: Unknown option 'bogus'.\nTry 'zentaporix --help'");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("a.zpx"), QStringLiteral("b.zpx")} << 2 << QString()
+                                    << QStringLiteral("Unexpected argument: b.zpx");
+    QTest::newRow("--submit of an empty catalogue")
+        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit")} << 0 << QStringLiteral("Completed\n") << QString();
+}
+
+void TestCommandLine::runsWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+        environment.remove(name);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    const QString complaints = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY2(complaints.contains(errors), qPrintable(complaints));
+    QCOMPARE(printed.isEmpty(), output.isEmpty());
 }
 
 void TestCommandLine::userDirectoryReceivesMissingDataFiles()

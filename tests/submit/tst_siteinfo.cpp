@@ -1,0 +1,106 @@
+#include "programdir.h"
+#include "submit/siteinfo.h"
+
+#include <QTest>
+
+namespace {
+
+ConfigurationLists threeLists()
+{
+    return {{{"Arts", "Business"}, 1}, {{"English", "Italiano"}, 0}, {{"IT: Italy", "FR: France"}, 0}};
+}
+
+} // namespace
+
+// The site info without a window: what the run from the command line reads.
+class TestSiteInfo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectedEntries_data();
+    void selectedEntries();
+    void readsWhatTheWindowWrites();
+    void writeThenReadKeepsEveryValue();
+};
+
+void TestSiteInfo::selectedEntries_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QByteArray>("language");
+
+    QTest::newRow("first entry") << 0 << 0 << QByteArray("English");
+    QTest::newRow("last entry") << 1 << 1 << QByteArray("Italiano");
+    QTest::newRow("beyond the list selects nothing") << 2 << -1 << QByteArray();
+    QTest::newRow("none stays none") << -1 << -1 << QByteArray();
+}
+
+void TestSiteInfo::selectedEntries()
+{
+    QFETCH(int, position);
+    QFETCH(int, selected);
+    QFETCH(QByteArray, language);
+
+    SiteInfo site;
+    site.languagePosition = position;
+    site.categoryPosition = position;
+    site.countryPosition = position;
+    const SiteValues values = SelectEntries(site, threeLists());
+    QCOMPARE(values.languagePosition, selected);
+    QCOMPARE(values.categoryPosition, selected);
+    QCOMPARE(QByteArray::fromStdString(values.language), language);
+    QCOMPARE(values.country.empty(), selected < 0);
+}
+
+void TestSiteInfo::readsWhatTheWindowWrites()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("site.zpx"),
+              "[Zentaporix]\r\nVersion=1.0\r\n[Site]\r\nURL=http://S/\r\nTitle=Pizza\r\nNumOfDescription=2\r\n"
+              "Description0=Fresh pizza,\r\nDescription1=fast delivery.\r\nKeywords=red,green\r\nIndexNowKey=abcdefgh\r\n"
+              "Category=1\r\nLanguage=0\r\n[Contact]\r\nName=Mario\r\nZipCode=80100\r\nCountry=1\r\nFax=081 2\r\n"
+              "[Pizza]\r\nCategory=3\r\n[Plain]\r\nCategory=4\r\n");
+    const SiteInfo site = ReadSiteFile(dir.filePath(QStringLiteral("site.zpx")), {"Plain", "Pizza (Category)"});
+    QCOMPARE(site.url, std::string("http://S/"));
+    QCOMPARE(site.description, std::string("Fresh pizza,\r\nfast delivery."));
+    QCOMPARE(site.indexNowKey, std::string("abcdefgh"));
+    QCOMPARE(site.categoryPosition, 1);
+    QCOMPARE(site.countryPosition, 1);
+    QCOMPARE(site.zipCode, std::string("80100"));
+    QCOMPARE(site.fax, std::string("081 2"));
+    QCOMPARE(site.email, std::string());
+    // Only engines whose caption says "Category" keep a choice.
+    QCOMPARE(site.engineCategory[0], std::uint8_t(0));
+    QCOMPARE(site.engineCategory[1], std::uint8_t(3));
+}
+
+void TestSiteInfo::writeThenReadKeepsEveryValue()
+{
+    SiteInfo site;
+    for (const SiteField &field : kSiteFields) {
+        if (field.kind == SiteField::Kind::Text)
+            site.*field.text = std::string(field.key) + " value";
+    }
+    site.description = "first\r\n\r\nthird";
+    site.categoryPosition = 2;
+    site.languagePosition = -1;
+    site.countryPosition = 7;
+    site.engineCategory[1] = 255;
+    const std::vector<std::string> engines{"A (Category)", "B (Category)"};
+
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.zpx"));
+    WriteSiteFile(file, site, engines);
+    const SiteInfo read = ReadSiteFile(file, engines);
+    for (const SiteField &field : kSiteFields) {
+        if (field.text)
+            QCOMPARE(read.*field.text, site.*field.text);
+        else
+            QCOMPARE(read.*field.position, site.*field.position);
+    }
+    QCOMPARE(read.engineCategory, site.engineCategory);
+}
+
+QTEST_GUILESS_MAIN(TestSiteInfo)
+#include "tst_siteinfo.moc"
