@@ -94,7 +94,8 @@ void TFormMain::ComboCategory2Change()
     const int position = highlightedRow(ui->ListBoxEngine);
     if (position < 0 || static_cast<std::size_t>(position) >= EnginesWithChoice())
         return;
-    FEngineCategory[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(ui->ComboCategory2->currentIndex() + 1);
+    FEngineCategory[static_cast<std::size_t>(position)] =
+        static_cast<std::uint8_t>(ui->ComboCategory2->currentIndex() + 1);
 }
 
 void TFormMain::ComboCategoryChange()

@@ -157,8 +157,7 @@ void TFormMain::connectHandlers()
     // Only the user's picks are changes; the program's own selections fire nothing.
     connect(ui->ComboCategory, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategoryChange));
     connect(ui->ComboCategory2, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategory2Change));
-    connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this,
-            Guarded(this, &TFormMain::ListBoxEngineClick));
+    connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this, Guarded(this, &TFormMain::ListBoxEngineClick));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui->BitBtn1, 20}, {ui->BitBtn3, 21}, {ui->BitBtn6, 22}, {ui->BitBtn7, 23}};
@@ -258,6 +257,7 @@ void TFormMain::Exit1Click()
 
 void TFormMain::Helpcontents1Click()
 {
-    DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
-                                            QStringLiteral("This feature has not been implemented in this beta version"));
+    DesktopServices::instance().showMessage(
+        this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+        QStringLiteral("This feature has not been implemented in this beta version"));
 }

@@ -117,10 +117,10 @@ private:
     // Tools and Help menus (toolsmenu.cpp)
     void ReadProxySettings();
     void WriteProxySettings();
-    void Preferences1Click();       // "Set proxy server..."
-    void METAtaggenerator1Click();  // "META tag generator..."
-    void IndexNowKey1Click();       // "IndexNow key..."
-    void About1Click();             // "About"
+    void Preferences1Click();        // "Set proxy server..."
+    void METAtaggenerator1Click();   // "META tag generator..."
+    void IndexNowKey1Click();        // "IndexNow key..."
+    void About1Click();              // "About"
     void Zentaporixhomepage1Click(); // "Zentaporix Web site"
 
     const std::unique_ptr<Ui::TFormMain> ui;

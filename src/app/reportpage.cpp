@@ -38,7 +38,8 @@ SiteValues TFormMain::siteValues() const
 std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const
 {
     const SiteValues site = siteValues();
-    return ExpandPlaceholder(value, site, [&] { return EngineCategory(site, engineIndex, m_files.categoryFile(engineSection)); });
+    return ExpandPlaceholder(value, site,
+                             [&] { return EngineCategory(site, engineIndex, m_files.categoryFile(engineSection)); });
 }
 
 void TFormMain::SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail)

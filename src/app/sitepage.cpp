@@ -11,22 +11,16 @@ namespace {
 const QString kSiteFileFilter = QStringLiteral("Zentaporix files (*.ZPX *.zpx)");
 
 // The control that shows each text of the site info; the IndexNow key has none.
-const std::pair<std::string SiteInfo::*, QLineEdit *Ui::TFormMain::*> kTextControls[] = {
-    {&SiteInfo::url, &Ui::TFormMain::EditURL},
-    {&SiteInfo::title, &Ui::TFormMain::EditTitle},
-    {&SiteInfo::keywords, &Ui::TFormMain::EditKeywords},
-    {&SiteInfo::name, &Ui::TFormMain::EditName},
-    {&SiteInfo::email, &Ui::TFormMain::EditEmail},
-    {&SiteInfo::company, &Ui::TFormMain::EditCompany},
-    {&SiteInfo::address, &Ui::TFormMain::EditAddress},
-    {&SiteInfo::city, &Ui::TFormMain::EditCity},
-    {&SiteInfo::state, &Ui::TFormMain::EditState},
-    {&SiteInfo::zipCode, &Ui::TFormMain::EditZipCode},
-    {&SiteInfo::phone, &Ui::TFormMain::EditPhone},
-    {&SiteInfo::fax, &Ui::TFormMain::EditFax},
+const std::pair<std::string SiteInfo::*, QLineEdit * Ui::TFormMain::*> kTextControls[] = {
+    {&SiteInfo::url, &Ui::TFormMain::EditURL},           {&SiteInfo::title, &Ui::TFormMain::EditTitle},
+    {&SiteInfo::keywords, &Ui::TFormMain::EditKeywords}, {&SiteInfo::name, &Ui::TFormMain::EditName},
+    {&SiteInfo::email, &Ui::TFormMain::EditEmail},       {&SiteInfo::company, &Ui::TFormMain::EditCompany},
+    {&SiteInfo::address, &Ui::TFormMain::EditAddress},   {&SiteInfo::city, &Ui::TFormMain::EditCity},
+    {&SiteInfo::state, &Ui::TFormMain::EditState},       {&SiteInfo::zipCode, &Ui::TFormMain::EditZipCode},
+    {&SiteInfo::phone, &Ui::TFormMain::EditPhone},       {&SiteInfo::fax, &Ui::TFormMain::EditFax},
 };
 
-const std::pair<int SiteInfo::*, QComboBox *Ui::TFormMain::*> kPositionControls[] = {
+const std::pair<int SiteInfo::*, QComboBox * Ui::TFormMain::*> kPositionControls[] = {
     {&SiteInfo::categoryPosition, &Ui::TFormMain::ComboCategory},
     {&SiteInfo::languagePosition, &Ui::TFormMain::ComboLanguage},
     {&SiteInfo::countryPosition, &Ui::TFormMain::ComboCountry},
@@ -64,7 +58,8 @@ void TFormMain::ShowSiteInfo(const SiteInfo &site)
         (ui.get()->*edit)->setText(ansi::toUnicode(site.*text));
     for (const auto &[position, box] : kPositionControls)
         selectPosition(ui.get()->*box, site.*position);
-    ui->MemoDescription->setPlainText(ansi::toUnicode(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ui->MemoDescription->setPlainText(
+        ansi::toUnicode(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     FEngineCategory = site.engineCategory;
 }
@@ -99,7 +94,7 @@ void TFormMain::New1Click()
 void TFormMain::BitBtnLoadSiteClick()
 {
     const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Load Site Info"),
-                                                                     m_openDialogFileName, kSiteFileFilter);
+                                                                    m_openDialogFileName, kSiteFileFilter);
     if (chosen.isEmpty())
         return;
     m_openDialogFileName = withDefaultExtension(chosen);
@@ -109,8 +104,8 @@ void TFormMain::BitBtnLoadSiteClick()
 void TFormMain::BitBtnSaveSiteClick()
 {
     const QString proposed = m_openDialogFileName.isEmpty() ? m_saveDialogFileName : m_openDialogFileName;
-    const QString chosen = DesktopServices::instance().saveFileName(this, QStringLiteral("Save Site Info"), proposed,
-                                                                     kSiteFileFilter);
+    const QString chosen =
+        DesktopServices::instance().saveFileName(this, QStringLiteral("Save Site Info"), proposed, kSiteFileFilter);
     if (chosen.isEmpty())
         return;
     m_saveDialogFileName = withDefaultExtension(chosen);

@@ -54,26 +54,24 @@ const profile::Index *TIniFile::currentValues() const
     return &m_lastRead->values;
 }
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view ident,
-                                 std::string_view defaultValue) const
+std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view defaultValue) const
 {
     const profile::Index *values = currentValues();
     const auto value = values ? values->value(section, ident) : std::nullopt;
     return std::string(value.value_or(defaultValue));
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident,
-                                   std::int32_t defaultValue) const
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const
 {
-    return parseIntegerText(ReadString(section, ident, {}), HexPrefixes::DollarOrZeroX)
-        .value_or(defaultValue);
+    return parseIntegerText(ReadString(section, ident, {}), HexPrefixes::DollarOrZeroX).value_or(defaultValue);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
 {
     // A line break would end the value's line and turn the rest into lines of their own.
     std::string oneLine(value);
-    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     value = oneLine;
     const auto fail = [this] {
         return EIniFileException(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_fileName)));

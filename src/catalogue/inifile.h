@@ -17,10 +17,8 @@ class TIniFile
 public:
     explicit TIniFile(QString fileName);
 
-    std::string ReadString(std::string_view section, std::string_view ident,
-                           std::string_view defaultValue) const;
-    std::int32_t ReadInteger(std::string_view section, std::string_view ident,
-                             std::int32_t defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view ident, std::string_view defaultValue) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
 
     // The file is replaced as a whole or not at all, and keeps its permissions; a failure
     // throws EIniFileException "Unable to write to <file>". Line breaks in the value are

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section,
-                                          std::string_view countKey)
+std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section, std::string_view countKey)
 {
     const int count = std::min(ini.ReadInteger(section, countKey, 0), kMaxListEntries);
     std::vector<std::string> entries;

@@ -58,8 +58,7 @@ ParsedLine parseLine(std::string_view line)
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
         return {};
-    return {LineKind::Key, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)),
-            equals + 1};
+    return {LineKind::Key, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)), equals + 1};
 }
 
 struct KeyLookup {
@@ -95,8 +94,7 @@ KeyLookup lookUp(std::string_view content, std::string_view section, std::string
 
 std::string_view withoutEnclosingQuotes(std::string_view value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
@@ -141,8 +139,8 @@ std::optional<std::string_view> Index::value(std::string_view section, std::stri
     return foundKey->second;
 }
 
-std::optional<std::string> withValue(std::string_view content, std::string_view section,
-                                     std::string_view key, std::string_view value)
+std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
+                                     std::string_view value)
 {
     const KeyLookup found = lookUp(content, section, key);
     std::string updated(content);

@@ -26,7 +26,7 @@ private:
 
 // The file with the key set to the value, every other byte kept; nothing when the key
 // already has that value and the file need not change.
-std::optional<std::string> withValue(std::string_view content, std::string_view section,
-                                     std::string_view key, std::string_view value);
+std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
+                                     std::string_view value);
 
 } // namespace profile

@@ -101,21 +101,20 @@ bool WantsWindow(const QStringList &arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
-        "Usage: zentaporix [--dir DIR] [--submit [SITEFILE]]\n"
-        "Submits a web site to many search engines in one run.\n"
-        "\n"
-        "Without --submit the window opens.\n"
-        "\n"
-        "Options:\n"
-        "  --dir DIR       Use DIR as the program directory (the catalogue, the\n"
-        "                  configuration, Default.zpx and Report/).\n"
-        "  --submit        Submit the site without a window to every engine of the\n"
-        "                  catalogue, print one line per engine, then end. SITEFILE\n"
-        "                  names the site info; without it, Default.zpx is used.\n"
-        "  -h, --help      Show this help and end.\n"
-        "  -v, --version   Show the version and end.\n"
-        "\n"
-        "Exit status of --submit: 0 when every engine answered OK, 1 when any failed,\n"
-        "2 when the run could not be done.\n");
+    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [SITEFILE]]\n"
+                          "Submits a web site to many search engines in one run.\n"
+                          "\n"
+                          "Without --submit the window opens.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --dir DIR       Use DIR as the program directory (the catalogue, the\n"
+                          "                  configuration, Default.zpx and Report/).\n"
+                          "  --submit        Submit the site without a window to every engine of the\n"
+                          "                  catalogue, print one line per engine, then end. SITEFILE\n"
+                          "                  names the site info; without it, Default.zpx is used.\n"
+                          "  -h, --help      Show this help and end.\n"
+                          "  -v, --version   Show the version and end.\n"
+                          "\n"
+                          "Exit status of --submit: 0 when every engine answered OK, 1 when any failed,\n"
+                          "2 when the run could not be done.\n");
 }

@@ -28,8 +28,8 @@ class SiteFileSource : public SubmissionSource
 public:
     SiteFileSource(const ProgramFiles &files, const QString &siteFile)
         : m_engines(ReadNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
-        , m_values(SelectEntries(ReadSiteFile(siteFile, m_engines),
-                                 ReadConfigurationLists(TIniFile(files.configuration()))))
+        , m_values(
+              SelectEntries(ReadSiteFile(siteFile, m_engines), ReadConfigurationLists(TIniFile(files.configuration()))))
     {
     }
 
@@ -58,9 +58,9 @@ int RunUnattendedSubmission(const StartOptions &options)
     bool anyFailed = false;
     QObject::connect(&run, &SubmissionRun::engineDone, &run,
                      [&anyFailed](const QString &section, const QString &status, const QString &detail) {
-                         anyFailed = anyFailed || status != QStringLiteral("OK");
-                         printLine(section + u'\t' + status + u'\t' + detail);
-                     });
+        anyFailed = anyFailed || status != QStringLiteral("OK");
+        printLine(section + u'\t' + status + u'\t' + detail);
+    });
     InterruptWatcher interrupt;
     QObject::connect(&interrupt, &InterruptWatcher::interrupted, &run, &SubmissionRun::stop);
     try {

@@ -34,8 +34,7 @@ void TAdImage::paintEvent(QPaintEvent *)
     title.setBold(true);
     title.setPixelSize(22);
     painter.setFont(title);
-    painter.drawText(area.adjusted(14, 4, -14, -26), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Zentaporix"));
+    painter.drawText(area.adjusted(14, 4, -14, -26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zentaporix"));
 
     QFont slogan = font();
     slogan.setPixelSize(12);

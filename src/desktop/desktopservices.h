@@ -21,8 +21,7 @@ public:
     virtual ~DesktopServices() = default;
 
     // True when the user answered Yes (or OK).
-    virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &caption,
-                             const QString &text) = 0;
+    virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) = 0;
     // Opens a web page or a local file in the application the desktop associates with it.
     virtual void openInShell(const QString &target) = 0;
     virtual void showHelpTopic(QWidget *parent, const QString &helpFile, int context) = 0;

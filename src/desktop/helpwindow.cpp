@@ -29,16 +29,14 @@ void HelpWindow::showTopic(QWidget *parent, const QString &helpFile, int context
         window = new HelpWindow(parent);
 
     QFile file(helpFile);
-    const auto topic = file.open(QIODevice::ReadOnly) ? findHelpTopic(file.readAll(), context)
-                                                      : std::nullopt;
+    const auto topic = file.open(QIODevice::ReadOnly) ? findHelpTopic(file.readAll(), context) : std::nullopt;
     if (topic) {
         window->setWindowTitle(topic->title);
         window->m_browser->setPlainText(topic->text);
     } else {
         window->setWindowTitle(QStringLiteral("Help"));
-        window->m_browser->setPlainText(QStringLiteral("The help file %1 has no topic %2.")
-                                            .arg(QDir::toNativeSeparators(helpFile))
-                                            .arg(context));
+        window->m_browser->setPlainText(
+            QStringLiteral("The help file %1 has no topic %2.").arg(QDir::toNativeSeparators(helpFile)).arg(context));
     }
     window->show();
     window->raise();

@@ -9,8 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QString &caption,
-                                    const QString &text)
+bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text)
 {
     switch (kind) {
     case MessageKind::Notice:
@@ -21,8 +20,7 @@ bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QSt
         QMessageBox::critical(parent, caption, text);
         return true;
     case MessageKind::Question:
-        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     return false;
 }
@@ -38,14 +36,14 @@ void QtDesktopServices::showHelpTopic(QWidget *parent, const QString &helpFile, 
     HelpWindow::showTopic(parent, helpFile, context);
 }
 
-QString QtDesktopServices::openFileName(QWidget *parent, const QString &title,
-                                        const QString &proposedName, const QString &filter)
+QString QtDesktopServices::openFileName(QWidget *parent, const QString &title, const QString &proposedName,
+                                        const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, title, proposedName, filter);
 }
 
-QString QtDesktopServices::saveFileName(QWidget *parent, const QString &title,
-                                        const QString &proposedName, const QString &filter)
+QString QtDesktopServices::saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
+                                        const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, title, proposedName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);

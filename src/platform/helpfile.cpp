@@ -8,7 +8,8 @@ std::optional<HelpTopic> findHelpTopic(const QByteArray &helpFile, int context)
     static const QRegularExpression topicLine(QStringLiteral("^\\[(\\d+)\\][ \\t]*(.*)$"));
     std::optional<HelpTopic> topic;
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(helpFile).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")))) {
+    for (const QString &line :
+         QString::fromUtf8(helpFile).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")))) {
         const auto match = topicLine.match(line);
         if (match.hasMatch()) {
             if (topic)

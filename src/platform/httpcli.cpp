@@ -92,9 +92,10 @@ void THttpCli::request(RequestType type, const std::string &url, QIODevice *body
 
     const int error = m_success ? 0 : m_errorCode;
     QMetaObject::invokeMethod(
-        this, [this, type, error] {
-            if (m_events.OnRequestDone)
-                m_events.OnRequestDone(type, error);
+        this,
+        [this, type, error] {
+        if (m_events.OnRequestDone)
+            m_events.OnRequestDone(type, error);
         },
         Qt::QueuedConnection);
     if (!m_success)
@@ -211,7 +212,9 @@ void THttpCli::tunnelReplyArrived()
             continue;
         const int status = m_tunnelHeader.statusCode();
         if (status < 200 || status > 299)
-            return finish(false, m_tunnelHeader.reasonPhrase().empty() ? "Proxy refused the tunnel" : m_tunnelHeader.reasonPhrase(),
+            return finish(false,
+                          m_tunnelHeader.reasonPhrase().empty() ? "Proxy refused the tunnel"
+                                                                : m_tunnelHeader.reasonPhrase(),
                           status);
         m_phase = Phase::Encrypting;
         auto *ssl = static_cast<QSslSocket *>(m_socket.get());

@@ -12,13 +12,15 @@ const QString kProxyPort = QStringLiteral("ProxyPort");
 
 QSettings userSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"),
+                     QStringLiteral("Zentaporix"));
 }
 
 bool isNumber(const QVariant &value)
 {
     const int type = value.typeId();
-    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong || type == QMetaType::ULongLong;
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+        || type == QMetaType::ULongLong;
 }
 
 } // namespace

@@ -20,8 +20,8 @@ std::string formData(const TIniFile &catalogue, const std::string &engineSection
             data += '&';
         data += UrlEncode(catalogue.ReadString(engineSection, "Input" + number, {}));
         data += '=';
-        data += UrlEncode(ExpandPlaceholder(catalogue.ReadString(engineSection, "Value" + number, {}), site,
-                                            engineCategory));
+        data += UrlEncode(
+            ExpandPlaceholder(catalogue.ReadString(engineSection, "Value" + number, {}), site, engineCategory));
     }
     return data;
 }

@@ -23,8 +23,7 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
 
 // The engine's category value: entry `choice` of its category file, or, when the choice
 // is 0, the entry that the file maps the main category to (key 0 when none is selected).
-std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice,
-                                int mainCategoryPosition);
+std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition);
 
 // The category value of the engine at engineIndex of the automatic list for the site, from
 // the engine's category file; empty when it has none.

@@ -42,9 +42,8 @@ void SubmissionRun::run(const SubmissionSource &source)
             continue;
         const std::string section = GetEngineSection(source.engineCaption(position));
         const SiteValues site = source.siteValues();
-        const auto request = BuildEngineRequest(catalogue, section, site, [&] {
-            return EngineCategory(site, position, m_files.categoryFile(section));
-        });
+        const auto request = BuildEngineRequest(
+            catalogue, section, site, [&] { return EngineCategory(site, position, m_files.categoryFile(section)); });
         if (!request)
             continue;
         submitEngine(section, *request, log);
@@ -64,7 +63,8 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     const QString path = m_files.responseFile(section);
     QFile response(path);
     // Unbuffered: a reply of any size goes straight to the disk.
-    if (!ProgramFiles::isSafeName(section) || !response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!ProgramFiles::isSafeName(section)
+        || !response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EFCreateError(path);
     bool success = true;
     std::string errorText;

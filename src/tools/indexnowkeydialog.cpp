@@ -20,7 +20,8 @@ TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(ui.BitBtnGenerate, &QPushButton::clicked, this, Guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
-    connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this, Guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
+    connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this,
+            Guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -52,8 +53,9 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
 {
     if (!keyIsValid())
         return;
-    const QString fileName = DesktopServices::instance().saveFileName(
-        this, QStringLiteral("Save IndexNow Key File"), key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
+    const QString fileName =
+        DesktopServices::instance().saveFileName(this, QStringLiteral("Save IndexNow Key File"),
+                                                 key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
     if (!ReplaceFile(fileName, key().toLatin1()))

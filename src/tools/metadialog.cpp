@@ -33,15 +33,16 @@ TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString
 void TFormMeta::BitBtn1Click()
 {
     const auto missing = [this](const QString &text) {
-        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(), text);
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(),
+                                                text);
     };
     if (ui.EditKeywords->text().isEmpty())
         return missing(QStringLiteral("You should enter some keywords in Keywords edit box."));
     if (ui.MemoDescription->toPlainText().isEmpty())
         return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
     const QString description = ui.MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    ui.MemoMetaTag->setPlainText(ansi::toUnicode(MetaTagText(ansi::fromUnicode(ui.EditKeywords->text()),
-                                                             ansi::fromUnicode(description))));
+    ui.MemoMetaTag->setPlainText(
+        ansi::toUnicode(MetaTagText(ansi::fromUnicode(ui.EditKeywords->text()), ansi::fromUnicode(description))));
 }
 
 // The memo shows its lines with plain line breaks; the clipboard gets them as CR LF.

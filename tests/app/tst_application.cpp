@@ -20,12 +20,13 @@ void TestApplication::errorBoxText_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("letter gets a full stop") << QStringLiteral("Unable to write to /x/Default.zpx")
-                                             << QStringLiteral("Unable to write to /x/Default.zpx.");
+    QTest::newRow("letter gets a full stop")
+        << QStringLiteral("Unable to write to /x/Default.zpx") << QStringLiteral("Unable to write to /x/Default.zpx.");
     QTest::newRow("full stop kept") << QStringLiteral("Done.") << QStringLiteral("Done.");
     QTest::newRow("digit sorts after the full stop") << QStringLiteral("Error 5") << QStringLiteral("Error 5.");
     QTest::newRow("exclamation mark sorts before") << QStringLiteral("Stop!") << QStringLiteral("Stop!");
-    QTest::newRow("closing parenthesis sorts before") << QStringLiteral("Failed (10061)") << QStringLiteral("Failed (10061)");
+    QTest::newRow("closing parenthesis sorts before")
+        << QStringLiteral("Failed (10061)") << QStringLiteral("Failed (10061)");
     QTest::newRow("hyphen sorts before") << QStringLiteral("a-") << QStringLiteral("a-");
     QTest::newRow("slash sorts after") << QStringLiteral("path/") << QStringLiteral("path/.");
     QTest::newRow("accented letter sorts after") << QStringLiteral("caf\u00E9") << QStringLiteral("caf\u00E9.");

@@ -143,10 +143,11 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("Site Info") << QStringLiteral("TabSheet1")
-                               << QString::fromLatin1("EditURL EditTitle MemoDescription EditKeywords ComboCategory "
-                                                      "ComboLanguage EditName EditCompany EditEmail EditAddress EditCity "
-                                                      "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
-                                                      "BitBtnSaveSite BitBtn1 BitBtnNextSite")
+                               << QString::fromLatin1(
+                                      "EditURL EditTitle MemoDescription EditKeywords ComboCategory "
+                                      "ComboLanguage EditName EditCompany EditEmail EditAddress EditCity "
+                                      "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
+                                      "BitBtnSaveSite BitBtn1 BitBtnNextSite")
                                       .split(u' ');
     QTest::newRow("Submit Site") << QStringLiteral("TabSheet2")
                                  << QString::fromLatin1("ListBoxEngine ComboCategory2 BitBtn4 BitBtn5 BitBtnHomePage "
@@ -156,9 +157,9 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
                             << QString::fromLatin1("StringGridReport BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
                                                    "BitBtnServer BitBtn6 BitBtn11 BitBtn12")
                                    .split(u' ');
-    QTest::newRow("Manual Submit") << QStringLiteral("TabSheet4")
-                                   << QString::fromLatin1("ListBoxManual BitBtnSubmitManual BitBtnHomePage2 BitBtn7 BitBtn14")
-                                          .split(u' ');
+    QTest::newRow("Manual Submit")
+        << QStringLiteral("TabSheet4")
+        << QString::fromLatin1("ListBoxManual BitBtnSubmitManual BitBtnHomePage2 BitBtn7 BitBtn14").split(u' ');
 }
 
 void TestPageWorkflow::tabKeyFollowsTheFormOrder()
@@ -248,13 +249,16 @@ void TestPageWorkflow::menusCarryTheirItems()
                                                : action->objectName() + u'=' + action->text());
         return items;
     };
-    QCOMPARE(texts("File1"), (QStringList{QStringLiteral("New1=&New"), QStringLiteral("-N4"), QStringLiteral("Exit1=E&xit")}));
-    QCOMPARE(texts("View1"), (QStringList{QStringLiteral("METAtaggenerator1=&META tag generator..."),
-                                          QStringLiteral("IndexNowKey1=IndexNow &key..."), QStringLiteral("-N2"),
-                                          QStringLiteral("Preferences1=&Set proxy server...")}));
-    QCOMPARE(texts("Help1"), (QStringList{QStringLiteral("Helpcontents1=&Help contents"), QStringLiteral("-N3"),
-                                          QStringLiteral("Zentaporixhomepage1=&Zentaporix Web site"), QStringLiteral("-N1"),
-                                          QStringLiteral("About1=&About")}));
+    QCOMPARE(texts("File1"),
+             (QStringList{QStringLiteral("New1=&New"), QStringLiteral("-N4"), QStringLiteral("Exit1=E&xit")}));
+    QCOMPARE(texts("View1"),
+             (QStringList{QStringLiteral("METAtaggenerator1=&META tag generator..."),
+                          QStringLiteral("IndexNowKey1=IndexNow &key..."), QStringLiteral("-N2"),
+                          QStringLiteral("Preferences1=&Set proxy server...")}));
+    QCOMPARE(texts("Help1"),
+             (QStringList{QStringLiteral("Helpcontents1=&Help contents"), QStringLiteral("-N3"),
+                          QStringLiteral("Zentaporixhomepage1=&Zentaporix Web site"), QStringLiteral("-N1"),
+                          QStringLiteral("About1=&About")}));
     QStringList titles;
     for (const QAction *action : m_window->menuBar()->actions())
         titles.append(action->text());

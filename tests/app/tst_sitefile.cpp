@@ -43,7 +43,10 @@ private Q_SLOTS:
 private:
     void open();
     template <typename Control>
-    Control *control(const char *name) const { return controlOf<Control>(m_window.get(), name); }
+    Control *control(const char *name) const
+    {
+        return controlOf<Control>(m_window.get(), name);
+    }
     void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
 
     ScriptedDesktopServices *m_services = nullptr;
@@ -131,24 +134,29 @@ void TestSiteFile::saveThenLoad_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("loaded");
 
-    QTest::newRow("plain") << QStringLiteral("EditTitle") << QStringLiteral("Pizza Express") << QStringLiteral("Pizza Express");
-    QTest::newRow("blanks around the value are lost") << QStringLiteral("EditName") << QStringLiteral("  Mario ")
-                                                      << QStringLiteral("Mario");
-    QTest::newRow("one pair of quotes is lost") << QStringLiteral("EditCompany") << QStringLiteral("\"Pizza\"")
-                                                << QStringLiteral("Pizza");
+    QTest::newRow("plain") << QStringLiteral("EditTitle") << QStringLiteral("Pizza Express")
+                           << QStringLiteral("Pizza Express");
+    QTest::newRow("blanks around the value are lost")
+        << QStringLiteral("EditName") << QStringLiteral("  Mario ") << QStringLiteral("Mario");
+    QTest::newRow("one pair of quotes is lost")
+        << QStringLiteral("EditCompany") << QStringLiteral("\"Pizza\"") << QStringLiteral("Pizza");
     QTest::newRow("inner quotes stay") << QStringLiteral("EditAddress") << QStringLiteral("Via \"Roma\" 1")
                                        << QStringLiteral("Via \"Roma\" 1");
-    QTest::newRow("cut to 1023 characters") << QStringLiteral("EditKeywords") << QString(1500, u'k') << QString(1023, u'k');
-    QTest::newRow("code page characters") << QStringLiteral("EditCity") << QStringLiteral("K\u00F6ln \u20AC")
-                                          << QStringLiteral("K\u00F6ln \u20AC");
-    QTest::newRow("outside the code page") << QStringLiteral("EditState") << QStringLiteral("\u6771\u4EAC")
-                                           << QStringLiteral("??");
-    QTest::newRow("line break in a one-line value") << QStringLiteral("EditTitle") << QStringLiteral("a\n[Contact]\nName=x")
-                                                    << QStringLiteral("a [Contact] Name=x");
-    QTest::newRow("paragraphs") << QStringLiteral("MemoDescription") << QStringLiteral("First.\n\nThird after a blank line.")
+    QTest::newRow("cut to 1023 characters")
+        << QStringLiteral("EditKeywords") << QString(1500, u'k') << QString(1023, u'k');
+    QTest::newRow("code page characters")
+        << QStringLiteral("EditCity") << QStringLiteral("K\u00F6ln \u20AC") << QStringLiteral("K\u00F6ln \u20AC");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("EditState") << QStringLiteral("\u6771\u4EAC") << QStringLiteral("??");
+    QTest::newRow("line break in a one-line value")
+        << QStringLiteral("EditTitle") << QStringLiteral("a\n[Contact]\nName=x")
+        << QStringLiteral("a [Contact] Name=x");
+    QTest::newRow("paragraphs") << QStringLiteral("MemoDescription")
+                                << QStringLiteral("First.\n\nThird after a blank line.")
                                 << QStringLiteral("First.\n\nThird after a blank line.");
-    QTest::newRow("long paragraph stays whole") << QStringLiteral("MemoDescription") << QString(150, u'w').replace(u'w', QStringLiteral("word "))
-                                                << QString(150, u'w').replace(u'w', QStringLiteral("word ")).trimmed();
+    QTest::newRow("long paragraph stays whole")
+        << QStringLiteral("MemoDescription") << QString(150, u'w').replace(u'w', QStringLiteral("word "))
+        << QString(150, u'w').replace(u'w', QStringLiteral("word ")).trimmed();
 }
 
 void TestSiteFile::saveThenLoad()
@@ -176,13 +184,14 @@ void TestSiteFile::descriptionKeys_data()
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("count beyond the keys gives empty lines") << QByteArray("NumOfDescription=3\r\nDescription0=a\r\n")
-                                                             << QStringLiteral("a\n\n");
+    QTest::newRow("count beyond the keys gives empty lines")
+        << QByteArray("NumOfDescription=3\r\nDescription0=a\r\n") << QStringLiteral("a\n\n");
     QTest::newRow("negative count") << QByteArray("NumOfDescription=-3\r\nDescription0=a\r\n") << QString();
     QTest::newRow("count no number") << QByteArray("NumOfDescription=two\r\nDescription0=a\r\n") << QString();
-    QTest::newRow("display-wrapped lines of an older file") << QByteArray("NumOfDescription=2\r\nDescription0=Fresh pizza,\r\n"
-                                                                          "Description1=fast delivery.\r\n")
-                                                            << QStringLiteral("Fresh pizza,\nfast delivery.");
+    QTest::newRow("display-wrapped lines of an older file")
+        << QByteArray("NumOfDescription=2\r\nDescription0=Fresh pizza,\r\n"
+                      "Description1=fast delivery.\r\n")
+        << QStringLiteral("Fresh pizza,\nfast delivery.");
 }
 
 void TestSiteFile::descriptionKeys()
@@ -224,15 +233,18 @@ void TestSiteFile::positionsBeyondTheLists()
 
 void TestSiteFile::engineChoicesKeptInOneByte()
 {
-    m_dir->write(QStringLiteral("Category/Pizza.ini"), "[Original]\r\nNumOfCategories=1\r\n44=44~ Forty-four\r\n255=255~ Last\r\n");
+    m_dir->write(QStringLiteral("Category/Pizza.ini"),
+                 "[Original]\r\nNumOfCategories=1\r\n44=44~ Forty-four\r\n255=255~ Last\r\n");
     m_dir->write(QStringLiteral("Category/Twin.ini"), "[Original]\r\n255=255~ Last\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"), "[Pizza]\r\nCategory=300\r\n[Plain]\r\nCategory=7\r\n[Twin]\r\nCategory=-1\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"),
+                 "[Pizza]\r\nCategory=300\r\n[Plain]\r\nCategory=7\r\n[Twin]\r\nCategory=-1\r\n");
     open();
     QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("44"));
     QCOMPARE(m_window->ExpandValue("%CATEGORY%", 2, "Twin"), std::string("255"));
     QCOMPARE(m_window->ExpandValue("%CATEGORY%", 3, "Twin"), std::string("255"));
     // An engine without "Category" in its caption keeps the automatic choice.
-    m_dir->write(QStringLiteral("Category/Plain.ini"), "[Original]\r\n1=1~ One\r\n7=7~ Seven\r\n[Automatic]\r\n1=1\r\n");
+    m_dir->write(QStringLiteral("Category/Plain.ini"),
+                 "[Original]\r\n1=1~ One\r\n7=7~ Seven\r\n[Automatic]\r\n1=1\r\n");
     QCOMPARE(m_window->ExpandValue("%CATEGORY%", 1, "Plain"), std::string("1"));
 
     m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("saved.zpx")));
@@ -245,14 +257,15 @@ void TestSiteFile::engineChoicesKeptInOneByte()
 void TestSiteFile::dialogsProposeAndExtendNames()
 {
     open();
-    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("saved")), m_dir->filePath(QStringLiteral("saved.ZPX")),
-                                   QString()};
+    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("saved")),
+                                   m_dir->filePath(QStringLiteral("saved.ZPX")), QString()};
     click("BitBtnSaveSite");
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("saved.ZPX"))));
     click("BitBtnLoadSite");
     click("BitBtnLoadSite");
-    QCOMPARE(m_services->fileDialogTitles, (QStringList{QStringLiteral("Save Site Info"), QStringLiteral("Load Site Info"),
-                                                        QStringLiteral("Load Site Info")}));
+    QCOMPARE(m_services->fileDialogTitles,
+             (QStringList{QStringLiteral("Save Site Info"), QStringLiteral("Load Site Info"),
+                          QStringLiteral("Load Site Info")}));
 }
 
 void TestSiteFile::unwritableSaveSaysSo()

@@ -19,7 +19,8 @@ void TestCaptionText::engineSection_data()
     QTest::addColumn<QByteArray>("section");
 
     QTest::newRow("name, blank, (Category)") << QByteArray("AltaFind (Category)") << QByteArray("AltaFind");
-    QTest::newRow("name, two blanks, (Business only)") << QByteArray("BizPages  (Business only)") << QByteArray("BizPages");
+    QTest::newRow("name, two blanks, (Business only)")
+        << QByteArray("BizPages  (Business only)") << QByteArray("BizPages");
     QTest::newRow("name directly before (") << QByteArray("Searchly(Category)") << QByteArray("Searchly");
     QTest::newRow("two notes") << QByteArray("Links (Category) (Business only)") << QByteArray("Links");
     QTest::newRow("no note") << QByteArray("Quick Index ") << QByteArray("Quick Index ");
@@ -43,7 +44,8 @@ void TestCaptionText::categoryEntry_data()
     QTest::addColumn<QByteArray>("caption");
 
     QTest::newRow("digits, ~, blank, word") << QByteArray("120~ Sports") << QByteArray("120") << QByteArray("Sports");
-    QTest::newRow("word right after ~ loses its first letter") << QByteArray("120~Sports") << QByteArray("120") << QByteArray("ports");
+    QTest::newRow("word right after ~ loses its first letter")
+        << QByteArray("120~Sports") << QByteArray("120") << QByteArray("ports");
     QTest::newRow("no ~") << QByteArray("Sports") << QByteArray("Sports") << QByteArray("Sports");
     QTest::newRow("begins with ~ and blank") << QByteArray("~ Sports") << QByteArray("") << QByteArray("Sports");
     QTest::newRow("ends in ~") << QByteArray("120~") << QByteArray("120") << QByteArray("");

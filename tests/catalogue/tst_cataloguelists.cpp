@@ -56,21 +56,24 @@ void TestCatalogueLists::engineLists_data()
     QTest::newRow("both lists in key order")
         << QByteArray("[ListOfSites]\r\nNumberOfSites=3\r\n3=Gamma\r\n1=Alpha (Category)\r\n2=Beta  (Business only)\r\n"
                       "[ManualSubmit]\r\nNumberOfSites=2\r\n1=Directory\r\n2=Guide\r\n")
-        << QStringList{QStringLiteral("Alpha (Category)"), QStringLiteral("Beta  (Business only)"), QStringLiteral("Gamma")}
+        << QStringList{QStringLiteral("Alpha (Category)"), QStringLiteral("Beta  (Business only)"),
+                       QStringLiteral("Gamma")}
         << QStringList{QStringLiteral("Directory"), QStringLiteral("Guide")};
     QTest::newRow("count missing") << QByteArray("[ListOfSites]\r\n1=Alpha\r\n") << QStringList() << QStringList();
-    QTest::newRow("count 0") << QByteArray("[ListOfSites]\r\nNumberOfSites=0\r\n1=Alpha\r\n") << QStringList() << QStringList();
-    QTest::newRow("count negative") << QByteArray("[ManualSubmit]\r\nNumberOfSites=-2\r\n1=Alpha\r\n") << QStringList() << QStringList();
-    QTest::newRow("count no number") << QByteArray("[ListOfSites]\r\nNumberOfSites=two\r\n1=Alpha\r\n") << QStringList() << QStringList();
+    QTest::newRow("count 0") << QByteArray("[ListOfSites]\r\nNumberOfSites=0\r\n1=Alpha\r\n") << QStringList()
+                             << QStringList();
+    QTest::newRow("count negative") << QByteArray("[ManualSubmit]\r\nNumberOfSites=-2\r\n1=Alpha\r\n") << QStringList()
+                                    << QStringList();
+    QTest::newRow("count no number") << QByteArray("[ListOfSites]\r\nNumberOfSites=two\r\n1=Alpha\r\n") << QStringList()
+                                     << QStringList();
     QTest::newRow("missing key gives an empty entry")
         << QByteArray("[ListOfSites]\r\nNumberOfSites=3\r\n1=Alpha\r\n3=Gamma\r\n")
         << QStringList{QStringLiteral("Alpha"), QString(), QStringLiteral("Gamma")} << QStringList();
     QTest::newRow("keys beyond the count ignored")
-        << QByteArray("[ManualSubmit]\r\nNumberOfSites=1\r\n1=Directory\r\n2=Guide\r\n")
-        << QStringList() << QStringList{QStringLiteral("Directory")};
-    QTest::newRow("code page captions")
-        << QByteArray("[ListOfSites]\r\nNumberOfSites=1\r\n1=Moteur \xE9t\xE9 \x80\r\n")
-        << QStringList{QStringLiteral("Moteur \u00E9t\u00E9 \u20AC")} << QStringList();
+        << QByteArray("[ManualSubmit]\r\nNumberOfSites=1\r\n1=Directory\r\n2=Guide\r\n") << QStringList()
+        << QStringList{QStringLiteral("Directory")};
+    QTest::newRow("code page captions") << QByteArray("[ListOfSites]\r\nNumberOfSites=1\r\n1=Moteur \xE9t\xE9 \x80\r\n")
+                                        << QStringList{QStringLiteral("Moteur \u00E9t\u00E9 \u20AC")} << QStringList();
 }
 
 void TestCatalogueLists::engineLists()

@@ -10,13 +10,15 @@
 namespace {
 
 const QByteArray kConfig = "[Category]\r\nNumOfCategories=3\r\n1=Arts\r\n2=Business\r\n3=Food\r\n";
-const QByteArray kCategories = "[Original]\r\nNumOfCategories=4\r\n1=100~ Arts\r\n2=200~ Business\r\n3=300~ Food\r\n4=400~ Pasta\r\n"
-                               "[Automatic]\r\n0=4\r\n1=1\r\n2=2\r\n";
+const QByteArray kCategories =
+    "[Original]\r\nNumOfCategories=4\r\n1=100~ Arts\r\n2=200~ Business\r\n3=300~ Food\r\n4=400~ Pasta\r\n"
+    "[Automatic]\r\n0=4\r\n1=1\r\n2=2\r\n";
 
 QByteArray catalogue()
 {
-    QByteArray ini = "[ListOfSites]\r\nNumberOfSites=105\r\n1=Pizza (Category)\r\n2=Plain (category)\r\n3=Lost (Category)\r\n"
-                     "4=Pasta (Category)\r\n";
+    QByteArray ini =
+        "[ListOfSites]\r\nNumberOfSites=105\r\n1=Pizza (Category)\r\n2=Plain (category)\r\n3=Lost (Category)\r\n"
+        "4=Pasta (Category)\r\n";
     for (int k = 5; k <= 104; ++k)
         ini += QByteArray::number(k) + "=Engine" + QByteArray::number(k) + "\r\n";
     ini += "105=Late (Category)\r\n"
@@ -50,7 +52,10 @@ private Q_SLOTS:
 
 private:
     template <typename Control>
-    Control *control(const char *name) const { return controlOf<Control>(m_window.get(), name); }
+    Control *control(const char *name) const
+    {
+        return controlOf<Control>(m_window.get(), name);
+    }
     void highlight(int row) { control<QListWidget>("ListBoxEngine")->setCurrentRow(row); }
     void pick(const char *box, int index);
     QComboBox *categoryBox() const { return control<QComboBox>("ComboCategory2"); }
@@ -97,8 +102,9 @@ void TestEngineSelection::categoryBoxFollowsHighlightedEngine()
     QVERIFY(!categoryBox()->isEnabled());
     highlight(0);
     QVERIFY(categoryBox()->isEnabled());
-    QCOMPARE(entriesOf(categoryBox()), (QStringList{QStringLiteral("Arts"), QStringLiteral("Business"), QStringLiteral("Food"),
-                                                    QStringLiteral("Pasta")}));
+    QCOMPARE(entriesOf(categoryBox()),
+             (QStringList{QStringLiteral("Arts"), QStringLiteral("Business"), QStringLiteral("Food"),
+                          QStringLiteral("Pasta")}));
     QCOMPARE(categoryBox()->currentText(), QStringLiteral("Arts"));
 
     highlight(1);
@@ -176,24 +182,28 @@ void TestEngineSelection::pageButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("opened");
 
-    QTest::newRow("home page from the whole caption's section") << 1 << QStringLiteral("ListBoxEngine") << 0
-                                                                << QStringLiteral("BitBtnHomePage") << QStringLiteral("http://pizza.example/");
-    QTest::newRow("add URL page, blanks dropped") << 1 << QStringLiteral("ListBoxEngine") << 0 << QStringLiteral("BitBtnAddURL")
-                                                  << QStringLiteral("https://pizza.example/add");
-    QTest::newRow("empty address opens nothing") << 1 << QStringLiteral("ListBoxEngine") << 1 << QStringLiteral("BitBtnHomePage")
-                                                 << QString();
-    QTest::newRow("manual submission page") << 3 << QStringLiteral("ListBoxManual") << 0 << QStringLiteral("BitBtnSubmitManual")
-                                            << QStringLiteral("http://directory.example/suggest");
-    QTest::newRow("manual home page, scheme in capitals") << 3 << QStringLiteral("ListBoxManual") << 0
-                                                          << QStringLiteral("BitBtnHomePage2") << QStringLiteral("HTTPS://directory.example/");
-    QTest::newRow("local path opens nothing") << 3 << QStringLiteral("ListBoxManual") << 1 << QStringLiteral("BitBtnSubmitManual")
-                                              << QString();
-    QTest::newRow("file address opens nothing") << 3 << QStringLiteral("ListBoxManual") << 1 << QStringLiteral("BitBtnHomePage2")
-                                                << QString();
-    QTest::newRow("command opens nothing") << 3 << QStringLiteral("ListBoxManual") << 2 << QStringLiteral("BitBtnSubmitManual")
-                                           << QString();
-    QTest::newRow("script address opens nothing") << 3 << QStringLiteral("ListBoxManual") << 2 << QStringLiteral("BitBtnHomePage2")
-                                                  << QString();
+    QTest::newRow("home page from the whole caption's section")
+        << 1 << QStringLiteral("ListBoxEngine") << 0 << QStringLiteral("BitBtnHomePage")
+        << QStringLiteral("http://pizza.example/");
+    QTest::newRow("add URL page, blanks dropped")
+        << 1 << QStringLiteral("ListBoxEngine") << 0 << QStringLiteral("BitBtnAddURL")
+        << QStringLiteral("https://pizza.example/add");
+    QTest::newRow("empty address opens nothing")
+        << 1 << QStringLiteral("ListBoxEngine") << 1 << QStringLiteral("BitBtnHomePage") << QString();
+    QTest::newRow("manual submission page")
+        << 3 << QStringLiteral("ListBoxManual") << 0 << QStringLiteral("BitBtnSubmitManual")
+        << QStringLiteral("http://directory.example/suggest");
+    QTest::newRow("manual home page, scheme in capitals")
+        << 3 << QStringLiteral("ListBoxManual") << 0 << QStringLiteral("BitBtnHomePage2")
+        << QStringLiteral("HTTPS://directory.example/");
+    QTest::newRow("local path opens nothing")
+        << 3 << QStringLiteral("ListBoxManual") << 1 << QStringLiteral("BitBtnSubmitManual") << QString();
+    QTest::newRow("file address opens nothing")
+        << 3 << QStringLiteral("ListBoxManual") << 1 << QStringLiteral("BitBtnHomePage2") << QString();
+    QTest::newRow("command opens nothing")
+        << 3 << QStringLiteral("ListBoxManual") << 2 << QStringLiteral("BitBtnSubmitManual") << QString();
+    QTest::newRow("script address opens nothing")
+        << 3 << QStringLiteral("ListBoxManual") << 2 << QStringLiteral("BitBtnHomePage2") << QString();
 }
 
 void TestEngineSelection::pageButtons()

@@ -52,15 +52,22 @@ void TestIniFile::readsText_data()
     QTest::newRow("plain") << QByteArray("[S]\r\nk=v\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("v");
     QTest::newRow("blanks around value and key are dropped")
         << QByteArray("[S]\r\n \tk \t= \t a b \t\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("a b");
-    QTest::newRow("double quotes removed") << QByteArray("[S]\nk= \" a \" \n") << QByteArray("S") << QByteArray("k") << QByteArray(" a ");
-    QTest::newRow("single quotes removed") << QByteArray("[S]\nk='x'\n") << QByteArray("S") << QByteArray("k") << QByteArray("x");
-    QTest::newRow("only one pair of quotes") << QByteArray("[S]\nk=\"\"x\"\"\n") << QByteArray("S") << QByteArray("k") << QByteArray("\"x\"");
-    QTest::newRow("mismatched quotes stay") << QByteArray("[S]\nk=\"x'\n") << QByteArray("S") << QByteArray("k") << QByteArray("\"x'");
-    QTest::newRow("lone quote stays") << QByteArray("[S]\nk=\"\n") << QByteArray("S") << QByteArray("k") << QByteArray("\"");
-    QTest::newRow("pair of quotes gives empty") << QByteArray("[S]\nk=''\n") << QByteArray("S") << QByteArray("k") << QByteArray("");
-    QTest::newRow("value holding =") << QByteArray("[S]\nk=a=b\n") << QByteArray("S") << QByteArray("k") << QByteArray("a=b");
-    QTest::newRow("1500 characters cut to 1023")
-        << QByteArray("[S]\nk=" + QByteArray(1500, 'x') + "\n") << QByteArray("S") << QByteArray("k") << QByteArray(1023, 'x');
+    QTest::newRow("double quotes removed")
+        << QByteArray("[S]\nk= \" a \" \n") << QByteArray("S") << QByteArray("k") << QByteArray(" a ");
+    QTest::newRow("single quotes removed")
+        << QByteArray("[S]\nk='x'\n") << QByteArray("S") << QByteArray("k") << QByteArray("x");
+    QTest::newRow("only one pair of quotes")
+        << QByteArray("[S]\nk=\"\"x\"\"\n") << QByteArray("S") << QByteArray("k") << QByteArray("\"x\"");
+    QTest::newRow("mismatched quotes stay")
+        << QByteArray("[S]\nk=\"x'\n") << QByteArray("S") << QByteArray("k") << QByteArray("\"x'");
+    QTest::newRow("lone quote stays") << QByteArray("[S]\nk=\"\n") << QByteArray("S") << QByteArray("k")
+                                      << QByteArray("\"");
+    QTest::newRow("pair of quotes gives empty")
+        << QByteArray("[S]\nk=''\n") << QByteArray("S") << QByteArray("k") << QByteArray("");
+    QTest::newRow("value holding =") << QByteArray("[S]\nk=a=b\n") << QByteArray("S") << QByteArray("k")
+                                     << QByteArray("a=b");
+    QTest::newRow("1500 characters cut to 1023") << QByteArray("[S]\nk=" + QByteArray(1500, 'x') + "\n")
+                                                 << QByteArray("S") << QByteArray("k") << QByteArray(1023, 'x');
     QTest::newRow("1023 characters whole")
         << QByteArray("[S]\nk=" + QByteArray(1023, 'y')) << QByteArray("S") << QByteArray("k") << QByteArray(1023, 'y');
     QTest::newRow("section and key in any letter case")
@@ -77,15 +84,20 @@ void TestIniFile::readsText_data()
         << QByteArray("[S]\nk=1\n[T]\nk=2\n[s]\nk=3\nj=4\n") << QByteArray("S") << QByteArray("k") << QByteArray("1");
     QTest::newRow("second section of a name is not read")
         << QByteArray("[S]\nk=1\n[s]\nj=4\n") << QByteArray("S") << QByteArray("j") << missing;
-    QTest::newRow("first of two keys") << QByteArray("[S]\nk=1\nK=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("1");
+    QTest::newRow("first of two keys") << QByteArray("[S]\nk=1\nK=2\n") << QByteArray("S") << QByteArray("k")
+                                       << QByteArray("1");
     QTest::newRow("key of another section not read")
         << QByteArray("[S]\nj=1\n[T]\nk=2\n") << QByteArray("S") << QByteArray("k") << missing;
     QTest::newRow("lines before the first section belong to none")
         << QByteArray("k=0\n[S]\nj=1\n") << QByteArray("S") << QByteArray("k") << missing;
-    QTest::newRow("comment line") << QByteArray("[S]\n;k=1\n k=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("2");
-    QTest::newRow("line without = is no key") << QByteArray("[S]\nk\nk=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("2");
-    QTest::newRow("lone CR line ends") << QByteArray("[S]\rj=1\rk=2\r") << QByteArray("S") << QByteArray("k") << QByteArray("2");
-    QTest::newRow("last line without line end") << QByteArray("[S]\r\nk=end") << QByteArray("S") << QByteArray("k") << QByteArray("end");
+    QTest::newRow("comment line") << QByteArray("[S]\n;k=1\n k=2\n") << QByteArray("S") << QByteArray("k")
+                                  << QByteArray("2");
+    QTest::newRow("line without = is no key")
+        << QByteArray("[S]\nk\nk=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("2");
+    QTest::newRow("lone CR line ends") << QByteArray("[S]\rj=1\rk=2\r") << QByteArray("S") << QByteArray("k")
+                                       << QByteArray("2");
+    QTest::newRow("last line without line end")
+        << QByteArray("[S]\r\nk=end") << QByteArray("S") << QByteArray("k") << QByteArray("end");
     QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << QByteArray("S") << QByteArray("k") << QByteArray("");
     QTest::newRow("missing section") << QByteArray("[S]\nk=1\n") << QByteArray("T") << QByteArray("k") << missing;
     QTest::newRow("missing key") << QByteArray("[S]\nk=1\n") << QByteArray("S") << QByteArray("j") << missing;
@@ -190,20 +202,19 @@ void TestIniFile::writes_data()
         << QByteArray("; top\n[Site]\nURL = old \nTitle=t\n") << QByteArray("site") << QByteArray("url")
         << QByteArray("new") << QByteArray("; top\n[Site]\nURL =new\nTitle=t\n");
     QTest::newRow("first of two sections and keys replaced")
-        << QByteArray("[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\n") << QByteArray("S") << QByteArray("k")
-        << QByteArray("9") << QByteArray("[S]\r\nk=9\r\nk=2\r\n[S]\r\nk=3\r\n");
+        << QByteArray("[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("9")
+        << QByteArray("[S]\r\nk=9\r\nk=2\r\n[S]\r\nk=3\r\n");
     QTest::newRow("new key after the last key of its section")
-        << QByteArray("[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n") << QByteArray("A") << QByteArray("c")
-        << QByteArray("3") << QByteArray("[A]\r\na=1\r\nc=3\r\n\r\n[B]\r\nb=2\r\n");
+        << QByteArray("[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n") << QByteArray("A") << QByteArray("c") << QByteArray("3")
+        << QByteArray("[A]\r\na=1\r\nc=3\r\n\r\n[B]\r\nb=2\r\n");
     QTest::newRow("new key after a header without keys")
         << QByteArray("[A]\n[B]\n") << QByteArray("A") << QByteArray("c") << QByteArray("3")
         << QByteArray("[A]\nc=3\r\n[B]\n");
     QTest::newRow("new key after a last line without line end")
         << QByteArray("[A]\r\na=1") << QByteArray("A") << QByteArray("b") << QByteArray("2")
         << QByteArray("[A]\r\na=1\r\nb=2\r\n");
-    QTest::newRow("new section at the end")
-        << QByteArray("[A]\r\na=1\r\n") << QByteArray("B") << QByteArray("b") << QByteArray("")
-        << QByteArray("[A]\r\na=1\r\n[B]\r\nb=\r\n");
+    QTest::newRow("new section at the end") << QByteArray("[A]\r\na=1\r\n") << QByteArray("B") << QByteArray("b")
+                                            << QByteArray("") << QByteArray("[A]\r\na=1\r\n[B]\r\nb=\r\n");
     QTest::newRow("new section after a last line without line end")
         << QByteArray("[A]\r\na=1") << QByteArray("B") << QByteArray("b") << QByteArray("2")
         << QByteArray("[A]\r\na=1\r\n[B]\r\nb=2\r\n");

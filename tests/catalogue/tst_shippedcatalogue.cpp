@@ -66,7 +66,8 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
         QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Input2", {})), QByteArray("key"));
         QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Value2", {})), QByteArray("%INDEXNOWKEY%"));
         for (const char *page : {"HomePage", "AddURL"})
-            QVERIFY2(catalogue.ReadString(caption.toStdString(), page, {}).starts_with("https://"), qPrintable(caption));
+            QVERIFY2(catalogue.ReadString(caption.toStdString(), page, {}).starts_with("https://"),
+                     qPrintable(caption));
     }
 }
 

@@ -48,17 +48,18 @@ void TestCommandLine::programDirectory_data()
     QTest::newRow("--dir") << QStringList{exe, QStringLiteral("--dir"), base + QStringLiteral("/data")}
                            << native(base + QStringLiteral("/data")) << false;
     QTest::newRow("--dir= with trailing separator")
-        << QStringList{exe, QStringLiteral("--dir=") + base + QStringLiteral("/data/")} << native(base + QStringLiteral("/data"))
-        << false;
+        << QStringList{exe, QStringLiteral("--dir=") + base + QStringLiteral("/data/")}
+        << native(base + QStringLiteral("/data")) << false;
     QTest::newRow("missing directory") << QStringList{exe, QStringLiteral("--dir"), base + QStringLiteral("/none")}
                                        << QString() << true;
-    QTest::newRow("a file is no directory") << QStringList{exe, QStringLiteral("--dir"), QStringLiteral(ZENTAPORIX_EXECUTABLE)}
-                                            << QString() << true;
+    QTest::newRow("a file is no directory")
+        << QStringList{exe, QStringLiteral("--dir"), QStringLiteral(ZENTAPORIX_EXECUTABLE)} << QString() << true;
     QTest::newRow("--dir without value") << QStringList{exe, QStringLiteral("--dir")} << QString() << true;
     QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--fast")} << QString() << true;
     QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << QString() << true;
-    QTest::newRow("--help needs no directory") << QStringList{exe, QStringLiteral("--help"), QStringLiteral("--dir"), base + QStringLiteral("/none")}
-                                               << QString() << false;
+    QTest::newRow("--help needs no directory")
+        << QStringList{exe, QStringLiteral("--help"), QStringLiteral("--dir"), base + QStringLiteral("/none")}
+        << QString() << false;
 }
 
 void TestCommandLine::programDirectory()
@@ -80,7 +81,8 @@ void TestCommandLine::unreadableDirectoryIsAnError()
     QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     if (QDir(locked).isReadable())
         QSKIP("an unreadable directory is readable for this user (root)");
-    const ParsedCommandLine parsed = ParseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
+    const ParsedCommandLine parsed =
+        ParseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
     QVERIFY(parsed.error.contains(locked));
 }
 
@@ -126,8 +128,8 @@ void TestCommandLine::runsWithoutADisplay_data()
     QTest::addColumn<QString>("errors");
 
     const QString dir = m_dir.path();
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Usage: zentaporix [--dir DIR]")
-                            << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("Usage: zentaporix [--dir DIR]") << QString();
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--submit") << QString();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("zentaporix 1.0\n")
                                << QString();
@@ -136,7 +138,8 @@ void TestCommandLine::runsWithoutADisplay_data()
     QTest::newRow("stray argument") << QStringList{QStringLiteral("a.zpx"), QStringLiteral("b.zpx")} << 2 << QString()
                                     << QStringLiteral("Unexpected argument: b.zpx");
     QTest::newRow("--submit of an empty catalogue")
-        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit")} << 0 << QStringLiteral("Completed\n") << QString();
+        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit")} << 0 << QStringLiteral("Completed\n")
+        << QString();
 }
 
 void TestCommandLine::runsWithoutADisplay()
@@ -147,7 +150,8 @@ void TestCommandLine::runsWithoutADisplay()
     QFETCH(QString, errors);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+    for (const QString &name :
+         {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
         environment.remove(name);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
     QProcess program;

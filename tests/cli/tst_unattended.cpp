@@ -77,11 +77,14 @@ void TestUnattended::submitsAgainstNginx()
     QVERIFY2(nginx.started(), qPrintable(nginx.failure()));
     const QByteArray base = "http://127.0.0.1:" + QByteArray::number(nginx.httpPort());
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"),
-              catalogue({{"Query", "Action=" + base + "/query\r\nMethod=GET\r\nNumOfInputs=2\r\nInput1=u\r\nValue1=%URL%\r\n"
-                                                      "Input2=t\r\nValue2=fixed text\r\n"},
-                         {"Echo", "Action=" + base + "/echo\r\nMethod=POST\r\nNumOfInputs=1\r\nInput1=q\r\nValue1=a b&c\r\n"},
-                         {"Missing", "Action=" + base + "/missing\r\nMethod=GET\r\nNumOfInputs=0\r\n"}}));
+    dir.write(
+        QStringLiteral("Zentaporix.ini"),
+        catalogue({{"Query",
+                    "Action=" + base
+                        + "/query\r\nMethod=GET\r\nNumOfInputs=2\r\nInput1=u\r\nValue1=%URL%\r\n"
+                          "Input2=t\r\nValue2=fixed text\r\n"},
+                   {"Echo", "Action=" + base + "/echo\r\nMethod=POST\r\nNumOfInputs=1\r\nInput1=q\r\nValue1=a b&c\r\n"},
+                   {"Missing", "Action=" + base + "/missing\r\nMethod=GET\r\nNumOfInputs=0\r\n"}}));
 
     dir.write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://S/\r\n");
     dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
@@ -89,10 +92,11 @@ void TestUnattended::submitsAgainstNginx()
 
     const QString report = dir.path() + QStringLiteral("Report") + QDir::separator();
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.lines, (QStringList{QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html"),
-                                     QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html"),
-                                     QStringLiteral("Missing\tFailed\tNot Found"), QStringLiteral("Completed"),
-                                     report + QStringLiteral("LogFile.html")}));
+    QCOMPARE(run.lines,
+             (QStringList{QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html"),
+                          QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html"),
+                          QStringLiteral("Missing\tFailed\tNot Found"), QStringLiteral("Completed"),
+                          report + QStringLiteral("LogFile.html")}));
     QCOMPARE(dir.read(QStringLiteral("Report/Query.html")), QByteArray("u=http%3A%2F%2FS%2F&t=fixed+text"));
     QCOMPARE(dir.read(QStringLiteral("Report/Echo.html")), QByteArray("q=a+b%26c"));
     QCOMPARE(dir.read(QStringLiteral("Report/LogFile.html")).count("\r\n"), 13 + 3 * 3 + 5);
@@ -118,8 +122,9 @@ void TestUnattended::interruptStopsTheRun()
     ScriptedServer server;
     server.replies = {{{}, {}, 0, true, false}};
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
-                                                           {"Never", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
+                         {"Never", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"}}));
     const Finished run = runSubmit(dir, [&server](QProcess &program) {
         server.onRequest = [&program] { ::kill(static_cast<pid_t>(program.processId()), SIGINT); };
     });
@@ -134,7 +139,8 @@ void TestUnattended::runErrorExitsWithTwo()
 {
     ScriptedServer server;
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"..", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"..", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
     const Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("Cannot create file"), run.errors.constData());

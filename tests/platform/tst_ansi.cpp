@@ -21,7 +21,8 @@ void TestAnsi::convertsAtTheWidgetEdge_data()
 
     QTest::newRow("ASCII") << QStringLiteral("Zentaporix 1.0") << QByteArray("Zentaporix 1.0");
     QTest::newRow("Latin-1 range") << QStringLiteral("caf\u00E9 \u00FF") << QByteArray("caf\xE9 \xFF");
-    QTest::newRow("euro and quotes") << QStringLiteral("\u20AC \u201Cx\u201D \u2026") << QByteArray("\x80 \x93x\x94 \x85");
+    QTest::newRow("euro and quotes") << QStringLiteral("\u20AC \u201Cx\u201D \u2026")
+                                     << QByteArray("\x80 \x93x\x94 \x85");
     QTest::newRow("outside the code page becomes ?") << QStringLiteral("a\u4E2Db\U0001F600c") << QByteArray("a?b?c");
 }
 
@@ -50,7 +51,8 @@ void TestAnsi::upperCaseFollowsTheCodePage_data()
     QTest::newRow("ASCII") << QByteArray("keyword1") << QByteArray("KEYWORD1");
     QTest::newRow("accented letters") << QByteArray("\xE9\xE0\xFE") << QByteArray("\xC9\xC0\xDE");
     QTest::newRow("division sign is no letter") << QByteArray("\xF7") << QByteArray("\xF7");
-    QTest::newRow("s caron, oe, z caron, y diaeresis") << QByteArray("\x9A\x9C\x9E\xFF") << QByteArray("\x8A\x8C\x8E\x9F");
+    QTest::newRow("s caron, oe, z caron, y diaeresis")
+        << QByteArray("\x9A\x9C\x9E\xFF") << QByteArray("\x8A\x8C\x8E\x9F");
     QTest::newRow("sharp s has no upper case") << QByteArray("\xDF") << QByteArray("\xDF");
 }
 

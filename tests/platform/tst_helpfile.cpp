@@ -27,10 +27,10 @@ void TestHelpFile::findsTopicByContext_data()
                             "[21]\tSubmit Site  \n"
                             "Caf\xC3\xA9 text\n"
                             "[40] Last\n";
-    QTest::newRow("topic with two paragraphs") << file << 20 << true << QStringLiteral("Site Info")
-                                               << QStringLiteral("First line.\n\nSecond paragraph.");
-    QTest::newRow("UTF-8 text, LF lines") << file << 21 << true << QStringLiteral("Submit Site")
-                                          << QStringLiteral("Caf\u00E9 text");
+    QTest::newRow("topic with two paragraphs")
+        << file << 20 << true << QStringLiteral("Site Info") << QStringLiteral("First line.\n\nSecond paragraph.");
+    QTest::newRow("UTF-8 text, LF lines")
+        << file << 21 << true << QStringLiteral("Submit Site") << QStringLiteral("Caf\u00E9 text");
     QTest::newRow("last topic without text") << file << 40 << true << QStringLiteral("Last") << QString();
     QTest::newRow("no such topic") << file << 22 << false << QString() << QString();
     QTest::newRow("number inside a line is no topic") << file << 99 << false << QString() << QString();

@@ -1,6 +1,6 @@
+#include "loopbackonly.h"
 #include "platform/errors.h"
 #include "platform/httpcli.h"
-#include "loopbackonly.h"
 #include "realservers.h"
 #include "scriptedserver.h"
 
@@ -103,9 +103,10 @@ void TestHttpCli::workedExamplePost()
     const QByteArray data = "url=http%3A%2F%2FS%2F&kw=red%2C+green";
     QCOMPARE(data.size(), 37);
     QVERIFY(client.post(server.url("/cgi-bin/add"), data).success);
-    QCOMPARE(server.requests[0], QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                            "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\n")
-                                     + data);
+    QCOMPARE(server.requests[0],
+             QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\n")
+                 + data);
 }
 
 void TestHttpCli::emptyFormData()
@@ -115,8 +116,9 @@ void TestHttpCli::emptyFormData()
     QVERIFY(client.get(server.url("/add?")).success);
     QVERIFY(client.post(server.url("/add"), {}).success);
     QCOMPARE(server.requests[0], QByteArray("GET /add? HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
-    QCOMPARE(server.requests[1], QByteArray("POST /add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                            "Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n"));
+    QCOMPARE(server.requests[1],
+             QByteArray("POST /add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n"));
 }
 
 void TestHttpCli::hostNameIsResolved()
@@ -136,26 +138,29 @@ void TestHttpCli::replies_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("statusCode");
 
-    QTest::newRow("200 with body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n") << QByteArray("<p>thanks</p>")
-                                   << true << QByteArray() << QByteArray("<p>thanks</p>") << 200;
-    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing") << false << QByteArray("Not Found")
-                         << QByteArray() << 404;
+    QTest::newRow("200 with body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
+                                   << QByteArray("<p>thanks</p>") << true << QByteArray() << QByteArray("<p>thanks</p>")
+                                   << 200;
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing") << false
+                         << QByteArray("Not Found") << QByteArray() << 404;
     QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n") << QByteArray() << false
                          << QByteArray("Internal Server Error") << QByteArray() << 500;
-    QTest::newRow("reason phrase with markup") << QByteArray("HTTP/1.0 403 <b>No</b> & \"never\"\r\n\r\n") << QByteArray() << false
-                                               << QByteArray("<b>No</b> & \"never\"") << QByteArray() << 403;
-    QTest::newRow("204") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << QByteArray() << true << QByteArray() << QByteArray()
-                         << 204;
-    QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QByteArray("moved") << true << QByteArray()
-                                          << QByteArray("moved") << 302;
-    QTest::newRow("399 is the last success") << QByteArray("HTTP/1.0 399 Odd\r\n\r\n") << QByteArray("kept") << true << QByteArray()
-                                             << QByteArray("kept") << 399;
-    QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("lost") << false
-                                              << QByteArray("Bad Request") << QByteArray() << 400;
-    QTest::newRow("body longer than Content-Length") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n")
-                                                     << QByteArray("abcdef") << true << QByteArray() << QByteArray("abcdef") << 200;
-    QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 200 OK\nServer: x\n\n") << QByteArray("b") << true << QByteArray()
-                                  << QByteArray("b") << 200;
+    QTest::newRow("reason phrase with markup")
+        << QByteArray("HTTP/1.0 403 <b>No</b> & \"never\"\r\n\r\n") << QByteArray() << false
+        << QByteArray("<b>No</b> & \"never\"") << QByteArray() << 403;
+    QTest::newRow("204") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << QByteArray() << true << QByteArray()
+                         << QByteArray() << 204;
+    QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QByteArray("moved") << true
+                                          << QByteArray() << QByteArray("moved") << 302;
+    QTest::newRow("399 is the last success") << QByteArray("HTTP/1.0 399 Odd\r\n\r\n") << QByteArray("kept") << true
+                                             << QByteArray() << QByteArray("kept") << 399;
+    QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("lost")
+                                              << false << QByteArray("Bad Request") << QByteArray() << 400;
+    QTest::newRow("body longer than Content-Length")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n") << QByteArray("abcdef") << true << QByteArray()
+        << QByteArray("abcdef") << 200;
+    QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 200 OK\nServer: x\n\n") << QByteArray("b") << true
+                                  << QByteArray() << QByteArray("b") << 200;
     QTest::newRow("no header at all") << QByteArray() << QByteArray() << true << QByteArray() << QByteArray() << 0;
 }
 
@@ -219,8 +224,9 @@ void TestHttpCli::redirectionToSecondServerRepeatsPost()
     const Outcome outcome = client.post(first.url("/old"), "q=a+b");
     QCOMPARE(outcome.errorText, QByteArray("Gone Elsewhere"));
     QCOMPARE(second.requests.size(), 1);
-    QCOMPARE(second.requests[0], QByteArray("POST /new HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                            "Host: 127.0.0.1\r\nContent-Length: 5\r\n\r\nq=a+b"));
+    QCOMPARE(second.requests[0],
+             QByteArray("POST /new HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Host: 127.0.0.1\r\nContent-Length: 5\r\n\r\nq=a+b"));
 }
 
 void TestHttpCli::redirectionLimit()
@@ -338,7 +344,9 @@ void TestHttpCli::eventsInOrder()
     QStringList events;
     THttpCli::Events recorded;
     recorded.OnHeaderBegin = [&] { events << QStringLiteral("HeaderBegin"); };
-    recorded.OnCommand = [&](std::string &line) { events << QStringLiteral("Command ") + QString::fromStdString(line); };
+    recorded.OnCommand = [&](std::string &line) {
+        events << QStringLiteral("Command ") + QString::fromStdString(line);
+    };
     recorded.OnSendBegin = [&] { events << QStringLiteral("SendBegin"); };
     recorded.OnSendData = [&](const char *, qint64 length) {
         events << QStringLiteral("SendData %1 %2").arg(length).arg(client.http.SentCount());
@@ -413,10 +421,12 @@ void TestHttpCli::proxy()
     // The target is never looked up: only the proxy is asked.
     QVERIFY(client.get("http://engine.invalid:8080/add?x=1").success);
     QVERIFY(client.post("http://engine.invalid/add", "x=1").success);
-    QCOMPARE(proxy.requests[0], QByteArray("GET http://engine.invalid:8080/add?x=1 HTTP/1.0\r\nHost: engine.invalid\r\n\r\n"));
-    QCOMPARE(proxy.requests[1], QByteArray("POST http://engine.invalid/add HTTP/1.0\r\n"
-                                           "Content-Type: application/x-www-form-urlencoded\r\n"
-                                           "Host: engine.invalid\r\nContent-Length: 3\r\n\r\nx=1"));
+    QCOMPARE(proxy.requests[0],
+             QByteArray("GET http://engine.invalid:8080/add?x=1 HTTP/1.0\r\nHost: engine.invalid\r\n\r\n"));
+    QCOMPARE(proxy.requests[1],
+             QByteArray("POST http://engine.invalid/add HTTP/1.0\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n"
+                        "Host: engine.invalid\r\nContent-Length: 3\r\n\r\nx=1"));
 
     client.http.setProxy({}, "80");
     ScriptedServer direct;

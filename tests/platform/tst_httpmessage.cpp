@@ -47,7 +47,8 @@ void TestHttpMessage::urlEncoding_data()
 
     QTest::newRow("letters and digits unchanged") << QByteArray("AZaz09") << QByteArray("AZaz09");
     QTest::newRow("space, ampersand") << QByteArray("a b&c") << QByteArray("a+b%26c");
-    QTest::newRow("unreserved marks encoded too") << QByteArray("site-name_1.0*~") << QByteArray("site%2Dname%5F1%2E0%2A%7E");
+    QTest::newRow("unreserved marks encoded too")
+        << QByteArray("site-name_1.0*~") << QByteArray("site%2Dname%5F1%2E0%2A%7E");
     QTest::newRow("address") << QByteArray("http://S/") << QByteArray("http%3A%2F%2FS%2F");
     QTest::newRow("keyword list") << QByteArray("red, green") << QByteArray("red%2C+green");
     QTest::newRow("code page bytes in upper-case hex") << QByteArray("\xE9\x80\xFF") << QByteArray("%E9%80%FF");
@@ -75,20 +76,24 @@ void TestHttpMessage::addresses_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("absolute");
 
-    QTest::newRow("full") << QByteArray("http://h.example:8080/cgi-bin/add?x=1") << QByteArray("http") << QByteArray("h.example")
-                          << QByteArray("8080") << QByteArray("/cgi-bin/add?x=1") << QByteArray("http://h.example:8080/cgi-bin/add?x=1");
-    QTest::newRow("no path") << QByteArray("http://h.example") << QByteArray("http") << QByteArray("h.example") << QByteArray()
-                             << QByteArray("/") << QByteArray("http://h.example/");
-    QTest::newRow("query right after the host") << QByteArray("http://h.example?url=a") << QByteArray("http") << QByteArray("h.example")
-                                                << QByteArray() << QByteArray("/?url=a") << QByteArray("http://h.example/?url=a");
-    QTest::newRow("no scheme") << QByteArray("h.example/add") << QByteArray("http") << QByteArray("h.example") << QByteArray()
-                               << QByteArray("/add") << QByteArray("http://h.example/add");
-    QTest::newRow("https in capitals") << QByteArray("HTTPS://h.example/") << QByteArray("https") << QByteArray("h.example")
-                                       << QByteArray() << QByteArray("/") << QByteArray("https://h.example/");
-    QTest::newRow("IPv6 with port") << QByteArray("http://[::1]:81/a") << QByteArray("http") << QByteArray("[::1]") << QByteArray("81")
-                                    << QByteArray("/a") << QByteArray("http://[::1]:81/a");
-    QTest::newRow("proxy host and port") << QByteArray("proxy.example:3128") << QByteArray("http") << QByteArray("proxy.example")
-                                         << QByteArray("3128") << QByteArray("/") << QByteArray("http://proxy.example:3128/");
+    QTest::newRow("full") << QByteArray("http://h.example:8080/cgi-bin/add?x=1") << QByteArray("http")
+                          << QByteArray("h.example") << QByteArray("8080") << QByteArray("/cgi-bin/add?x=1")
+                          << QByteArray("http://h.example:8080/cgi-bin/add?x=1");
+    QTest::newRow("no path") << QByteArray("http://h.example") << QByteArray("http") << QByteArray("h.example")
+                             << QByteArray() << QByteArray("/") << QByteArray("http://h.example/");
+    QTest::newRow("query right after the host")
+        << QByteArray("http://h.example?url=a") << QByteArray("http") << QByteArray("h.example") << QByteArray()
+        << QByteArray("/?url=a") << QByteArray("http://h.example/?url=a");
+    QTest::newRow("no scheme") << QByteArray("h.example/add") << QByteArray("http") << QByteArray("h.example")
+                               << QByteArray() << QByteArray("/add") << QByteArray("http://h.example/add");
+    QTest::newRow("https in capitals") << QByteArray("HTTPS://h.example/") << QByteArray("https")
+                                       << QByteArray("h.example") << QByteArray() << QByteArray("/")
+                                       << QByteArray("https://h.example/");
+    QTest::newRow("IPv6 with port") << QByteArray("http://[::1]:81/a") << QByteArray("http") << QByteArray("[::1]")
+                                    << QByteArray("81") << QByteArray("/a") << QByteArray("http://[::1]:81/a");
+    QTest::newRow("proxy host and port") << QByteArray("proxy.example:3128") << QByteArray("http")
+                                         << QByteArray("proxy.example") << QByteArray("3128") << QByteArray("/")
+                                         << QByteArray("http://proxy.example:3128/");
 }
 
 void TestHttpMessage::addresses()
@@ -117,22 +122,28 @@ void TestHttpMessage::endpoints_data()
     QTest::addColumn<int>("port"); // 0: no usable port
 
     const QByteArray target = "http://engine.example/add";
-    QTest::newRow("direct, default port") << QByteArray() << QByteArray("3128") << target << QByteArray("engine.example") << 80;
-    QTest::newRow("direct https, default port") << QByteArray() << QByteArray() << QByteArray("https://engine.example/")
-                                                << QByteArray("engine.example") << 443;
+    QTest::newRow("direct, default port")
+        << QByteArray() << QByteArray("3128") << target << QByteArray("engine.example") << 80;
+    QTest::newRow("direct https, default port")
+        << QByteArray() << QByteArray() << QByteArray("https://engine.example/") << QByteArray("engine.example") << 443;
     QTest::newRow("direct, named port") << QByteArray() << QByteArray() << QByteArray("http://engine.example:8081/")
                                         << QByteArray("engine.example") << 8081;
-    QTest::newRow("direct, port no number") << QByteArray() << QByteArray() << QByteArray("http://engine.example:x/")
-                                            << QByteArray() << 0;
-    QTest::newRow("proxy names its port, ProxyPort ignored") << QByteArray("proxy.example:3128") << QByteArray("8080") << target
-                                                             << QByteArray("proxy.example") << 3128;
-    QTest::newRow("proxy with scheme and port") << QByteArray("http://proxy.example:3129") << QByteArray() << target
-                                                << QByteArray("proxy.example") << 3129;
-    QTest::newRow("ProxyPort") << QByteArray("proxy.example") << QByteArray("8080") << target << QByteArray("proxy.example") << 8080;
-    QTest::newRow("neither names a port") << QByteArray("proxy.example") << QByteArray() << target << QByteArray("proxy.example") << 80;
-    QTest::newRow("service name") << QByteArray("proxy.example") << QByteArray("http") << target << QByteArray("proxy.example") << 80;
-    QTest::newRow("no number nor service") << QByteArray("proxy.example") << QByteArray("nonsense-port") << target << QByteArray() << 0;
-    QTest::newRow("port out of range") << QByteArray("proxy.example:70000") << QByteArray() << target << QByteArray() << 0;
+    QTest::newRow("direct, port no number")
+        << QByteArray() << QByteArray() << QByteArray("http://engine.example:x/") << QByteArray() << 0;
+    QTest::newRow("proxy names its port, ProxyPort ignored")
+        << QByteArray("proxy.example:3128") << QByteArray("8080") << target << QByteArray("proxy.example") << 3128;
+    QTest::newRow("proxy with scheme and port")
+        << QByteArray("http://proxy.example:3129") << QByteArray() << target << QByteArray("proxy.example") << 3129;
+    QTest::newRow("ProxyPort") << QByteArray("proxy.example") << QByteArray("8080") << target
+                               << QByteArray("proxy.example") << 8080;
+    QTest::newRow("neither names a port")
+        << QByteArray("proxy.example") << QByteArray() << target << QByteArray("proxy.example") << 80;
+    QTest::newRow("service name") << QByteArray("proxy.example") << QByteArray("http") << target
+                                  << QByteArray("proxy.example") << 80;
+    QTest::newRow("no number nor service")
+        << QByteArray("proxy.example") << QByteArray("nonsense-port") << target << QByteArray() << 0;
+    QTest::newRow("port out of range") << QByteArray("proxy.example:70000") << QByteArray() << target << QByteArray()
+                                       << 0;
 }
 
 void TestHttpMessage::endpoints()
@@ -163,8 +174,9 @@ void TestHttpMessage::requestLines_data()
     QTest::newRow("GET") << false << false << QByteArray("http://H:8080/cgi-bin/add?url=x") << 0
                          << QByteArray("GET /cgi-bin/add?url=x HTTP/1.0\r\nHost: H\r\n\r\n");
     QTest::newRow("POST") << true << false << QByteArray("http://H/cgi-bin/add") << 37
-                          << QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                        "Host: H\r\nContent-Length: 37\r\n\r\n");
+                          << QByteArray(
+                                 "POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                 "Host: H\r\nContent-Length: 37\r\n\r\n");
     QTest::newRow("GET through a proxy") << false << true << QByteArray("http://H:8080/add?q=1") << 0
                                          << QByteArray("GET http://H:8080/add?q=1 HTTP/1.0\r\nHost: H\r\n\r\n");
 }
@@ -177,8 +189,8 @@ void TestHttpMessage::requestLines()
     QFETCH(int, length);
     QFETCH(QByteArray, header);
 
-    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, ParseHttpAddress(address.toStdString()), throughProxy,
-                               "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length)};
+    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, ParseHttpAddress(address.toStdString()),
+                               throughProxy, "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length)};
     QCOMPARE(joined(HttpRequestLines(spec)), header);
 }
 
@@ -194,14 +206,15 @@ void TestHttpMessage::replyHeader_data()
                                      << QByteArray("Not Found") << QByteArray("-") << 37;
     QTest::newRow("LF line ends") << QByteArray("HTTP/1.0 200 OK\nLOCATION:   /next\n\nrest") << 200 << QByteArray("OK")
                                   << QByteArray("/next") << 35;
-    QTest::newRow("first Location counts") << QByteArray("HTTP/1.0 302 Found\r\nLocation: /a\r\nLocation: /b\r\n\r\n") << 302
-                                           << QByteArray("Found") << QByteArray("/a") << 50;
+    QTest::newRow("first Location counts") << QByteArray("HTTP/1.0 302 Found\r\nLocation: /a\r\nLocation: /b\r\n\r\n")
+                                           << 302 << QByteArray("Found") << QByteArray("/a") << 50;
     QTest::newRow("reason phrase with markup") << QByteArray("HTTP/1.0 500 <b>Oops</b> & co\r\n\r\n") << 500
                                                << QByteArray("<b>Oops</b> & co") << QByteArray("-") << 33;
-    QTest::newRow("status that is no number") << QByteArray("HTTP/1.0 2x0 Odd\r\n\r\n") << 0 << QByteArray("Odd")
-                                              << QByteArray("-") << 20;
+    QTest::newRow("status that is no number")
+        << QByteArray("HTTP/1.0 2x0 Odd\r\n\r\n") << 0 << QByteArray("Odd") << QByteArray("-") << 20;
     QTest::newRow("no status line") << QByteArray("Server: x\r\n\r\n") << 0 << QByteArray() << QByteArray("-") << 13;
-    QTest::newRow("header not ended") << QByteArray("HTTP/1.0 200 OK\r\nServer") << 200 << QByteArray("OK") << QByteArray("-") << -1;
+    QTest::newRow("header not ended") << QByteArray("HTTP/1.0 200 OK\r\nServer") << 200 << QByteArray("OK")
+                                      << QByteArray("-") << -1;
 }
 
 void TestHttpMessage::replyHeader()
@@ -240,7 +253,9 @@ void TestHttpMessage::replyHeaderBounds_data()
     QTest::addColumn<bool>("tooLarge");
 
     const QByteArray longValue(HttpReplyHeader::kMaxLineLength, 'v');
-    QTest::newRow("line of 64 KiB") << QByteArray("HTTP/1.0 200 OK\r\nX: " + longValue.left(longValue.size() - 3) + "\r\n\r\n") << false;
+    QTest::newRow("line of 64 KiB") << QByteArray("HTTP/1.0 200 OK\r\nX: " + longValue.left(longValue.size() - 3)
+                                                  + "\r\n\r\n")
+                                    << false;
     QTest::newRow("line over 64 KiB") << QByteArray("HTTP/1.0 200 OK\r\nX: " + longValue + "\r\n\r\n") << true;
     QTest::newRow("line over 64 KiB without its end") << QByteArray("HTTP/1.0 200 OK\r\nX: " + longValue) << true;
     QByteArray manyLines = "HTTP/1.0 200 OK\r\n";

@@ -60,8 +60,14 @@ private:
     std::unique_ptr<TinyProxy> m_proxy;
     QSslConfiguration m_originalTls;
 
-    QByteArray http(const char *path) const { return "http://127.0.0.1:" + QByteArray::number(m_nginx->httpPort()) + path; }
-    QByteArray https(const char *path) const { return "https://127.0.0.1:" + QByteArray::number(m_nginx->httpsPort()) + path; }
+    QByteArray http(const char *path) const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(m_nginx->httpPort()) + path;
+    }
+    QByteArray https(const char *path) const
+    {
+        return "https://127.0.0.1:" + QByteArray::number(m_nginx->httpsPort()) + path;
+    }
     void useProxy(THttpCli &client, bool proxy) const
     {
         client.setProxy(proxy ? "127.0.0.1:" + std::to_string(m_proxy->port()) : std::string(), "80");

@@ -43,32 +43,37 @@ void TestEngineRequest::request_data()
     QTest::newRow("GET carries the form data as its query")
         << "Action=http://e/cgi-bin/add\r\nMethod=get\r\n" + twoFields << get
         << QByteArray("http://e/cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green") << QByteArray();
-    QTest::newRow("POST carries it as its body") << "Action=http://e/cgi-bin/add\r\nMethod=POST\r\n" + twoFields << post
-                                                 << QByteArray("http://e/cgi-bin/add")
-                                                 << QByteArray("url=http%3A%2F%2FS%2F&kw=red%2C+green");
-    QTest::newRow("method in mixed case") << QByteArray("Action=http://e/p\r\nMethod=pOsT\r\nNumOfInputs=1\r\nInput1=q\r\nValue1=a b&c\r\n")
-                                          << post << QByteArray("http://e/p") << QByteArray("q=a+b%26c");
+    QTest::newRow("POST carries it as its body")
+        << "Action=http://e/cgi-bin/add\r\nMethod=POST\r\n" + twoFields << post << QByteArray("http://e/cgi-bin/add")
+        << QByteArray("url=http%3A%2F%2FS%2F&kw=red%2C+green");
+    QTest::newRow("method in mixed case")
+        << QByteArray("Action=http://e/p\r\nMethod=pOsT\r\nNumOfInputs=1\r\nInput1=q\r\nValue1=a b&c\r\n") << post
+        << QByteArray("http://e/p") << QByteArray("q=a+b%26c");
     QTest::newRow("every byte but letters and digits encoded")
-        << QByteArray("Action=http://e/g\r\nMethod=Get\r\nNumOfInputs=1\r\nInput1=v w\r\nValue1=site-name_1.0\r\n") << get
-        << QByteArray("http://e/g?v+w=site%2Dname%5F1%2E0") << QByteArray();
-    QTest::newRow("no NumOfInputs: no fields") << QByteArray("Action=http://e/get\r\nMethod=GET\r\n") << get
-                                               << QByteArray("http://e/get?") << QByteArray();
-    QTest::newRow("NumOfInputs 0") << QByteArray("Action=http://e/get0\r\nMethod=GET\r\nNumOfInputs=0\r\nInput1=q\r\nValue1=x\r\n")
+        << QByteArray("Action=http://e/g\r\nMethod=Get\r\nNumOfInputs=1\r\nInput1=v w\r\nValue1=site-name_1.0\r\n")
+        << get << QByteArray("http://e/g?v+w=site%2Dname%5F1%2E0") << QByteArray();
+    QTest::newRow("no NumOfInputs: no fields")
+        << QByteArray("Action=http://e/get\r\nMethod=GET\r\n") << get << QByteArray("http://e/get?") << QByteArray();
+    QTest::newRow("NumOfInputs 0") << QByteArray(
+        "Action=http://e/get0\r\nMethod=GET\r\nNumOfInputs=0\r\nInput1=q\r\nValue1=x\r\n")
                                    << get << QByteArray("http://e/get0?") << QByteArray();
-    QTest::newRow("negative NumOfInputs") << QByteArray("Action=http://e/post\r\nMethod=POST\r\nNumOfInputs=-3\r\nInput1=q\r\nValue1=x\r\n")
-                                          << post << QByteArray("http://e/post") << QByteArray();
+    QTest::newRow("negative NumOfInputs")
+        << QByteArray("Action=http://e/post\r\nMethod=POST\r\nNumOfInputs=-3\r\nInput1=q\r\nValue1=x\r\n") << post
+        << QByteArray("http://e/post") << QByteArray();
     QTest::newRow("missing field keys send empty pairs")
         << QByteArray("Action=http://e/g\r\nMethod=GET\r\nNumOfInputs=3\r\nInput1=q\r\nValue1=x\r\nValue3=z\r\n") << get
         << QByteArray("http://e/g?q=x&=&=z") << QByteArray();
-    QTest::newRow("category value from the engine") << QByteArray("Action=http://e/c\r\nMethod=GET\r\nNumOfInputs=1\r\nInput1=c\r\nValue1=%CATEGORY%\r\n")
-                                                    << get << QByteArray("http://e/c?c=300") << QByteArray();
+    QTest::newRow("category value from the engine")
+        << QByteArray("Action=http://e/c\r\nMethod=GET\r\nNumOfInputs=1\r\nInput1=c\r\nValue1=%CATEGORY%\r\n") << get
+        << QByteArray("http://e/c?c=300") << QByteArray();
     QTest::newRow("other method: nothing to send") << QByteArray("Action=http://e/h\r\nMethod=HEAD\r\n") << unsupported
                                                    << QByteArray("http://e/h") << QByteArray();
-    QTest::newRow("Method without Action: left out") << QByteArray("Method=GET\r\nNumOfInputs=0\r\n") << kNoRequest << QByteArray()
-                                                     << QByteArray();
-    QTest::newRow("Action without Method: left out") << QByteArray("Action=http://e/a\r\nNumOfInputs=0\r\n") << kNoRequest
-                                                     << QByteArray() << QByteArray();
-    QTest::newRow("empty Action: left out") << QByteArray("Action=\r\nMethod=GET\r\n") << kNoRequest << QByteArray() << QByteArray();
+    QTest::newRow("Method without Action: left out")
+        << QByteArray("Method=GET\r\nNumOfInputs=0\r\n") << kNoRequest << QByteArray() << QByteArray();
+    QTest::newRow("Action without Method: left out")
+        << QByteArray("Action=http://e/a\r\nNumOfInputs=0\r\n") << kNoRequest << QByteArray() << QByteArray();
+    QTest::newRow("empty Action: left out")
+        << QByteArray("Action=\r\nMethod=GET\r\n") << kNoRequest << QByteArray() << QByteArray();
 }
 
 void TestEngineRequest::request()
@@ -81,8 +86,8 @@ void TestEngineRequest::request()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), "[Engine]\r\n" + section);
     int categoryAsked = 0;
-    const auto built = BuildEngineRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine", exampleSite(),
-                                          [&categoryAsked] {
+    const auto built = BuildEngineRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine",
+                                          exampleSite(), [&categoryAsked] {
                                               ++categoryAsked;
                                               return std::string("300");
                                           });

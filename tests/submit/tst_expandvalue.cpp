@@ -59,7 +59,8 @@ void TestExpandValue::init()
     setText("EditURL", QStringLiteral("http://pizza.example/"));
     setText("EditTitle", QStringLiteral("Pizza \u20AC1"));
     setText("EditKeywords", QStringLiteral("red,green, blue  sky"));
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")->setPlainText(QStringLiteral("Fresh pizza,\nfast delivery."));
+    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+        ->setPlainText(QStringLiteral("Fresh pizza,\nfast delivery."));
     setText("EditName", QStringLiteral("Mario"));
     setText("EditEmail", QStringLiteral("mario@pizza.example"));
     setText("EditCompany", QStringLiteral("Pizza SpA"));
@@ -88,7 +89,8 @@ void TestExpandValue::everyNameReadsItsControl_data()
     QTest::newRow("KEYWORDS") << QStringLiteral("%KEYWORDS%,,3") << QStringLiteral("red,·green,·blue");
     QTest::newRow("KEYWORDSSPACE") << QStringLiteral("%KEYWORDSSPACE%,7") << QStringLiteral("red··gr");
     QTest::newRow("KEYWORD4") << QStringLiteral("%KEYWORD4%") << QStringLiteral("sky");
-    QTest::newRow("DESCRIPTION lines joined by CR LF") << QStringLiteral("%DESCRIPTION%,13") << QStringLiteral("Fresh·pizza,␍");
+    QTest::newRow("DESCRIPTION lines joined by CR LF")
+        << QStringLiteral("%DESCRIPTION%,13") << QStringLiteral("Fresh·pizza,␍");
     QTest::newRow("DESCRIPTION") << QStringLiteral("%DESCRIPTION%") << QStringLiteral("Fresh·pizza,·fast·delivery.");
     QTest::newRow("CATEGORY") << QStringLiteral("%CATEGORY%") << QStringLiteral("300");
     QTest::newRow("LANGUAGE") << QStringLiteral("%LANGUAGE%") << QStringLiteral("Italiano");

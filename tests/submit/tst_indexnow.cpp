@@ -38,8 +38,9 @@ void TestIndexNow::answersOfTheEngines()
             + "\r\nMethod=GET\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2=key\r\nValue2=%IndexNowKey%\r\n";
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
-    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=https://www.pizza.example/menu?day=1&lang=it\r\n"
-                                             "IndexNowKey=0123456789abcdef0123456789abcdef\r\n");
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=https://www.pizza.example/menu?day=1&lang=it\r\n"
+              "IndexNowKey=0123456789abcdef0123456789abcdef\r\n");
     TFormMain window(dir.path());
     window.show();
     QTest::mouseClick(controlOf<QPushButton>(&window, "BitBtnSubmit2"), Qt::LeftButton);
@@ -47,11 +48,13 @@ void TestIndexNow::answersOfTheEngines()
     const auto *grid = controlOf<QTableWidget>(&window, "StringGridReport");
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row)
-        rows.append(grid->item(row, 1)->text() + u' ' + (grid->item(row, 1)->text() == QStringLiteral("OK") ? QString() : grid->item(row, 2)->text()));
+        rows.append(grid->item(row, 1)->text() + u' '
+                    + (grid->item(row, 1)->text() == QStringLiteral("OK") ? QString() : grid->item(row, 2)->text()));
     // nginx sends 422 without a reason phrase.
-    QCOMPARE(rows, (QStringList{QStringLiteral("OK "), QStringLiteral("OK "), QStringLiteral("Failed Bad Request"),
-                                QStringLiteral("Failed Forbidden"), QStringLiteral("Failed "),
-                                QStringLiteral("Failed Too Many Requests")}));
+    QCOMPARE(rows,
+             (QStringList{QStringLiteral("OK "), QStringLiteral("OK "), QStringLiteral("Failed Bad Request"),
+                          QStringLiteral("Failed Forbidden"), QStringLiteral("Failed "),
+                          QStringLiteral("Failed Too Many Requests")}));
     const QByteArray query = "url=https%3A%2F%2Fwww%2Epizza%2Eexample%2Fmenu%3Fday%3D1%26lang%3Dit"
                              "&key=0123456789abcdef0123456789abcdef";
     QCOMPARE(dir.read(QStringLiteral("Report/Answer200.html")), query);

@@ -44,13 +44,20 @@ void TestKeywords::formatKeywords_data()
     QTest::addColumn<QString>("withComma");
     QTest::addColumn<QString>("withBlank");
 
-    QTest::newRow("mixed separators") << QStringLiteral("red,·green··blue") << QStringLiteral("red,·green,·blue") << QStringLiteral("red··green··blue");
-    QTest::newRow("commas only") << QStringLiteral("red,green,blue") << QStringLiteral("red,·green,·blue") << QStringLiteral("red··green··blue");
-    QTest::newRow("one-letter last keyword") << QStringLiteral("a,·b,·c") << QStringLiteral("a,·b,·c") << QStringLiteral("a··b··c");
-    QTest::newRow("long run") << QStringLiteral("red·,,·green") << QStringLiteral("red,·green") << QStringLiteral("red··green");
-    QTest::newRow("run at the start") << QStringLiteral("·red,·green") << QStringLiteral(",·red,·green") << QStringLiteral("··red··green");
-    QTest::newRow("one separator at the end stays") << QStringLiteral("red,·green,") << QStringLiteral("red,·green,") << QStringLiteral("red··green,");
-    QTest::newRow("two separators at the end") << QStringLiteral("red,·green,·") << QStringLiteral("red,·green,·") << QStringLiteral("red··green··");
+    QTest::newRow("mixed separators") << QStringLiteral("red,·green··blue") << QStringLiteral("red,·green,·blue")
+                                      << QStringLiteral("red··green··blue");
+    QTest::newRow("commas only") << QStringLiteral("red,green,blue") << QStringLiteral("red,·green,·blue")
+                                 << QStringLiteral("red··green··blue");
+    QTest::newRow("one-letter last keyword")
+        << QStringLiteral("a,·b,·c") << QStringLiteral("a,·b,·c") << QStringLiteral("a··b··c");
+    QTest::newRow("long run") << QStringLiteral("red·,,·green") << QStringLiteral("red,·green")
+                              << QStringLiteral("red··green");
+    QTest::newRow("run at the start") << QStringLiteral("·red,·green") << QStringLiteral(",·red,·green")
+                                      << QStringLiteral("··red··green");
+    QTest::newRow("one separator at the end stays")
+        << QStringLiteral("red,·green,") << QStringLiteral("red,·green,") << QStringLiteral("red··green,");
+    QTest::newRow("two separators at the end")
+        << QStringLiteral("red,·green,·") << QStringLiteral("red,·green,·") << QStringLiteral("red··green··");
     QTest::newRow("one keyword") << QStringLiteral("red") << QStringLiteral("red") << QStringLiteral("red");
     QTest::newRow("lone comma") << QStringLiteral(",") << QStringLiteral(",") << QStringLiteral(",");
     QTest::newRow("two blanks") << QStringLiteral("··") << QStringLiteral(",·") << QStringLiteral("··");
@@ -72,18 +79,45 @@ void TestKeywords::getKeyword_data()
     QTest::addColumn<QStringList>("keywords"); // for N = -1, 0, 1, 2, 3, 4, 10
 
     QTest::newRow("three keywords") << QStringLiteral("red,·green··blue")
-                                    << QStringList{{}, {}, QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue"), QStringLiteral("blue"), QStringLiteral("blue")};
+                                    << QStringList{{},
+                                                   {},
+                                                   QStringLiteral("red"),
+                                                   QStringLiteral("green"),
+                                                   QStringLiteral("blue"),
+                                                   QStringLiteral("blue"),
+                                                   QStringLiteral("blue")};
     QTest::newRow("one keyword answers every N") << QStringLiteral("red")
-                                                 << QStringList{{}, {}, QStringLiteral("red"), QStringLiteral("red"), QStringLiteral("red"), QStringLiteral("red"), QStringLiteral("red")};
+                                                 << QStringList{{},
+                                                                {},
+                                                                QStringLiteral("red"),
+                                                                QStringLiteral("red"),
+                                                                QStringLiteral("red"),
+                                                                QStringLiteral("red"),
+                                                                QStringLiteral("red")};
     QTest::newRow("run at the start gives an empty first keyword")
-        << QStringLiteral(",·red,·green")
-        << QStringList{{}, {}, {}, QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("green"), QStringLiteral("green")};
-    QTest::newRow("run at the end opens no keyword")
-        << QStringLiteral("red,·green,·")
-        << QStringList{{}, {}, QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("green"), QStringLiteral("green"), QStringLiteral("green")};
+        << QStringLiteral(",·red,·green") << QStringList{{},
+                                                         {},
+                                                         {},
+                                                         QStringLiteral("red"),
+                                                         QStringLiteral("green"),
+                                                         QStringLiteral("green"),
+                                                         QStringLiteral("green")};
+    QTest::newRow("run at the end opens no keyword") << QStringLiteral("red,·green,·")
+                                                     << QStringList{{},
+                                                                    {},
+                                                                    QStringLiteral("red"),
+                                                                    QStringLiteral("green"),
+                                                                    QStringLiteral("green"),
+                                                                    QStringLiteral("green"),
+                                                                    QStringLiteral("green")};
     QTest::newRow("separators only") << QStringLiteral("··") << QStringList{{}, {}, {}, {}, {}, {}, {}};
-    QTest::newRow("line breaks are part of keywords")
-        << QStringLiteral("a⏎b,c") << QStringList{{}, {}, QStringLiteral("a⏎b"), QStringLiteral("c"), QStringLiteral("c"), QStringLiteral("c"), QStringLiteral("c")};
+    QTest::newRow("line breaks are part of keywords") << QStringLiteral("a⏎b,c") << QStringList{{},
+                                                                                                {},
+                                                                                                QStringLiteral("a⏎b"),
+                                                                                                QStringLiteral("c"),
+                                                                                                QStringLiteral("c"),
+                                                                                                QStringLiteral("c"),
+                                                                                                QStringLiteral("c")};
     QTest::newRow("empty") << QString() << QStringList{{}, {}, {}, {}, {}, {}, {}};
 }
 
@@ -111,7 +145,8 @@ void TestKeywords::wordCutPos_data()
     QTest::newRow("keyword list with commas") << QStringLiteral("red,·green,·blue") << QList<int>{0, 0, 3, 10, 16, 16};
     QTest::newRow("keyword list with blanks") << QStringLiteral("red··green··blue") << QList<int>{0, 0, 3, 10, 16, 16};
     QTest::newRow("sentence") << QStringLiteral("Best·pizza·in·town.") << QList<int>{0, 0, 4, 10, 13, 19};
-    QTest::newRow("description with a line break") << QStringLiteral("Fresh·pizza,⏎fast·delivery.") << QList<int>{0, 0, 5, 11, 18, 28};
+    QTest::newRow("description with a line break")
+        << QStringLiteral("Fresh·pizza,⏎fast·delivery.") << QList<int>{0, 0, 5, 11, 18, 28};
     QTest::newRow("separators at the end") << QStringLiteral("red·green,··") << QList<int>{0, 0, 3, 9, 9, 9};
     QTest::newRow("blank at the start") << QStringLiteral("·red·green") << QList<int>{0, 0, 0, 4, 10, 10};
     QTest::newRow("LF at the start") << QStringLiteral("␊red") << QList<int>{0, 0, 0, 4, 4, 4};

@@ -1,5 +1,5 @@
-#include "programdir.h"
 #include "platform/errors.h"
+#include "programdir.h"
 #include "submit/logfile.h"
 
 #include <QTest>
@@ -67,14 +67,15 @@ void TestLogFile::runWithTwoEnginesHas24Lines()
     log.AddFailure("Searchly", "<b>Bad</b> & \"worse\"");
     log.AddFooter("https://p.example/");
     QCOMPARE(log.Lines().size(), std::size_t(24));
-    QCOMPARE(joined(log.Lines()), kHeader
-                                      + "<tr><td>AltaFind</td>\r\n"
-                                        "<td>OK</td>\r\n"
-                                        "<td><a href=\"file:///home/u/Report/AltaFind.html\">/home/u/Report/AltaFind.html</a></td></tr>\r\n"
-                                        "<tr><td>Searchly</td>\r\n"
-                                        "<td>Failed</td>\r\n"
-                                        "<td>&lt;b&gt;Bad&lt;/b&gt; &amp; &quot;worse&quot;</td></tr>\r\n"
-                                      + kFooter);
+    QCOMPARE(joined(log.Lines()),
+             kHeader
+                 + "<tr><td>AltaFind</td>\r\n"
+                   "<td>OK</td>\r\n"
+                   "<td><a href=\"file:///home/u/Report/AltaFind.html\">/home/u/Report/AltaFind.html</a></td></tr>\r\n"
+                   "<tr><td>Searchly</td>\r\n"
+                   "<td>Failed</td>\r\n"
+                   "<td>&lt;b&gt;Bad&lt;/b&gt; &amp; &quot;worse&quot;</td></tr>\r\n"
+                 + kFooter);
 }
 
 void TestLogFile::emptyTitle()
@@ -114,13 +115,14 @@ void TestLogFile::runMoment_data()
     QTest::addColumn<QByteArray>("text");
 
     const QDate date(2026, 12, 15);
-    QTest::newRow("afternoon, English (United States)") << QDateTime(date, QTime(13, 5, 9)) << QStringLiteral("en_US")
-                                                        << QByteArray("12/15/26 1:05:09 PM");
-    QTest::newRow("German") << QDateTime(date, QTime(13, 5, 9)) << QStringLiteral("de_DE") << QByteArray("15.12.26 13:05:09");
-    QTest::newRow("exactly midnight shows the date alone") << QDateTime(date, QTime(0, 0)) << QStringLiteral("de_DE")
-                                                           << QByteArray("15.12.26");
-    QTest::newRow("a second after midnight") << QDateTime(date, QTime(0, 0, 1)) << QStringLiteral("de_DE")
-                                             << QByteArray("15.12.26 00:00:01");
+    QTest::newRow("afternoon, English (United States)")
+        << QDateTime(date, QTime(13, 5, 9)) << QStringLiteral("en_US") << QByteArray("12/15/26 1:05:09 PM");
+    QTest::newRow("German") << QDateTime(date, QTime(13, 5, 9)) << QStringLiteral("de_DE")
+                            << QByteArray("15.12.26 13:05:09");
+    QTest::newRow("exactly midnight shows the date alone")
+        << QDateTime(date, QTime(0, 0)) << QStringLiteral("de_DE") << QByteArray("15.12.26");
+    QTest::newRow("a second after midnight")
+        << QDateTime(date, QTime(0, 0, 1)) << QStringLiteral("de_DE") << QByteArray("15.12.26 00:00:01");
 }
 
 void TestLogFile::runMoment()
@@ -136,8 +138,8 @@ void TestLogFile::fileLink_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("link");
     QTest::newRow("POSIX path") << QByteArray("/home/u/Report/A.html") << QByteArray("file:///home/u/Report/A.html");
-    QTest::newRow("Windows path keeps its backslashes") << QByteArray("C:\\Zentaporix\\Report\\A.html")
-                                                        << QByteArray("file:///C:\\Zentaporix\\Report\\A.html");
+    QTest::newRow("Windows path keeps its backslashes")
+        << QByteArray("C:\\Zentaporix\\Report\\A.html") << QByteArray("file:///C:\\Zentaporix\\Report\\A.html");
 }
 
 void TestLogFile::fileLink()

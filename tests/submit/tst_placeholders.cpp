@@ -95,20 +95,26 @@ void TestPlaceholders::expands_data()
     QTest::newRow("KEYWORDS") << QStringLiteral("%KEYWORDS%") << QStringLiteral("red,·green,·blue,·sky");
     QTest::newRow("keywords with character limit") << QStringLiteral("%keywords%,12") << QStringLiteral("red,·green,·");
     QTest::newRow("KEYWORDS with word limit") << QStringLiteral("%KEYWORDS%,,2") << QStringLiteral("red,·green");
-    QTest::newRow("character limit wins over word limit") << QStringLiteral("%KEYWORDS%,5,1") << QStringLiteral("red,·");
+    QTest::newRow("character limit wins over word limit")
+        << QStringLiteral("%KEYWORDS%,5,1") << QStringLiteral("red,·");
     QTest::newRow("negative limit") << QStringLiteral("%KEYWORDS%,,-1") << QString();
-    QTest::newRow("limit beyond the length") << QStringLiteral("%KEYWORDS%,500") << QStringLiteral("red,·green,·blue,·sky");
+    QTest::newRow("limit beyond the length")
+        << QStringLiteral("%KEYWORDS%,500") << QStringLiteral("red,·green,·blue,·sky");
     QTest::newRow("KEYWORDSSPACE") << QStringLiteral("%KEYWORDSSPACE%") << QStringLiteral("red··green··blue··sky");
-    QTest::newRow("KEYWORDSSPACE with word limit") << QStringLiteral("%KEYWORDSSPACE%,,3") << QStringLiteral("red··green··blue");
+    QTest::newRow("KEYWORDSSPACE with word limit")
+        << QStringLiteral("%KEYWORDSSPACE%,,3") << QStringLiteral("red··green··blue");
     QTest::newRow("KEYWORD2") << QStringLiteral("%KEYWORD2%") << QStringLiteral("green");
     QTest::newRow("KEYWORD7 gives the last") << QStringLiteral("%KEYWORD7%") << QStringLiteral("sky");
     QTest::newRow("KEYWORD10") << QStringLiteral("%Keyword10%") << QStringLiteral("sky");
     QTest::newRow("KEYWORD0 names nothing") << QStringLiteral("%KEYWORD0%") << QString();
     QTest::newRow("KEYWORD11 names nothing") << QStringLiteral("%KEYWORD11%") << QString();
     QTest::newRow("DESCRIPTION") << QStringLiteral("%DESCRIPTION%") << QStringLiteral("Fresh·pizza,·fast·delivery.");
-    QTest::newRow("DESCRIPTION with word limit") << QStringLiteral("%DESCRIPTION%,,3") << QStringLiteral("Fresh·pizza,·fast");
-    QTest::newRow("DESCRIPTION cut between CR and LF") << QStringLiteral("%DESCRIPTION%,13") << QStringLiteral("Fresh·pizza,␍");
-    QTest::newRow("DESCRIPTION cut after the break") << QStringLiteral("%DESCRIPTION%,14") << QStringLiteral("Fresh·pizza,·");
+    QTest::newRow("DESCRIPTION with word limit")
+        << QStringLiteral("%DESCRIPTION%,,3") << QStringLiteral("Fresh·pizza,·fast");
+    QTest::newRow("DESCRIPTION cut between CR and LF")
+        << QStringLiteral("%DESCRIPTION%,13") << QStringLiteral("Fresh·pizza,␍");
+    QTest::newRow("DESCRIPTION cut after the break")
+        << QStringLiteral("%DESCRIPTION%,14") << QStringLiteral("Fresh·pizza,·");
     QTest::newRow("unknown name") << QStringLiteral("%WEBSITE%") << QString();
     QTest::newRow("literal") << QStringLiteral("Submit") << QStringLiteral("Submit");
     QTest::newRow("percent later in a literal") << QStringLiteral("see·%URL%") << QStringLiteral("see·%URL%");
@@ -118,7 +124,8 @@ void TestPlaceholders::expands_data()
     QTest::newRow("blank in the name") << QStringLiteral("%·URL%") << QString();
     QTest::newRow("no closing %") << QStringLiteral("%KEYWORDS") << QStringLiteral("red,·green,·blue,·sky");
     QTest::newRow("lower case name") << QStringLiteral("%url%") << QStringLiteral("http://www.pizza.example/");
-    QTest::newRow("suffix ignored and never copied") << QStringLiteral("%URL%/index.html") << QStringLiteral("http://www.pizza.example/");
+    QTest::newRow("suffix ignored and never copied")
+        << QStringLiteral("%URL%/index.html") << QStringLiteral("http://www.pizza.example/");
     QTest::newRow("suffix ignored by TITLE") << QStringLiteral("%Title%,3") << QStringLiteral("Pizza·Express");
     QTest::newRow("URLWOHTTP") << QStringLiteral("%URLWOHTTP%") << QStringLiteral("www.pizza.example/");
     QTest::newRow("LANGUAGE") << QStringLiteral("%LANGUAGE%") << QStringLiteral("Italian");
@@ -238,8 +245,9 @@ void TestPlaceholders::engineCategoryValue()
     if (!file.isEmpty())
         dir.write(QStringLiteral("Engine.ini"), file);
     const TIniFile categoryFile(dir.filePath(QStringLiteral("Engine.ini")));
-    QCOMPARE(QByteArray::fromStdString(EngineCategoryValue(categoryFile, static_cast<std::uint8_t>(choice), mainCategory)),
-             value);
+    QCOMPARE(
+        QByteArray::fromStdString(EngineCategoryValue(categoryFile, static_cast<std::uint8_t>(choice), mainCategory)),
+        value);
 }
 
 QTEST_GUILESS_MAIN(TestPlaceholders)

@@ -56,11 +56,12 @@ void TestSiteInfo::selectedEntries()
 void TestSiteInfo::readsWhatTheWindowWrites()
 {
     ProgramDir dir;
-    dir.write(QStringLiteral("site.zpx"),
-              "[Zentaporix]\r\nVersion=1.0\r\n[Site]\r\nURL=http://S/\r\nTitle=Pizza\r\nNumOfDescription=2\r\n"
-              "Description0=Fresh pizza,\r\nDescription1=fast delivery.\r\nKeywords=red,green\r\nIndexNowKey=abcdefgh\r\n"
-              "Category=1\r\nLanguage=0\r\n[Contact]\r\nName=Mario\r\nZipCode=80100\r\nCountry=1\r\nFax=081 2\r\n"
-              "[Pizza]\r\nCategory=3\r\n[Plain]\r\nCategory=4\r\n");
+    dir.write(
+        QStringLiteral("site.zpx"),
+        "[Zentaporix]\r\nVersion=1.0\r\n[Site]\r\nURL=http://S/\r\nTitle=Pizza\r\nNumOfDescription=2\r\n"
+        "Description0=Fresh pizza,\r\nDescription1=fast delivery.\r\nKeywords=red,green\r\nIndexNowKey=abcdefgh\r\n"
+        "Category=1\r\nLanguage=0\r\n[Contact]\r\nName=Mario\r\nZipCode=80100\r\nCountry=1\r\nFax=081 2\r\n"
+        "[Pizza]\r\nCategory=3\r\n[Plain]\r\nCategory=4\r\n");
     const SiteInfo site = ReadSiteFile(dir.filePath(QStringLiteral("site.zpx")), {"Plain", "Pizza (Category)"});
     QCOMPARE(site.url, std::string("http://S/"));
     QCOMPARE(site.description, std::string("Fresh pizza,\r\nfast delivery."));

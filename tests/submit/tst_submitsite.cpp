@@ -4,8 +4,8 @@
 #include "guitestmain.h"
 #include "loopbackonly.h"
 #include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "realservers.h"
+#include "scripteddesktopservices.h"
 #include "scriptedserver.h"
 #include "widgets.h"
 
@@ -49,10 +49,12 @@ QByteArray catalogue(const QList<Engine> &engines)
             ini += "Action=" + engine.action + "\r\n";
         if (!engine.method.isEmpty())
             ini += "Method=" + engine.method + "\r\n";
-        ini += "NumOfInputs=" + (engine.numOfInputs.isEmpty() ? QByteArray::number(engine.fields.size()) : engine.numOfInputs) + "\r\n";
+        ini += "NumOfInputs="
+            + (engine.numOfInputs.isEmpty() ? QByteArray::number(engine.fields.size()) : engine.numOfInputs) + "\r\n";
         for (qsizetype k = 0; k < engine.fields.size(); ++k) {
             const QByteArray n = QByteArray::number(k + 1);
-            ini += "Input" + n + "=" + engine.fields[k].first + "\r\nValue" + n + "=" + engine.fields[k].second + "\r\n";
+            ini +=
+                "Input" + n + "=" + engine.fields[k].first + "\r\nValue" + n + "=" + engine.fields[k].second + "\r\n";
         }
     }
     return ini;
@@ -91,11 +93,20 @@ private:
     void start(const QList<Engine> &engines);
     void submit() { QTest::mouseClick(control<QPushButton>("BitBtnSubmit2"), Qt::LeftButton); }
     QStringList rows() const;
-    QByteArray response(const QByteArray &section) const { return m_dir->read(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html")); }
-    QString responsePath(const QByteArray &section) const { return m_dir->filePath(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html")); }
+    QByteArray response(const QByteArray &section) const
+    {
+        return m_dir->read(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html"));
+    }
+    QString responsePath(const QByteArray &section) const
+    {
+        return m_dir->filePath(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html"));
+    }
     QByteArray logFile() const { return m_dir->read(QStringLiteral("Report/LogFile.html")); }
     template <typename Control>
-    Control *control(const char *name) const { return controlOf<Control>(m_window.get(), name); }
+    Control *control(const char *name) const
+    {
+        return controlOf<Control>(m_window.get(), name);
+    }
     void verifyIdle() const;
 
     ScriptedDesktopServices *m_services = nullptr;
@@ -174,21 +185,28 @@ void TestSubmitSite::workedExampleReachesTheServer()
     submit();
 
     QCOMPARE(m_server->requests.size(), 2);
-    QCOMPARE(m_server->requests[0], QByteArray("GET /cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green HTTP/1.0\r\n"
-                                               "Host: 127.0.0.1\r\n\r\n"));
-    QCOMPARE(m_server->requests[1], QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                               "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\nurl=http%3A%2F%2FS%2F&kw=red%2C+green"));
-    QCOMPARE(rows(), (QStringList{QStringLiteral("AltaFind|OK|") + responsePath("AltaFind"),
-                                  QStringLiteral("Searchly|OK|") + responsePath("Searchly")}));
+    QCOMPARE(m_server->requests[0],
+             QByteArray("GET /cgi-bin/add?url=http%3A%2F%2FS%2F&kw=red%2C+green HTTP/1.0\r\n"
+                        "Host: 127.0.0.1\r\n\r\n"));
+    QCOMPARE(m_server->requests[1],
+             QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\nurl=http%3A%2F%2FS%2F&kw=red%2C+green"));
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("AltaFind|OK|") + responsePath("AltaFind"),
+                          QStringLiteral("Searchly|OK|") + responsePath("Searchly")}));
 }
 
 void TestSubmitSite::enginesWithoutActionTakeNoRow()
 {
-    start({{"First", m_server->url("/1")}, {"NoAction", QByteArray(), QByteArray()}, {"MethodOnly", QByteArray(), "GET"},
-           {"ActionOnly", m_server->url("/2"), QByteArray()}, {"Last", m_server->url("/3")}});
+    start({{"First", m_server->url("/1")},
+           {"NoAction", QByteArray(), QByteArray()},
+           {"MethodOnly", QByteArray(), "GET"},
+           {"ActionOnly", m_server->url("/2"), QByteArray()},
+           {"Last", m_server->url("/3")}});
     submit();
-    QCOMPARE(rows(), (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
-                                  QStringLiteral("Last|OK|") + responsePath("Last")}));
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
+                          QStringLiteral("Last|OK|") + responsePath("Last")}));
     QCOMPARE(m_server->requests.size(), 2);
     for (const char *leftOut : {"NoAction", "MethodOnly", "ActionOnly"}) {
         QVERIFY2(!logFile().contains(leftOut), leftOut);
@@ -213,14 +231,16 @@ void TestSubmitSite::replies_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QByteArray>("stored");
 
-    QTest::newRow("404") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << QStringLiteral("E|Failed|Not Found") << QByteArray();
+    QTest::newRow("404") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << QStringLiteral("E|Failed|Not Found")
+                         << QByteArray();
     QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n")
                          << QStringLiteral("E|Failed|Internal Server Error") << QByteArray();
-    QTest::newRow("markup in the reason phrase") << QByteArray("HTTP/1.0 403 <b>No</b>\r\n\r\n")
-                                                 << QStringLiteral("E|Failed|<b>No</b>") << QByteArray();
-    QTest::newRow("200") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << QStringLiteral("E|OK|") << QByteArray("reply body");
-    QTest::newRow("302 without Location") << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QStringLiteral("E|OK|")
-                                          << QByteArray("reply body");
+    QTest::newRow("markup in the reason phrase")
+        << QByteArray("HTTP/1.0 403 <b>No</b>\r\n\r\n") << QStringLiteral("E|Failed|<b>No</b>") << QByteArray();
+    QTest::newRow("200") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << QStringLiteral("E|OK|")
+                         << QByteArray("reply body");
+    QTest::newRow("302 without Location")
+        << QByteArray("HTTP/1.0 302 Found\r\n\r\n") << QStringLiteral("E|OK|") << QByteArray("reply body");
 }
 
 void TestSubmitSite::replies()
@@ -266,9 +286,10 @@ void TestSubmitSite::logFileOfTwoEngines()
     QCOMPARE(lines[5], QByteArray("<br>Site URL: <a href=\"http://S/\">http://S/</a>\r"));
     QVERIFY(lines[6].startsWith("<br>Submitted on: "));
     const QByteArray path = responsePath("Good").toLocal8Bit();
-    QCOMPARE(lines.mid(13, 6), (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK</td>\r",
-                                                   "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r",
-                                                   "<tr><td>Bad</td>\r", "<td>Failed</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
+    QCOMPARE(lines.mid(13, 6),
+             (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK</td>\r",
+                                "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r",
+                                "<tr><td>Bad</td>\r", "<td>Failed</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
 }
 
 void TestSubmitSite::skipDuringRequest()
@@ -276,19 +297,22 @@ void TestSubmitSite::skipDuringRequest()
     m_server->replies = {{{}, {}, 0, true, false}};
     m_server->onRequest = [this] {
         if (m_server->requests.size() == 1)
-            QTimer::singleShot(0, m_window.get(), [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
+            QTimer::singleShot(0, m_window.get(),
+                               [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Next", m_server->url("/2")}});
     submit();
-    QCOMPARE(rows(), (QStringList{QStringLiteral("Slow|Failed|Connection aborted on request"),
-                                  QStringLiteral("Next|OK|") + responsePath("Next")}));
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("Slow|Failed|Connection aborted on request"),
+                          QStringLiteral("Next|OK|") + responsePath("Next")}));
 }
 
 void TestSubmitSite::stopDuringRequest()
 {
     m_server->replies = {{{}, {}, 0, true, false}};
     m_server->onRequest = [this] {
-        QTimer::singleShot(0, m_window.get(), [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
+        QTimer::singleShot(0, m_window.get(),
+                           [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
     submit();
@@ -303,8 +327,9 @@ void TestSubmitSite::stopAfterRequest()
 {
     start({{"First", m_server->url("/1")}, {"Never", m_server->url("/2")}});
     connect(m_window.get(), &TFormMain::ReportRowDone, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); },
+            Qt::QueuedConnection);
     });
     submit();
     QCOMPARE(rows(), QStringList{QStringLiteral("First|OK|") + responsePath("First")});
@@ -317,13 +342,16 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
     m_server->onRequest = [this, &seen] {
         seen << control<QLabel>("LabelStatus")->text()
              << (control<TSimpleLED>("SimpleLED1")->Blink() ? QStringLiteral("blinking") : QStringLiteral("steady"))
-             << (control<QPushButton>("BitBtnSubmit2")->isEnabled() ? QStringLiteral("startable") : QStringLiteral("running"));
+             << (control<QPushButton>("BitBtnSubmit2")->isEnabled() ? QStringLiteral("startable")
+                                                                    : QStringLiteral("running"));
     };
     start({{"Get", m_server->url("/g")}, {"Post", m_server->url("/p"), "POST"}});
     QCOMPARE(control<TSimpleLED>("SimpleLED1")->Blink(), false);
     submit();
-    QCOMPARE(seen, (QStringList{QString(), QStringLiteral("blinking"), QStringLiteral("running"),
-                                QStringLiteral("Sending 37 bytes data"), QStringLiteral("blinking"), QStringLiteral("running")}));
+    QCOMPARE(
+        seen,
+        (QStringList{QString(), QStringLiteral("blinking"), QStringLiteral("running"),
+                     QStringLiteral("Sending 37 bytes data"), QStringLiteral("blinking"), QStringLiteral("running")}));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed"));
     verifyIdle();
 }
@@ -334,7 +362,9 @@ void TestSubmitSite::enginesSharingASection()
                          {"HTTP/1.0 200 OK\r\n\r\n", {"second"}, 0, false, false}};
     start({{"Twin (Category)", m_server->url("/1")}, {"Twin  (Business only)", m_server->url("/1")}});
     submit();
-    QCOMPARE(rows(), (QStringList{QStringLiteral("Twin|OK|") + responsePath("Twin"), QStringLiteral("Twin|OK|") + responsePath("Twin")}));
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("Twin|OK|") + responsePath("Twin"),
+                          QStringLiteral("Twin|OK|") + responsePath("Twin")}));
     QCOMPARE(response("Twin"), QByteArray("second"));
 }
 
@@ -377,11 +407,14 @@ void TestSubmitSite::unusableEngineSectionEndsRun()
     submit();
 
     const QString section = QString::fromStdString(GetEngineSection(caption.toStdString()));
-    const QString path = m_dir->path() + QStringLiteral("Report") + QDir::separator() + section + QStringLiteral(".html");
+    const QString path =
+        m_dir->path() + QStringLiteral("Report") + QDir::separator() + section + QStringLiteral(".html");
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Error);
     QCOMPARE(m_services->messages[0].text, QStringLiteral("Cannot create file ") + path + u'.');
-    QCOMPARE(rows(), (QStringList{QStringLiteral("First|OK|") + responsePath("First"), section + QStringLiteral("|Submitting...|")}));
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
+                          section + QStringLiteral("|Submitting...|")}));
     QCOMPARE(logFile(), QByteArray("earlier log"));
     QCOMPARE(m_server->requests.size(), 1);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("escape.html"))));
@@ -390,7 +423,8 @@ void TestSubmitSite::unusableEngineSectionEndsRun()
 
 void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
 {
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {}, 0, false, false}, {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false}};
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {}, 0, false, false},
+                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false}};
     start({{"Good", m_server->url("/1")}, {"Bad", m_server->url("/2")}});
     submit();
     auto *grid = control<QTableWidget>("StringGridReport");
@@ -402,7 +436,8 @@ void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
     grid->setCurrentCell(0, 2);
     QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
-    QCOMPARE(m_services->openedInShell, (QStringList{responsePath("Good"), m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+    QCOMPARE(m_services->openedInShell,
+             (QStringList{responsePath("Good"), m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
 }
 
 void TestSubmitSite::closeDuringRunWaitsForIt()

@@ -60,13 +60,16 @@ NginxServer::NginxServer()
     }
     const QString dir = m_dir.path();
     QProcess certificate;
-    certificate.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                                QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                                QStringLiteral("-keyout"), dir + QStringLiteral("/server.key"), QStringLiteral("-out"),
-                                dir + QStringLiteral("/server.crt")});
+    certificate.start(openssl,
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                       QStringLiteral("-keyout"), dir + QStringLiteral("/server.key"), QStringLiteral("-out"),
+                       dir + QStringLiteral("/server.crt")});
     if (!certificate.waitForFinished(60000) || certificate.exitCode() != 0) {
-        m_failure = QStringLiteral("openssl could not make a certificate: ") + QString::fromLocal8Bit(certificate.readAllStandardError());
+        m_failure = QStringLiteral("openssl could not make a certificate: ")
+            + QString::fromLocal8Bit(certificate.readAllStandardError());
         return;
     }
 
@@ -119,13 +122,14 @@ http {
     }
 }
 )")
-                                .arg(dir)
-                                .arg(m_httpPort)
-                                .arg(m_httpsPort)
-                                .arg(echoPort)
-                                .toUtf8();
+                                  .arg(dir)
+                                  .arg(m_httpPort)
+                                  .arg(m_httpsPort)
+                                  .arg(echoPort)
+                                  .toUtf8();
     QDir(dir).mkpath(QStringLiteral("www/files"));
-    if (!writeFile(dir + QStringLiteral("/nginx.conf"), config) || !writeFile(dir + QStringLiteral("/www/files/big"), m_bigFile)) {
+    if (!writeFile(dir + QStringLiteral("/nginx.conf"), config)
+        || !writeFile(dir + QStringLiteral("/www/files/big"), m_bigFile)) {
         m_failure = QStringLiteral("cannot write the nginx files");
         return;
     }
@@ -143,7 +147,8 @@ NginxServer::~NginxServer()
 
 TinyProxy::TinyProxy()
 {
-    const QString tinyproxy = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+    const QString tinyproxy = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"),
+                                                             {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
     if (tinyproxy.isEmpty()) {
         m_failure = QStringLiteral("tinyproxy is needed (./dev.sh test installs it)");
         return;
@@ -159,7 +164,8 @@ TinyProxy::TinyProxy()
         return;
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(tinyproxy, {QStringLiteral("-d"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("tinyproxy.conf"))});
+    m_process.start(tinyproxy,
+                    {QStringLiteral("-d"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("tinyproxy.conf"))});
     m_started = waitUntilListening(m_port, m_process);
     if (!m_started)
         m_failure = QStringLiteral("tinyproxy did not start");

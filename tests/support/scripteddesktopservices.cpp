@@ -8,8 +8,7 @@ ScriptedDesktopServices &ScriptedDesktopServices::install()
     return installed;
 }
 
-bool ScriptedDesktopServices::showMessage(QWidget *, MessageKind kind, const QString &caption,
-                                          const QString &text)
+bool ScriptedDesktopServices::showMessage(QWidget *, MessageKind kind, const QString &caption, const QString &text)
 {
     messages.append({kind, caption, text});
     if (onMessage)
@@ -29,14 +28,12 @@ void ScriptedDesktopServices::showHelpTopic(QWidget *, const QString &helpFile, 
     helpRequests.append({helpFile, context});
 }
 
-QString ScriptedDesktopServices::openFileName(QWidget *, const QString &title, const QString &,
-                                              const QString &)
+QString ScriptedDesktopServices::openFileName(QWidget *, const QString &title, const QString &, const QString &)
 {
     return nextFileName(title);
 }
 
-QString ScriptedDesktopServices::saveFileName(QWidget *, const QString &title, const QString &,
-                                              const QString &)
+QString ScriptedDesktopServices::saveFileName(QWidget *, const QString &title, const QString &, const QString &)
 {
     return nextFileName(title);
 }

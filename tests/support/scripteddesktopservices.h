@@ -26,15 +26,14 @@ public:
 
     QList<Message> messages;
     std::function<void(const Message &)> onMessage; // called as each box would be shown
-    QList<bool> questionAnswers; // taken in order; a question without one is answered No
+    QList<bool> questionAnswers;                    // taken in order; a question without one is answered No
     QList<HelpRequest> helpRequests;
     QStringList openedInShell;
     QStringList fileNameAnswers; // taken in order by both file dialogs; none means Cancel
     QStringList fileDialogTitles;
     QString clipboardText;
 
-    bool showMessage(QWidget *parent, MessageKind kind, const QString &caption,
-                     const QString &text) override;
+    bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) override;
     void openInShell(const QString &target) override;
     void showHelpTopic(QWidget *parent, const QString &helpFile, int context) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &proposedName,

@@ -32,6 +32,9 @@ inline QString visible(std::string_view bytes)
 inline std::string fromVisible(const QString &shown)
 {
     QString text = shown;
-    text.replace(u'\u23CE', QStringLiteral("\r\n")).replace(u'\u240D', u'\r').replace(u'\u240A', u'\n').replace(u'\u00B7', u' ');
+    text.replace(u'\u23CE', QStringLiteral("\r\n"))
+        .replace(u'\u240D', u'\r')
+        .replace(u'\u240A', u'\n')
+        .replace(u'\u00B7', u' ');
     return ansi::fromUnicode(text);
 }

@@ -82,7 +82,8 @@ void TestTools::init()
     m_services = &ScriptedDesktopServices::install();
     m_dir = std::make_unique<ProgramDir>();
     QSettings().clear();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix")).clear();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"))
+        .clear();
 }
 
 void TestTools::cleanup()
@@ -99,7 +100,8 @@ void TestTools::open()
 
 void TestTools::setProxyInDialog(const QString &address, const QString &port, const char *button)
 {
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [&](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [&](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
         in<QLineEdit>(dialog, "EditProxyAddress")->setText(address);
         in<QLineEdit>(dialog, "EditProxyPort")->setText(port);
@@ -110,7 +112,8 @@ void TestTools::setProxyInDialog(const QString &address, const QString &port, co
 void TestTools::proxySettingsSurviveARestart()
 {
     open();
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QString());
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QString());
         click(dialog, "BitBtn1");
@@ -119,7 +122,8 @@ void TestTools::proxySettingsSurviveARestart()
     m_window.reset();
 
     open();
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral(" proxy.example "));
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("3128"));
         click(dialog, "BitBtn2");
@@ -131,7 +135,8 @@ void TestTools::cancelChangesNothing()
     open();
     setProxyInDialog(QStringLiteral("a.example"), QStringLiteral("1"), "BitBtn1");
     setProxyInDialog(QStringLiteral("b.example"), QStringLiteral("2"), "BitBtn2");
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral("a.example"));
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("1"));
         dialog.reject();
@@ -140,12 +145,14 @@ void TestTools::cancelChangesNothing()
 
 void TestTools::storedValuesOfOtherTypes()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"),
+                       QStringLiteral("Zentaporix"));
     settings.setValue(QStringLiteral("ProxyServer"), QStringLiteral("proxy.example"));
     settings.setValue(QStringLiteral("ProxyPort"), 8080);
     settings.sync();
     open();
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QStringLiteral("proxy.example"));
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("8080"));
         dialog.reject();
@@ -155,7 +162,8 @@ void TestTools::storedValuesOfOtherTypes()
     settings.setValue(QStringLiteral("ProxyServer"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
     settings.sync();
     open();
-    withModal<QDialog>([this] { action("Preferences1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("Preferences1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyAddress")->text(), QString());
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QString());
         dialog.reject();
@@ -187,8 +195,10 @@ void TestTools::metaTagsOnTheClipboard()
 {
     open();
     controlOf<QLineEdit>(m_window.get(), "EditKeywords")->setText(QStringLiteral("red,green, blue"));
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")->setPlainText(QStringLiteral("Fresh pizza.\nFast delivery."));
-    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, [this](QDialog &dialog) {
+    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+        ->setPlainText(QStringLiteral("Fresh pizza.\nFast delivery."));
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); },
+                       [this](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("META Tag Generator"));
         click(dialog, "BitBtn1");
         click(dialog, "BitBtn4");
@@ -206,7 +216,8 @@ void TestTools::metaTagsOnTheClipboard()
 void TestTools::metaChecksInOrder()
 {
     open();
-    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, [this](QDialog &dialog) {
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); },
+                       [this](QDialog &dialog) {
         in<QPlainTextEdit>(dialog, "MemoMetaTag")->setPlainText(QStringLiteral("kept"));
         click(dialog, "BitBtn1");
         in<QLineEdit>(dialog, "EditKeywords")->setText(QStringLiteral(" "));
@@ -247,7 +258,8 @@ void TestTools::metaEditsStayInTheDialog()
 void TestTools::aboutBoxLinks()
 {
     open();
-    withModal<QDialog>([this] { action("About1")->trigger(); }, [](QDialog &dialog) {
+    withModal<QDialog>([this] { action("About1")->trigger(); },
+                       [](QDialog &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About"));
         QCOMPARE(dialog.focusWidget(), in<QPushButton>(dialog, "BitBtn1"));
         QVERIFY(!in<QLabel>(dialog, "Image1")->pixmap().isNull());
@@ -272,12 +284,14 @@ void TestTools::indexNowKeyDialog()
     QDir().mkpath(m_dir->filePath(QStringLiteral("upload")));
     m_services->fileNameAnswers = {keyFile};
     QString generated;
-    withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); }, [&](QDialog &dialog) {
+    withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); },
+                       [&](QDialog &dialog) {
         auto *key = in<QLineEdit>(dialog, "EditKey");
         QCOMPARE(key->text(), QString());
         click(dialog, "BitBtnGenerate");
         generated = key->text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(generated).hasMatch(), qPrintable(generated));
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(generated).hasMatch(),
+                 qPrintable(generated));
         click(dialog, "BitBtnGenerate");
         QVERIFY(key->text() != generated);
         generated = key->text();
