@@ -5,11 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 iproute2 nginx tinyproxy openssl curl time python3 dpkg-dev desktop-file-utils)
+# What building and running needs; the tests also need the servers they talk to and the tools they check with.
+run_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
+test_packages=(iproute2 nginx tinyproxy openssl curl time python3 dpkg-dev desktop-file-utils clang-format)
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -22,15 +24,23 @@ install_missing() {
 build_dir=${ZENTAPORIX_BUILD_DIR:-build}
 
 # Runs the command where the only network is loopback, so that no test can send anything
-# beyond this machine, name lookups included; without namespaces, such tests skip.
+# beyond this machine, name lookups included. Without namespaces the tests that would need
+# a name lookup skip: that is said loudly, and with ZENTAPORIX_REQUIRE_ISOLATION=1 (CI) it
+# is an error.
 isolated() {
     local unshare=(unshare --net)
     [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
     if "${unshare[@]}" true 2>/dev/null; then
         "${unshare[@]}" -- sh -c 'ip link set lo up && exec "$@"' sh "$@"
-    else
-        "$@"
+        return
     fi
+    echo "*** dev.sh: cannot make a network namespace with only loopback (unshare --net failed)." >&2
+    if [ "${ZENTAPORIX_REQUIRE_ISOLATION:-0}" = 1 ]; then
+        echo "*** dev.sh: the tests need it here (ZENTAPORIX_REQUIRE_ISOLATION=1); stopping." >&2
+        exit 1
+    fi
+    echo "*** dev.sh: the tests that look up names will be skipped." >&2
+    "$@"
 }
 
 build() {
@@ -42,14 +52,14 @@ build() {
 case "${1:-}" in
 run)
     shift
-    install_missing
+    install_missing "${run_packages[@]}"
     build
     exec "$build_dir/src/zentaporix" "$@"
     ;;
 test)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     build
-    isolated ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    isolated ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout 600 -j "$(nproc)"
     ;;
 *)
     echo "usage: $0 run [ARGS...] | test" >&2
