@@ -20,11 +20,11 @@ QStringList argumentsOf(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     // Only the window needs a display; everything else starts without one.
-    if (!WantsWindow(argumentsOf(argc, argv)))
-        return StartWithoutWindow(argc, argv);
+    if (!wantsWindow(argumentsOf(argc, argv)))
+        return startWithoutWindow(argc, argv);
     TApplication application(argc, argv);
     const ParsedCommandLine commandLine =
-        ParseCommandLine(TApplication::arguments(), TApplication::applicationDirPath());
+        parseCommandLine(TApplication::arguments(), TApplication::applicationDirPath());
     if (!commandLine.error.isEmpty()) {
         std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error));
         return 2;

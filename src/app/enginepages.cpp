@@ -43,25 +43,25 @@ void fillChoiceList(QComboBox *box, const ChoiceList &list)
 void TFormMain::LoadEngineLists()
 {
     const TIniFile ini(m_files.catalogue());
-    for (const auto &caption : ReadNumberedList(ini, "ListOfSites", "NumberOfSites")) {
+    for (const auto &caption : readNumberedList(ini, "ListOfSites", "NumberOfSites")) {
         auto *item = new QListWidgetItem(ansi::toUnicode(caption), ui->ListBoxEngine);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
     FEngineCategory.fill(0);
-    for (const auto &caption : ReadNumberedList(ini, "ManualSubmit", "NumberOfSites"))
+    for (const auto &caption : readNumberedList(ini, "ManualSubmit", "NumberOfSites"))
         ui->ListBoxManual->addItem(ansi::toUnicode(caption));
 }
 
-void TFormMain::ReadConfiguration()
+void TFormMain::readConfiguration()
 {
-    const ConfigurationLists lists = ReadConfigurationLists(TIniFile(m_files.configuration()));
+    const ConfigurationLists lists = readConfigurationLists(TIniFile(m_files.configuration()));
     fillChoiceList(ui->ComboCategory, lists.categories);
     fillChoiceList(ui->ComboLanguage, lists.languages);
     fillChoiceList(ui->ComboCountry, lists.countries);
 }
 
-std::size_t TFormMain::EnginesWithChoice() const
+std::size_t TFormMain::enginesWithChoice() const
 {
     return std::min(static_cast<std::size_t>(ui->ListBoxEngine->count()), FEngineCategory.size());
 }
@@ -74,16 +74,16 @@ void TFormMain::ListBoxEngineClick()
     const std::string caption = ansi::fromUnicode(ui->ListBoxEngine->item(position)->text());
     QComboBox *box = ui->ComboCategory2;
     box->clear();
-    if (!IsCategoryCaption(caption) || static_cast<std::size_t>(position) >= EnginesWithChoice()) {
+    if (!isCategoryCaption(caption) || static_cast<std::size_t>(position) >= enginesWithChoice()) {
         box->setEnabled(false);
         return;
     }
     box->setEnabled(true);
     const TIniFile categories(m_files.categoryFile(GetEngineSection(caption)).value_or(QString()));
-    const int count = std::min(categories.ReadInteger("Original", "NumOfCategories", 0), kMaxChoosableCategories);
+    const int count = std::min(categories.readInteger("Original", "NumOfCategories", 0), kMaxChoosableCategories);
     for (int n = 1; n <= count; ++n)
-        box->addItem(ansi::toUnicode(GetCategoryCaption(categories.ReadString("Original", std::to_string(n), {}))));
-    const int automatic = categories.ReadInteger("Automatic", std::to_string(ui->ComboCategory->currentIndex() + 1), 0);
+        box->addItem(ansi::toUnicode(GetCategoryCaption(categories.readString("Original", std::to_string(n), {}))));
+    const int automatic = categories.readInteger("Automatic", std::to_string(ui->ComboCategory->currentIndex() + 1), 0);
     const int choice = FEngineCategory[static_cast<std::size_t>(position)];
     const int shown = choice != 0 ? choice : automatic;
     box->setCurrentIndex(shown >= 1 && shown <= count ? shown - 1 : -1);
@@ -92,7 +92,7 @@ void TFormMain::ListBoxEngineClick()
 void TFormMain::ComboCategory2Change()
 {
     const int position = highlightedRow(ui->ListBoxEngine);
-    if (position < 0 || static_cast<std::size_t>(position) >= EnginesWithChoice())
+    if (position < 0 || static_cast<std::size_t>(position) >= enginesWithChoice())
         return;
     FEngineCategory[static_cast<std::size_t>(position)] =
         static_cast<std::uint8_t>(ui->ComboCategory2->currentIndex() + 1);
@@ -116,36 +116,36 @@ void TFormMain::BitBtn5Click()
         ui->ListBoxEngine->item(row)->setCheckState(Qt::Unchecked);
 }
 
-void TFormMain::OpenEnginePage(const QListWidget *list, std::string_view key)
+void TFormMain::openEnginePage(const QListWidget *list, std::string_view key)
 {
     const int row = highlightedRow(list);
     if (row < 0) {
-        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, applicationTitle(),
                                                 QStringLiteral("Please select a search engine"));
         return;
     }
     const TIniFile catalogue(m_files.catalogue());
-    const QString address = ansi::toUnicode(catalogue.ReadString(ansi::fromUnicode(list->item(row)->text()), key, {}));
+    const QString address = ansi::toUnicode(catalogue.readString(ansi::fromUnicode(list->item(row)->text()), key, {}));
     if (isWebAddress(address))
         DesktopServices::instance().openInShell(address.trimmed());
 }
 
 void TFormMain::BitBtnHomePageClick()
 {
-    OpenEnginePage(ui->ListBoxEngine, "HomePage");
+    openEnginePage(ui->ListBoxEngine, "HomePage");
 }
 
 void TFormMain::BitBtnAddURLClick()
 {
-    OpenEnginePage(ui->ListBoxEngine, "AddURL");
+    openEnginePage(ui->ListBoxEngine, "AddURL");
 }
 
 void TFormMain::BitBtnSubmitManualClick()
 {
-    OpenEnginePage(ui->ListBoxManual, "Add");
+    openEnginePage(ui->ListBoxManual, "Add");
 }
 
 void TFormMain::BitBtnHomePage2Click()
 {
-    OpenEnginePage(ui->ListBoxManual, "HomePage");
+    openEnginePage(ui->ListBoxManual, "HomePage");
 }

@@ -50,7 +50,7 @@ void TFormMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     ui->centralwidget->setFixedSize(616, 390);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -141,7 +141,7 @@ void TFormMain::connectHandlers()
         {ui->BitBtnHomePage2, &TFormMain::BitBtnHomePage2Click},
     };
     for (const auto &[button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, Guarded(this, handler));
+        connect(button, &QPushButton::clicked, this, guarded(this, handler));
     const std::pair<QAction *, void (TFormMain::*)()> menuItems[] = {
         {ui->Exit1, &TFormMain::Exit1Click},
         {ui->Helpcontents1, &TFormMain::Helpcontents1Click},
@@ -153,17 +153,17 @@ void TFormMain::connectHandlers()
         {ui->Zentaporixhomepage1, &TFormMain::Zentaporixhomepage1Click},
     };
     for (const auto &[item, handler] : menuItems)
-        connect(item, &QAction::triggered, this, Guarded(this, handler));
+        connect(item, &QAction::triggered, this, guarded(this, handler));
     // Only the user's picks are changes; the program's own selections fire nothing.
-    connect(ui->ComboCategory, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategoryChange));
-    connect(ui->ComboCategory2, &QComboBox::activated, this, Guarded(this, &TFormMain::ComboCategory2Change));
-    connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this, Guarded(this, &TFormMain::ListBoxEngineClick));
+    connect(ui->ComboCategory, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategoryChange));
+    connect(ui->ComboCategory2, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategory2Change));
+    connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this, guarded(this, &TFormMain::ListBoxEngineClick));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui->BitBtn1, 20}, {ui->BitBtn3, 21}, {ui->BitBtn6, 22}, {ui->BitBtn7, 23}};
     for (const auto &[button, context] : helpButtons)
         connect(button, &QPushButton::clicked, this,
-                [this, context = context] { ShowHelpTopic(this, m_files.helpFile(), context); });
+                [this, context = context] { showHelpTopic(this, m_files.helpFile(), context); });
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -176,7 +176,7 @@ void TFormMain::showEvent(QShowEvent *event)
     setUpButtonPictures();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    Guarded(this, &TFormMain::FormShow)();
+    guarded(this, &TFormMain::FormShow)();
 }
 
 // A close during a run waits until the run has returned.
@@ -192,13 +192,13 @@ void TFormMain::closeEvent(QCloseEvent *event)
 
 void TFormMain::FormCreate()
 {
-    ReadProxySettings();
+    readProxySettings();
 }
 
 void TFormMain::FormShow()
 {
     LoadEngineLists();
-    ReadConfiguration();
+    readConfiguration();
     LoadSiteInfo(m_files.defaultSiteFile());
     ui->StringGridReport->setHorizontalHeaderLabels(
         {QStringLiteral("Search Engines"), QStringLiteral("Status"), QStringLiteral("Server Responses")});
@@ -209,10 +209,10 @@ void TFormMain::FormDestroy()
     if (!m_storeStateAtEnd)
         return;
     try {
-        WriteProxySettings();
+        writeProxySettings();
         SaveSiteInfo(m_files.defaultSiteFile());
     } catch (...) {
-        ShowCurrentException();
+        showCurrentException();
     }
 }
 
@@ -258,6 +258,6 @@ void TFormMain::Exit1Click()
 void TFormMain::Helpcontents1Click()
 {
     DesktopServices::instance().showMessage(
-        this, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+        this, DesktopServices::MessageKind::Notice, applicationTitle(),
         QStringLiteral("This feature has not been implemented in this beta version"));
 }

@@ -48,7 +48,7 @@ public:
 
 Q_SIGNALS:
     // A report row's outcome: the engine section, "OK" or "Failed", the response file or the error text.
-    void ReportRowDone(const QString &engineSection, const QString &status, const QString &detail);
+    void reportRowDone(const QString &engineSection, const QString &status, const QString &detail);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,19 +75,19 @@ private:
     void Helpcontents1Click();  // Help, "Help contents"
 
     // Site Info page and site files (sitepage.cpp)
-    SiteInfo CurrentSiteInfo() const;
-    void ShowSiteInfo(const SiteInfo &site);
-    std::vector<std::string> EngineCaptions() const;
+    SiteInfo currentSiteInfo() const;
+    void showSiteInfo(const SiteInfo &site);
+    std::vector<std::string> engineCaptions() const;
     void BitBtnLoadSiteClick(); // "Load from disk..."
     void BitBtnSaveSiteClick(); // "Save to disk..."
     void New1Click();           // File, "New"
 
     // Submit Site and Manual Submit pages (enginepages.cpp)
     void LoadEngineLists();
-    void ReadConfiguration();
+    void readConfiguration();
     // The first engines of the list, for which the table of category choices has room.
-    std::size_t EnginesWithChoice() const;
-    void OpenEnginePage(const QListWidget *list, std::string_view key);
+    std::size_t enginesWithChoice() const;
+    void openEnginePage(const QListWidget *list, std::string_view key);
     void ListBoxEngineClick();
     void ComboCategoryChange();
     void ComboCategory2Change();
@@ -103,11 +103,11 @@ private:
     std::string engineCaption(int position) const override;
     bool engineTicked(int position) const override;
     SiteValues siteValues() const override;
-    void SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
-    void ReportEngineStarted(const QString &engineSection);
-    void ReportEngineDone(const QString &engineSection, const QString &status, const QString &detail);
-    void SetRunning(bool running);
-    void EndRun();
+    void setReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
+    void reportEngineStarted(const QString &engineSection);
+    void reportEngineDone(const QString &engineSection, const QString &status, const QString &detail);
+    void setRunning(bool running);
+    void endRun();
     void BitBtnSubmit2Click(); // "Submit now"
     void BitBtnStopClick();    // "Stop"
     void BitBtnSkipClick();    // "Skip"
@@ -115,8 +115,8 @@ private:
     void BitBtnServerClick();  // "View server response"
 
     // Tools and Help menus (toolsmenu.cpp)
-    void ReadProxySettings();
-    void WriteProxySettings();
+    void readProxySettings();
+    void writeProxySettings();
     void Preferences1Click();        // "Set proxy server..."
     void METAtaggenerator1Click();   // "META tag generator..."
     void IndexNowKey1Click();        // "IndexNow key..."

@@ -8,8 +8,8 @@
 
 void TFormMain::connectRun()
 {
-    connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::ReportEngineStarted);
-    connect(&m_run, &SubmissionRun::engineDone, this, &TFormMain::ReportEngineDone);
+    connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
+    connect(&m_run, &SubmissionRun::engineDone, this, &TFormMain::reportEngineDone);
     connect(&m_run, &SubmissionRun::statusChanged, ui->LabelStatus, &QLabel::setText);
 }
 
@@ -30,7 +30,7 @@ bool TFormMain::engineTicked(int position) const
 
 SiteValues TFormMain::siteValues() const
 {
-    SiteValues values{CurrentSiteInfo(), ansi::fromUnicode(ui->ComboLanguage->currentText()),
+    SiteValues values{currentSiteInfo(), ansi::fromUnicode(ui->ComboLanguage->currentText()),
                       ansi::fromUnicode(ui->ComboCountry->currentText())};
     return values;
 }
@@ -38,11 +38,11 @@ SiteValues TFormMain::siteValues() const
 std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const
 {
     const SiteValues site = siteValues();
-    return ExpandPlaceholder(value, site,
-                             [&] { return EngineCategory(site, engineIndex, m_files.categoryFile(engineSection)); });
+    return expandPlaceholder(value, site,
+                             [&] { return categoryOfEngine(site, engineIndex, m_files.categoryFile(engineSection)); });
 }
 
-void TFormMain::SetReportRow(int row, const QString &engineSection, const QString &status, const QString &detail)
+void TFormMain::setReportRow(int row, const QString &engineSection, const QString &status, const QString &detail)
 {
     const QString texts[] = {engineSection, status, detail};
     for (int column = 0; column < 3; ++column) {
@@ -54,23 +54,23 @@ void TFormMain::SetReportRow(int row, const QString &engineSection, const QStrin
 }
 
 // The first engine takes the grid's one row; each later engine adds a row below.
-void TFormMain::ReportEngineStarted(const QString &engineSection)
+void TFormMain::reportEngineStarted(const QString &engineSection)
 {
     if (m_reportRow < 0)
         m_reportRow = 0;
     else
         ui->StringGridReport->insertRow(++m_reportRow);
     ui->StringGridReport->setCurrentCell(m_reportRow, 1);
-    SetReportRow(m_reportRow, engineSection, QStringLiteral("Submitting..."), {});
+    setReportRow(m_reportRow, engineSection, QStringLiteral("Submitting..."), {});
 }
 
-void TFormMain::ReportEngineDone(const QString &engineSection, const QString &status, const QString &detail)
+void TFormMain::reportEngineDone(const QString &engineSection, const QString &status, const QString &detail)
 {
-    SetReportRow(m_reportRow, engineSection, status, detail);
-    Q_EMIT ReportRowDone(engineSection, status, detail);
+    setReportRow(m_reportRow, engineSection, status, detail);
+    Q_EMIT reportRowDone(engineSection, status, detail);
 }
 
-void TFormMain::SetRunning(bool running)
+void TFormMain::setRunning(bool running)
 {
     m_running = running;
     for (QPushButton *starter : {ui->BitBtnSubmit1, ui->BitBtnSubmit2, ui->BitBtnLogFile, ui->BitBtnServer})
@@ -81,7 +81,7 @@ void TFormMain::SetRunning(bool running)
 
 // The LED stops once nothing is left to ask; a close that came during the run takes effect
 // once the run has returned.
-void TFormMain::EndRun()
+void TFormMain::endRun()
 {
     ui->SimpleLED1->setBlink(false);
     if (m_closeRequested)
@@ -93,24 +93,24 @@ void TFormMain::SubmitSite()
     ui->LabelStatus->setText(QStringLiteral("Initializing"));
     ui->SimpleLED1->setBlink(true);
     ui->StringGridReport->setRowCount(1);
-    SetReportRow(0, {}, {}, {});
+    setReportRow(0, {}, {}, {});
     // The status column of the row in progress is the grid's current cell.
     ui->StringGridReport->setCurrentCell(0, 1);
     m_reportRow = -1;
-    SetRunning(true);
+    setRunning(true);
     try {
         m_run.run(*this);
     } catch (...) {
-        SetRunning(false);
-        EndRun();
+        setRunning(false);
+        endRun();
         throw;
     }
-    SetRunning(false);
+    setRunning(false);
     ui->LabelStatus->setText(QStringLiteral("Completed"));
-    if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, ApplicationTitle(),
+    if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, applicationTitle(),
                                                 QStringLiteral("Do you want to view the log file?")))
         BitBtnLogFileClick();
-    EndRun();
+    endRun();
 }
 
 void TFormMain::BitBtnSubmit2Click()

@@ -39,7 +39,7 @@ QString withDefaultExtension(const QString &fileName)
 
 } // namespace
 
-SiteInfo TFormMain::CurrentSiteInfo() const
+SiteInfo TFormMain::currentSiteInfo() const
 {
     SiteInfo site;
     for (const auto &[text, edit] : kTextControls)
@@ -52,7 +52,7 @@ SiteInfo TFormMain::CurrentSiteInfo() const
     return site;
 }
 
-void TFormMain::ShowSiteInfo(const SiteInfo &site)
+void TFormMain::showSiteInfo(const SiteInfo &site)
 {
     for (const auto &[text, edit] : kTextControls)
         (ui.get()->*edit)->setText(ansi::toUnicode(site.*text));
@@ -64,7 +64,7 @@ void TFormMain::ShowSiteInfo(const SiteInfo &site)
     FEngineCategory = site.engineCategory;
 }
 
-std::vector<std::string> TFormMain::EngineCaptions() const
+std::vector<std::string> TFormMain::engineCaptions() const
 {
     std::vector<std::string> captions;
     for (int position = 0; position < ui->ListBoxEngine->count(); ++position)
@@ -74,12 +74,12 @@ std::vector<std::string> TFormMain::EngineCaptions() const
 
 void TFormMain::SaveSiteInfo(const QString &fileName)
 {
-    WriteSiteFile(fileName, CurrentSiteInfo(), EngineCaptions());
+    writeSiteFile(fileName, currentSiteInfo(), engineCaptions());
 }
 
 void TFormMain::LoadSiteInfo(const QString &fileName)
 {
-    ShowSiteInfo(ReadSiteFile(fileName, EngineCaptions()));
+    showSiteInfo(readSiteFile(fileName, engineCaptions()));
 }
 
 void TFormMain::New1Click()

@@ -10,15 +10,15 @@
 #include "tools/preferencesdialog.h"
 #include "ui_mainwindow.h"
 
-void TFormMain::ReadProxySettings()
+void TFormMain::readProxySettings()
 {
-    if (const auto proxy = ReadStoredProxy())
+    if (const auto proxy = readStoredProxy())
         m_run.http().setProxy(proxy->server, proxy->port);
 }
 
-void TFormMain::WriteProxySettings()
+void TFormMain::writeProxySettings()
 {
-    StoreProxy({m_run.http().Proxy(), m_run.http().ProxyPort()});
+    storeProxy({m_run.http().Proxy(), m_run.http().ProxyPort()});
 }
 
 void TFormMain::Preferences1Click()
@@ -51,5 +51,5 @@ void TFormMain::About1Click()
 
 void TFormMain::Zentaporixhomepage1Click()
 {
-    DesktopServices::instance().openInShell(LinkText(kProductPage));
+    DesktopServices::instance().openInShell(linkText(kProductPage));
 }

@@ -25,7 +25,7 @@ std::string GetCategoryCaption(std::string_view entry)
     return captionStart < entry.size() ? std::string(entry.substr(captionStart)) : std::string();
 }
 
-bool IsCategoryCaption(std::string_view caption)
+bool isCategoryCaption(std::string_view caption)
 {
     return caption.find("Category") != std::string_view::npos;
 }

@@ -14,4 +14,4 @@ std::string GetCategoryCaption(std::string_view entry);
 
 // A caption holding the word "Category" (capital C) marks an engine whose form takes an
 // engine category of its own.
-bool IsCategoryCaption(std::string_view caption);
+bool isCategoryCaption(std::string_view caption);

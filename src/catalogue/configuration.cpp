@@ -1,8 +1,8 @@
 #include "catalogue/configuration.h"
 
-ConfigurationLists ReadConfigurationLists(const TIniFile &configuration)
+ConfigurationLists readConfigurationLists(const TIniFile &configuration)
 {
-    return {ReadChoiceList(configuration, "Category", "NumOfCategories"),
-            ReadChoiceList(configuration, "Language", "NumOfLanguages"),
-            ReadChoiceList(configuration, "Country", "NumOfCountries")};
+    return {readChoiceList(configuration, "Category", "NumOfCategories"),
+            readChoiceList(configuration, "Language", "NumOfLanguages"),
+            readChoiceList(configuration, "Country", "NumOfCountries")};
 }

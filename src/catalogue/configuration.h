@@ -9,4 +9,4 @@ struct ConfigurationLists {
     ChoiceList countries;
 };
 
-ConfigurationLists ReadConfigurationLists(const TIniFile &configuration);
+ConfigurationLists readConfigurationLists(const TIniFile &configuration);

@@ -39,10 +39,10 @@ TIniFile::TIniFile(QString fileName)
 
 const profile::Index *TIniFile::currentValues() const
 {
-    const FileStamp stamp = StampOf(m_fileName);
+    const FileStamp stamp = stampOf(m_fileName);
     if (m_lastRead && m_lastRead->stampIsConclusive && m_lastRead->stamp == stamp)
         return &m_lastRead->values;
-    const std::int64_t readTime = FileClockNowNs();
+    const std::int64_t readTime = fileClockNowNs();
     const auto content = stamp.exists ? readWholeFile(m_fileName) : std::nullopt;
     if (!content) {
         m_lastRead.reset();
@@ -54,19 +54,19 @@ const profile::Index *TIniFile::currentValues() const
     return &m_lastRead->values;
 }
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view defaultValue) const
+std::string TIniFile::readString(std::string_view section, std::string_view ident, std::string_view defaultValue) const
 {
     const profile::Index *values = currentValues();
     const auto value = values ? values->value(section, ident) : std::nullopt;
     return std::string(value.value_or(defaultValue));
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const
+std::int32_t TIniFile::readInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const
 {
-    return parseIntegerText(ReadString(section, ident, {}), HexPrefixes::DollarOrZeroX).value_or(defaultValue);
+    return parseIntegerText(readString(section, ident, {}), HexPrefixes::DollarOrZeroX).value_or(defaultValue);
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
+void TIniFile::writeString(std::string_view section, std::string_view ident, std::string_view value)
 {
     // A line break would end the value's line and turn the rest into lines of their own.
     std::string oneLine(value);
@@ -87,11 +87,11 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     if (!updated)
         return;
     m_lastRead.reset();
-    if (!ReplaceFile(m_fileName, QByteArrayView(updated->data(), static_cast<qsizetype>(updated->size()))))
+    if (!replaceFile(m_fileName, QByteArrayView(updated->data(), static_cast<qsizetype>(updated->size()))))
         throw fail();
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view ident, std::int32_t value)
+void TIniFile::writeInteger(std::string_view section, std::string_view ident, std::int32_t value)
 {
-    WriteString(section, ident, std::to_string(value));
+    writeString(section, ident, std::to_string(value));
 }

@@ -17,14 +17,14 @@ class TIniFile
 public:
     explicit TIniFile(QString fileName);
 
-    std::string ReadString(std::string_view section, std::string_view ident, std::string_view defaultValue) const;
-    std::int32_t ReadInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
+    std::string readString(std::string_view section, std::string_view ident, std::string_view defaultValue) const;
+    std::int32_t readInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
 
     // The file is replaced as a whole or not at all, and keeps its permissions; a failure
     // throws EIniFileException "Unable to write to <file>". Line breaks in the value are
     // written as blanks, which keeps the file's lines intact.
-    void WriteString(std::string_view section, std::string_view ident, std::string_view value);
-    void WriteInteger(std::string_view section, std::string_view ident, std::int32_t value);
+    void writeString(std::string_view section, std::string_view ident, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view ident, std::int32_t value);
 
 private:
     // The values of the version of the file read last; used again only while the file

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section, std::string_view countKey)
+std::vector<std::string> readNumberedList(const TIniFile &ini, std::string_view section, std::string_view countKey)
 {
-    const int count = std::min(ini.ReadInteger(section, countKey, 0), kMaxListEntries);
+    const int count = std::min(ini.readInteger(section, countKey, 0), kMaxListEntries);
     std::vector<std::string> entries;
     for (int k = 1; k <= count; ++k)
-        entries.push_back(ini.ReadString(section, std::to_string(k), {}));
+        entries.push_back(ini.readString(section, std::to_string(k), {}));
     return entries;
 }
 
-ChoiceList ReadChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey)
+ChoiceList readChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey)
 {
-    ChoiceList list{ReadNumberedList(ini, section, countKey), -1};
-    const int selected = ini.ReadInteger(section, "Default", 0);
+    ChoiceList list{readNumberedList(ini, section, countKey), -1};
+    const int selected = ini.readInteger(section, "Default", 0);
     if (selected >= 1 && static_cast<std::size_t>(selected) <= list.entries.size())
         list.selected = selected - 1;
     return list;

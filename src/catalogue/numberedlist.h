@@ -12,7 +12,7 @@
 // reads as that many so that a damaged file cannot exhaust memory.
 inline constexpr int kMaxListEntries = 10000;
 
-std::vector<std::string> ReadNumberedList(const TIniFile &ini, std::string_view section, std::string_view countKey);
+std::vector<std::string> readNumberedList(const TIniFile &ini, std::string_view section, std::string_view countKey);
 
 // A list of the configuration file with the entry its 1-based Default names; selected is
 // the entry's position, -1 when Default names none of them.
@@ -21,4 +21,4 @@ struct ChoiceList {
     int selected = -1;
 };
 
-ChoiceList ReadChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey);
+ChoiceList readChoiceList(const TIniFile &ini, std::string_view section, std::string_view countKey);

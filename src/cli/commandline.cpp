@@ -37,7 +37,7 @@ QString chooseProgramDir(const QCommandLineParser &parser, const QString &execut
         }
         const QString userDir =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentaporix");
-        if (UserProgramDirectory(executableDir, userDir).isEmpty())
+        if (userProgramDirectory(executableDir, userDir).isEmpty())
             return QStringLiteral("The program directory %1 cannot be made.").arg(userDir);
         programDir = withTrailingSeparator(userDir);
         return {};
@@ -83,23 +83,23 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 
 } // namespace
 
-ParsedCommandLine ParseArguments(const QStringList &arguments)
+ParsedCommandLine parseArguments(const QStringList &arguments)
 {
     return parse(arguments, nullptr);
 }
 
-ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir)
+ParsedCommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir)
 {
     return parse(arguments, &executableDir);
 }
 
-bool WantsWindow(const QStringList &arguments)
+bool wantsWindow(const QStringList &arguments)
 {
-    const ParsedCommandLine parsed = ParseArguments(arguments);
+    const ParsedCommandLine parsed = parseArguments(arguments);
     return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit;
 }
 
-QString UsageText()
+QString usageText()
 {
     return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [SITEFILE]]\n"
                           "Submits a web site to many search engines in one run.\n"

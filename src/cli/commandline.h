@@ -19,16 +19,16 @@ struct ParsedCommandLine {
 
 // zentaporix [--dir DIR] [--submit [SITEFILE]] | --help | --version, read without looking
 // at the file system: the program directory stays empty.
-ParsedCommandLine ParseArguments(const QStringList &arguments);
+ParsedCommandLine parseArguments(const QStringList &arguments);
 
 // The same, with the program directory: DIR, else the executable's directory, else, when
 // the user cannot write there (an installed program), the user's own
 // ~/.local/share/Zentaporix/.
-ParsedCommandLine ParseCommandLine(const QStringList &arguments, const QString &executableDir);
+ParsedCommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir);
 
 // Whether the command line asks for the window: a start that is no run from the command
 // line, no request for help or the version and no mistake. Anything else needs no display.
-bool WantsWindow(const QStringList &arguments);
+bool wantsWindow(const QStringList &arguments);
 
 // The text of --help.
-QString UsageText();
+QString usageText();

@@ -16,7 +16,7 @@ void copyIfMissing(const QString &from, const QString &to)
 
 } // namespace
 
-QString UserProgramDirectory(const QString &shippedDir, const QString &userDir)
+QString userProgramDirectory(const QString &shippedDir, const QString &userDir)
 {
     const QDir shipped(shippedDir);
     QDir user(userDir);

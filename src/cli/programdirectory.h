@@ -6,4 +6,4 @@
 // a directory of the user's, which receives a copy of each shipped data file it does not
 // hold yet. A file already there is never replaced, so the user's changes stay. Returns
 // an empty text when the directory cannot be made.
-QString UserProgramDirectory(const QString &shippedDir, const QString &userDir);
+QString userProgramDirectory(const QString &shippedDir, const QString &userDir);

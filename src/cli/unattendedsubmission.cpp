@@ -27,9 +27,9 @@ class SiteFileSource : public SubmissionSource
 {
 public:
     SiteFileSource(const ProgramFiles &files, const QString &siteFile)
-        : m_engines(ReadNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
+        : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
         , m_values(
-              SelectEntries(ReadSiteFile(siteFile, m_engines), ReadConfigurationLists(TIniFile(files.configuration()))))
+              selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
     }
 
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-int RunUnattendedSubmission(const StartOptions &options)
+int runUnattendedSubmission(const StartOptions &options)
 {
     if (!options.siteFile.isEmpty() && !QFileInfo(options.siteFile).isFile()) {
         std::fprintf(stderr, "zentaporix: the site file %s does not exist\n", qPrintable(options.siteFile));
@@ -53,7 +53,7 @@ int RunUnattendedSubmission(const StartOptions &options)
     }
     const ProgramFiles files(options.programDir);
     SubmissionRun run(files);
-    if (const auto proxy = ReadStoredProxy())
+    if (const auto proxy = readStoredProxy())
         run.http().setProxy(proxy->server, proxy->port);
     bool anyFailed = false;
     QObject::connect(&run, &SubmissionRun::engineDone, &run,
@@ -75,13 +75,13 @@ int RunUnattendedSubmission(const StartOptions &options)
     return anyFailed ? 1 : 0;
 }
 
-int StartWithoutWindow(int &argc, char **argv)
+int startWithoutWindow(int &argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentaporix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
     const ParsedCommandLine commandLine =
-        ParseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+        parseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
     if (!commandLine.error.isEmpty()) {
         std::fprintf(stderr, "zentaporix: %s\nTry 'zentaporix --help' for more information.\n",
                      qPrintable(commandLine.error));
@@ -89,7 +89,7 @@ int StartWithoutWindow(int &argc, char **argv)
     }
     switch (commandLine.request) {
     case ParsedCommandLine::Request::Help:
-        std::fputs(UsageText().toUtf8().constData(), stdout);
+        std::fputs(usageText().toUtf8().constData(), stdout);
         return 0;
     case ParsedCommandLine::Request::Version:
         printLine(QStringLiteral("zentaporix %1").arg(QCoreApplication::applicationVersion()));
@@ -97,5 +97,5 @@ int StartWithoutWindow(int &argc, char **argv)
     case ParsedCommandLine::Request::Start:
         break;
     }
-    return RunUnattendedSubmission(commandLine.options);
+    return runUnattendedSubmission(commandLine.options);
 }

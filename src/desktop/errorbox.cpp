@@ -12,19 +12,19 @@ namespace {
 void showErrorBox(const QString &message)
 {
     DesktopServices::instance().showMessage(QApplication::activeWindow(), DesktopServices::MessageKind::Error,
-                                            ApplicationTitle(), ErrorBoxText(message));
+                                            applicationTitle(), errorBoxText(message));
 }
 
 } // namespace
 
-QString ErrorBoxText(const QString &message)
+QString errorBoxText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > u'.')
         return message + u'.';
     return message;
 }
 
-void ShowCurrentException()
+void showCurrentException()
 {
     try {
         throw;

@@ -4,21 +4,21 @@
 
 // The message as the error box shows it: "." appended unless the last character already
 // sorts at or before ".".
-QString ErrorBoxText(const QString &message);
+QString errorBoxText(const QString &message);
 
 // The application's error box for the exception being handled; called from a catch block.
-void ShowCurrentException();
+void showCurrentException();
 
 // A handler whose exceptions go to the application's error box right where it is called,
 // so that they never unwind through the toolkit's code.
 template <typename Object>
-auto Guarded(Object *object, void (Object::*handler)())
+auto guarded(Object *object, void (Object::*handler)())
 {
     return [object, handler] {
         try {
             (object->*handler)();
         } catch (...) {
-            ShowCurrentException();
+            showCurrentException();
         }
     };
 }

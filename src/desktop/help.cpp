@@ -8,16 +8,16 @@
 
 // The application's help file lies at a fixed path that only some machines have; the copy
 // shipped in the program directory stands in for it everywhere else.
-void ShowHelpTopic(QWidget *parent, const QString &shippedHelpFile, int context)
+void showHelpTopic(QWidget *parent, const QString &shippedHelpFile, int context)
 {
-    const QString fixedFile = ApplicationHelpFile();
+    const QString fixedFile = applicationHelpFile();
     QString helpFile;
     if (QDir::isAbsolutePath(fixedFile) && QFileInfo::exists(fixedFile))
         helpFile = fixedFile;
     else if (QFileInfo::exists(shippedHelpFile))
         helpFile = shippedHelpFile;
     if (helpFile.isEmpty()) {
-        DesktopServices::instance().showMessage(parent, DesktopServices::MessageKind::Notice, ApplicationTitle(),
+        DesktopServices::instance().showMessage(parent, DesktopServices::MessageKind::Notice, applicationTitle(),
                                                 QStringLiteral("Cannot find the help file %1").arg(shippedHelpFile));
         return;
     }

@@ -3,7 +3,7 @@
 #include <QIcon>
 
 // The program's icon in the sizes a desktop uses, 32 x 32 among them.
-inline QIcon ProgramIcon()
+inline QIcon programIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})

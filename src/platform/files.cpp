@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-bool ReplaceFile(const QString &fileName, QByteArrayView bytes)
+bool replaceFile(const QString &fileName, QByteArrayView bytes)
 {
     QSaveFile file(fileName);
     // A buffer that could not be written shows at the flush, which commit would not report;

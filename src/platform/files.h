@@ -5,4 +5,4 @@
 
 // Replaces the file as a whole, or leaves it as it was and returns false: the bytes go to a
 // temporary file that takes the file's place only once all of them are on the disk.
-bool ReplaceFile(const QString &fileName, QByteArrayView bytes);
+bool replaceFile(const QString &fileName, QByteArrayView bytes);

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #endif
 
-FileStamp StampOf(const QString &fileName)
+FileStamp stampOf(const QString &fileName)
 {
 #ifdef _WIN32
     const QFileInfo info(fileName);
@@ -28,7 +28,7 @@ FileStamp StampOf(const QString &fileName)
 #endif
 }
 
-std::int64_t FileClockNowNs()
+std::int64_t fileClockNowNs()
 {
     return QDateTime::currentMSecsSinceEpoch() * 1000000;
 }

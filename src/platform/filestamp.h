@@ -16,7 +16,7 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
-FileStamp StampOf(const QString &fileName);
+FileStamp stampOf(const QString &fileName);
 
 // The time of the clock that stamps files, in nanoseconds.
-std::int64_t FileClockNowNs();
+std::int64_t fileClockNowNs();

@@ -63,7 +63,7 @@ void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink)
 
 void THttpCli::Abort()
 {
-    if (Busy())
+    if (busy())
         finish(false, "Connection aborted on request", 10004);
     else
         dropSocket();
@@ -71,12 +71,12 @@ void THttpCli::Abort()
 
 void THttpCli::request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink)
 {
-    if (Busy())
+    if (busy())
         throw std::logic_error("THttpCli: a request is already in progress");
     m_type = type;
     m_body = body;
     m_sink = &sink;
-    m_target = ParseHttpAddress(url);
+    m_target = parseHttpAddress(url);
     m_redirections = 0;
     m_finished = false;
     startAttempt();
@@ -121,7 +121,7 @@ void THttpCli::startAttempt()
 
     m_throughProxy = !m_proxy.empty();
     m_tunnel = m_throughProxy && m_target.isHttps();
-    const auto endpoint = m_throughProxy ? ProxyEndpoint(m_proxy, m_proxyPort) : TargetEndpoint(m_target);
+    const auto endpoint = m_throughProxy ? proxyEndpoint(m_proxy, m_proxyPort) : targetEndpoint(m_target);
     if (!endpoint)
         return finish(false, m_throughProxy ? "Invalid proxy port" : "Invalid port in the address", 0);
     m_connectHost = endpoint->host;
@@ -232,10 +232,10 @@ void THttpCli::sendRequest()
     const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
                                m_throughProxy && !m_tunnel, kContentTypePost, static_cast<std::uint64_t>(m_bodyLength)};
     std::string header;
-    for (std::string line : HttpRequestLines(spec)) {
+    for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
             m_events.OnCommand(line);
-        if (!Busy())
+        if (!busy())
             return;
         header += line + "\r\n";
     }
@@ -290,7 +290,7 @@ void THttpCli::receive(std::string_view data)
         const std::size_t headerBytes = m_header.feed(data);
         if (!linesStarted && m_header.linesStarted() && m_events.OnHeaderBegin) {
             m_events.OnHeaderBegin();
-            if (!Busy())
+            if (!busy())
                 return;
         }
         if (m_header.hasStatusLine() && m_header.statusCode() >= 400)
@@ -310,7 +310,7 @@ void THttpCli::receive(std::string_view data)
         return;
     if (m_rcvdCount == 0 && m_events.OnDocBegin) {
         m_events.OnDocBegin();
-        if (!Busy())
+        if (!busy())
             return;
     }
     const auto length = static_cast<qint64>(data.size());
@@ -330,7 +330,7 @@ void THttpCli::remoteClosed()
     case Phase::ReceivingHeader:
     case Phase::ReceivingBody:
         readyRead();
-        if (Busy())
+        if (busy())
             finish(true);
         return;
     default:
@@ -340,7 +340,7 @@ void THttpCli::remoteClosed()
 
 void THttpCli::socketFailed()
 {
-    if (!m_socket || !Busy())
+    if (!m_socket || !busy())
         return;
     const QAbstractSocket::SocketError error = m_socket->error();
     const QString systemText = m_socket->errorString();
@@ -348,7 +348,7 @@ void THttpCli::socketFailed()
         return remoteClosed();
     if (m_phase == Phase::Encrypting || error == QAbstractSocket::SslHandshakeFailedError)
         return finish(false, ansi::fromUnicode(systemText), 0);
-    const SocketErrorText winsock = WinsockError(error, systemText);
+    const SocketErrorText winsock = winsockError(error, systemText);
     if (m_phase != Phase::Connecting)
         return finish(false, withCode(winsock), winsock.code);
     if (!m_addresses.isEmpty())
@@ -368,7 +368,7 @@ void THttpCli::redirect(const std::string &location)
         next = m_target;
         next.path = location;
     } else {
-        next = ParseHttpAddress(location);
+        next = parseHttpAddress(location);
         if (location.find("://") == std::string::npos || (next.scheme != "http" && next.scheme != "https"))
             return finish(false, "Unsupported redirection", 0);
     }

@@ -58,11 +58,11 @@ public:
     // Ends the request in progress as failed; no effect when none is in progress.
     void Abort();
 
-    bool Busy() const { return m_phase != Phase::Idle; }
-    const std::string &ErrorText() const { return m_errorText; }
-    const Outcome &LastOutcome() const { return m_outcome; }
-    qint64 SentCount() const { return m_sentCount; }
-    qint64 RcvdCount() const { return m_rcvdCount; }
+    bool busy() const { return m_phase != Phase::Idle; }
+    const std::string &errorText() const { return m_errorText; }
+    const Outcome &lastOutcome() const { return m_outcome; }
+    qint64 sentCount() const { return m_sentCount; }
+    qint64 rcvdCount() const { return m_rcvdCount; }
 
     static constexpr int kMaxRedirections = 20;
     static constexpr qint64 kSendChunkSize = 8192;

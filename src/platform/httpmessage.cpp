@@ -37,7 +37,7 @@ std::string HttpAddress::absolute() const
     return address + path;
 }
 
-HttpAddress ParseHttpAddress(std::string_view address)
+HttpAddress parseHttpAddress(std::string_view address)
 {
     HttpAddress parsed;
     std::string_view rest = address;
@@ -81,7 +81,7 @@ std::optional<std::uint16_t> TcpPortOf(std::string_view text)
     return ntohs(static_cast<std::uint16_t>(service->s_port));
 }
 
-std::optional<HttpEndpoint> TargetEndpoint(const HttpAddress &target)
+std::optional<HttpEndpoint> targetEndpoint(const HttpAddress &target)
 {
     if (target.portText.empty())
         return HttpEndpoint{target.host, static_cast<std::uint16_t>(target.isHttps() ? 443 : 80)};
@@ -91,9 +91,9 @@ std::optional<HttpEndpoint> TargetEndpoint(const HttpAddress &target)
     return HttpEndpoint{target.host, *port};
 }
 
-std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_view proxyPort)
+std::optional<HttpEndpoint> proxyEndpoint(std::string_view proxy, std::string_view proxyPort)
 {
-    const HttpAddress address = ParseHttpAddress(proxy);
+    const HttpAddress address = parseHttpAddress(proxy);
     const std::string_view portText = !address.portText.empty() ? std::string_view(address.portText) : proxyPort;
     const auto port = portText.empty() ? std::optional<std::uint16_t>(80) : TcpPortOf(portText);
     if (!port)
@@ -101,7 +101,7 @@ std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_vi
     return HttpEndpoint{address.host, *port};
 }
 
-std::vector<std::string> HttpRequestLines(const HttpRequestHead &request)
+std::vector<std::string> httpRequestLines(const HttpRequestHead &request)
 {
     const std::string target = request.throughProxy ? request.target.absolute() : request.target.path;
     if (request.method == HttpMethod::Get)

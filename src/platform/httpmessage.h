@@ -19,7 +19,7 @@ struct HttpAddress {
     std::string absolute() const;
 };
 
-HttpAddress ParseHttpAddress(std::string_view address);
+HttpAddress parseHttpAddress(std::string_view address);
 
 // A TCP port given as a decimal number or as a service name ("http"); nothing when it is
 // neither.
@@ -33,11 +33,11 @@ struct HttpEndpoint {
 
 // The target's host at the port its address names, else 80 (443 for https); nothing when
 // the port it names is no port.
-std::optional<HttpEndpoint> TargetEndpoint(const HttpAddress &target);
+std::optional<HttpEndpoint> targetEndpoint(const HttpAddress &target);
 
 // The proxy's host at the port the proxy address names, else proxyPort, else 80; nothing
 // when that port is neither a number nor a service name.
-std::optional<HttpEndpoint> ProxyEndpoint(std::string_view proxy, std::string_view proxyPort);
+std::optional<HttpEndpoint> proxyEndpoint(std::string_view proxy, std::string_view proxyPort);
 
 enum class HttpMethod { Get, Post };
 
@@ -50,7 +50,7 @@ struct HttpRequestHead {
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.
-std::vector<std::string> HttpRequestLines(const HttpRequestHead &request);
+std::vector<std::string> httpRequestLines(const HttpRequestHead &request);
 
 // Reads a reply header as it arrives: lines end at LF, a CR before the LF is dropped.
 class HttpReplyHeader

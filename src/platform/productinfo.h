@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-inline QString ApplicationTitle()
+inline QString applicationTitle()
 {
     return QStringLiteral("Zentaporix v1.0");
 }
 
-inline QString ApplicationHelpFile()
+inline QString applicationHelpFile()
 {
     return QStringLiteral("D:\\DATA\\Zentaporix\\Zentaporix.hlp");
 }
@@ -19,7 +19,7 @@ inline constexpr std::string_view kProductPage = "https://www.zentaporix.example
 inline constexpr std::string_view kAuthorPage = "https://www.zentaporix.example/author/";
 inline constexpr std::string_view kCreditedPage = "https://www.zentaporix.example/credits/";
 
-inline QString LinkText(std::string_view address)
+inline QString linkText(std::string_view address)
 {
     return QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size()));
 }

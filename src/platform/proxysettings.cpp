@@ -25,7 +25,7 @@ bool isNumber(const QVariant &value)
 
 } // namespace
 
-std::optional<ProxySettings> ReadStoredProxy()
+std::optional<ProxySettings> readStoredProxy()
 {
     const QSettings settings = userSettings();
     if (settings.status() != QSettings::NoError)
@@ -37,7 +37,7 @@ std::optional<ProxySettings> ReadStoredProxy()
     return ProxySettings{ansi::fromUnicode(server.toString()), ansi::fromUnicode(port.toString())};
 }
 
-void StoreProxy(const ProxySettings &proxy)
+void storeProxy(const ProxySettings &proxy)
 {
     QSettings settings = userSettings();
     settings.setValue(kProxyServer, ansi::toUnicode(proxy.server));

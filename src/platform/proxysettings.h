@@ -13,6 +13,6 @@ struct ProxySettings {
 // Windows, ~/.config/Ovrand/Zentaporix.conf on Linux. Nothing when the store cannot be
 // read; a stored value of another type than text (or a number for the port) gives an
 // empty server and port.
-std::optional<ProxySettings> ReadStoredProxy();
+std::optional<ProxySettings> readStoredProxy();
 // Throws ESettingsError "Failed to set data for 'ProxyServer'" when the store does not take it.
-void StoreProxy(const ProxySettings &proxy);
+void storeProxy(const ProxySettings &proxy);

@@ -2,7 +2,7 @@
 
 #include "platform/ansi.h"
 
-SocketErrorText WinsockError(QAbstractSocket::SocketError error, const QString &systemText)
+SocketErrorText winsockError(QAbstractSocket::SocketError error, const QString &systemText)
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:

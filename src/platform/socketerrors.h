@@ -11,4 +11,4 @@ struct SocketErrorText {
     std::string description;
 };
 
-SocketErrorText WinsockError(QAbstractSocket::SocketError error, const QString &systemText);
+SocketErrorText winsockError(QAbstractSocket::SocketError error, const QString &systemText);

@@ -9,7 +9,7 @@ bool isLetterOrDigit(unsigned char byte)
 
 } // namespace
 
-std::string UrlEncode(std::string_view text)
+std::string urlEncode(std::string_view text)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string encoded;

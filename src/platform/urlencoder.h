@@ -5,7 +5,7 @@
 
 // Form encoding byte by byte: letters and digits stay, the space becomes "+", every other
 // byte becomes "%" and two upper-case hexadecimal digits.
-std::string UrlEncode(std::string_view text);
+std::string urlEncode(std::string_view text);
 
 // The URL encoder as the run uses it: a text in InputString, its encoded form out.
 class TNMURL
@@ -13,5 +13,5 @@ class TNMURL
 public:
     std::string InputString;
 
-    std::string Encode() const { return UrlEncode(InputString); }
+    std::string encode() const { return urlEncode(InputString); }
 };

@@ -12,28 +12,28 @@ std::string formData(const TIniFile &catalogue, const std::string &engineSection
                      const std::function<std::string()> &engineCategory)
 {
     // The run counts the fields in one byte.
-    const int fields = std::min(catalogue.ReadInteger(engineSection, "NumOfInputs", 0), 255);
+    const int fields = std::min(catalogue.readInteger(engineSection, "NumOfInputs", 0), 255);
     std::string data;
     for (int k = 1; k <= fields; ++k) {
         const std::string number = std::to_string(k);
         if (k > 1)
             data += '&';
-        data += UrlEncode(catalogue.ReadString(engineSection, "Input" + number, {}));
+        data += urlEncode(catalogue.readString(engineSection, "Input" + number, {}));
         data += '=';
-        data += UrlEncode(
-            ExpandPlaceholder(catalogue.ReadString(engineSection, "Value" + number, {}), site, engineCategory));
+        data += urlEncode(
+            expandPlaceholder(catalogue.readString(engineSection, "Value" + number, {}), site, engineCategory));
     }
     return data;
 }
 
 } // namespace
 
-std::optional<EngineRequest> BuildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
+std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
                                                 const SiteValues &site,
                                                 const std::function<std::string()> &engineCategory)
 {
-    const std::string action = catalogue.ReadString(engineSection, "Action", {});
-    const std::string method = ansi::upper(catalogue.ReadString(engineSection, "Method", {}));
+    const std::string action = catalogue.readString(engineSection, "Action", {});
+    const std::string method = ansi::upper(catalogue.readString(engineSection, "Method", {}));
     if (action.empty() || method.empty())
         return std::nullopt;
     std::string data = formData(catalogue, engineSection, site, engineCategory);

@@ -21,6 +21,6 @@ struct EngineRequest {
 // site; nothing when the section has no Action or no Method, which leaves the engine out.
 // Field names and values are form encoded; the engine category is asked for only when a
 // value names it.
-std::optional<EngineRequest> BuildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
+std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
                                                 const SiteValues &site,
                                                 const std::function<std::string()> &engineCategory);

@@ -43,7 +43,7 @@ std::string withCharacterReferences(std::string_view text)
 
 } // namespace
 
-TLogLines::TLogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn)
+LogLines::LogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn)
     : m_lines{
         "<html>",
         "<head><title>Zentaporix v1.0 Log File</title></head>",
@@ -62,22 +62,22 @@ TLogLines::TLogLines(std::string_view siteTitle, std::string_view siteUrl, std::
 {
 }
 
-void TLogLines::AddSuccess(std::string_view engineSection, std::string_view responseFile)
+void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
     m_lines.emplace_back("<td>OK</td>");
-    const std::string link = FileLink(responseFile);
+    const std::string link = fileLink(responseFile);
     m_lines.push_back(join({"<td><a href=\"", link, "\">", responseFile, "</a></td></tr>"}));
 }
 
-void TLogLines::AddFailure(std::string_view engineSection, std::string_view errorText)
+void LogLines::addFailure(std::string_view engineSection, std::string_view errorText)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
     m_lines.emplace_back("<td>Failed</td>");
     m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
 }
 
-void TLogLines::AddFooter(std::string_view productPage)
+void LogLines::addFooter(std::string_view productPage)
 {
     m_lines.emplace_back("</table>");
     m_lines.emplace_back("<hr WIDTH=\"100%\">");
@@ -87,18 +87,18 @@ void TLogLines::AddFooter(std::string_view productPage)
     m_lines.emplace_back("</body></html>");
 }
 
-void TLogLines::SaveToFile(const QString &fileName) const
+void LogLines::saveToFile(const QString &fileName) const
 {
     QByteArray content;
     for (const auto &line : m_lines) {
         content.append(line.data(), static_cast<qsizetype>(line.size()));
         content.append("\r\n");
     }
-    if (!ReplaceFile(fileName, content))
+    if (!replaceFile(fileName, content))
         throw EFCreateError(fileName);
 }
 
-std::string RunMoment(const QDateTime &moment, const QLocale &locale)
+std::string runMoment(const QDateTime &moment, const QLocale &locale)
 {
     const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
     const QTime time = moment.time();
@@ -110,7 +110,7 @@ std::string RunMoment(const QDateTime &moment, const QLocale &locale)
     return ansi::fromUnicode(date + u' ' + locale.toString(moment.time(), format));
 }
 
-std::string FileLink(std::string_view path)
+std::string fileLink(std::string_view path)
 {
     return join({path.starts_with('/') ? "file://" : "file:///", path});
 }

@@ -10,21 +10,21 @@
 
 // The lines of the log file of a run, collected in memory and written once at its end.
 // Texts are code page bytes; each line is written with CR LF.
-class TLogLines
+class LogLines
 {
 public:
     // The header: the site's title and URL and the moment of the run as `submittedOn`.
-    TLogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn);
+    LogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn);
 
-    void AddSuccess(std::string_view engineSection, std::string_view responseFile);
+    void addSuccess(std::string_view engineSection, std::string_view responseFile);
     // The error text shows as plain text: its markup characters become character references.
-    void AddFailure(std::string_view engineSection, std::string_view errorText);
-    void AddFooter(std::string_view productPage);
+    void addFailure(std::string_view engineSection, std::string_view errorText);
+    void addFooter(std::string_view productPage);
 
-    const std::vector<std::string> &Lines() const { return m_lines; }
+    const std::vector<std::string> &lines() const { return m_lines; }
 
     // Replaces the file as a whole; throws EFCreateError when it cannot be written.
-    void SaveToFile(const QString &fileName) const;
+    void saveToFile(const QString &fileName) const;
 
 private:
     std::vector<std::string> m_lines;
@@ -32,7 +32,7 @@ private:
 
 // The date in the short format of the user's locale, a blank and the time with seconds,
 // the time left out at exactly midnight.
-std::string RunMoment(const QDateTime &moment, const QLocale &locale);
+std::string runMoment(const QDateTime &moment, const QLocale &locale);
 
 // The link to a local file as the log writes it.
-std::string FileLink(std::string_view path);
+std::string fileLink(std::string_view path);

@@ -48,7 +48,7 @@ void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::
     wordLimit = limitOrZero(words.substr(0, words.find(',')));
 }
 
-std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
+std::string expandPlaceholder(std::string_view value, const SiteValues &site,
                               const std::function<std::string()> &engineCategory)
 {
     if (value.empty() || value.front() != '%')
@@ -86,19 +86,19 @@ std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
     return {};
 }
 
-std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition)
+std::string engineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition)
 {
     std::int32_t entry = choice;
     if (entry == 0)
-        entry = categoryFile.ReadInteger("Automatic", std::to_string(mainCategoryPosition + 1), 0);
-    return GetCategoryValue(categoryFile.ReadString("Original", std::to_string(entry), {}));
+        entry = categoryFile.readInteger("Automatic", std::to_string(mainCategoryPosition + 1), 0);
+    return GetCategoryValue(categoryFile.readString("Original", std::to_string(entry), {}));
 }
 
-std::string EngineCategory(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile)
+std::string categoryOfEngine(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile)
 {
     if (!categoryFile)
         return {};
     const bool hasRoom = engineIndex >= 0 && static_cast<std::size_t>(engineIndex) < site.engineCategory.size();
     const std::uint8_t choice = hasRoom ? site.engineCategory[static_cast<std::size_t>(engineIndex)] : 0;
-    return EngineCategoryValue(TIniFile(*categoryFile), choice, site.categoryPosition);
+    return engineCategoryValue(TIniFile(*categoryFile), choice, site.categoryPosition);
 }

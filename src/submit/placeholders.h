@@ -18,13 +18,13 @@ void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::
 // One catalogue value turned into the text that is sent: a literal unchanged, a
 // placeholder replaced by the site value it names (empty for an unknown name). The engine
 // category is asked for only when the value names it.
-std::string ExpandPlaceholder(std::string_view value, const SiteValues &site,
+std::string expandPlaceholder(std::string_view value, const SiteValues &site,
                               const std::function<std::string()> &engineCategory);
 
 // The engine's category value: entry `choice` of its category file, or, when the choice
 // is 0, the entry that the file maps the main category to (key 0 when none is selected).
-std::string EngineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition);
+std::string engineCategoryValue(const TIniFile &categoryFile, std::uint8_t choice, int mainCategoryPosition);
 
 // The category value of the engine at engineIndex of the automatic list for the site, from
 // the engine's category file; empty when it has none.
-std::string EngineCategory(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile);
+std::string categoryOfEngine(const SiteValues &site, int engineIndex, const std::optional<QString> &categoryFile);

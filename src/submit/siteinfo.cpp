@@ -28,12 +28,12 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 std::string readLines(const TIniFile &ini, const SiteField &field)
 {
-    const int count = std::min(ini.ReadInteger(field.section, "NumOf" + std::string(field.key), 0), kMaxListEntries);
+    const int count = std::min(ini.readInteger(field.section, "NumOf" + std::string(field.key), 0), kMaxListEntries);
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += kLineBreak;
-        text += ini.ReadString(field.section, std::string(field.key) + std::to_string(i), {});
+        text += ini.readString(field.section, std::string(field.key) + std::to_string(i), {});
     }
     return text;
 }
@@ -41,9 +41,9 @@ std::string readLines(const TIniFile &ini, const SiteField &field)
 void writeLines(TIniFile &ini, const SiteField &field, std::string_view text)
 {
     const auto lines = linesOf(text);
-    ini.WriteInteger(field.section, "NumOf" + std::string(field.key), static_cast<std::int32_t>(lines.size()));
+    ini.writeInteger(field.section, "NumOf" + std::string(field.key), static_cast<std::int32_t>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        ini.WriteString(field.section, std::string(field.key) + std::to_string(i), lines[i]);
+        ini.writeString(field.section, std::string(field.key) + std::to_string(i), lines[i]);
 }
 
 std::size_t enginesWithChoice(const std::vector<std::string> &engineCaptions)
@@ -62,17 +62,17 @@ std::string entryAt(const ChoiceList &list, int &position)
 
 } // namespace
 
-SiteInfo ReadSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions)
+SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions)
 {
     const TIniFile ini(fileName);
     SiteInfo site;
     for (const SiteField &field : kSiteFields) {
         switch (field.kind) {
         case SiteField::Kind::Text:
-            site.*field.text = ini.ReadString(field.section, field.key, {});
+            site.*field.text = ini.readString(field.section, field.key, {});
             break;
         case SiteField::Kind::Position:
-            site.*field.position = ini.ReadInteger(field.section, field.key, 0);
+            site.*field.position = ini.readInteger(field.section, field.key, 0);
             break;
         case SiteField::Kind::Description:
             site.*field.text = readLines(ini, field);
@@ -80,24 +80,24 @@ SiteInfo ReadSiteFile(const QString &fileName, const std::vector<std::string> &e
         }
     }
     for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
-        if (IsCategoryCaption(engineCaptions[position]))
+        if (isCategoryCaption(engineCaptions[position]))
             site.engineCategory[position] =
-                static_cast<std::uint8_t>(ini.ReadInteger(GetEngineSection(engineCaptions[position]), "Category", 0));
+                static_cast<std::uint8_t>(ini.readInteger(GetEngineSection(engineCaptions[position]), "Category", 0));
     }
     return site;
 }
 
-void WriteSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
+void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
 {
     TIniFile ini(fileName);
-    ini.WriteString("Zentaporix", "Version", "1.0");
+    ini.writeString("Zentaporix", "Version", "1.0");
     for (const SiteField &field : kSiteFields) {
         switch (field.kind) {
         case SiteField::Kind::Text:
-            ini.WriteString(field.section, field.key, site.*field.text);
+            ini.writeString(field.section, field.key, site.*field.text);
             break;
         case SiteField::Kind::Position:
-            ini.WriteInteger(field.section, field.key, site.*field.position);
+            ini.writeInteger(field.section, field.key, site.*field.position);
             break;
         case SiteField::Kind::Description:
             writeLines(ini, field, site.*field.text);
@@ -105,12 +105,12 @@ void WriteSiteFile(const QString &fileName, const SiteInfo &site, const std::vec
         }
     }
     for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
-        if (IsCategoryCaption(engineCaptions[position]))
-            ini.WriteInteger(GetEngineSection(engineCaptions[position]), "Category", site.engineCategory[position]);
+        if (isCategoryCaption(engineCaptions[position]))
+            ini.writeInteger(GetEngineSection(engineCaptions[position]), "Category", site.engineCategory[position]);
     }
 }
 
-SiteValues SelectEntries(const SiteInfo &site, const ConfigurationLists &lists)
+SiteValues selectEntries(const SiteInfo &site, const ConfigurationLists &lists)
 {
     SiteValues values{site, {}, {}};
     entryAt(lists.categories, values.categoryPosition);

@@ -79,10 +79,10 @@ inline constexpr SiteField kSiteFields[] = {
 // A site file and the automatic list whose category engines (captions holding "Category")
 // among the first kEngineCategoryCapacity keep their choice in it, in the engine's section.
 // A missing file or key reads as empty text and position 0.
-SiteInfo ReadSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions);
+SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions);
 // Writes key by key, each key replaced in place and every other byte kept; a write that
 // fails throws EIniFileException "Unable to write to <file>".
-void WriteSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions);
+void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions);
 
 // What placeholders are filled from: the site info with the texts of the entries its
 // positions select (empty when none).
@@ -93,4 +93,4 @@ struct SiteValues : SiteInfo {
 
 // The values of a site info as the window shows them: a position outside its list becomes
 // -1 and selects nothing.
-SiteValues SelectEntries(const SiteInfo &site, const ConfigurationLists &lists);
+SiteValues selectEntries(const SiteInfo &site, const ConfigurationLists &lists);

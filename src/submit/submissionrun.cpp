@@ -34,7 +34,7 @@ void SubmissionRun::run(const SubmissionSource &source)
 {
     QDir().mkpath(m_files.reportDir());
     const SiteValues atStart = source.siteValues();
-    TLogLines log(atStart.title, atStart.url, RunMoment(QDateTime::currentDateTime(), QLocale::system()));
+    LogLines log(atStart.title, atStart.url, runMoment(QDateTime::currentDateTime(), QLocale::system()));
     FStopRequested = false;
     const TIniFile catalogue(m_files.catalogue());
     for (int position = 0; position < source.engineCount(); ++position) {
@@ -42,8 +42,8 @@ void SubmissionRun::run(const SubmissionSource &source)
             continue;
         const std::string section = GetEngineSection(source.engineCaption(position));
         const SiteValues site = source.siteValues();
-        const auto request = BuildEngineRequest(
-            catalogue, section, site, [&] { return EngineCategory(site, position, m_files.categoryFile(section)); });
+        const auto request = buildEngineRequest(
+            catalogue, section, site, [&] { return categoryOfEngine(site, position, m_files.categoryFile(section)); });
         if (!request)
             continue;
         submitEngine(section, *request, log);
@@ -52,11 +52,11 @@ void SubmissionRun::run(const SubmissionSource &source)
         if (FStopRequested)
             break;
     }
-    log.AddFooter(kProductPage);
-    log.SaveToFile(m_files.logFile());
+    log.addFooter(kProductPage);
+    log.saveToFile(m_files.logFile());
 }
 
-void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, TLogLines &log)
+void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, LogLines &log)
 {
     const QString sectionText = ansi::toUnicode(section);
     Q_EMIT engineStarted(sectionText);
@@ -86,14 +86,14 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         }
     } catch (const EHttpException &) {
         success = false;
-        errorText = HttpCli1.ErrorText();
+        errorText = HttpCli1.errorText();
     }
     response.close();
 
     if (success)
-        log.AddSuccess(section, ansi::fromUnicode(path));
+        log.addSuccess(section, ansi::fromUnicode(path));
     else
-        log.AddFailure(section, errorText);
+        log.addFailure(section, errorText);
     Q_EMIT engineDone(sectionText, success ? QStringLiteral("OK") : QStringLiteral("Failed"),
                       success ? path : ansi::toUnicode(errorText));
 }
@@ -128,7 +128,7 @@ void SubmissionRun::HttpCli1SendBegin()
 
 void SubmissionRun::HttpCli1SendData()
 {
-    Q_EMIT statusChanged(QStringLiteral("Sending %1 bytes data").arg(HttpCli1.SentCount()));
+    Q_EMIT statusChanged(QStringLiteral("Sending %1 bytes data").arg(HttpCli1.sentCount()));
 }
 
 void SubmissionRun::HttpCli1DocBegin()
@@ -138,7 +138,7 @@ void SubmissionRun::HttpCli1DocBegin()
 
 void SubmissionRun::HttpCli1DocData()
 {
-    Q_EMIT statusChanged(QStringLiteral("Receiving %1 bytes data ").arg(HttpCli1.RcvdCount()));
+    Q_EMIT statusChanged(QStringLiteral("Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
 }
 
 void SubmissionRun::HttpCli1RequestDone()

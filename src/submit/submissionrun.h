@@ -9,7 +9,7 @@
 #include <string>
 
 struct EngineRequest;
-class TLogLines;
+class LogLines;
 
 // What a run asks of its owner. It asks again each time it reaches an engine, so a change
 // made during a run reaches the engines after it.
@@ -53,7 +53,7 @@ Q_SIGNALS:
     void engineDone(const QString &engineSection, const QString &status, const QString &detail);
 
 private:
-    void submitEngine(const std::string &section, const EngineRequest &request, TLogLines &log);
+    void submitEngine(const std::string &section, const EngineRequest &request, LogLines &log);
 
     void HttpCli1Command(std::string &line);
     void HttpCli1HeaderBegin();

@@ -11,7 +11,7 @@ namespace {
 
 void openWebPage(std::string_view address)
 {
-    DesktopServices::instance().openInShell(LinkText(address));
+    DesktopServices::instance().openInShell(linkText(address));
 }
 
 QString link(const QString &text)
@@ -28,15 +28,15 @@ TFormAbout::TFormAbout(QWidget *parent)
     setFixedSize(size());
     ui.Image1->setPixmap(QIcon(QStringLiteral(":/icons/zentaporix-32.png")).pixmap(32, 32));
     ui.Label4->setText(link(ui.Label4->text()));
-    ui.Label8->setText(link(LinkText(kCreditedPage)));
+    ui.Label8->setText(link(linkText(kCreditedPage)));
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     ui.BitBtn1->setFocus();
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui.BitBtn2, &QPushButton::clicked, this, Guarded(this, &TFormAbout::BitBtn2Click));
-    connect(ui.Label4, &QLabel::linkActivated, this, Guarded(this, &TFormAbout::Label4Click));
-    connect(ui.Label8, &QLabel::linkActivated, this, Guarded(this, &TFormAbout::Label8Click));
+    connect(ui.BitBtn2, &QPushButton::clicked, this, guarded(this, &TFormAbout::BitBtn2Click));
+    connect(ui.Label4, &QLabel::linkActivated, this, guarded(this, &TFormAbout::Label4Click));
+    connect(ui.Label8, &QLabel::linkActivated, this, guarded(this, &TFormAbout::Label8Click));
 }
 
 void TFormAbout::BitBtn2Click()

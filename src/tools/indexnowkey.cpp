@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-bool IsValidIndexNowKey(std::string_view key)
+bool isValidIndexNowKey(std::string_view key)
 {
     const auto allowed = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
@@ -13,7 +13,7 @@ bool IsValidIndexNowKey(std::string_view key)
     return key.size() >= 8 && key.size() <= 128 && std::all_of(key.begin(), key.end(), allowed);
 }
 
-std::string NewIndexNowKey()
+std::string newIndexNowKey()
 {
     static constexpr char kHexDigits[] = "0123456789abcdef";
     std::array<quint32, 4> random;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // An IndexNow key is 8 to 128 characters of a-z, A-Z, 0-9 and "-".
-bool IsValidIndexNowKey(std::string_view key);
+bool isValidIndexNowKey(std::string_view key);
 
 // A new key: 32 lower-case hexadecimal characters from the system's secure random source.
-std::string NewIndexNowKey();
+std::string newIndexNowKey();

@@ -19,19 +19,19 @@ TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
     ui.BitBtnSaveKeyFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(ui.BitBtnGenerate, &QPushButton::clicked, this, Guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
+    connect(ui.BitBtnGenerate, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
     connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this,
-            Guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
+            guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TFormIndexNowKey::keyIsValid()
 {
-    if (IsValidIndexNowKey(key().toStdString()))
+    if (isValidIndexNowKey(key().toStdString()))
         return true;
     DesktopServices::instance().showMessage(
-        this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(),
+        this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
         QStringLiteral("An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, "
                        "the digits 0 to 9 and \"-\"."));
     return false;
@@ -46,7 +46,7 @@ void TFormIndexNowKey::accept()
 
 void TFormIndexNowKey::BitBtnGenerateClick()
 {
-    ui.EditKey->setText(QString::fromStdString(NewIndexNowKey()));
+    ui.EditKey->setText(QString::fromStdString(newIndexNowKey()));
 }
 
 void TFormIndexNowKey::BitBtnSaveKeyFileClick()
@@ -58,6 +58,6 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
                                                  key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    if (!ReplaceFile(fileName, key().toLatin1()))
+    if (!replaceFile(fileName, key().toLatin1()))
         throw EFCreateError(fileName);
 }

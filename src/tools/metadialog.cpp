@@ -24,16 +24,16 @@ TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString
     ui.EditKeywords->setText(keywordLine);
     ui.MemoDescription->setPlainText(description);
 
-    connect(ui.BitBtn1, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn1Click));
-    connect(ui.BitBtn4, &QPushButton::clicked, this, Guarded(this, &TFormMeta::BitBtn4Click));
+    connect(ui.BitBtn1, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn1Click));
+    connect(ui.BitBtn4, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn4Click));
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, m_helpFile, 40); });
+    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { showHelpTopic(this, m_helpFile, 40); });
 }
 
 void TFormMeta::BitBtn1Click()
 {
     const auto missing = [this](const QString &text) {
-        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, ApplicationTitle(),
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
                                                 text);
     };
     if (ui.EditKeywords->text().isEmpty())
@@ -42,7 +42,7 @@ void TFormMeta::BitBtn1Click()
         return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
     const QString description = ui.MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     ui.MemoMetaTag->setPlainText(
-        ansi::toUnicode(MetaTagText(ansi::fromUnicode(ui.EditKeywords->text()), ansi::fromUnicode(description))));
+        ansi::toUnicode(metaTagText(ansi::fromUnicode(ui.EditKeywords->text()), ansi::fromUnicode(description))));
 }
 
 // The memo shows its lines with plain line breaks; the clipboard gets them as CR LF.

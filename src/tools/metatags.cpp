@@ -2,7 +2,7 @@
 
 #include "submit/keywords.h"
 
-std::string MetaTagText(std::string_view keywordLine, std::string_view description)
+std::string metaTagText(std::string_view keywordLine, std::string_view description)
 {
     return "<META name=\"Keywords\" content=\"" + FormatKeywords(keywordLine, ',') + "\">\r\n"
         + "<META name=\"Description\" content=\"" + JoinLines(description) + "\">\r\n";

@@ -37,7 +37,7 @@ void TestApplication::errorBoxText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+    QCOMPARE(::errorBoxText(message), shown);
 }
 
 void TestApplication::exceptionFromHandlerReachesErrorBoxAndProgramGoesOn()

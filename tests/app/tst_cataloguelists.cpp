@@ -165,9 +165,9 @@ void TestCatalogueLists::configurationLists()
     QCOMPARE(entriesOf(controlOf<QComboBox>(window.get(), "ComboCountry")), countries);
     // The defaults hold until the default site file is loaded right after.
     const TIniFile ini(dir.filePath(QStringLiteral("Config.ini")));
-    QCOMPARE(ReadChoiceList(ini, "Category", "NumOfCategories").selected, category);
-    QCOMPARE(ReadChoiceList(ini, "Language", "NumOfLanguages").selected, language);
-    QCOMPARE(ReadChoiceList(ini, "Country", "NumOfCountries").selected, country);
+    QCOMPARE(readChoiceList(ini, "Category", "NumOfCategories").selected, category);
+    QCOMPARE(readChoiceList(ini, "Language", "NumOfLanguages").selected, language);
+    QCOMPARE(readChoiceList(ini, "Country", "NumOfCountries").selected, country);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestCatalogueLists)

@@ -217,7 +217,7 @@ void TestPageWorkflow::helpWithoutHelpFileSaysSo()
     QVERIFY(m_services->helpRequests.isEmpty());
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->messages.constFirst().kind, Kind::Notice);
-    QCOMPARE(m_services->messages.constFirst().caption, ApplicationTitle());
+    QCOMPARE(m_services->messages.constFirst().caption, applicationTitle());
     QVERIFY2(m_services->messages.constFirst().text.contains(m_dir->filePath(QStringLiteral("Zentaporix.hlp"))),
              qPrintable(m_services->messages.constFirst().text));
 }

@@ -114,7 +114,7 @@ void TestIniFile::readsText()
     ProgramDir dir;
     dir.write(QStringLiteral("a.ini"), content);
     const TIniFile ini(dir.filePath(QStringLiteral("a.ini")));
-    QCOMPARE(bytes(ini.ReadString(text(section), text(key), kMissing)), expected);
+    QCOMPARE(bytes(ini.readString(text(section), text(key), kMissing)), expected);
 }
 
 void TestIniFile::readsInteger_data()
@@ -157,15 +157,15 @@ void TestIniFile::readsInteger()
     ProgramDir dir;
     dir.write(QStringLiteral("a.ini"), "[S]\r\nn=" + value + "\r\n");
     const TIniFile ini(dir.filePath(QStringLiteral("a.ini")));
-    QCOMPARE(ini.ReadInteger("S", "n", 77), expected);
+    QCOMPARE(ini.readInteger("S", "n", 77), expected);
 }
 
 void TestIniFile::missingFileReadsDefault()
 {
     ProgramDir dir;
     const TIniFile ini(dir.filePath(QStringLiteral("none.ini")));
-    QCOMPARE(bytes(ini.ReadString("S", "k", "fallback")), QByteArray("fallback"));
-    QCOMPARE(ini.ReadInteger("S", "k", -3), -3);
+    QCOMPARE(bytes(ini.readString("S", "k", "fallback")), QByteArray("fallback"));
+    QCOMPARE(ini.readInteger("S", "k", -3), -3);
 }
 
 void TestIniFile::changeIsSeenAtNextRead_data()
@@ -182,12 +182,12 @@ void TestIniFile::changeIsSeenAtNextRead()
     dir.write(QStringLiteral("a.ini"), "[S]\r\nk=1\r\n");
     QTest::qWait(ageMs);
     const TIniFile ini(dir.filePath(QStringLiteral("a.ini")));
-    QCOMPARE(ini.ReadInteger("S", "k", 0), 1);
-    QCOMPARE(ini.ReadInteger("S", "k", 0), 1);
+    QCOMPARE(ini.readInteger("S", "k", 0), 1);
+    QCOMPARE(ini.readInteger("S", "k", 0), 1);
     dir.write(QStringLiteral("a.ini"), "[S]\r\nk=2\r\n");
-    QCOMPARE(ini.ReadInteger("S", "k", 0), 2);
+    QCOMPARE(ini.readInteger("S", "k", 0), 2);
     QFile::remove(dir.filePath(QStringLiteral("a.ini")));
-    QCOMPARE(ini.ReadInteger("S", "k", 0), 0);
+    QCOMPARE(ini.readInteger("S", "k", 0), 0);
 }
 
 void TestIniFile::writes_data()
@@ -238,9 +238,9 @@ void TestIniFile::writes()
     if (!before.isEmpty())
         dir.write(QStringLiteral("a.ini"), before);
     TIniFile ini(dir.filePath(QStringLiteral("a.ini")));
-    ini.WriteString(text(section), text(key), text(value));
+    ini.writeString(text(section), text(key), text(value));
     QCOMPARE(dir.read(QStringLiteral("a.ini")), after);
-    QCOMPARE(bytes(ini.ReadString(text(section), text(key), kMissing)), value);
+    QCOMPARE(bytes(ini.readString(text(section), text(key), kMissing)), value);
 }
 
 void TestIniFile::writeOfSameValueLeavesFileUntouched()
@@ -253,7 +253,7 @@ void TestIniFile::writeOfSameValueLeavesFileUntouched()
     QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
     file.close();
 
-    TIniFile(file.fileName()).WriteString("s", "K", "same");
+    TIniFile(file.fileName()).writeString("s", "K", "same");
 
     QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("[S]\nk = same \n"));
     QCOMPARE(QFileInfo(file.fileName()).lastModified().toUTC(), past);
@@ -267,7 +267,7 @@ void TestIniFile::writeKeepsPermissions()
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(name, permissions));
 
-    TIniFile(name).WriteInteger("S", "k", -42);
+    TIniFile(name).writeInteger("S", "k", -42);
 
     QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("[S]\nk=-42\n"));
     const QFileDevice::Permissions ownerGroupOthers(0x7077);
@@ -280,7 +280,7 @@ void TestIniFile::writeIntoMissingDirectoryFails()
     const QString name = dir.filePath(QStringLiteral("missing") + QDir::separator() + QStringLiteral("a.ini"));
     TIniFile ini(name);
     try {
-        ini.WriteString("S", "k", "v");
+        ini.writeString("S", "k", "v");
         QFAIL("the write did not fail");
     } catch (const EIniFileException &error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + name);
@@ -297,7 +297,7 @@ void TestIniFile::writeToReadOnlyFileFailsAndKeepsIt()
     if (QFileInfo(name).isWritable())
         QSKIP("a read-only file is writable for this user (root)");
     TIniFile ini(name);
-    QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.WriteString("S", "k", "2"));
+    QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.writeString("S", "k", "2"));
     QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("[S]\nk=1\n"));
 }
 

@@ -57,16 +57,16 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
     QVERIFY(engines->count() >= 6);
     for (const QString &caption : entriesOf(engines)) {
         const std::string section = caption.left(caption.indexOf(u'(')).trimmed().toStdString();
-        QVERIFY2(catalogue.ReadString(section, "Action", {}).starts_with("https://"), qPrintable(caption));
-        QVERIFY2(catalogue.ReadString(section, "Action", {}).ends_with("/indexnow"), qPrintable(caption));
-        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Method", {})), QByteArray("GET"));
-        QCOMPARE(catalogue.ReadInteger(section, "NumOfInputs", 0), 2);
-        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Input1", {})), QByteArray("url"));
-        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Value1", {})), QByteArray("%URL%"));
-        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Input2", {})), QByteArray("key"));
-        QCOMPARE(QByteArray::fromStdString(catalogue.ReadString(section, "Value2", {})), QByteArray("%INDEXNOWKEY%"));
+        QVERIFY2(catalogue.readString(section, "Action", {}).starts_with("https://"), qPrintable(caption));
+        QVERIFY2(catalogue.readString(section, "Action", {}).ends_with("/indexnow"), qPrintable(caption));
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Method", {})), QByteArray("GET"));
+        QCOMPARE(catalogue.readInteger(section, "NumOfInputs", 0), 2);
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Input1", {})), QByteArray("url"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Value1", {})), QByteArray("%URL%"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Input2", {})), QByteArray("key"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Value2", {})), QByteArray("%INDEXNOWKEY%"));
         for (const char *page : {"HomePage", "AddURL"})
-            QVERIFY2(catalogue.ReadString(caption.toStdString(), page, {}).starts_with("https://"),
+            QVERIFY2(catalogue.readString(caption.toStdString(), page, {}).starts_with("https://"),
                      qPrintable(caption));
     }
 }

@@ -68,7 +68,7 @@ void TestCommandLine::programDirectory()
     QFETCH(QString, programDir);
     QFETCH(bool, error);
 
-    const ParsedCommandLine parsed = ParseCommandLine(arguments, m_dir.path());
+    const ParsedCommandLine parsed = parseCommandLine(arguments, m_dir.path());
     QCOMPARE(!parsed.error.isEmpty(), error);
     if (!error)
         QCOMPARE(parsed.options.programDir, programDir);
@@ -82,7 +82,7 @@ void TestCommandLine::unreadableDirectoryIsAnError()
     if (QDir(locked).isReadable())
         QSKIP("an unreadable directory is readable for this user (root)");
     const ParsedCommandLine parsed =
-        ParseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
+        parseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
     QVERIFY(parsed.error.contains(locked));
 }
 
@@ -117,7 +117,7 @@ void TestCommandLine::needsADisplayOnlyForTheWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, window);
-    QCOMPARE(WantsWindow(arguments), window);
+    QCOMPARE(wantsWindow(arguments), window);
 }
 
 void TestCommandLine::runsWithoutADisplay_data()
@@ -186,10 +186,10 @@ void TestCommandLine::userDirectoryReceivesMissingDataFiles()
     write(shipped + QStringLiteral("/Category/Engine.ini"), "shipped categories");
     write(shipped + QStringLiteral("/zentaporix"), "program");
 
-    QCOMPARE(UserProgramDirectory(shipped, user), user);
+    QCOMPARE(userProgramDirectory(shipped, user), user);
     write(user + QStringLiteral("/Zentaporix.ini"), "the user's catalogue");
     write(shipped + QStringLiteral("/Config.ini"), "newer shipped config");
-    QCOMPARE(UserProgramDirectory(shipped, user), user);
+    QCOMPARE(userProgramDirectory(shipped, user), user);
 
     QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("shipped config"));
     QCOMPARE(read(user + QStringLiteral("/Zentaporix.ini")), QByteArray("the user's catalogue"));

@@ -179,12 +179,12 @@ void TestHttpCli::replies()
     const Outcome outcome = client.get(server.url("/add?x=1"));
     QCOMPARE(outcome.success, success);
     QCOMPARE(outcome.errorText, errorText);
-    QCOMPARE(QByteArray::fromStdString(client.http.ErrorText()), errorText);
+    QCOMPARE(QByteArray::fromStdString(client.http.errorText()), errorText);
     QCOMPARE(outcome.body, stored);
-    QCOMPARE(client.http.LastOutcome().statusCode, statusCode);
-    QCOMPARE(client.http.LastOutcome().bodyBytes, stored.size());
+    QCOMPARE(client.http.lastOutcome().statusCode, statusCode);
+    QCOMPARE(client.http.lastOutcome().bodyBytes, stored.size());
     if (statusCode >= 400)
-        QCOMPARE(QByteArray::fromStdString(client.http.LastOutcome().reasonPhrase), errorText);
+        QCOMPARE(QByteArray::fromStdString(client.http.lastOutcome().reasonPhrase), errorText);
 }
 
 void TestHttpCli::bodyStreamsInChunks()
@@ -198,7 +198,7 @@ void TestHttpCli::bodyStreamsInChunks()
     const Outcome outcome = client.get(server.url("/"));
     QVERIFY(outcome.success);
     QCOMPARE(outcome.body, QByteArray(30000, 'a') + 'b' + QByteArray(70000, 'c'));
-    QCOMPARE(client.http.RcvdCount(), 100001);
+    QCOMPARE(client.http.rcvdCount(), 100001);
 }
 
 void TestHttpCli::redirectionToPathOnSameServer()
@@ -316,7 +316,7 @@ void TestHttpCli::abort()
 
     const Outcome outcome = client.get("http://" + host + ":" + QByteArray::number(server.port()) + "/");
     QCOMPARE(outcome.errorText, QByteArray("Connection aborted on request"));
-    QVERIFY(!client.http.Busy());
+    QVERIFY(!client.http.busy());
     if (moment == QStringLiteral("body"))
         QCOMPARE(outcome.body, QByteArray("first "));
     QCOMPARE(client.get(server.url("/after")).success, true);
@@ -349,11 +349,11 @@ void TestHttpCli::eventsInOrder()
     };
     recorded.OnSendBegin = [&] { events << QStringLiteral("SendBegin"); };
     recorded.OnSendData = [&](const char *, qint64 length) {
-        events << QStringLiteral("SendData %1 %2").arg(length).arg(client.http.SentCount());
+        events << QStringLiteral("SendData %1 %2").arg(length).arg(client.http.sentCount());
     };
     recorded.OnDocBegin = [&] { events << QStringLiteral("DocBegin"); };
     recorded.OnDocData = [&](const char *, qint64 length) {
-        events << QStringLiteral("DocData %1 %2").arg(length).arg(client.http.RcvdCount());
+        events << QStringLiteral("DocData %1 %2").arg(length).arg(client.http.rcvdCount());
     };
     client.http.setEvents(recorded);
 

@@ -64,7 +64,7 @@ void TestHttpMessage::urlEncoding()
     QFETCH(QByteArray, encoded);
     TNMURL encoder;
     encoder.InputString = text.toStdString();
-    QCOMPARE(bytes(encoder.Encode()), encoded);
+    QCOMPARE(bytes(encoder.encode()), encoded);
 }
 
 void TestHttpMessage::addresses_data()
@@ -105,7 +105,7 @@ void TestHttpMessage::addresses()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, absolute);
 
-    const HttpAddress parsed = ParseHttpAddress(address.toStdString());
+    const HttpAddress parsed = parseHttpAddress(address.toStdString());
     QCOMPARE(bytes(parsed.scheme), scheme);
     QCOMPARE(bytes(parsed.host), host);
     QCOMPARE(bytes(parsed.portText), port);
@@ -154,8 +154,8 @@ void TestHttpMessage::endpoints()
     QFETCH(QByteArray, host);
     QFETCH(int, port);
 
-    const auto endpoint = proxy.isEmpty() ? TargetEndpoint(ParseHttpAddress(target.toStdString()))
-                                          : ProxyEndpoint(proxy.toStdString(), proxyPort.toStdString());
+    const auto endpoint = proxy.isEmpty() ? targetEndpoint(parseHttpAddress(target.toStdString()))
+                                          : proxyEndpoint(proxy.toStdString(), proxyPort.toStdString());
     QCOMPARE(endpoint.has_value(), port != 0);
     if (endpoint) {
         QCOMPARE(bytes(endpoint->host), host);
@@ -189,9 +189,9 @@ void TestHttpMessage::requestLines()
     QFETCH(int, length);
     QFETCH(QByteArray, header);
 
-    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, ParseHttpAddress(address.toStdString()),
+    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, parseHttpAddress(address.toStdString()),
                                throughProxy, "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length)};
-    QCOMPARE(joined(HttpRequestLines(spec)), header);
+    QCOMPARE(joined(httpRequestLines(spec)), header);
 }
 
 void TestHttpMessage::replyHeader_data()

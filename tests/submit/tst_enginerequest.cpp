@@ -86,7 +86,7 @@ void TestEngineRequest::request()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), "[Engine]\r\n" + section);
     int categoryAsked = 0;
-    const auto built = BuildEngineRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine",
+    const auto built = buildEngineRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine",
                                           exampleSite(), [&categoryAsked] {
                                               ++categoryAsked;
                                               return std::string("300");

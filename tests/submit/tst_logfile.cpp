@@ -54,20 +54,20 @@ private Q_SLOTS:
 
 void TestLogFile::runWithoutEnginesHas18Lines()
 {
-    TLogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
-    log.AddFooter("https://p.example/");
-    QCOMPARE(log.Lines().size(), std::size_t(18));
-    QCOMPARE(joined(log.Lines()), kHeader + kFooter);
+    LogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
+    log.addFooter("https://p.example/");
+    QCOMPARE(log.lines().size(), std::size_t(18));
+    QCOMPARE(joined(log.lines()), kHeader + kFooter);
 }
 
 void TestLogFile::runWithTwoEnginesHas24Lines()
 {
-    TLogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
-    log.AddSuccess("AltaFind", "/home/u/Report/AltaFind.html");
-    log.AddFailure("Searchly", "<b>Bad</b> & \"worse\"");
-    log.AddFooter("https://p.example/");
-    QCOMPARE(log.Lines().size(), std::size_t(24));
-    QCOMPARE(joined(log.Lines()),
+    LogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
+    log.addSuccess("AltaFind", "/home/u/Report/AltaFind.html");
+    log.addFailure("Searchly", "<b>Bad</b> & \"worse\"");
+    log.addFooter("https://p.example/");
+    QCOMPARE(log.lines().size(), std::size_t(24));
+    QCOMPARE(joined(log.lines()),
              kHeader
                  + "<tr><td>AltaFind</td>\r\n"
                    "<td>OK</td>\r\n"
@@ -80,20 +80,20 @@ void TestLogFile::runWithTwoEnginesHas24Lines()
 
 void TestLogFile::emptyTitle()
 {
-    const TLogLines log("", "http://", "d");
-    QCOMPARE(QByteArray::fromStdString(log.Lines()[4]), QByteArray("<hr WIDTH=\"100%\">Site Name: "));
+    const LogLines log("", "http://", "d");
+    QCOMPARE(QByteArray::fromStdString(log.lines()[4]), QByteArray("<hr WIDTH=\"100%\">Site Name: "));
 }
 
 void TestLogFile::savedAsWhole()
 {
     ProgramDir dir;
     dir.write(QStringLiteral("LogFile.html"), QByteArray(5000, 'x'));
-    TLogLines log("t", "u", "d");
-    log.AddFailure("E", "");
-    log.AddFooter("p");
-    log.SaveToFile(dir.filePath(QStringLiteral("LogFile.html")));
-    QCOMPARE(dir.read(QStringLiteral("LogFile.html")), joined(log.Lines()));
-    QVERIFY(joined(log.Lines()).contains("<tr><td>E</td>\r\n<td>Failed</td>\r\n<td></td></tr>\r\n"));
+    LogLines log("t", "u", "d");
+    log.addFailure("E", "");
+    log.addFooter("p");
+    log.saveToFile(dir.filePath(QStringLiteral("LogFile.html")));
+    QCOMPARE(dir.read(QStringLiteral("LogFile.html")), joined(log.lines()));
+    QVERIFY(joined(log.lines()).contains("<tr><td>E</td>\r\n<td>Failed</td>\r\n<td></td></tr>\r\n"));
 }
 
 void TestLogFile::unwritableLogFileIsCannotCreate()
@@ -101,7 +101,7 @@ void TestLogFile::unwritableLogFileIsCannotCreate()
     ProgramDir dir;
     const QString name = dir.filePath(QStringLiteral("missing/LogFile.html"));
     try {
-        TLogLines("t", "u", "d").SaveToFile(name);
+        LogLines("t", "u", "d").saveToFile(name);
         QFAIL("the log file was written");
     } catch (const EFCreateError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot create file ") + name);
@@ -130,7 +130,7 @@ void TestLogFile::runMoment()
     QFETCH(QDateTime, moment);
     QFETCH(QString, locale);
     QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(RunMoment(moment, QLocale(locale))), text);
+    QCOMPARE(QByteArray::fromStdString(::runMoment(moment, QLocale(locale))), text);
 }
 
 void TestLogFile::fileLink_data()
@@ -146,7 +146,7 @@ void TestLogFile::fileLink()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, link);
-    QCOMPARE(QByteArray::fromStdString(FileLink(path.toStdString())), link);
+    QCOMPARE(QByteArray::fromStdString(::fileLink(path.toStdString())), link);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

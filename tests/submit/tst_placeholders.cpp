@@ -151,7 +151,7 @@ void TestPlaceholders::expands()
     QFETCH(QString, result);
 
     const auto category = [] { return std::string("310"); };
-    QCOMPARE(visible(ExpandPlaceholder(fromVisible(value), exampleSite(), category)), visible(fromVisible(result)));
+    QCOMPARE(visible(expandPlaceholder(fromVisible(value), exampleSite(), category)), visible(fromVisible(result)));
 }
 
 void TestPlaceholders::countryOfShortEntries_data()
@@ -175,8 +175,8 @@ void TestPlaceholders::countryOfShortEntries()
     SiteValues site;
     site.country = entry.toStdString();
     const auto noCategory = [] { return std::string(); };
-    QCOMPARE(QByteArray::fromStdString(ExpandPlaceholder("%COUNTRY%", site, noCategory)), country);
-    QCOMPARE(QByteArray::fromStdString(ExpandPlaceholder("%COUNTRYSHORT%", site, noCategory)), countryShort);
+    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%COUNTRY%", site, noCategory)), country);
+    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%COUNTRYSHORT%", site, noCategory)), countryShort);
 }
 
 void TestPlaceholders::urlWithoutScheme_data()
@@ -198,7 +198,7 @@ void TestPlaceholders::urlWithoutScheme()
 
     SiteValues site;
     site.url = url.toStdString();
-    QCOMPARE(QByteArray::fromStdString(ExpandPlaceholder("%URLWOHTTP%", site, [] { return std::string(); })),
+    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%URLWOHTTP%", site, [] { return std::string(); })),
              withoutScheme);
 }
 
@@ -210,9 +210,9 @@ void TestPlaceholders::engineCategoryAskedOnlyForCategory()
         return std::string("7");
     };
     for (const char *value : {"%URL%", "%KEYWORDS%,3", "Category", "%CATEGORYX%", "%DESCRIPTION%"})
-        ExpandPlaceholder(value, exampleSite(), category);
+        expandPlaceholder(value, exampleSite(), category);
     QCOMPARE(asked, 0);
-    QCOMPARE(ExpandPlaceholder("%CATEGORY%,1", exampleSite(), category), std::string("7"));
+    QCOMPARE(expandPlaceholder("%CATEGORY%,1", exampleSite(), category), std::string("7"));
     QCOMPARE(asked, 1);
 }
 
@@ -246,7 +246,7 @@ void TestPlaceholders::engineCategoryValue()
         dir.write(QStringLiteral("Engine.ini"), file);
     const TIniFile categoryFile(dir.filePath(QStringLiteral("Engine.ini")));
     QCOMPARE(
-        QByteArray::fromStdString(EngineCategoryValue(categoryFile, static_cast<std::uint8_t>(choice), mainCategory)),
+        QByteArray::fromStdString(::engineCategoryValue(categoryFile, static_cast<std::uint8_t>(choice), mainCategory)),
         value);
 }
 

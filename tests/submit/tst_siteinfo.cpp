@@ -46,7 +46,7 @@ void TestSiteInfo::selectedEntries()
     site.languagePosition = position;
     site.categoryPosition = position;
     site.countryPosition = position;
-    const SiteValues values = SelectEntries(site, threeLists());
+    const SiteValues values = selectEntries(site, threeLists());
     QCOMPARE(values.languagePosition, selected);
     QCOMPARE(values.categoryPosition, selected);
     QCOMPARE(QByteArray::fromStdString(values.language), language);
@@ -62,7 +62,7 @@ void TestSiteInfo::readsWhatTheWindowWrites()
         "Description0=Fresh pizza,\r\nDescription1=fast delivery.\r\nKeywords=red,green\r\nIndexNowKey=abcdefgh\r\n"
         "Category=1\r\nLanguage=0\r\n[Contact]\r\nName=Mario\r\nZipCode=80100\r\nCountry=1\r\nFax=081 2\r\n"
         "[Pizza]\r\nCategory=3\r\n[Plain]\r\nCategory=4\r\n");
-    const SiteInfo site = ReadSiteFile(dir.filePath(QStringLiteral("site.zpx")), {"Plain", "Pizza (Category)"});
+    const SiteInfo site = readSiteFile(dir.filePath(QStringLiteral("site.zpx")), {"Plain", "Pizza (Category)"});
     QCOMPARE(site.url, std::string("http://S/"));
     QCOMPARE(site.description, std::string("Fresh pizza,\r\nfast delivery."));
     QCOMPARE(site.indexNowKey, std::string("abcdefgh"));
@@ -92,8 +92,8 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
 
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("site.zpx"));
-    WriteSiteFile(file, site, engines);
-    const SiteInfo read = ReadSiteFile(file, engines);
+    writeSiteFile(file, site, engines);
+    const SiteInfo read = readSiteFile(file, engines);
     for (const SiteField &field : kSiteFields) {
         if (field.text)
             QCOMPARE(read.*field.text, site.*field.text);

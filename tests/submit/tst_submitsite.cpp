@@ -326,7 +326,7 @@ void TestSubmitSite::stopDuringRequest()
 void TestSubmitSite::stopAfterRequest()
 {
     start({{"First", m_server->url("/1")}, {"Never", m_server->url("/2")}});
-    connect(m_window.get(), &TFormMain::ReportRowDone, this, [this] {
+    connect(m_window.get(), &TFormMain::reportRowDone, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); },
             Qt::QueuedConnection);
