@@ -68,26 +68,37 @@ std::int32_t TIniFile::readInteger(std::string_view section, std::string_view id
 
 void TIniFile::writeString(std::string_view section, std::string_view ident, std::string_view value)
 {
-    // A line break would end the value's line and turn the rest into lines of their own.
-    std::string oneLine(value);
-    std::replace_if(
-        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    value = oneLine;
+    writeValues({{std::string(section), std::string(ident), std::string(value)}});
+}
+
+void TIniFile::writeValues(const std::vector<Entry> &entries)
+{
     const auto fail = [this] {
         return EIniFileException(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_fileName)));
     };
-    QByteArray content;
+    QByteArray existing;
     if (QFile::exists(m_fileName)) {
-        auto existing = readWholeFile(m_fileName);
-        if (!existing)
+        auto content = readWholeFile(m_fileName);
+        if (!content)
             throw fail();
-        content = std::move(*existing);
+        existing = std::move(*content);
     }
-    const auto updated = profile::withValue(bytesOf(content), section, ident, value);
-    if (!updated)
+    std::string content(existing.constData(), static_cast<std::size_t>(existing.size()));
+    bool changed = false;
+    for (const Entry &entry : entries) {
+        // A line break would end the value's line and turn the rest into lines of their own.
+        std::string oneLine = entry.value;
+        std::replace_if(
+            oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        if (auto updated = profile::withValue(content, entry.section, entry.ident, oneLine)) {
+            content = std::move(*updated);
+            changed = true;
+        }
+    }
+    if (!changed)
         return;
     m_lastRead.reset();
-    if (!replaceFile(m_fileName, QByteArrayView(updated->data(), static_cast<qsizetype>(updated->size()))))
+    if (!replaceFile(m_fileName, QByteArrayView(content.data(), static_cast<qsizetype>(content.size()))))
         throw fail();
 }
 

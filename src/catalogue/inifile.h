@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A profile file named by its full path. Every read consults the file anew, so a change is
 // seen at the next read; a missing or unreadable file reads as the caller's default.
@@ -20,11 +21,21 @@ public:
     std::string readString(std::string_view section, std::string_view ident, std::string_view defaultValue) const;
     std::int32_t readInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
 
-    // The file is replaced as a whole or not at all, and keeps its permissions; a failure
-    // throws EIniFileException "Unable to write to <file>". Line breaks in the value are
-    // written as blanks, which keeps the file's lines intact.
+    // One value to write.
+    struct Entry {
+        std::string section;
+        std::string ident;
+        std::string value;
+    };
+
+    // The file is replaced as a whole or not at all, and keeps its permissions; in a
+    // directory that takes no new file, the file is written in place. A failure throws
+    // EIniFileException "Unable to write to <file>". Line breaks in the value are written as
+    // blanks, which keeps the file's lines intact.
     void writeString(std::string_view section, std::string_view ident, std::string_view value);
     void writeInteger(std::string_view section, std::string_view ident, std::int32_t value);
+    // Every entry in order, with one replacement of the file.
+    void writeValues(const std::vector<Entry> &entries);
 
 private:
     // The values of the version of the file read last; used again only while the file

@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kMaxValueLength = 1023;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -18,6 +19,17 @@ std::string_view trimmed(std::string_view text)
         return {};
     const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
+}
+
+// Where the lines start: after a byte-order mark, if any.
+std::size_t firstLine(std::string_view content)
+{
+    return content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+std::string_view untilNul(std::string_view text)
+{
+    return text.substr(0, text.find('\0'));
 }
 
 struct Line {
@@ -71,7 +83,7 @@ struct KeyLookup {
 KeyLookup lookUp(std::string_view content, std::string_view section, std::string_view key)
 {
     KeyLookup found;
-    for (std::size_t begin = 0; begin < content.size();) {
+    for (std::size_t begin = firstLine(content); begin < content.size();) {
         const Line line = lineAt(content, begin);
         begin = line.next;
         const ParsedLine parsed = parseLine(content.substr(line.begin, line.end - line.begin));
@@ -113,7 +125,7 @@ std::string keyLine(std::string_view key, std::string_view value)
 Index::Index(std::string_view content)
 {
     Section *section = nullptr;
-    for (std::size_t begin = 0; begin < content.size();) {
+    for (std::size_t begin = firstLine(content); begin < content.size();) {
         const Line line = lineAt(content, begin);
         begin = line.next;
         const ParsedLine parsed = parseLine(content.substr(line.begin, line.end - line.begin));
@@ -123,17 +135,17 @@ Index::Index(std::string_view content)
             section = isNew ? &entry->second : nullptr;
         } else if (parsed.kind == LineKind::Key && section) {
             section->try_emplace(ansi::upper(parsed.name),
-                                 withoutEnclosingQuotes(parsed.value).substr(0, kMaxValueLength));
+                                 untilNul(withoutEnclosingQuotes(parsed.value)).substr(0, kMaxValueLength));
         }
     }
 }
 
 std::optional<std::string_view> Index::value(std::string_view section, std::string_view key) const
 {
-    const auto foundSection = m_sections.find(ansi::upper(section));
+    const auto foundSection = m_sections.find(ansi::upper(trimmed(section)));
     if (foundSection == m_sections.end())
         return std::nullopt;
-    const auto foundKey = foundSection->second.find(ansi::upper(key));
+    const auto foundKey = foundSection->second.find(ansi::upper(trimmed(key)));
     if (foundKey == foundSection->second.end())
         return std::nullopt;
     return foundKey->second;
@@ -142,6 +154,9 @@ std::optional<std::string_view> Index::value(std::string_view section, std::stri
 std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
                                      std::string_view value)
 {
+    section = trimmed(section);
+    key = trimmed(key);
+    value = untilNul(value);
     const KeyLookup found = lookUp(content, section, key);
     std::string updated(content);
     if (found.keyLine) {
@@ -156,7 +171,7 @@ std::optional<std::string> withValue(std::string_view content, std::string_view 
             inserted.insert(0, kLineEnd);
         updated.insert(last.next, inserted);
     } else {
-        if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r')
+        if (updated.size() > firstLine(updated) && updated.back() != '\n' && updated.back() != '\r')
             updated += kLineEnd;
         updated += '[';
         updated += section;

@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 // The Windows profile-file rules on the bytes of a whole file. Section and key names match
-// without regard to letter case; of repeated sections or keys only the first counts.
+// without regard to letter case and to the blanks and tabs around them; of repeated sections
+// or keys only the first counts. A UTF-8 byte-order mark at the start of the file is no part
+// of its first line, and a NUL ends a value.
 namespace profile {
 
 // Every value of a file, found by section and key in any letter case.
@@ -25,7 +27,7 @@ private:
 };
 
 // The file with the key set to the value, every other byte kept; nothing when the key
-// already has that value and the file need not change.
+// already has that value and the file need not change. The value ends at a NUL.
 std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
                                      std::string_view value);
 

@@ -5,6 +5,7 @@
 bool replaceFile(const QString &fileName, QByteArrayView bytes)
 {
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     // A buffer that could not be written shows at the flush, which commit would not report;
     // an uncommitted file is discarded and leaves the old one whole.
     return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush()

@@ -8,15 +8,41 @@
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+// The longest value a profile file gives back.
+constexpr std::size_t kMaxLineLength = 1023;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Where a line too long to be read back is cut: as late as it fits, between two characters
+// that are no blanks, since a value loses the blanks at its ends.
+std::size_t cutPosition(std::string_view line)
+{
+    for (std::size_t position = kMaxLineLength; position > 1; --position) {
+        if (!isBlank(line[position - 1]) && !isBlank(line[position]))
+            return position;
+    }
+    return kMaxLineLength;
+}
 
 // The description's own lines, a final empty line not counted, so that saving and loading
-// keep every paragraph whole.
+// keep every paragraph whole. A paragraph longer than a value can be is kept as several
+// lines, so that no character of it is lost.
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
     for (std::size_t begin = 0;;) {
         const auto end = text.find(kLineBreak, begin);
-        lines.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        std::string_view line =
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        while (line.size() > kMaxLineLength) {
+            const std::size_t cut = cutPosition(line);
+            lines.push_back(line.substr(0, cut));
+            line.remove_prefix(cut);
+        }
+        lines.push_back(line);
         if (end == std::string_view::npos)
             break;
         begin = end + kLineBreak.size();
@@ -38,12 +64,13 @@ std::string readLines(const TIniFile &ini, const SiteField &field)
     return text;
 }
 
-void writeLines(TIniFile &ini, const SiteField &field, std::string_view text)
+void addLines(std::vector<TIniFile::Entry> &entries, const SiteField &field, std::string_view text)
 {
     const auto lines = linesOf(text);
-    ini.writeInteger(field.section, "NumOf" + std::string(field.key), static_cast<std::int32_t>(lines.size()));
+    const std::string section(field.section);
+    entries.push_back({section, "NumOf" + std::string(field.key), std::to_string(lines.size())});
     for (std::size_t i = 0; i < lines.size(); ++i)
-        ini.writeString(field.section, std::string(field.key) + std::to_string(i), lines[i]);
+        entries.push_back({section, std::string(field.key) + std::to_string(i), std::string(lines[i])});
 }
 
 std::size_t enginesWithChoice(const std::vector<std::string> &engineCaptions)
@@ -89,25 +116,28 @@ SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &e
 
 void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
 {
-    TIniFile ini(fileName);
-    ini.writeString("Zentaporix", "Version", "1.0");
+    std::vector<TIniFile::Entry> entries{{"Zentaporix", "Version", "1.0"}};
     for (const SiteField &field : kSiteFields) {
+        const std::string section(field.section);
+        const std::string key(field.key);
         switch (field.kind) {
         case SiteField::Kind::Text:
-            ini.writeString(field.section, field.key, site.*field.text);
+            entries.push_back({section, key, site.*field.text});
             break;
         case SiteField::Kind::Position:
-            ini.writeInteger(field.section, field.key, site.*field.position);
+            entries.push_back({section, key, std::to_string(site.*field.position)});
             break;
         case SiteField::Kind::Description:
-            writeLines(ini, field, site.*field.text);
+            addLines(entries, field, site.*field.text);
             break;
         }
     }
     for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
         if (isCategoryCaption(engineCaptions[position]))
-            ini.writeInteger(GetEngineSection(engineCaptions[position]), "Category", site.engineCategory[position]);
+            entries.push_back({GetEngineSection(engineCaptions[position]), "Category",
+                               std::to_string(site.engineCategory[position])});
     }
+    TIniFile(fileName).writeValues(entries);
 }
 
 SiteValues selectEntries(const SiteInfo &site, const ConfigurationLists &lists)

@@ -80,8 +80,9 @@ inline constexpr SiteField kSiteFields[] = {
 // among the first kEngineCategoryCapacity keep their choice in it, in the engine's section.
 // A missing file or key reads as empty text and position 0.
 SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions);
-// Writes key by key, each key replaced in place and every other byte kept; a write that
-// fails throws EIniFileException "Unable to write to <file>".
+// Writes every key in one replacement of the file, each key replaced in place and every
+// other byte kept; a write that fails throws EIniFileException "Unable to write to <file>"
+// and leaves the file as it was.
 void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions);
 
 // What placeholders are filled from: the site info with the texts of the entries its

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void writeKeepsPermissions();
     void writeIntoMissingDirectoryFails();
     void writeToReadOnlyFileFailsAndKeepsIt();
+    void manyValuesInOneReplacement();
+    void writableFileInReadOnlyDirectory();
 };
 
 void TestIniFile::readsText_data()
@@ -99,6 +101,12 @@ void TestIniFile::readsText_data()
     QTest::newRow("last line without line end")
         << QByteArray("[S]\r\nk=end") << QByteArray("S") << QByteArray("k") << QByteArray("end");
     QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << QByteArray("S") << QByteArray("k") << QByteArray("");
+    QTest::newRow("names asked with blanks and tabs around them")
+        << QByteArray("[Foo]\nCategory=3\n") << QByteArray("Foo\t") << QByteArray(" Category ") << QByteArray("3");
+    QTest::newRow("byte-order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nk=v\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("NUL ends the value") << QByteArray("[S]\nk=ab\0cd\n", 12) << QByteArray("S") << QByteArray("k")
+                                        << QByteArray("ab");
     QTest::newRow("missing section") << QByteArray("[S]\nk=1\n") << QByteArray("T") << QByteArray("k") << missing;
     QTest::newRow("missing key") << QByteArray("[S]\nk=1\n") << QByteArray("S") << QByteArray("j") << missing;
     QTest::newRow("empty file") << QByteArray() << QByteArray("S") << QByteArray("k") << missing;
@@ -221,6 +229,12 @@ void TestIniFile::writes_data()
     QTest::newRow("keys before the first section are not in it")
         << QByteArray("k=0\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("1")
         << QByteArray("k=0\r\n[S]\r\nk=1\r\n");
+    QTest::newRow("names with blanks around them find their key")
+        << QByteArray("[Foo]\r\nCategory=1\r\n") << QByteArray("Foo\t") << QByteArray(" Category") << QByteArray("2")
+        << QByteArray("[Foo]\r\nCategory=2\r\n");
+    QTest::newRow("byte-order mark kept, first section found")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n") << QByteArray("S") << QByteArray("k") << QByteArray("2")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nk=2\r\n");
     QTest::newRow("code page bytes written as they are")
         << QByteArray() << QByteArray("S") << QByteArray("k") << QByteArray("\x80\xE9")
         << QByteArray("[S]\r\nk=\x80\xE9\r\n");
@@ -299,6 +313,26 @@ void TestIniFile::writeToReadOnlyFileFailsAndKeepsIt()
     TIniFile ini(name);
     QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.writeString("S", "k", "2"));
     QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("[S]\nk=1\n"));
+}
+
+void TestIniFile::manyValuesInOneReplacement()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("a.ini"), "; kept\r\n[S]\r\nk=1\r\n");
+    const QString name = dir.filePath(QStringLiteral("a.ini"));
+    TIniFile(name).writeValues({{"S", "k", "2"}, {"T", "a", "x\ny"}, {"S", "j", "3"}, {"S", "k", "4"}});
+    QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("; kept\r\n[S]\r\nk=4\r\nj=3\r\n[T]\r\na=x y\r\n"));
+}
+
+void TestIniFile::writableFileInReadOnlyDirectory()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("locked/a.ini"), "[S]\nk=1\n");
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    TIniFile(locked + QStringLiteral("/a.ini")).writeValues({{"S", "k", "2"}, {"S", "j", "3"}});
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(dir.read(QStringLiteral("locked/a.ini")), QByteArray("[S]\nk=2\nj=3\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

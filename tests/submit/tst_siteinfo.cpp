@@ -22,6 +22,8 @@ private Q_SLOTS:
     void selectedEntries();
     void readsWhatTheWindowWrites();
     void writeThenReadKeepsEveryValue();
+    void longParagraphLosesNoCharacter_data();
+    void longParagraphLosesNoCharacter();
 };
 
 void TestSiteInfo::selectedEntries_data()
@@ -101,6 +103,42 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
             QCOMPARE(read.*field.position, site.*field.position);
     }
     QCOMPARE(read.engineCategory, site.engineCategory);
+}
+
+void TestSiteInfo::longParagraphLosesNoCharacter_data()
+{
+    QTest::addColumn<QByteArray>("paragraph");
+
+    QByteArray words;
+    while (words.size() < 1501)
+        words += "fresh pizza, ";
+    QTest::newRow("1501 characters of words") << words.left(1500) + "!";
+    QTest::newRow("3000 characters without a blank") << QByteArray(3000, 'x');
+    QTest::newRow("blanks at the cut") << QByteArray(1022, 'a') + "   " + QByteArray(500, 'b');
+    QTest::newRow("1023 characters stay one line") << QByteArray(1023, 'c');
+}
+
+void TestSiteInfo::longParagraphLosesNoCharacter()
+{
+    QFETCH(QByteArray, paragraph);
+
+    SiteInfo site;
+    site.description = "before\r\n" + paragraph.toStdString() + "\r\nafter";
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.zpx"));
+    writeSiteFile(file, site, {});
+    const QByteArray read = QByteArray::fromStdString(readSiteFile(file, {}).description);
+
+    const QList<QByteArray> lines = read.split('\n');
+    QCOMPARE(lines.first(), QByteArray("before\r"));
+    QCOMPARE(lines.last(), QByteArray("after"));
+    QCOMPARE(lines.size(), 2 + (paragraph.size() + 1022) / 1023);
+    QByteArray joined;
+    for (const QByteArray &line : lines.mid(1, lines.size() - 2)) {
+        QVERIFY(line.size() <= 1024);
+        joined += line.chopped(1);
+    }
+    QCOMPARE(joined, paragraph);
 }
 
 QTEST_GUILESS_MAIN(TestSiteInfo)
