@@ -24,22 +24,22 @@ install_missing() {
 build_dir=${ZENTAPORIX_BUILD_DIR:-build}
 
 # Runs the command where the only network is loopback, so that no test can send anything
-# beyond this machine, name lookups included. Without namespaces the tests that would need
-# a name lookup skip: that is said loudly, and with ZENTAPORIX_REQUIRE_ISOLATION=1 (CI) it
-# is an error.
+# beyond this machine, name lookups included, and with mounts of its own, so that a test can
+# mount a small file system that nothing else sees. Without namespaces the tests that need
+# them skip: that is said loudly, and with ZENTAPORIX_REQUIRE_ISOLATION=1 (CI) it is an error.
 isolated() {
-    local unshare=(unshare --net)
+    local unshare=(unshare --net --mount)
     [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
     if "${unshare[@]}" true 2>/dev/null; then
         "${unshare[@]}" -- sh -c 'ip link set lo up && exec "$@"' sh "$@"
         return
     fi
-    echo "*** dev.sh: cannot make a network namespace with only loopback (unshare --net failed)." >&2
+    echo "*** dev.sh: cannot make namespaces for the tests (unshare --net --mount failed)." >&2
     if [ "${ZENTAPORIX_REQUIRE_ISOLATION:-0}" = 1 ]; then
         echo "*** dev.sh: the tests need it here (ZENTAPORIX_REQUIRE_ISOLATION=1); stopping." >&2
         exit 1
     fi
-    echo "*** dev.sh: the tests that look up names will be skipped." >&2
+    echo "*** dev.sh: the tests that look up names or fill a disk will be skipped." >&2
     "$@"
 }
 
