@@ -36,6 +36,9 @@ std::string withCode(const SocketErrorText &error)
 THttpCli::THttpCli(QObject *parent)
     : QObject(parent)
 {
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this,
+            [this] { finish(false, withCode(winsockError(QAbstractSocket::SocketTimeoutError, {})), 10060); });
 }
 
 THttpCli::~THttpCli()
@@ -112,6 +115,7 @@ void THttpCli::startAttempt()
     m_errorText.clear();
     m_errorCode = 0;
     m_phase = Phase::Resolving;
+    noteProgress();
 
     m_bodyLength = 0;
     if (m_body) {
@@ -144,6 +148,7 @@ void THttpCli::lookedUp(const QHostInfo &info)
     if (info.lookupId() != m_lookupId || m_phase != Phase::Resolving)
         return;
     m_lookupId = -1;
+    noteProgress();
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
         return finish(false, "can't resolve hostname to IP address", 11001);
     m_addresses = info.addresses();
@@ -168,6 +173,9 @@ void THttpCli::connectToNextAddress()
     connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::sendNextChunk);
     connect(socket, &QTcpSocket::disconnected, this, &THttpCli::remoteClosed);
     connect(socket, &QTcpSocket::errorOccurred, this, &THttpCli::socketFailed);
+    connect(socket, &QTcpSocket::connected, this, &THttpCli::noteProgress);
+    connect(socket, &QTcpSocket::readyRead, this, &THttpCli::noteProgress);
+    connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::noteProgress);
     if (auto *ssl = qobject_cast<QSslSocket *>(socket))
         connect(ssl, &QSslSocket::encrypted, this, &THttpCli::sendRequest);
 
@@ -324,6 +332,8 @@ void THttpCli::receive(std::string_view data)
 void THttpCli::remoteClosed()
 {
     switch (m_phase) {
+    case Phase::Idle:
+        return;
     case Phase::Tunnelling:
         return finish(false, "The proxy closed the connection", 10054);
     case Phase::Sending:
@@ -334,7 +344,8 @@ void THttpCli::remoteClosed()
             finish(true);
         return;
     default:
-        return;
+        // The connection ended before the request went out: during the TLS handshake.
+        return finish(false, withCode(winsockError(QAbstractSocket::RemoteHostClosedError, {})), 10054);
     }
 }
 
@@ -377,8 +388,16 @@ void THttpCli::redirect(const std::string &location)
     startAttempt();
 }
 
+// Every step of a request restarts the time it may take without progress.
+void THttpCli::noteProgress()
+{
+    if (m_timeout.count() > 0 && busy())
+        m_idleTimer.start(m_timeout);
+}
+
 void THttpCli::finish(bool success, std::string errorText, int errorCode)
 {
+    m_idleTimer.stop();
     if (m_lookupId != -1) {
         QHostInfo::abortHostLookup(m_lookupId);
         m_lookupId = -1;

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,10 @@ public:
     const std::string &Proxy() const { return m_proxy; }
     const std::string &ProxyPort() const { return m_proxyPort; }
 
+    // A request that makes no progress for this long fails with "Connection timed out";
+    // zero, the default, waits as long as it takes.
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
     // The reply body goes to sink; a POST sends body from its start. Both throw
     // EHttpException when the request fails.
     void Get(const std::string &url, QIODevice &sink);
@@ -84,6 +90,7 @@ private:
     void socketFailed();
     void redirect(const std::string &location);
     void finish(bool success, std::string errorText = {}, int errorCode = 0);
+    void noteProgress();
     void dropSocket();
 
     Events m_events;
@@ -113,5 +120,7 @@ private:
     std::string m_errorText;
     int m_errorCode = 0;
     Outcome m_outcome;
+    std::chrono::milliseconds m_timeout{0};
+    QTimer m_idleTimer;
     QPointer<QEventLoop> m_loop;
 };

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void proxy();
     void unusableProxyPort();
     void headerBound();
+    void connectionEndsInEveryPhase_data();
+    void connectionEndsInEveryPhase();
 };
 
 void TestHttpCli::workedExampleGet()
@@ -450,6 +452,55 @@ void TestHttpCli::headerBound()
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Reply header too large"));
     QCOMPARE(outcome.body, QByteArray());
+}
+
+void TestHttpCli::connectionEndsInEveryPhase_data()
+{
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<ScriptedServer::Reply>("reply");
+    QTest::addColumn<QByteArray>("errorText");
+
+    const QByteArray timedOut = "Connection timed out (Error #10060)";
+    const QByteArray reset = "Connection reset by peer (Error #10054)";
+    ScriptedServer::Reply closeAtHello;
+    closeAtHello.endAtFirstBytes = true;
+    ScriptedServer::Reply resetAtHello = closeAtHello;
+    resetAtHello.reset = true;
+    ScriptedServer::Reply silent;
+    silent.silent = true;
+    ScriptedServer::Reply stallInBody{"HTTP/1.0 200 OK\r\n\r\n", {"first ", "never"}, 60000, false, false};
+    ScriptedServer::Reply closeAtOnce;
+    closeAtOnce.closeAtOnce = true;
+
+    QTest::newRow("TLS handshake, closed") << true << false << closeAtHello << reset;
+    QTest::newRow("TLS handshake, reset") << true << false << resetAtHello << reset;
+    QTest::newRow("TLS handshake, stalled") << true << false << silent << timedOut;
+    QTest::newRow("reply header, stalled") << false << false << silent << timedOut;
+    QTest::newRow("reply body, stalled") << false << false << stallInBody << timedOut;
+    QTest::newRow("CONNECT through a proxy, closed")
+        << true << true << closeAtOnce << QByteArray("The proxy closed the connection");
+    QTest::newRow("CONNECT through a proxy, stalled") << true << true << silent << timedOut;
+}
+
+void TestHttpCli::connectionEndsInEveryPhase()
+{
+    QFETCH(bool, https);
+    QFETCH(bool, throughProxy);
+    QFETCH(ScriptedServer::Reply, reply);
+    QFETCH(QByteArray, errorText);
+
+    ScriptedServer server;
+    server.replies = {reply};
+    Client client;
+    client.http.setTimeout(std::chrono::milliseconds(300));
+    const QByteArray address = "127.0.0.1:" + QByteArray::number(server.port());
+    if (throughProxy)
+        client.http.setProxy(address.toStdString(), "80");
+    const Outcome outcome =
+        client.get((https ? "https://" : "http://") + (throughProxy ? "engine.invalid" : address) + "/add");
+    QCOMPARE(outcome.errorText, errorText);
+    QVERIFY(!client.http.busy());
 }
 
 QTEST_GUILESS_MAIN(TestHttpCli)

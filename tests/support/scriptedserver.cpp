@@ -4,7 +4,21 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace {
+
+void end(QTcpSocket *socket, bool reset)
+{
+    if (!reset) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // No time to linger: the close becomes a reset.
+    const linger noLinger{1, 0};
+    ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+    socket->abort();
+}
 
 // Sends the body chunks one after another, then closes; it lives and dies with its socket.
 class ChunkPlayer : public QObject
@@ -70,6 +84,8 @@ void ScriptedServer::accept()
             if (isWholeRequest(requests[index]))
                 return;
             requests[index] += socket->readAll();
+            if (reply.endAtFirstBytes)
+                return end(socket, reply.reset);
             if (!isWholeRequest(requests[index]))
                 return;
             // A copy runs, so that the callback may replace or clear itself.
@@ -85,10 +101,8 @@ void ScriptedServer::play(QTcpSocket *socket, const Reply &reply)
 {
     if (reply.silent)
         return;
-    if (reply.closeAtOnce) {
-        socket->disconnectFromHost();
-        return;
-    }
+    if (reply.closeAtOnce)
+        return end(socket, reply.reset);
     socket->write(reply.head);
     auto *player = new ChunkPlayer(socket, reply.bodyChunks, reply.chunkDelayMs);
     player->sendNext();

@@ -20,8 +20,10 @@ public:
         QByteArray head = "HTTP/1.0 200 OK\r\n\r\n"; // sent as it stands
         QList<QByteArray> bodyChunks;
         int chunkDelayMs = 0;
-        bool silent = false;      // sends nothing and keeps the connection open
-        bool closeAtOnce = false; // closes as soon as the request has arrived
+        bool silent = false;          // sends nothing and keeps the connection open
+        bool closeAtOnce = false;     // closes as soon as the request has arrived
+        bool endAtFirstBytes = false; // closes as soon as any bytes arrive (a TLS handshake's first)
+        bool reset = false;           // closes with a reset rather than an orderly close
     };
 
     explicit ScriptedServer(QObject *parent = nullptr);
@@ -46,3 +48,5 @@ private:
 // A request is whole when its header has ended and as many body bytes as its
 // Content-Length names have followed.
 bool isWholeRequest(const QByteArray &bytes);
+
+Q_DECLARE_METATYPE(ScriptedServer::Reply)
