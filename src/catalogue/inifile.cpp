@@ -66,6 +66,12 @@ std::int32_t TIniFile::readInteger(std::string_view section, std::string_view id
     return parseIntegerText(readString(section, ident, {}), HexPrefixes::DollarOrZeroX).value_or(defaultValue);
 }
 
+bool TIniFile::sectionExists(std::string_view section) const
+{
+    const profile::Index *values = currentValues();
+    return values && values->hasSection(section);
+}
+
 void TIniFile::writeString(std::string_view section, std::string_view ident, std::string_view value)
 {
     writeValues({{std::string(section), std::string(ident), std::string(value)}});

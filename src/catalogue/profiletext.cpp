@@ -151,6 +151,11 @@ std::optional<std::string_view> Index::value(std::string_view section, std::stri
     return foundKey->second;
 }
 
+bool Index::hasSection(std::string_view section) const
+{
+    return m_sections.contains(ansi::upper(trimmed(section)));
+}
+
 std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
                                      std::string_view value)
 {

@@ -20,6 +20,7 @@ public:
     // The key's value without the blanks around it and without one pair of enclosing
     // quotes, cut to 1023 characters; nothing when the section or key is missing.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    bool hasSection(std::string_view section) const;
 
 private:
     using Section = std::unordered_map<std::string, std::string>; // by upper-case key

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <utility>
 
 ProgramFiles::ProgramFiles(QString dir)
@@ -55,8 +57,10 @@ QString ProgramFiles::responseFile(std::string_view engineSection) const
 
 bool ProgramFiles::isSafeName(std::string_view engineSection)
 {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
     return !engineSection.empty() && engineSection != "." && engineSection != ".."
-        && engineSection.find_first_of("/\\") == std::string_view::npos;
+        && engineSection.find_first_of("/\\") == std::string_view::npos
+        && std::none_of(engineSection.begin(), engineSection.end(), isControl);
 }
 
 QStringList ProgramFiles::shippedFiles()

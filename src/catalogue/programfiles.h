@@ -8,7 +8,8 @@
 
 // The files of the program directory, by what they are for. Names derived from an engine
 // section name a file only when the section makes a safe file name: not empty, not "." or
-// "..", and holding no "/" or "\", so that no catalogue can name a file elsewhere.
+// "..", and holding no "/", "\" or control character, so that no catalogue can name a file
+// elsewhere or a file that cannot be named.
 class ProgramFiles
 {
 public:

@@ -21,6 +21,13 @@ const QCommandLineOption kDirOption(QStringLiteral("dir"), QStringLiteral("Use D
                                     QStringLiteral("DIR"));
 const QCommandLineOption kSubmitOption(QStringLiteral("submit"),
                                        QStringLiteral("Submit the site without a window, then end."));
+const QCommandLineOption kTimeoutOption(QStringLiteral("timeout"),
+                                        QStringLiteral("Fail a request without progress for SECONDS."),
+                                        QStringLiteral("SECONDS"));
+const QCommandLineOption kProxyOption(QStringLiteral("proxy"), QStringLiteral("Send through this proxy."),
+                                      QStringLiteral("HOST:PORT"));
+const QCommandLineOption kEngineOption(QStringLiteral("engine"), QStringLiteral("Submit to this engine only."),
+                                       QStringLiteral("SECTION"));
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
                                      QStringLiteral("Show this help and end."));
 const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -54,7 +61,8 @@ QString chooseProgramDir(const QCommandLineParser &parser, const QString &execut
 ParsedCommandLine parse(const QStringList &arguments, const QString *executableDir)
 {
     QCommandLineParser parser;
-    parser.addOptions({kDirOption, kSubmitOption, kHelpOption, kVersionOption});
+    parser.addOptions(
+        {kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
@@ -69,6 +77,22 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         return parsed;
     }
     parsed.options.submit = parser.isSet(kSubmitOption);
+    for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption}) {
+        if (parser.isSet(option) && !parsed.options.submit) {
+            parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
+            return parsed;
+        }
+    }
+    if (parser.isSet(kTimeoutOption)) {
+        bool isNumber = false;
+        parsed.options.timeoutSeconds = parser.value(kTimeoutOption).toInt(&isNumber);
+        if (!isNumber || parsed.options.timeoutSeconds < 0) {
+            parsed.error = QStringLiteral("Invalid timeout: %1").arg(parser.value(kTimeoutOption));
+            return parsed;
+        }
+    }
+    parsed.options.proxy = parser.value(kProxyOption);
+    parsed.options.engines = parser.values(kEngineOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > (parsed.options.submit ? 1 : 0)) {
         parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
@@ -101,20 +125,28 @@ bool wantsWindow(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [SITEFILE]]\n"
+    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [OPTIONS] [SITEFILE]]\n"
                           "Submits a web site to many search engines in one run.\n"
                           "\n"
                           "Without --submit the window opens.\n"
                           "\n"
                           "Options:\n"
-                          "  --dir DIR       Use DIR as the program directory (the catalogue, the\n"
-                          "                  configuration, Default.zpx and Report/).\n"
-                          "  --submit        Submit the site without a window to every engine of the\n"
-                          "                  catalogue, print one line per engine, then end. SITEFILE\n"
-                          "                  names the site info; without it, Default.zpx is used.\n"
-                          "  -h, --help      Show this help and end.\n"
-                          "  -v, --version   Show the version and end.\n"
+                          "  --dir DIR            Use DIR as the program directory (the catalogue, the\n"
+                          "                       configuration, Default.zpx and Report/).\n"
+                          "  --submit             Submit the site without a window to every engine of the\n"
+                          "                       catalogue, print one line per engine, then end. SITEFILE\n"
+                          "                       names the site info; without it, Default.zpx is used.\n"
+                          "  --timeout SECONDS    With --submit: a request without progress for this long\n"
+                          "                       fails (default 60; 0 waits as long as it takes).\n"
+                          "  --proxy HOST:PORT    With --submit: send through this proxy. Without it, the\n"
+                          "                       proxy set in the window is used, else https_proxy,\n"
+                          "                       http_proxy and no_proxy from the environment.\n"
+                          "  --engine SECTION     With --submit: submit to this engine only; may be given\n"
+                          "                       more than once.\n"
+                          "  -h, --help           Show this help and end.\n"
+                          "  -v, --version        Show the version and end.\n"
                           "\n"
                           "Exit status of --submit: 0 when every engine answered OK, 1 when any failed,\n"
-                          "2 when the run could not be done.\n");
+                          "2 when the run could not be done or reached no engine, 130 when it was\n"
+                          "stopped with Ctrl+C.\n");
 }

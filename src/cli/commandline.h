@@ -7,6 +7,10 @@ struct StartOptions {
     QString programDir;  // ends in the native separator
     bool submit = false; // run the submission without a window
     QString siteFile;    // with submit: the site info to submit, else the default site file
+    // With submit:
+    int timeoutSeconds = 60; // a request without progress for this long fails; 0: no limit
+    QString proxy;           // HOST:PORT, in place of the stored proxy; empty: none given
+    QStringList engines;     // the engine sections to submit to; empty: every engine
 };
 
 struct ParsedCommandLine {
@@ -17,8 +21,9 @@ struct ParsedCommandLine {
     QString error; // empty when the command line is usable
 };
 
-// zentaporix [--dir DIR] [--submit [SITEFILE]] | --help | --version, read without looking
-// at the file system: the program directory stays empty.
+// zentaporix [--dir DIR] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
+// [SITEFILE]] | --help | --version, read without looking at the file system: the program
+// directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 
 // The same, with the program directory: DIR, else the executable's directory, else, when

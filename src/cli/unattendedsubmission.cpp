@@ -1,9 +1,11 @@
 #include "cli/unattendedsubmission.h"
 
+#include "catalogue/captiontext.h"
 #include "catalogue/configuration.h"
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
+#include "platform/ansi.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "submit/submissionrun.h"
@@ -11,9 +13,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
+
+// The exit status of a run that Ctrl+C stopped, as for any program the interrupt ends.
+constexpr int kStoppedStatus = 130;
 
 void printLine(const QString &line)
 {
@@ -22,52 +29,144 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
-// The site file's info for every engine of the catalogue, all of them ticked.
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "zentaporix: %s\n", message.toUtf8().constData());
+}
+
+// Catalogue text on the terminal: a control character shows as \xNN and cannot move the
+// cursor, split the line or end the field.
+QString printable(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// What is wrong with the site file, or nothing when it can be submitted.
+std::optional<QString> siteFileProblem(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("the site file %1 does not exist").arg(fileName);
+    if (info.isDir())
+        return QStringLiteral("the site file %1 is a directory").arg(fileName);
+    if (!info.isReadable())
+        return QStringLiteral("the site file %1 cannot be read").arg(fileName);
+    const TIniFile site(fileName);
+    if (!site.sectionExists("Site") && !site.sectionExists("Contact") && !site.sectionExists("Zentaporix"))
+        return QStringLiteral("%1 is not a site file").arg(fileName);
+    return std::nullopt;
+}
+
+// The site file's info for the engines of the catalogue, all of them or those named.
 class SiteFileSource : public SubmissionSource
 {
 public:
-    SiteFileSource(const ProgramFiles &files, const QString &siteFile)
+    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QStringList &sections)
         : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
+        for (const QString &section : sections)
+            m_chosen.push_back(ansi::fromUnicode(section));
+    }
+
+    // A named section that no engine of the catalogue has.
+    std::optional<std::string> unknownSection() const
+    {
+        for (const std::string &section : m_chosen) {
+            if (std::none_of(m_engines.cbegin(), m_engines.cend(),
+                             [&section](const std::string &caption) { return GetEngineSection(caption) == section; }))
+                return section;
+        }
+        return std::nullopt;
     }
 
     int engineCount() const override { return static_cast<int>(m_engines.size()); }
     std::string engineCaption(int position) const override { return m_engines[static_cast<std::size_t>(position)]; }
-    bool engineTicked(int) const override { return true; }
+    bool engineTicked(int position) const override
+    {
+        return m_chosen.empty()
+            || std::find(m_chosen.cbegin(), m_chosen.cend(), GetEngineSection(engineCaption(position)))
+            != m_chosen.cend();
+    }
     SiteValues siteValues() const override { return m_values; }
 
 private:
     const std::vector<std::string> m_engines;
     const SiteValues m_values;
+    std::vector<std::string> m_chosen;
 };
+
+// The proxy given on the command line, else the one set in the window, else the environment's.
+void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
+{
+    if (!commandLineProxy.isEmpty()) {
+        run.http().setProxy(ansi::fromUnicode(commandLineProxy), "80");
+        return;
+    }
+    const auto stored = readStoredProxy();
+    if (stored && !stored->server.empty()) {
+        run.http().setProxy(stored->server, stored->port);
+        return;
+    }
+    run.setProxyChoice([environment = QProcessEnvironment::systemEnvironment()](const std::string &url) {
+        return environmentProxy(url, environment);
+    });
+}
 
 } // namespace
 
 int runUnattendedSubmission(const StartOptions &options)
 {
-    if (!options.siteFile.isEmpty() && !QFileInfo(options.siteFile).isFile()) {
-        std::fprintf(stderr, "zentaporix: the site file %s does not exist\n", qPrintable(options.siteFile));
+    const ProgramFiles files(options.programDir);
+    const QString siteFile = options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile;
+    if (!options.siteFile.isEmpty()) {
+        if (const auto problem = siteFileProblem(siteFile)) {
+            printError(*problem);
+            return 2;
+        }
+    }
+    const SiteFileSource source(files, siteFile, options.engines);
+    if (const auto unknown = source.unknownSection()) {
+        printError(
+            QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), ansi::toUnicode(*unknown)));
         return 2;
     }
-    const ProgramFiles files(options.programDir);
+
     SubmissionRun run(files);
-    if (const auto proxy = readStoredProxy())
-        run.http().setProxy(proxy->server, proxy->port);
+    run.http().setTimeout(std::chrono::seconds(options.timeoutSeconds));
+    chooseProxy(run, options.proxy);
+    int submitted = 0;
     bool anyFailed = false;
     QObject::connect(&run, &SubmissionRun::engineDone, &run,
-                     [&anyFailed](const QString &section, const QString &status, const QString &detail) {
+                     [&](const QString &section, const QString &status, const QString &detail) {
+        ++submitted;
         anyFailed = anyFailed || status != QStringLiteral("OK");
-        printLine(section + u'\t' + status + u'\t' + detail);
+        printLine(printable(section) + u'\t' + status + u'\t' + printable(detail));
     });
     InterruptWatcher interrupt;
     QObject::connect(&interrupt, &InterruptWatcher::interrupted, &run, &SubmissionRun::stop);
     try {
-        const SiteFileSource source(files, options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile);
         run.run(source);
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "zentaporix: %s\n", error.what());
+        printError(QString::fromUtf8(error.what()));
+        return 2;
+    }
+    if (run.stopped()) {
+        printLine(QStringLiteral("Stopped"));
+        printLine(files.logFile());
+        return kStoppedStatus;
+    }
+    if (submitted == 0) {
+        printError(
+            QStringLiteral("no engine was submitted to: the catalogue %1 has none that can be").arg(files.catalogue()));
         return 2;
     }
     printLine(QStringLiteral("Completed"));
@@ -78,13 +177,13 @@ int runUnattendedSubmission(const StartOptions &options)
 int startWithoutWindow(int &argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zentaporix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zentaporix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
     const ParsedCommandLine commandLine =
         parseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
     if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "zentaporix: %s\nTry 'zentaporix --help' for more information.\n",
-                     qPrintable(commandLine.error));
+        printError(commandLine.error);
+        std::fputs(usageText().toUtf8().constData(), stderr);
         return 2;
     }
     switch (commandLine.request) {
@@ -92,7 +191,7 @@ int startWithoutWindow(int &argc, char **argv)
         std::fputs(usageText().toUtf8().constData(), stdout);
         return 0;
     case ParsedCommandLine::Request::Version:
-        printLine(QStringLiteral("zentaporix %1").arg(QCoreApplication::applicationVersion()));
+        printLine(QStringLiteral("Zentaporix %1").arg(QCoreApplication::applicationVersion()));
         return 0;
     case ParsedCommandLine::Request::Start:
         break;

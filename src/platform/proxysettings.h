@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QProcessEnvironment>
+
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The proxy the user chose, as the HTTP client takes it (code page bytes).
 struct ProxySettings {
@@ -16,3 +19,8 @@ struct ProxySettings {
 std::optional<ProxySettings> readStoredProxy();
 // Throws ESettingsError "Failed to set data for 'ProxyServer'" when the store does not take it.
 void storeProxy(const ProxySettings &proxy);
+
+// The proxy that the environment names for a request to url, as curl reads it: https_proxy
+// (or HTTPS_PROXY) for https, http_proxy (lower case only) for http; none where no_proxy (or NO_PROXY) names
+// the host, a domain above it, or "*". A proxy that names no port is at port 1080.
+ProxySettings environmentProxy(std::string_view url, const QProcessEnvironment &environment);

@@ -66,6 +66,10 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     if (!ProgramFiles::isSafeName(section)
         || !response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EFCreateError(path);
+    if (m_proxyChoice) {
+        const ProxySettings proxy = m_proxyChoice(request.url);
+        HttpCli1.setProxy(proxy.server, proxy.port);
+    }
     bool success = true;
     std::string errorText;
     try {

@@ -2,10 +2,12 @@
 
 #include "catalogue/programfiles.h"
 #include "platform/httpcli.h"
+#include "platform/proxysettings.h"
 #include "submit/siteinfo.h"
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 
 struct EngineRequest;
@@ -37,6 +39,13 @@ public:
     explicit SubmissionRun(ProgramFiles files, QObject *parent = nullptr);
 
     THttpCli &http() { return HttpCli1; }
+    // Chooses the proxy for each engine's address in place of the one set on http().
+    void setProxyChoice(std::function<ProxySettings(const std::string &url)> choice)
+    {
+        m_proxyChoice = std::move(choice);
+    }
+    // Whether the last run ended through stop().
+    bool stopped() const { return FStopRequested; }
 
     // Throws EFCreateError when a response file or the log file cannot be written; the run
     // ends there and writes no log file.
@@ -65,5 +74,6 @@ private:
 
     const ProgramFiles m_files;
     THttpCli HttpCli1;
+    std::function<ProxySettings(const std::string &url)> m_proxyChoice;
     bool FStopRequested = false;
 };

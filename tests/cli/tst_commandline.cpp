@@ -131,15 +131,20 @@ void TestCommandLine::runsWithoutADisplay_data()
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
                             << QStringLiteral("Usage: zentaporix [--dir DIR]") << QString();
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--submit") << QString();
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("zentaporix 1.0\n")
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("Zentaporix 1.0\n")
                                << QString();
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
-                                    << QStringLiteral("zentaporix: Unknown option 'bogus'.\nTry 'zentaporix --help'");
+                                    << QStringLiteral("zentaporix: Unknown option 'bogus'.\nUsage: zentaporix");
+    QTest::newRow("--timeout without --submit") << QStringList{QStringLiteral("--timeout"), QStringLiteral("5")} << 2
+                                                << QString() << QStringLiteral("--timeout goes with --submit");
+    QTest::newRow("timeout that is no number")
+        << QStringList{QStringLiteral("--submit"), QStringLiteral("--timeout"), QStringLiteral("soon")} << 2
+        << QString() << QStringLiteral("Invalid timeout: soon");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("a.zpx"), QStringLiteral("b.zpx")} << 2 << QString()
                                     << QStringLiteral("Unexpected argument: b.zpx");
     QTest::newRow("--submit of an empty catalogue")
-        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit")} << 0 << QStringLiteral("Completed\n")
-        << QString();
+        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit")} << 2 << QString()
+        << QStringLiteral("no engine was submitted to");
 }
 
 void TestCommandLine::runsWithoutADisplay()

@@ -31,20 +31,24 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the program as the scheduler would, while this process's event loop keeps serving.
-Finished runSubmit(const ProgramDir &dir, const std::function<void(QProcess &)> &whileRunning = {},
-                   const QString &siteFile = {})
+// Runs the program as the scheduler would (no runtime directory, no proxy but the ones
+// given), while this process's event loop keeps serving.
+Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
+                   const std::function<void(QProcess &)> &whileRunning = {},
+                   const QList<QPair<QString, QString>> &variables = {})
 {
     QProcess program;
     // The program reads the proxy settings of a user of its own, not of the one testing.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+    for (const char *name : {"XDG_RUNTIME_DIR", "http_proxy", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
     program.setProcessEnvironment(environment);
     QSignalSpy finished(&program, &QProcess::finished);
-    QStringList arguments{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")};
-    if (!siteFile.isEmpty())
-        arguments.append(siteFile);
-    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
+                  QStringList{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")} + arguments);
     if (whileRunning)
         whileRunning(program);
     if (!finished.wait(60000))
@@ -68,7 +72,15 @@ private Q_SLOTS:
     void everyEngineOkExitsWithZero();
     void interruptStopsTheRun();
     void runErrorExitsWithTwo();
-    void missingSiteFileExitsWithTwo();
+    void unusableSiteFileExitsWithTwo_data();
+    void unusableSiteFileExitsWithTwo();
+    void noEngineExitsWithTwo_data();
+    void noEngineExitsWithTwo();
+    void engineOptionChoosesEngines();
+    void controlCharactersAreShownEscaped();
+    void silentEngineTimesOut();
+    void proxies_data();
+    void proxies();
 };
 
 void TestUnattended::submitsAgainstNginx()
@@ -88,7 +100,7 @@ void TestUnattended::submitsAgainstNginx()
 
     dir.write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://S/\r\n");
     dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
-    const Finished run = runSubmit(dir, {}, dir.filePath(QStringLiteral("sites/pizza.zpx")));
+    const Finished run = runSubmit(dir, {dir.filePath(QStringLiteral("sites/pizza.zpx"))});
 
     const QString report = dir.path() + QStringLiteral("Report") + QDir::separator();
     QCOMPARE(run.exitCode, 1);
@@ -115,6 +127,7 @@ void TestUnattended::everyEngineOkExitsWithZero()
     const Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines.size(), 3);
+    QCOMPARE(run.errors, QByteArray());
 }
 
 void TestUnattended::interruptStopsTheRun()
@@ -125,12 +138,12 @@ void TestUnattended::interruptStopsTheRun()
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
                          {"Never", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"}}));
-    const Finished run = runSubmit(dir, [&server](QProcess &program) {
+    const Finished run = runSubmit(dir, {}, [&server](QProcess &program) {
         server.onRequest = [&program] { ::kill(static_cast<pid_t>(program.processId()), SIGINT); };
     });
-    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.exitCode, 130);
     QCOMPARE(run.lines.first(), QStringLiteral("Slow\tFailed\tConnection aborted on request"));
-    QCOMPARE(run.lines.at(1), QStringLiteral("Completed"));
+    QCOMPARE(run.lines.at(1), QStringLiteral("Stopped"));
     QCOMPARE(server.requests.size(), 1);
     QVERIFY(dir.read(QStringLiteral("Report/LogFile.html")).contains("<tr><td>Slow</td>"));
 }
@@ -147,15 +160,144 @@ void TestUnattended::runErrorExitsWithTwo()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Report/LogFile.html"))));
 }
 
-void TestUnattended::missingSiteFileExitsWithTwo()
+void TestUnattended::unusableSiteFileExitsWithTwo_data()
 {
+    QTest::addColumn<QString>("siteFile");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("missing") << QStringLiteral("none.zpx") << QByteArray("none.zpx does not exist");
+    QTest::newRow("a directory") << QStringLiteral("sites") << QByteArray("sites is a directory");
+    QTest::newRow("no site file") << QStringLiteral("notes.txt") << QByteArray("notes.txt is not a site file");
+}
+
+void TestUnattended::unusableSiteFileExitsWithTwo()
+{
+    QFETCH(QString, siteFile);
+    QFETCH(QByteArray, message);
+
     ScriptedServer server;
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
-    const Finished run = runSubmit(dir, {}, dir.filePath(QStringLiteral("none.zpx")));
+    dir.write(QStringLiteral("sites/a.zpx"), "[Site]\r\n");
+    dir.write(QStringLiteral("notes.txt"), "shopping: flour, tomatoes\n");
+    const Finished run = runSubmit(dir, {dir.filePath(siteFile)});
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains("none.zpx"), run.errors.constData());
+    QVERIFY2(run.errors.contains(message), run.errors.constData());
+    QVERIFY(run.lines.isEmpty());
     QVERIFY(server.requests.isEmpty());
+}
+
+void TestUnattended::noEngineExitsWithTwo_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("no catalogue") << QByteArray() << QStringList() << QByteArray("no engine was submitted to");
+    QTest::newRow("empty catalogue") << QByteArray("[ListOfSites]\r\nNumberOfSites=0\r\n") << QStringList()
+                                     << QByteArray("no engine was submitted to");
+    QTest::newRow("no engine with a form") << catalogue({{"Manual", "HomePage=http://127.0.0.1/\r\n"}}) << QStringList()
+                                           << QByteArray("no engine was submitted to");
+    QTest::newRow("unknown engine asked for")
+        << catalogue({{"One", "Action=http://127.0.0.1:1/\r\nMethod=GET\r\n"}})
+        << QStringList{QStringLiteral("--engine"), QStringLiteral("Nope")} << QByteArray("has no engine Nope");
+}
+
+void TestUnattended::noEngineExitsWithTwo()
+{
+    QFETCH(QByteArray, catalogue);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+
+    ProgramDir dir;
+    if (!catalogue.isEmpty())
+        dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
+    const Finished run = runSubmit(dir, arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains(message), run.errors.constData());
+    QVERIFY(!run.lines.contains(QStringLiteral("Completed")));
+}
+
+void TestUnattended::engineOptionChoosesEngines()
+{
+    ScriptedServer server;
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
+                         {"Two", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"},
+                         {"Three", "Action=" + server.url("/3") + "\r\nMethod=GET\r\n"}}));
+    const Finished run = runSubmit(
+        dir, {QStringLiteral("--engine"), QStringLiteral("Three"), QStringLiteral("--engine"), QStringLiteral("One")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(server.requests.size(), 2);
+    QVERIFY(server.requests[0].startsWith("GET /1?"));
+    QVERIFY(server.requests[1].startsWith("GET /3?"));
+}
+
+void TestUnattended::controlCharactersAreShownEscaped()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 500 Bad \x1b[31mred\x1b[0m\r\n\r\n", {}, 0, false, false}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
+    const Finished run = runSubmit(dir);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m"));
+}
+
+void TestUnattended::silentEngineTimesOut()
+{
+    ScriptedServer server;
+    ScriptedServer::Reply silent;
+    silent.silent = true;
+    server.replies = {silent};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
+                         {"Next", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"}}));
+    const Finished run = runSubmit(dir, {QStringLiteral("--timeout"), QStringLiteral("1")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.first(), QStringLiteral("Slow\tFailed\tConnection timed out (Error #10060)"));
+    QVERIFY(run.lines.at(1).startsWith(QStringLiteral("Next\tOK\t")));
+}
+
+void TestUnattended::proxies_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("throughProxy");
+
+    QTest::newRow("--proxy") << QStringLiteral("option") << true;
+    QTest::newRow("http_proxy") << QStringLiteral("environment") << true;
+    QTest::newRow("no_proxy names the engine's host") << QStringLiteral("excepted") << false;
+}
+
+void TestUnattended::proxies()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, throughProxy);
+
+    ScriptedServer proxy;
+    ScriptedServer engine;
+    const QString proxyAddress = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+    // Through a proxy, the engine's name is never looked up: only the proxy's is.
+    const QByteArray action = throughProxy ? QByteArray("http://engine.invalid/add") : engine.url("/add");
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"One", "Action=" + action + "\r\nMethod=GET\r\n"}}));
+    QStringList arguments;
+    QList<QPair<QString, QString>> variables;
+    if (route == QStringLiteral("option"))
+        arguments = {QStringLiteral("--proxy"), proxyAddress};
+    else
+        variables = {{QStringLiteral("http_proxy"), QStringLiteral("http://") + proxyAddress}};
+    if (route == QStringLiteral("excepted"))
+        variables.append({QStringLiteral("no_proxy"), QStringLiteral("localhost, .127.0.0.1")});
+
+    const Finished run = runSubmit(dir, arguments, {}, variables);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(proxy.requests.size(), throughProxy ? 1 : 0);
+    QCOMPARE(engine.requests.size(), throughProxy ? 0 : 1);
+    if (throughProxy)
+        QVERIFY(proxy.requests[0].startsWith("GET http://engine.invalid/add? HTTP/1.0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestUnattended)
