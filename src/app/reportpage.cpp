@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
 #include "platform/ansi.h"
 #include "platform/productinfo.h"
 #include "submit/placeholders.h"
@@ -102,8 +103,14 @@ void TFormMain::SubmitSite()
         m_run.run(*this);
     } catch (...) {
         setRunning(false);
+        if (!m_closeRequested) {
+            endRun();
+            throw;
+        }
+        // The window closes as asked during the run, once the user has seen why the run ended.
+        showCurrentException();
         endRun();
-        throw;
+        return;
     }
     setRunning(false);
     ui->LabelStatus->setText(QStringLiteral("Completed"));

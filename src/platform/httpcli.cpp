@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/socketerrors.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostInfo>
 #include <QIODevice>
@@ -86,9 +87,14 @@ void THttpCli::request(RequestType type, const std::string &url, QIODevice *body
 
     QEventLoop loop;
     m_loop = &loop;
-    // The loop may also end because the application is quitting; the request goes on.
-    while (!m_finished)
+    // The loop may also end because the application is quitting; the request goes on. Once
+    // the application quits, every loop returns at once: the events are then waited for here,
+    // so that the wait never spins.
+    while (!m_finished) {
         loop.exec();
+        if (!m_finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     m_loop = nullptr;
     m_body = nullptr;
     m_sink = nullptr;

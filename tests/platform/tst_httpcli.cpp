@@ -85,6 +85,8 @@ private Q_SLOTS:
     void headerBound();
     void connectionEndsInEveryPhase_data();
     void connectionEndsInEveryPhase();
+    // Last: once the application has quit, no later test could wait for events.
+    void requestGoesOnWhenTheApplicationQuits();
 };
 
 void TestHttpCli::workedExampleGet()
@@ -501,6 +503,17 @@ void TestHttpCli::connectionEndsInEveryPhase()
         client.get((https ? "https://" : "http://") + (throughProxy ? "engine.invalid" : address) + "/add");
     QCOMPARE(outcome.errorText, errorText);
     QVERIFY(!client.http.busy());
+}
+
+void TestHttpCli::requestGoesOnWhenTheApplicationQuits()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"one ", "two"}, 200, false, false}};
+    server.onRequest = [] { QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); }); };
+    Client client;
+    const Outcome outcome = client.get(server.url("/"));
+    QVERIFY(outcome.success);
+    QCOMPARE(outcome.body, QByteArray("one two"));
 }
 
 QTEST_GUILESS_MAIN(TestHttpCli)

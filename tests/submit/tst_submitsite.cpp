@@ -86,6 +86,7 @@ private Q_SLOTS:
     void unusableEngineSectionEndsRun_data();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
+    void closeDuringRunWaitsForIt_data();
     void closeDuringRunWaitsForIt();
     void logQuestionYesOpensLog();
 
@@ -440,20 +441,35 @@ void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
              (QStringList{responsePath("Good"), m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
 }
 
+void TestSubmitSite::closeDuringRunWaitsForIt_data()
+{
+    QTest::addColumn<QByteArray>("secondEngine");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("run completes: the log question first")
+        << QByteArray("B") << QStringLiteral("Do you want to view the log file?");
+    QTest::newRow("run ends in an error: the error box first")
+        << QByteArray("..") << QStringLiteral("Cannot create file ");
+}
+
 void TestSubmitSite::closeDuringRunWaitsForIt()
 {
+    QFETCH(QByteArray, secondEngine);
+    QFETCH(QString, message);
+
     m_server->onRequest = [this] { m_window->close(); };
     bool visibleWhenAsked = false;
     m_services->onMessage = [&](const ScriptedDesktopServices::Message &) {
         QCoreApplication::processEvents();
         visibleWhenAsked = m_window->isVisible();
     };
-    start({{"A", m_server->url("/a")}, {"B", m_server->url("/b")}});
+    start({{"A", m_server->url("/a")}, {secondEngine, m_server->url("/b")}});
     submit();
-    QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].text.left(message.size()), message);
     QVERIFY(visibleWhenAsked);
     QTRY_VERIFY(!m_window->isVisible());
+    verifyIdle();
 }
 
 void TestSubmitSite::logQuestionYesOpensLog()
