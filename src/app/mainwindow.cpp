@@ -80,6 +80,8 @@ void TFormMain::setUpControls()
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab moves on to the page's buttons; the arrow keys move between cells.
+    grid->setTabKeyNavigation(false);
 }
 
 // The pictures are loaded when the window is first shown: a window that is never shown

@@ -62,6 +62,8 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
         ansi::toUnicode(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     FEngineCategory = site.engineCategory;
+    // The category box shows the highlighted engine's choice of the info just shown.
+    ListBoxEngineClick();
 }
 
 std::vector<std::string> TFormMain::engineCaptions() const

@@ -47,7 +47,16 @@ std::optional<QString> ProgramFiles::categoryFile(std::string_view engineSection
 {
     if (!isSafeName(engineSection))
         return std::nullopt;
-    return m_dir + categoryDirName() + QDir::separator() + ansi::toUnicode(engineSection) + QStringLiteral(".ini");
+    const QString name = ansi::toUnicode(engineSection) + QStringLiteral(".ini");
+    const QDir categories(m_dir + categoryDirName());
+    if (!categories.exists(name)) {
+        // Letter case does not tell files apart on Windows, where catalogues are written.
+        for (const QString &entry : categories.entryList(QDir::Files)) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return categories.filePath(entry);
+        }
+    }
+    return m_dir + categoryDirName() + QDir::separator() + name;
 }
 
 QString ProgramFiles::responseFile(std::string_view engineSection) const

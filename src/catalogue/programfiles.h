@@ -23,7 +23,8 @@ public:
     QString defaultSiteFile() const;
     QString reportDir() const;
     QString logFile() const;
-    // Category/<section>.ini, nothing for a section that makes no safe file name.
+    // Category/<section>.ini, found in any letter case; nothing for a section that makes no
+    // safe file name.
     std::optional<QString> categoryFile(std::string_view engineSection) const;
     // Report/<section>.html as the run names it, safe or not; check isSafeName before use.
     QString responseFile(std::string_view engineSection) const;

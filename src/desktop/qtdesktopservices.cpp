@@ -7,7 +7,19 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QUrl>
+
+namespace {
+
+// The extension of the filter's first pattern ("ZPX" of "Sites (*.ZPX *.zpx)").
+QString firstExtension(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
 
 bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text)
 {
@@ -39,7 +51,12 @@ void QtDesktopServices::showHelpTopic(QWidget *parent, const QString &helpFile, 
 QString QtDesktopServices::openFileName(QWidget *parent, const QString &title, const QString &proposedName,
                                         const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, proposedName, filter);
+    QFileDialog dialog(parent, title, proposedName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A name typed without its extension finds the file that has it.
+    dialog.setDefaultSuffix(firstExtension(filter));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtDesktopServices::saveFileName(QWidget *parent, const QString &title, const QString &proposedName,

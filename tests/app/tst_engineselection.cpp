@@ -45,6 +45,7 @@ private Q_SLOTS:
     void pickIsRecordedAndReachesTheRun();
     void mainCategoryPickResetsChoices();
     void choiceBeyondTheListShowsNothing();
+    void loadingRefreshesTheCategoryBox();
     void selectAndDeselectAll();
     void pageButtons_data();
     void pageButtons();
@@ -159,9 +160,20 @@ void TestEngineSelection::choiceBeyondTheListShowsNothing()
     QVERIFY(m_dir->read(QStringLiteral("again.zpx")).contains("[Pizza]\r\nCategory=9\r\n"));
 }
 
+void TestEngineSelection::loadingRefreshesTheCategoryBox()
+{
+    highlight(0);
+    QCOMPARE(categoryBox()->currentText(), QStringLiteral("Arts"));
+    m_dir->write(QStringLiteral("stored.zpx"), "[Pizza]\r\nCategory=3\r\n");
+    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("stored.zpx")));
+    QCOMPARE(categoryBox()->currentText(), QStringLiteral("Food"));
+}
+
 void TestEngineSelection::selectAndDeselectAll()
 {
     auto *engines = control<QListWidget>("ListBoxEngine");
+    highlight(0);
+    pick("ComboCategory2", 2);
     highlight(2);
     engines->item(0)->setCheckState(Qt::Unchecked);
     QTest::mouseClick(control<QPushButton>("BitBtn4"), Qt::LeftButton);
@@ -172,6 +184,8 @@ void TestEngineSelection::selectAndDeselectAll()
     for (int row = 0; row < engines->count(); ++row)
         QCOMPARE(engines->item(row)->checkState(), Qt::Checked);
     QCOMPARE(engines->currentRow(), 2);
+    // The ticks are no category choices: those stay.
+    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
 }
 
 void TestEngineSelection::pageButtons_data()

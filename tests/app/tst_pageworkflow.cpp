@@ -34,6 +34,8 @@ private Q_SLOTS:
     void helpContentsIsANotice();
     void exitClosesTheWindow();
     void menusCarryTheirItems();
+    void mnemonicsUniqueOnEachPage();
+    void tabLeavesTheReportGrid();
 
 private:
     ScriptedDesktopServices *m_services = nullptr;
@@ -201,7 +203,7 @@ void TestPageWorkflow::helpButtonsShowTheirTopic()
     m_dir->write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
     pages()->setCurrentIndex(page);
     auto *helpButton = controlOf<QPushButton>(m_window.get(), button.toLatin1().constData());
-    QCOMPARE(helpButton->text(), QStringLiteral("&Help"));
+    QCOMPARE(helpButton->text(), QStringLiteral("H&elp"));
     QTest::mouseClick(helpButton, Qt::LeftButton);
 
     QCOMPARE(m_services->helpRequests.size(), 1);
@@ -263,6 +265,39 @@ void TestPageWorkflow::menusCarryTheirItems()
     for (const QAction *action : m_window->menuBar()->actions())
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+}
+
+void TestPageWorkflow::mnemonicsUniqueOnEachPage()
+{
+    const auto mnemonic = [](const QString &text) {
+        const auto ampersand = text.indexOf(u'&');
+        return ampersand >= 0 && ampersand + 1 < text.size() ? text.at(ampersand + 1).toLower() : QChar();
+    };
+    QString menuKeys;
+    for (const QAction *action : m_window->menuBar()->actions())
+        menuKeys += mnemonic(action->text());
+    for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}) {
+        QString keys = menuKeys;
+        for (const QPushButton *button : controlOf<QWidget>(m_window.get(), page)->findChildren<QPushButton *>()) {
+            const QChar key = mnemonic(button->text());
+            QVERIFY2(!key.isNull(), qPrintable(button->objectName()));
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(QStringLiteral("%1 on %2: Alt+%3 is taken")
+                                    .arg(button->objectName(), QString::fromLatin1(page), key)));
+            keys += key;
+        }
+    }
+}
+
+void TestPageWorkflow::tabLeavesTheReportGrid()
+{
+    pages()->setCurrentIndex(2);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *grid = controlOf<QWidget>(m_window.get(), "StringGridReport");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(m_window.get(), "BitBtnSubmit2"));
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestPageWorkflow)

@@ -18,25 +18,6 @@
 
 namespace {
 
-// Runs `drive` on the modal dialog that `open` shows. A check that fails inside `drive`
-// only leaves it: the dialog is then closed here and the failure shows as `driven` false.
-template <typename Dialog>
-void withModal(const std::function<void()> &open, const std::function<void(Dialog &)> &drive)
-{
-    bool driven = false;
-    QTimer::singleShot(0, qApp, [&] {
-        QPointer<Dialog> dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        drive(*dialog);
-        driven = !QTest::currentTestFailed();
-        if (dialog && dialog->isVisible())
-            dialog->reject();
-    });
-    open();
-    QVERIFY(driven);
-}
-
 template <typename Control>
 Control *in(QWidget &dialog, const char *name)
 {
