@@ -1,11 +1,14 @@
 # The installed program keeps its data files beside the executable, as in the build
-# directory, under lib/zentaporix; bin/zentaporix links to it. A user who cannot write
-# there gets a directory of their own (see src/cli/programdirectory.h).
+# directory, under lib/zentaporix; bin/zentaporix links to it. Each user gets a directory of
+# their own (see src/cli/programdirectory.h).
 include(GNUInstallDirs)
 
 set(ZENTAPORIX_PROGRAM_DIR lib/zentaporix)
 
 install(TARGETS zentaporix RUNTIME DESTINATION ${ZENTAPORIX_PROGRAM_DIR})
+# The marker tells the program that it is installed: it then keeps every user's data in that
+# user's own directory, root's included, and never writes beside itself.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zentaporix.installed DESTINATION ${ZENTAPORIX_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${ZENTAPORIX_PROGRAM_DIR})
 install(CODE "
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     const ParsedCommandLine commandLine =
         parseCommandLine(TApplication::arguments(), TApplication::applicationDirPath());
+    for (const QString &notice : commandLine.notices)
+        std::fprintf(stderr, "zentaporix: %s\n", qPrintable(notice));
     if (!commandLine.error.isEmpty()) {
         std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error));
         return 2;

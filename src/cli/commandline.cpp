@@ -34,18 +34,21 @@ const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("ve
                                         QStringLiteral("Show the version and end."));
 
 // The program directory named by --dir, or the one chosen without it; an error text when
-// there is none to use.
-QString chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir)
+// there is none to use. Preparing the user's directory may leave notices to tell.
+QString chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir,
+                         QStringList &notices)
 {
     if (!parser.isSet(kDirOption)) {
-        if (QFileInfo(executableDir).isWritable()) {
+        if (!isInstalledProgram(executableDir) && QFileInfo(executableDir).isWritable()) {
             programDir = withTrailingSeparator(executableDir);
             return {};
         }
         const QString userDir =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentaporix");
-        if (userProgramDirectory(executableDir, userDir).isEmpty())
+        const UserDirectory prepared = prepareUserDirectory(executableDir, userDir);
+        if (prepared.dir.isEmpty())
             return QStringLiteral("The program directory %1 cannot be made.").arg(userDir);
+        notices = prepared.notices;
         programDir = withTrailingSeparator(userDir);
         return {};
     }
@@ -101,7 +104,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     if (!positional.isEmpty())
         parsed.options.siteFile = QFileInfo(positional.constFirst()).absoluteFilePath();
     if (executableDir)
-        parsed.error = chooseProgramDir(parser, *executableDir, parsed.options.programDir);
+        parsed.error = chooseProgramDir(parser, *executableDir, parsed.options.programDir, parsed.notices);
     return parsed;
 }
 

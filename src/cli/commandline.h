@@ -18,7 +18,8 @@ struct ParsedCommandLine {
 
     Request request = Request::Start;
     StartOptions options;
-    QString error; // empty when the command line is usable
+    QString error;       // empty when the command line is usable
+    QStringList notices; // what the user should know about the program directory
 };
 
 // zentaporix [--dir DIR] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
@@ -26,8 +27,8 @@ struct ParsedCommandLine {
 // directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 
-// The same, with the program directory: DIR, else the executable's directory, else, when
-// the user cannot write there (an installed program), the user's own
+// The same, with the program directory: DIR, else the executable's directory, else, for an
+// installed program or one whose directory the user cannot write, the user's own
 // ~/.local/share/Zentaporix/.
 ParsedCommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir);
 

@@ -181,6 +181,8 @@ int startWithoutWindow(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
     const ParsedCommandLine commandLine =
         parseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    for (const QString &notice : commandLine.notices)
+        printError(notice);
     if (!commandLine.error.isEmpty()) {
         printError(commandLine.error);
         std::fputs(usageText().toUtf8().constData(), stderr);

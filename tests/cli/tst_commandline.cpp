@@ -21,6 +21,7 @@ private Q_SLOTS:
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
     void userDirectoryReceivesMissingDataFiles();
+    void installedProgramKeepsOutOfItsDirectory();
 
 private:
     QTemporaryDir m_dir;
@@ -191,16 +192,45 @@ void TestCommandLine::userDirectoryReceivesMissingDataFiles()
     write(shipped + QStringLiteral("/Category/Engine.ini"), "shipped categories");
     write(shipped + QStringLiteral("/zentaporix"), "program");
 
-    QCOMPARE(userProgramDirectory(shipped, user), user);
-    write(user + QStringLiteral("/Zentaporix.ini"), "the user's catalogue");
-    write(shipped + QStringLiteral("/Config.ini"), "newer shipped config");
-    QCOMPARE(userProgramDirectory(shipped, user), user);
-
+    const UserDirectory first = prepareUserDirectory(shipped, user);
+    QCOMPARE(first.dir, user);
+    QCOMPARE(first.notices, QStringList());
     QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("shipped config"));
-    QCOMPARE(read(user + QStringLiteral("/Zentaporix.ini")), QByteArray("the user's catalogue"));
-    QCOMPARE(read(user + QStringLiteral("/Category/Engine.ini")), QByteArray("shipped categories"));
     QVERIFY(!QFileInfo::exists(user + QStringLiteral("/zentaporix")));
     QVERIFY(!QFileInfo::exists(user + QStringLiteral("/Zentaporix.hlp")));
+
+    // An upgrade: the user had changed the catalogue, nothing else.
+    write(user + QStringLiteral("/Zentaporix.ini"), "the user's catalogue");
+    write(shipped + QStringLiteral("/Config.ini"), "newer shipped config");
+    write(shipped + QStringLiteral("/Zentaporix.ini"), "newer shipped catalogue");
+    write(shipped + QStringLiteral("/Category/Engine.ini"), "newer shipped categories");
+    const UserDirectory upgraded = prepareUserDirectory(shipped, user);
+    QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("newer shipped config"));
+    QCOMPARE(read(user + QStringLiteral("/Category/Engine.ini")), QByteArray("newer shipped categories"));
+    QCOMPARE(read(user + QStringLiteral("/Zentaporix.ini")), QByteArray("the user's catalogue"));
+    QCOMPARE(read(user + QStringLiteral("/Zentaporix.ini.new")), QByteArray("newer shipped catalogue"));
+    QCOMPARE(upgraded.notices.size(), 1);
+    QVERIFY2(upgraded.notices.constFirst().contains(QStringLiteral("Zentaporix.ini.new")),
+             qPrintable(upgraded.notices.constFirst()));
+
+    // The next start has nothing new to tell; a user's change to a followed file is kept from then on.
+    write(user + QStringLiteral("/Config.ini"), "the user's config");
+    const UserDirectory again = prepareUserDirectory(shipped, user);
+    QCOMPARE(again.notices, QStringList());
+    QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("the user's config"));
+}
+
+void TestCommandLine::installedProgramKeepsOutOfItsDirectory()
+{
+    QTemporaryDir installed;
+    QFile marker(installed.filePath(QStringLiteral("zentaporix.installed")));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home-data"))));
+    const ParsedCommandLine parsed = parseCommandLine({QStringLiteral("zentaporix")}, installed.path());
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.options.programDir, native(m_dir.filePath(QStringLiteral("home-data/Zentaporix"))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -59,6 +59,18 @@ after=$(cd "$prefix" && find . | sort)
 [ "$before" = "$after" ] || fail "the program changed its installed directory"
 [ ! -e "$program_dir/Default.zpx" ] || fail "Default.zpx was written into the prefix"
 
+# Run by root, the installed program keeps to root's own directory too.
+if [ "$(id -u)" -eq 0 ]; then
+    chmod -R u+w "$prefix"
+    root_home=$work/root
+    mkdir -p "$root_home"
+    env XDG_DATA_HOME="$root_home/data" XDG_CONFIG_HOME="$root_home/config" HOME="$root_home" \
+        "$prefix/bin/zentaporix" --submit > /dev/null 2>&1 || true
+    [ -d "$root_home/data/Zentaporix/Report" ] || fail "root's run did not use root's own directory"
+    after_root=$(cd "$prefix" && find . | sort)
+    [ "$before" = "$after_root" ] || fail "root's run wrote into the installed directory"
+fi
+
 # The Debian package of the same build.
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" > /dev/null
 deb=$(ls "$work"/package/*.deb)
