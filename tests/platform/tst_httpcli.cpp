@@ -85,6 +85,8 @@ private Q_SLOTS:
     void headerBound();
     void connectionEndsInEveryPhase_data();
     void connectionEndsInEveryPhase();
+    void proxyAnswersTheTunnel_data();
+    void proxyAnswersTheTunnel();
     // Last: once the application has quit, no later test could wait for events.
     void requestGoesOnWhenTheApplicationQuits();
 };
@@ -503,6 +505,35 @@ void TestHttpCli::connectionEndsInEveryPhase()
         client.get((https ? "https://" : "http://") + (throughProxy ? "engine.invalid" : address) + "/add");
     QCOMPARE(outcome.errorText, errorText);
     QVERIFY(!client.http.busy());
+}
+
+void TestHttpCli::proxyAnswersTheTunnel_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("errorText");
+
+    QTest::newRow("403 refuses") << QByteArray("HTTP/1.0 403 Forbidden") << QByteArray("Forbidden");
+    QTest::newRow("407 refuses") << QByteArray("HTTP/1.1 407 Proxy Authentication Required")
+                                 << QByteArray("Proxy Authentication Required");
+    QTest::newRow("502 refuses") << QByteArray("HTTP/1.0 502 Bad Gateway") << QByteArray("Bad Gateway");
+    QTest::newRow("302 refuses") << QByteArray("HTTP/1.0 302 Found") << QByteArray("Found");
+    // An open tunnel leads to the TLS handshake, which this proxy ends at once.
+    QTest::newRow("200 opens it") << QByteArray("HTTP/1.0 200 Connection established")
+                                  << QByteArray("Connection reset by peer (Error #10054)");
+}
+
+void TestHttpCli::proxyAnswersTheTunnel()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, errorText);
+
+    ScriptedServer proxy;
+    proxy.replies = {{answer + "\r\n\r\n", {}, 0, false, false}};
+    Client client;
+    client.http.setProxy("127.0.0.1:" + std::to_string(proxy.port()), "80");
+    QCOMPARE(client.get("https://engine.invalid/add").errorText, errorText);
+    QCOMPARE(proxy.requests.size(), 1);
+    QVERIFY(proxy.requests[0].startsWith("CONNECT engine.invalid:443 HTTP/1.0\r\n"));
 }
 
 void TestHttpCli::requestGoesOnWhenTheApplicationQuits()

@@ -98,6 +98,8 @@ void TestPlaceholders::expands_data()
     QTest::newRow("character limit wins over word limit")
         << QStringLiteral("%KEYWORDS%,5,1") << QStringLiteral("red,·");
     QTest::newRow("negative limit") << QStringLiteral("%KEYWORDS%,,-1") << QString();
+    QTest::newRow("negative character limit") << QStringLiteral("%KEYWORDS%,-1") << QString();
+    QTest::newRow("negative character limit of DESCRIPTION") << QStringLiteral("%DESCRIPTION%,-3") << QString();
     QTest::newRow("limit beyond the length")
         << QStringLiteral("%KEYWORDS%,500") << QStringLiteral("red,·green,·blue,·sky");
     QTest::newRow("KEYWORDSSPACE") << QStringLiteral("%KEYWORDSSPACE%") << QStringLiteral("red··green··blue··sky");

@@ -3,6 +3,7 @@
 #include "programdir.h"
 #include "scripteddesktopservices.h"
 #include "scriptedserver.h"
+#include "tools/indexnowkey.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ class TestTools : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void indexNowKeyLengths_data();
+    void indexNowKeyLengths();
     void init();
     void cleanup();
     void proxySettingsSurviveARestart();
@@ -293,6 +296,25 @@ void TestTools::indexNowKeyDialog()
     QCOMPARE(m_services->fileDialogTitles, QStringList{QStringLiteral("Save IndexNow Key File")});
     QCOMPARE(m_dir->read(QStringLiteral("upload/key.txt")), generated.toLatin1());
     QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "E"), generated.toStdString());
+}
+
+void TestTools::indexNowKeyLengths_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("7 characters") << 7 << false;
+    QTest::newRow("8 characters") << 8 << true;
+    QTest::newRow("128 characters") << 128 << true;
+    QTest::newRow("129 characters") << 129 << false;
+}
+
+void TestTools::indexNowKeyLengths()
+{
+    QFETCH(int, length);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidIndexNowKey(std::string(static_cast<std::size_t>(length), 'a')), valid);
+    QCOMPARE(isValidIndexNowKey(std::string(static_cast<std::size_t>(length), '-')), valid);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestTools)
