@@ -5,8 +5,8 @@
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
-#include "platform/ansi.h"
 #include "platform/productinfo.h"
+#include "platform/text.h"
 #include "ui_mainwindow.h"
 
 #include <QUrl>
@@ -34,7 +34,7 @@ int highlightedRow(const QListWidget *list)
 void fillChoiceList(QComboBox *box, const ChoiceList &list)
 {
     for (const auto &entry : list.entries)
-        box->addItem(ansi::toUnicode(entry));
+        box->addItem(text::toQString(entry));
     box->setCurrentIndex(list.selected);
 }
 
@@ -44,13 +44,13 @@ void TFormMain::LoadEngineLists()
 {
     const TIniFile ini(m_files.catalogue());
     for (const auto &caption : readNumberedList(ini, "ListOfSites", "NumberOfSites")) {
-        auto *item = new QListWidgetItem(ansi::toUnicode(caption), ui->ListBoxEngine);
+        auto *item = new QListWidgetItem(text::toQString(caption), ui->ListBoxEngine);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
     FEngineCategory.fill(0);
     for (const auto &caption : readNumberedList(ini, "ManualSubmit", "NumberOfSites"))
-        ui->ListBoxManual->addItem(ansi::toUnicode(caption));
+        ui->ListBoxManual->addItem(text::toQString(caption));
 }
 
 void TFormMain::readConfiguration()
@@ -71,7 +71,7 @@ void TFormMain::ListBoxEngineClick()
     const int position = highlightedRow(ui->ListBoxEngine);
     if (position < 0)
         return;
-    const std::string caption = ansi::fromUnicode(ui->ListBoxEngine->item(position)->text());
+    const std::string caption = text::fromQString(ui->ListBoxEngine->item(position)->text());
     QComboBox *box = ui->ComboCategory2;
     box->clear();
     if (!isCategoryCaption(caption) || static_cast<std::size_t>(position) >= enginesWithChoice()) {
@@ -82,7 +82,7 @@ void TFormMain::ListBoxEngineClick()
     const TIniFile categories(m_files.categoryFile(GetEngineSection(caption)).value_or(QString()));
     const int count = std::min(categories.readInteger("Original", "NumOfCategories", 0), kMaxChoosableCategories);
     for (int n = 1; n <= count; ++n)
-        box->addItem(ansi::toUnicode(GetCategoryCaption(categories.readString("Original", std::to_string(n), {}))));
+        box->addItem(text::toQString(GetCategoryCaption(categories.readString("Original", std::to_string(n), {}))));
     const int automatic = categories.readInteger("Automatic", std::to_string(ui->ComboCategory->currentIndex() + 1), 0);
     const int choice = FEngineCategory[static_cast<std::size_t>(position)];
     const int shown = choice != 0 ? choice : automatic;
@@ -125,7 +125,7 @@ void TFormMain::openEnginePage(const QListWidget *list, std::string_view key)
         return;
     }
     const TIniFile catalogue(m_files.catalogue());
-    const QString address = ansi::toUnicode(catalogue.readString(ansi::fromUnicode(list->item(row)->text()), key, {}));
+    const QString address = text::toQString(catalogue.readString(text::fromQString(list->item(row)->text()), key, {}));
     if (isWebAddress(address))
         DesktopServices::instance().openInShell(address.trimmed());
 }

@@ -2,8 +2,8 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
-#include "platform/ansi.h"
 #include "platform/productinfo.h"
+#include "platform/text.h"
 #include "submit/placeholders.h"
 #include "ui_mainwindow.h"
 
@@ -21,7 +21,7 @@ int TFormMain::engineCount() const
 
 std::string TFormMain::engineCaption(int position) const
 {
-    return ansi::fromUnicode(ui->ListBoxEngine->item(position)->text());
+    return text::fromQString(ui->ListBoxEngine->item(position)->text());
 }
 
 bool TFormMain::engineTicked(int position) const
@@ -31,8 +31,8 @@ bool TFormMain::engineTicked(int position) const
 
 SiteValues TFormMain::siteValues() const
 {
-    SiteValues values{currentSiteInfo(), ansi::fromUnicode(ui->ComboLanguage->currentText()),
-                      ansi::fromUnicode(ui->ComboCountry->currentText())};
+    SiteValues values{currentSiteInfo(), text::fromQString(ui->ComboLanguage->currentText()),
+                      text::fromQString(ui->ComboCountry->currentText())};
     return values;
 }
 

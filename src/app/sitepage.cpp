@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "desktop/desktopservices.h"
-#include "platform/ansi.h"
+#include "platform/text.h"
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
@@ -43,10 +43,10 @@ SiteInfo TFormMain::currentSiteInfo() const
 {
     SiteInfo site;
     for (const auto &[text, edit] : kTextControls)
-        site.*text = ansi::fromUnicode((ui.get()->*edit)->text());
+        site.*text = text::fromQString((ui.get()->*edit)->text());
     for (const auto &[position, box] : kPositionControls)
         site.*position = (ui.get()->*box)->currentIndex();
-    site.description = ansi::fromUnicode(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    site.description = text::fromQString(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     site.indexNowKey = m_indexNowKey;
     site.engineCategory = FEngineCategory;
     return site;
@@ -55,11 +55,11 @@ SiteInfo TFormMain::currentSiteInfo() const
 void TFormMain::showSiteInfo(const SiteInfo &site)
 {
     for (const auto &[text, edit] : kTextControls)
-        (ui.get()->*edit)->setText(ansi::toUnicode(site.*text));
+        (ui.get()->*edit)->setText(text::toQString(site.*text));
     for (const auto &[position, box] : kPositionControls)
         selectPosition(ui.get()->*box, site.*position);
     ui->MemoDescription->setPlainText(
-        ansi::toUnicode(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        text::toQString(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     FEngineCategory = site.engineCategory;
     // The category box shows the highlighted engine's choice of the info just shown.
@@ -70,7 +70,7 @@ std::vector<std::string> TFormMain::engineCaptions() const
 {
     std::vector<std::string> captions;
     for (int position = 0; position < ui->ListBoxEngine->count(); ++position)
-        captions.push_back(ansi::fromUnicode(ui->ListBoxEngine->item(position)->text()));
+        captions.push_back(text::fromQString(ui->ListBoxEngine->item(position)->text()));
     return captions;
 }
 

@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "desktop/desktopservices.h"
-#include "platform/ansi.h"
 #include "platform/productinfo.h"
 #include "platform/proxysettings.h"
+#include "platform/text.h"
 #include "tools/aboutdialog.h"
 #include "tools/indexnowkeydialog.h"
 #include "tools/metadialog.h"
@@ -24,10 +24,10 @@ void TFormMain::writeProxySettings()
 void TFormMain::Preferences1Click()
 {
     TFormPreferences dialog(this);
-    dialog.setProxy(ansi::toUnicode(m_run.http().Proxy()), ansi::toUnicode(m_run.http().ProxyPort()));
+    dialog.setProxy(text::toQString(m_run.http().Proxy()), text::toQString(m_run.http().ProxyPort()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_run.http().setProxy(ansi::fromUnicode(dialog.proxyAddress()), ansi::fromUnicode(dialog.proxyPort()));
+    m_run.http().setProxy(text::fromQString(dialog.proxyAddress()), text::fromQString(dialog.proxyPort()));
 }
 
 void TFormMain::METAtaggenerator1Click()

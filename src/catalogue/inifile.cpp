@@ -4,6 +4,7 @@
 #include "catalogue/profiletext.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,6 @@ std::optional<QByteArray> readWholeFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
-}
-
-std::string_view bytesOf(const QByteArray &bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
@@ -50,7 +46,8 @@ const profile::Index *TIniFile::currentValues() const
     }
     const bool conclusive =
         stamp.modifiedNs < readTime - kStampResolutionNs && stamp.changedNs < readTime - kStampResolutionNs;
-    m_lastRead = std::make_unique<ReadVersion>(ReadVersion{stamp, conclusive, profile::Index(bytesOf(*content))});
+    m_lastRead =
+        std::make_unique<ReadVersion>(ReadVersion{stamp, conclusive, profile::Index(decodeFile(*content).text)});
     return &m_lastRead->values;
 }
 
@@ -82,14 +79,14 @@ void TIniFile::writeValues(const std::vector<Entry> &entries)
     const auto fail = [this] {
         return EIniFileException(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_fileName)));
     };
-    QByteArray existing;
+    DecodedText existing;
     if (QFile::exists(m_fileName)) {
-        auto content = readWholeFile(m_fileName);
-        if (!content)
+        const auto bytes = readWholeFile(m_fileName);
+        if (!bytes)
             throw fail();
-        existing = std::move(*content);
+        existing = decodeFile(*bytes);
     }
-    std::string content(existing.constData(), static_cast<std::size_t>(existing.size()));
+    std::string content = std::move(existing.text);
     bool changed = false;
     for (const Entry &entry : entries) {
         // A line break would end the value's line and turn the rest into lines of their own.
@@ -104,7 +101,7 @@ void TIniFile::writeValues(const std::vector<Entry> &entries)
     if (!changed)
         return;
     m_lastRead.reset();
-    if (!replaceFile(m_fileName, QByteArrayView(content.data(), static_cast<qsizetype>(content.size()))))
+    if (!replaceFile(m_fileName, encodeFile(content, existing.encoding)))
         throw fail();
 }
 

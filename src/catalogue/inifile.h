@@ -12,7 +12,9 @@
 #include <vector>
 
 // A profile file named by its full path. Every read consults the file anew, so a change is
-// seen at the next read; a missing or unreadable file reads as the caller's default.
+// seen at the next read; a missing or unreadable file reads as the caller's default. Names
+// and values are UTF-8; the file keeps the encoding it was read in (see textfile.h), and a
+// file of the Windows code page becomes UTF-8 only when a value needs it.
 class TIniFile
 {
 public:

@@ -1,6 +1,6 @@
 #include "catalogue/profiletext.h"
 
-#include "platform/ansi.h"
+#include "platform/text.h"
 
 #include <cstddef>
 
@@ -10,7 +10,6 @@ namespace {
 constexpr std::size_t kMaxValueLength = 1023;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -21,10 +20,9 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// Where the lines start: after a byte-order mark, if any.
-std::size_t firstLine(std::string_view content)
+std::string_view cutToMaximum(std::string_view value)
 {
-    return content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    return value.substr(0, text::codePointCut(value, kMaxValueLength));
 }
 
 std::string_view untilNul(std::string_view text)
@@ -83,18 +81,18 @@ struct KeyLookup {
 KeyLookup lookUp(std::string_view content, std::string_view section, std::string_view key)
 {
     KeyLookup found;
-    for (std::size_t begin = firstLine(content); begin < content.size();) {
+    for (std::size_t begin = 0; begin < content.size();) {
         const Line line = lineAt(content, begin);
         begin = line.next;
         const ParsedLine parsed = parseLine(content.substr(line.begin, line.end - line.begin));
         if (parsed.kind == LineKind::Section) {
             if (found.sectionFound)
                 break;
-            found.sectionFound = ansi::equalsIgnoringCase(parsed.name, section);
+            found.sectionFound = text::equalsIgnoringCase(parsed.name, section);
             found.lastKeyOrHeaderLine = line;
         } else if (parsed.kind == LineKind::Key && found.sectionFound) {
             found.lastKeyOrHeaderLine = line;
-            if (ansi::equalsIgnoringCase(parsed.name, key)) {
+            if (text::equalsIgnoringCase(parsed.name, key)) {
                 found.keyLine = line;
                 found.key = parsed;
                 break;
@@ -125,27 +123,27 @@ std::string keyLine(std::string_view key, std::string_view value)
 Index::Index(std::string_view content)
 {
     Section *section = nullptr;
-    for (std::size_t begin = firstLine(content); begin < content.size();) {
+    for (std::size_t begin = 0; begin < content.size();) {
         const Line line = lineAt(content, begin);
         begin = line.next;
         const ParsedLine parsed = parseLine(content.substr(line.begin, line.end - line.begin));
         if (parsed.kind == LineKind::Section) {
             // Of two sections with one name only the first counts.
-            const auto [entry, isNew] = m_sections.try_emplace(ansi::upper(parsed.name));
+            const auto [entry, isNew] = m_sections.try_emplace(text::upper(parsed.name));
             section = isNew ? &entry->second : nullptr;
         } else if (parsed.kind == LineKind::Key && section) {
-            section->try_emplace(ansi::upper(parsed.name),
-                                 untilNul(withoutEnclosingQuotes(parsed.value)).substr(0, kMaxValueLength));
+            section->try_emplace(text::upper(parsed.name),
+                                 cutToMaximum(untilNul(withoutEnclosingQuotes(parsed.value))));
         }
     }
 }
 
 std::optional<std::string_view> Index::value(std::string_view section, std::string_view key) const
 {
-    const auto foundSection = m_sections.find(ansi::upper(trimmed(section)));
+    const auto foundSection = m_sections.find(text::upper(trimmed(section)));
     if (foundSection == m_sections.end())
         return std::nullopt;
-    const auto foundKey = foundSection->second.find(ansi::upper(trimmed(key)));
+    const auto foundKey = foundSection->second.find(text::upper(trimmed(key)));
     if (foundKey == foundSection->second.end())
         return std::nullopt;
     return foundKey->second;
@@ -153,7 +151,7 @@ std::optional<std::string_view> Index::value(std::string_view section, std::stri
 
 bool Index::hasSection(std::string_view section) const
 {
-    return m_sections.contains(ansi::upper(trimmed(section)));
+    return m_sections.contains(text::upper(trimmed(section)));
 }
 
 std::optional<std::string> withValue(std::string_view content, std::string_view section, std::string_view key,
@@ -176,7 +174,7 @@ std::optional<std::string> withValue(std::string_view content, std::string_view 
             inserted.insert(0, kLineEnd);
         updated.insert(last.next, inserted);
     } else {
-        if (updated.size() > firstLine(updated) && updated.back() != '\n' && updated.back() != '\r')
+        if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r')
             updated += kLineEnd;
         updated += '[';
         updated += section;

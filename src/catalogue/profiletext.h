@@ -5,10 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-// The Windows profile-file rules on the bytes of a whole file. Section and key names match
-// without regard to letter case and to the blanks and tabs around them; of repeated sections
-// or keys only the first counts. A UTF-8 byte-order mark at the start of the file is no part
-// of its first line, and a NUL ends a value.
+// The Windows profile-file rules on the text of a whole file (UTF-8). Section and key names
+// match without regard to letter case and to the blanks and tabs around them; of repeated
+// sections or keys only the first counts. A NUL ends a value.
 namespace profile {
 
 // Every value of a file, found by section and key in any letter case.

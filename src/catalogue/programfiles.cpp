@@ -1,6 +1,6 @@
 #include "catalogue/programfiles.h"
 
-#include "platform/ansi.h"
+#include "platform/text.h"
 
 #include <QDir>
 
@@ -47,7 +47,7 @@ std::optional<QString> ProgramFiles::categoryFile(std::string_view engineSection
 {
     if (!isSafeName(engineSection))
         return std::nullopt;
-    const QString name = ansi::toUnicode(engineSection) + QStringLiteral(".ini");
+    const QString name = text::toQString(engineSection) + QStringLiteral(".ini");
     const QDir categories(m_dir + categoryDirName());
     if (!categories.exists(name)) {
         // Letter case does not tell files apart on Windows, where catalogues are written.
@@ -61,7 +61,7 @@ std::optional<QString> ProgramFiles::categoryFile(std::string_view engineSection
 
 QString ProgramFiles::responseFile(std::string_view engineSection) const
 {
-    return reportDir() + ansi::toUnicode(engineSection) + QStringLiteral(".html");
+    return reportDir() + text::toQString(engineSection) + QStringLiteral(".html");
 }
 
 bool ProgramFiles::isSafeName(std::string_view engineSection)

@@ -5,9 +5,9 @@
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
-#include "platform/ansi.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
+#include "platform/text.h"
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
@@ -74,7 +74,7 @@ public:
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
         for (const QString &section : sections)
-            m_chosen.push_back(ansi::fromUnicode(section));
+            m_chosen.push_back(text::fromQString(section));
     }
 
     // A named section that no engine of the catalogue has.
@@ -108,7 +108,7 @@ private:
 void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
 {
     if (!commandLineProxy.isEmpty()) {
-        run.http().setProxy(ansi::fromUnicode(commandLineProxy), "80");
+        run.http().setProxy(text::fromQString(commandLineProxy), "80");
         return;
     }
     const auto stored = readStoredProxy();
@@ -136,7 +136,7 @@ int runUnattendedSubmission(const StartOptions &options)
     const SiteFileSource source(files, siteFile, options.engines);
     if (const auto unknown = source.unknownSection()) {
         printError(
-            QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), ansi::toUnicode(*unknown)));
+            QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), text::toQString(*unknown)));
         return 2;
     }
 

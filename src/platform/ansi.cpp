@@ -1,6 +1,7 @@
 #include "platform/ansi.h"
 
 #include <QList>
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -8,47 +9,79 @@
 namespace ansi {
 namespace {
 
-// Bytes 0x80 to 0x9F; the five bytes the code page leaves undefined map to the C1 control
-// characters of the same value, as Windows does, so that every byte survives a round trip.
+// Bytes 0x80 to 0x9F.
 constexpr std::array<char16_t, 32> kHighControlRange = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char byteForCodePoint(char32_t codePoint)
+std::u32string codePointsOf(std::string_view utf8)
+{
+    const QList<uint> ucs4 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
+    return {ucs4.begin(), ucs4.end()};
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+char32_t codePointOf(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x80 && value < 0xA0 ? kHighControlRange[value - 0x80] : value;
+}
+
+std::optional<char> byteOf(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<char>(codePoint);
     const auto found = std::find(kHighControlRange.begin(), kHighControlRange.end(), codePoint);
     if (found == kHighControlRange.end())
-        return '?';
+        return std::nullopt;
     return static_cast<char>(0x80 + (found - kHighControlRange.begin()));
 }
 
-} // namespace
-
-std::string fromUnicode(const QString &text)
+std::string decode(std::string_view bytes)
 {
+    if (isAscii(bytes))
+        return std::string(bytes);
+    std::u32string codePoints;
+    codePoints.reserve(bytes.size());
+    for (const char byte : bytes)
+        codePoints.push_back(codePointOf(byte));
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size())).toStdString();
+}
+
+std::optional<std::string> encode(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const auto codePoint : text.toUcs4())
-        bytes.push_back(byteForCodePoint(codePoint));
+    for (const char32_t codePoint : codePointsOf(utf8)) {
+        const auto byte = byteOf(codePoint);
+        if (!byte)
+            return std::nullopt;
+        bytes.push_back(*byte);
+    }
     return bytes;
 }
 
-QString toUnicode(std::string_view bytes)
+std::string encodeWithReferences(std::string_view utf8)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte < 0xA0)
-            text.append(QChar(kHighControlRange[byte - 0x80]));
+    if (isAscii(utf8))
+        return std::string(utf8);
+    std::string bytes;
+    for (const char32_t codePoint : codePointsOf(utf8)) {
+        if (const auto byte = byteOf(codePoint))
+            bytes.push_back(*byte);
         else
-            text.append(QChar(static_cast<char16_t>(byte)));
+            bytes += "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
     }
-    return text;
+    return bytes;
 }
 
 char upperChar(char c)
@@ -66,19 +99,6 @@ char upperChar(char c)
     default:
         return c;
     }
-}
-
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), upperChar);
-    return result;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return upperChar(x) == upperChar(y); });
 }
 
 } // namespace ansi

@@ -1,6 +1,6 @@
 #include "platform/errors.h"
 
-#include "platform/ansi.h"
+#include "platform/text.h"
 
 #include <QDir>
 
@@ -15,7 +15,7 @@ EFCreateError::EFCreateError(const QString &fileName)
 }
 
 EHttpException::EHttpException(const std::string &errorText)
-    : std::runtime_error(ansi::toUnicode(errorText).toStdString())
+    : std::runtime_error(errorText)
 {
 }
 

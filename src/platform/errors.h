@@ -21,7 +21,7 @@ public:
     explicit EFCreateError(const QString &fileName);
 };
 
-// A failed request: the HTTP client's error text, code page bytes.
+// A failed request: the HTTP client's error text.
 class EHttpException : public std::runtime_error
 {
 public:

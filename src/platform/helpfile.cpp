@@ -1,5 +1,7 @@
 #include "platform/helpfile.h"
 
+#include "platform/textfile.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,8 +10,8 @@ std::optional<HelpTopic> findHelpTopic(const QByteArray &helpFile, int context)
     static const QRegularExpression topicLine(QStringLiteral("^\\[(\\d+)\\][ \\t]*(.*)$"));
     std::optional<HelpTopic> topic;
     QStringList lines;
-    for (const QString &line :
-         QString::fromUtf8(helpFile).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")))) {
+    for (const QString &line : QString::fromStdString(decodeFile(helpFile).text)
+                                   .split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")))) {
         const auto match = topicLine.match(line);
         if (match.hasMatch()) {
             if (topic)

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// The help file is UTF-8 text: a line "[N] Title" opens the topic with context number N,
+// The help file is text (read as every data file is: UTF-8 or UTF-16 after a byte-order
+// mark, else the Windows code page): a line "[N] Title" opens the topic with context number N,
 // the lines up to the next such line are its text, and lines before the first topic are
 // a comment.
 struct HelpTopic {

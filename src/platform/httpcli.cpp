@@ -1,8 +1,8 @@
 #include "platform/httpcli.h"
 
-#include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/socketerrors.h"
+#include "platform/text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,7 +21,7 @@ const std::string kContentTypePost = "application/x-www-form-urlencoded";
 
 QString hostForConnecting(const std::string &host)
 {
-    QString name = ansi::toUnicode(host);
+    QString name = text::toQString(host);
     if (name.startsWith(u'[') && name.endsWith(u']'))
         name = name.mid(1, name.size() - 2);
     return name;
@@ -228,7 +228,7 @@ void THttpCli::tunnelReplyArrived()
         if (status < 200 || status > 299)
             return finish(false,
                           m_tunnelHeader.reasonPhrase().empty() ? "Proxy refused the tunnel"
-                                                                : m_tunnelHeader.reasonPhrase(),
+                                                                : text::fromForeignBytes(m_tunnelHeader.reasonPhrase()),
                           status);
         m_phase = Phase::Encrypting;
         auto *ssl = static_cast<QSslSocket *>(m_socket.get());
@@ -308,7 +308,7 @@ void THttpCli::receive(std::string_view data)
                 return;
         }
         if (m_header.hasStatusLine() && m_header.statusCode() >= 400)
-            return finish(false, m_header.reasonPhrase(), m_header.statusCode());
+            return finish(false, text::fromForeignBytes(m_header.reasonPhrase()), m_header.statusCode());
         if (m_header.state() == HttpReplyHeader::State::TooLarge)
             return finish(false, "Reply header too large", 0);
         if (m_header.state() != HttpReplyHeader::State::Complete)
@@ -329,7 +329,7 @@ void THttpCli::receive(std::string_view data)
     }
     const auto length = static_cast<qint64>(data.size());
     if (m_sink->write(data.data(), length) != length)
-        return finish(false, "Cannot write the reply: " + ansi::fromUnicode(m_sink->errorString()), 0);
+        return finish(false, "Cannot write the reply: " + text::fromQString(m_sink->errorString()), 0);
     m_rcvdCount += length;
     if (m_events.OnDocData)
         m_events.OnDocData(data.data(), length);
@@ -364,7 +364,7 @@ void THttpCli::socketFailed()
     if (error == QAbstractSocket::RemoteHostClosedError && m_phase >= Phase::Tunnelling)
         return remoteClosed();
     if (m_phase == Phase::Encrypting || error == QAbstractSocket::SslHandshakeFailedError)
-        return finish(false, ansi::fromUnicode(systemText), 0);
+        return finish(false, text::fromQString(systemText), 0);
     const SocketErrorText winsock = winsockError(error, systemText);
     if (m_phase != Phase::Connecting)
         return finish(false, withCode(winsock), winsock.code);
@@ -415,7 +415,8 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_success = success;
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
-    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, m_header.reasonPhrase(), m_rcvdCount};
+    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, text::fromForeignBytes(m_header.reasonPhrase()),
+                 m_rcvdCount};
     if (m_loop)
         m_loop->quit();
 }

@@ -18,6 +18,11 @@ class QHostInfo;
 class QIODevice;
 class QTcpSocket;
 
+// An HTTP/1.0 client: one new connection per request, the reply body streamed into the
+// reply sink until the server closes. Get and Post wait for the request to end while
+// events keep being dispatched, so that the window stays live and Abort can reach them.
+// Texts are UTF-8; a server's reason phrase is read as UTF-8 when it is valid UTF-8, else
+// in the Windows code page.
 class THttpCli : public QObject
 {
     Q_OBJECT

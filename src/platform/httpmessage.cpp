@@ -1,6 +1,6 @@
 #include "platform/httpmessage.h"
 
-#include "platform/ansi.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,6 +150,6 @@ void HttpReplyHeader::takeLine(std::string_view line)
         return;
     }
     const auto colon = line.find(':');
-    if (!m_location && colon != std::string_view::npos && ansi::equalsIgnoringCase(line.substr(0, colon), "Location"))
+    if (!m_location && colon != std::string_view::npos && text::equalsIgnoringCase(line.substr(0, colon), "Location"))
         m_location = std::string(withoutLeadingBlanks(line.substr(colon + 1)));
 }

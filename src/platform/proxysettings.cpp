@@ -1,8 +1,8 @@
 #include "platform/proxysettings.h"
 
-#include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/httpmessage.h"
+#include "platform/text.h"
 
 #include <QSettings>
 
@@ -50,14 +50,14 @@ bool covers(QString entry, const QString &host)
 ProxySettings environmentProxy(std::string_view url, const QProcessEnvironment &environment)
 {
     const HttpAddress target = parseHttpAddress(url);
-    const QString host = ansi::toUnicode(target.host).toLower();
+    const QString host = text::toQString(target.host).toLower();
     const QStringList noProxy = variable(environment, QStringLiteral("no_proxy")).split(u',', Qt::SkipEmptyParts);
     if (std::any_of(noProxy.cbegin(), noProxy.cend(), [&host](const QString &entry) { return covers(entry, host); }))
         return {};
     // As curl does, HTTP_PROXY in capitals is not read: a web server's CGI sets it from a request header.
     const QString proxy = target.isHttps() ? variable(environment, QStringLiteral("https_proxy"))
                                            : environment.value(QStringLiteral("http_proxy"));
-    return {ansi::fromUnicode(proxy.trimmed()), proxy.trimmed().isEmpty() ? std::string() : std::string("1080")};
+    return {text::fromQString(proxy.trimmed()), proxy.trimmed().isEmpty() ? std::string() : std::string("1080")};
 }
 
 std::optional<ProxySettings> readStoredProxy()
@@ -69,14 +69,14 @@ std::optional<ProxySettings> readStoredProxy()
     const QVariant port = settings.value(kProxyPort, QString());
     if (server.typeId() != QMetaType::QString || (port.typeId() != QMetaType::QString && !isNumber(port)))
         return ProxySettings{};
-    return ProxySettings{ansi::fromUnicode(server.toString()), ansi::fromUnicode(port.toString())};
+    return ProxySettings{text::fromQString(server.toString()), text::fromQString(port.toString())};
 }
 
 void storeProxy(const ProxySettings &proxy)
 {
     QSettings settings = userSettings();
-    settings.setValue(kProxyServer, ansi::toUnicode(proxy.server));
-    settings.setValue(kProxyPort, ansi::toUnicode(proxy.port));
+    settings.setValue(kProxyServer, text::toQString(proxy.server));
+    settings.setValue(kProxyPort, text::toQString(proxy.port));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw ESettingsError(kProxyServer);

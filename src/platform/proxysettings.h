@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// The proxy the user chose, as the HTTP client takes it (code page bytes).
+// The proxy the user chose, as the HTTP client takes it (UTF-8).
 struct ProxySettings {
     std::string server;
     std::string port;

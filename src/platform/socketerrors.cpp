@@ -1,6 +1,6 @@
 #include "platform/socketerrors.h"
 
-#include "platform/ansi.h"
+#include "platform/text.h"
 
 SocketErrorText winsockError(QAbstractSocket::SocketError error, const QString &systemText)
 {
@@ -33,6 +33,6 @@ SocketErrorText winsockError(QAbstractSocket::SocketError error, const QString &
             return {10054, "Connection reset by peer"};
         return {10050, "Network is down"};
     default:
-        return {10053, ansi::fromUnicode(systemText)};
+        return {10053, text::fromQString(systemText)};
     }
 }

@@ -19,8 +19,8 @@ struct EngineRequest {
 
 // The request of the engine's section of the catalogue, its form values filled from the
 // site; nothing when the section has no Action or no Method, which leaves the engine out.
-// Field names and values are form encoded; the engine category is asked for only when a
-// value names it.
+// Field names and values are form encoded in the engine's charset (Charset=UTF-8, else the
+// Windows code page); the engine category is asked for only when a value names it.
 std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
                                                 const SiteValues &site,
                                                 const std::function<std::string()> &engineCategory);

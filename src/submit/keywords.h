@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Keyword and description reshaping for search engine forms and META tags. Texts are bytes
-// of the Windows code page; the routines keep no state and never fail.
+// Keyword and description reshaping for search engine forms and META tags. Texts are UTF-8,
+// whose separators are single bytes; the routines keep no state and never fail.
 // Keyword separators are the blank and the comma; word breaks the blank, CR and LF.
 
 // Every CR LF pair becomes one blank; lone CRs and LFs stay.

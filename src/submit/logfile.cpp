@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <QRegularExpression>
 
@@ -91,7 +92,7 @@ void LogLines::saveToFile(const QString &fileName) const
 {
     QByteArray content;
     for (const auto &line : m_lines) {
-        content.append(line.data(), static_cast<qsizetype>(line.size()));
+        content.append(QByteArray::fromStdString(ansi::encodeWithReferences(line)));
         content.append("\r\n");
     }
     if (!replaceFile(fileName, content))
@@ -103,14 +104,26 @@ std::string runMoment(const QDateTime &moment, const QLocale &locale)
     const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
     const QTime time = moment.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
-        return ansi::fromUnicode(date);
+        return text::fromQString(date);
     // The long format carries seconds; the time zone is left out.
     static const QRegularExpression timeZone(QStringLiteral("\\s*\\(?t+\\)?"));
     const QString format = locale.timeFormat(QLocale::LongFormat).remove(timeZone).trimmed();
-    return ansi::fromUnicode(date + u' ' + locale.toString(moment.time(), format));
+    return text::fromQString(date + u' ' + locale.toString(moment.time(), format));
 }
 
 std::string fileLink(std::string_view path)
 {
-    return join({path.starts_with('/') ? "file://" : "file:///", path});
+    std::string link = path.starts_with('/') ? "file://" : "file:///";
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || byte <= ' ' || c == '%' || c == '?' || c == '#') {
+            link += '%';
+            link += kHexDigits[byte >> 4];
+            link += kHexDigits[byte & 0xF];
+        } else {
+            link += c;
+        }
+    }
+    return link;
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 // The lines of the log file of a run, collected in memory and written once at its end.
-// Texts are code page bytes; each line is written with CR LF.
+// Texts are UTF-8; each line is written with CR LF in the Windows code page, a character
+// outside it as a numeric character reference, which every browser shows.
 class LogLines
 {
 public:
@@ -34,5 +35,6 @@ private:
 // the time left out at exactly midnight.
 std::string runMoment(const QDateTime &moment, const QLocale &locale);
 
-// The link to a local file as the log writes it.
+// The link to a local file as the log writes it: a file URL whose characters outside ASCII,
+// blanks, "%", "?" and "#" are percent-encoded (UTF-8).
 std::string fileLink(std::string_view path);

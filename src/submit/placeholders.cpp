@@ -2,8 +2,10 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/integertext.h"
-#include "platform/ansi.h"
+#include "platform/text.h"
 #include "submit/keywords.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -15,10 +17,20 @@ std::int32_t limitOrZero(std::string_view text)
 std::string cutByLimits(const std::string &text, std::int32_t charLimit, std::int32_t wordLimit)
 {
     if (charLimit != 0)
-        return charLimit < 0 ? std::string() : text.substr(0, static_cast<std::size_t>(charLimit));
+        return charLimit < 0 ? std::string()
+                             : text.substr(0, text::characterCut(text, static_cast<std::size_t>(charLimit)));
     if (wordLimit != 0)
         return text.substr(0, WordCutPos(text, wordLimit));
     return text;
+}
+
+// The address as it travels: an address typed with other than ASCII characters gets its host
+// in IDNA and the rest percent-encoded as UTF-8; an ASCII address stays as typed.
+std::string asciiAddress(const std::string &address)
+{
+    if (text::isAscii(address))
+        return address;
+    return QUrl(text::toQString(address)).toEncoded().toStdString();
 }
 
 // The number n of KEYWORD1 to KEYWORD10, 0 for any other name.
@@ -55,16 +67,20 @@ std::string expandPlaceholder(std::string_view value, const SiteValues &site,
         return std::string(value);
     const auto closing = value.find('%', 1);
     const std::size_t closingPosition = closing == std::string_view::npos ? value.size() + 1 : closing + 1;
-    const std::string name = ansi::upper(value.substr(1, closingPosition - 2));
+    const std::string name = text::upper(value.substr(1, closingPosition - 2));
     std::int32_t charLimit = 0;
     std::int32_t wordLimit = 0;
 
+    if (name == "URL")
+        return asciiAddress(site.url);
+    if (name == "URLWOHTTP") {
+        const std::string url = asciiAddress(site.url);
+        return url.starts_with("http://") ? url.substr(7) : url;
+    }
     for (const SiteField &field : kSiteFields) {
         if (!field.placeholder.empty() && name == field.placeholder)
             return site.*field.text;
     }
-    if (name == "URLWOHTTP")
-        return site.url.starts_with("http://") ? site.url.substr(7) : site.url;
     if (name == "KEYWORDS" || name == "KEYWORDSSPACE") {
         ParseFieldLimits(value, closingPosition, charLimit, wordLimit);
         return cutByLimits(FormatKeywords(site.keywords, name == "KEYWORDS" ? ',' : ' '), charLimit, wordLimit);
@@ -79,10 +95,13 @@ std::string expandPlaceholder(std::string_view value, const SiteValues &site,
         return engineCategory();
     if (name == "LANGUAGE")
         return site.language;
-    if (name == "COUNTRY")
-        return site.country.size() > 4 ? site.country.substr(4) : std::string();
+    // A country entry is a code of two characters, ": " and the name.
+    if (name == "COUNTRY") {
+        const std::size_t nameStart = text::characterCut(site.country, 4);
+        return nameStart < site.country.size() ? site.country.substr(nameStart) : std::string();
+    }
     if (name == "COUNTRYSHORT")
-        return site.country.substr(0, 2);
+        return site.country.substr(0, text::characterCut(site.country, 2));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/inifile.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -20,11 +21,12 @@ bool isBlank(char c)
 // that are no blanks, since a value loses the blanks at its ends.
 std::size_t cutPosition(std::string_view line)
 {
-    for (std::size_t position = kMaxLineLength; position > 1; --position) {
-        if (!isBlank(line[position - 1]) && !isBlank(line[position]))
+    const std::size_t fits = text::codePointCut(line, kMaxLineLength);
+    for (std::size_t position = fits; position > 1; --position) {
+        if (text::isCodePointBoundary(line, position) && !isBlank(line[position - 1]) && !isBlank(line[position]))
             return position;
     }
-    return kMaxLineLength;
+    return fits;
 }
 
 // The description's own lines, a final empty line not counted, so that saving and loading
@@ -37,7 +39,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
         const auto end = text.find(kLineBreak, begin);
         std::string_view line =
             text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        while (line.size() > kMaxLineLength) {
+        while (text::codePointCut(line, kMaxLineLength) < line.size()) {
             const std::size_t cut = cutPosition(line);
             lines.push_back(line.substr(0, cut));
             line.remove_prefix(cut);

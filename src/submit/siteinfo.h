@@ -15,7 +15,7 @@
 inline constexpr std::size_t kEngineCategoryCapacity = 100;
 using EngineCategoryChoices = std::array<std::uint8_t, kEngineCategoryCapacity>;
 
-// The site info as a site file holds it. Texts are code page bytes.
+// The site info as a site file holds it. Texts are UTF-8.
 struct SiteInfo {
     std::string url;
     std::string title;
@@ -57,7 +57,7 @@ struct SiteField {
 
 // Every value of the site info, in the order a site file is written.
 inline constexpr SiteField kSiteFields[] = {
-    {SiteField::Kind::Text, "Site", "URL", &SiteInfo::url, nullptr, "URL"},
+    {SiteField::Kind::Text, "Site", "URL", &SiteInfo::url},
     {SiteField::Kind::Text, "Site", "Title", &SiteInfo::title, nullptr, "TITLE"},
     {SiteField::Kind::Description, "Site", "Description", &SiteInfo::description},
     {SiteField::Kind::Text, "Site", "Keywords", &SiteInfo::keywords},

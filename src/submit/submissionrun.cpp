@@ -1,9 +1,9 @@
 #include "submit/submissionrun.h"
 
 #include "catalogue/captiontext.h"
-#include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/productinfo.h"
+#include "platform/text.h"
 #include "submit/enginerequest.h"
 #include "submit/logfile.h"
 #include "submit/placeholders.h"
@@ -58,7 +58,7 @@ void SubmissionRun::run(const SubmissionSource &source)
 
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, LogLines &log)
 {
-    const QString sectionText = ansi::toUnicode(section);
+    const QString sectionText = text::toQString(section);
     Q_EMIT engineStarted(sectionText);
     const QString path = m_files.responseFile(section);
     QFile response(path);
@@ -95,11 +95,11 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     response.close();
 
     if (success)
-        log.addSuccess(section, ansi::fromUnicode(path));
+        log.addSuccess(section, text::fromQString(path));
     else
         log.addFailure(section, errorText);
     Q_EMIT engineDone(sectionText, success ? QStringLiteral("OK") : QStringLiteral("Failed"),
-                      success ? path : ansi::toUnicode(errorText));
+                      success ? path : text::toQString(errorText));
 }
 
 void SubmissionRun::skip()
@@ -117,7 +117,7 @@ void SubmissionRun::stop()
 
 void SubmissionRun::HttpCli1Command(std::string &line)
 {
-    Q_EMIT statusChanged(ansi::toUnicode(line));
+    Q_EMIT statusChanged(text::toQString(line));
 }
 
 void SubmissionRun::HttpCli1HeaderBegin()

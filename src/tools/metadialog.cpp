@@ -3,8 +3,8 @@
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
 #include "desktop/help.h"
-#include "platform/ansi.h"
 #include "platform/productinfo.h"
+#include "platform/text.h"
 #include "tools/metatags.h"
 
 #include <QStyle>
@@ -42,7 +42,7 @@ void TFormMeta::BitBtn1Click()
         return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
     const QString description = ui.MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     ui.MemoMetaTag->setPlainText(
-        ansi::toUnicode(metaTagText(ansi::fromUnicode(ui.EditKeywords->text()), ansi::fromUnicode(description))));
+        text::toQString(metaTagText(text::fromQString(ui.EditKeywords->text()), text::fromQString(description))));
 }
 
 // The memo shows its lines with plain line breaks; the clipboard gets them as CR LF.

@@ -123,7 +123,7 @@ void TestExpandValue::countryEntries_data()
     QTest::addColumn<QByteArray>("country");
     QTest::addColumn<QByteArray>("countryShort");
 
-    QTest::newRow("code page name") << 2 << QByteArray("\xC5land") << QByteArray("\xC5X");
+    QTest::newRow("code page name") << 2 << QByteArray("\xC3\x85land") << QByteArray("\xC3\x85X");
     QTest::newRow("entry shorter than five characters") << 1 << QByteArray() << QByteArray("U");
     QTest::newRow("no selection") << -1 << QByteArray() << QByteArray();
 }

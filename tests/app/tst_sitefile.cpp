@@ -147,7 +147,7 @@ void TestSiteFile::saveThenLoad_data()
     QTest::newRow("code page characters")
         << QStringLiteral("EditCity") << QStringLiteral("K\u00F6ln \u20AC") << QStringLiteral("K\u00F6ln \u20AC");
     QTest::newRow("outside the code page")
-        << QStringLiteral("EditState") << QStringLiteral("\u6771\u4EAC") << QStringLiteral("??");
+        << QStringLiteral("EditState") << QStringLiteral("\u6771\u4EAC") << QStringLiteral("\u6771\u4EAC");
     QTest::newRow("line break in a one-line value")
         << QStringLiteral("EditTitle") << QStringLiteral("a\n[Contact]\nName=x")
         << QStringLiteral("a [Contact] Name=x");

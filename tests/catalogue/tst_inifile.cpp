@@ -1,4 +1,5 @@
 #include "catalogue/inifile.h"
+#include "platform/ansi.h"
 #include "platform/errors.h"
 #include "programdir.h"
 
@@ -9,14 +10,15 @@ namespace {
 
 constexpr std::string_view kMissing = "<default>";
 
+// The rows write names and values as the bytes a code page file holds them in.
 QByteArray bytes(const std::string &text)
 {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return QByteArray::fromStdString(ansi::encode(text).value_or(text));
 }
 
 std::string text(const QByteArray &bytes)
 {
-    return bytes.toStdString();
+    return ansi::decode(bytes.toStdString());
 }
 
 } // namespace

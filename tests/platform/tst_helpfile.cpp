@@ -25,12 +25,16 @@ void TestHelpFile::findsTopicByContext_data()
                             "\r\n"
                             "Second paragraph.\r\n"
                             "[21]\tSubmit Site  \n"
-                            "Caf\xC3\xA9 text\n"
+                            "Caf\xE9 text\n"
                             "[40] Last\n";
     QTest::newRow("topic with two paragraphs")
         << file << 20 << true << QStringLiteral("Site Info") << QStringLiteral("First line.\n\nSecond paragraph.");
-    QTest::newRow("UTF-8 text, LF lines")
+    QTest::newRow("code page text, LF lines")
         << file << 21 << true << QStringLiteral("Submit Site") << QStringLiteral("Caf\u00E9 text");
+    QTest::newRow("UTF-8 after its byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[7] \xC5\x98"
+                      "eka\n\xC5\x99\xC3\xA9\n")
+        << 7 << true << QStringLiteral("\u0158eka") << QStringLiteral("\u0159\u00E9");
     QTest::newRow("last topic without text") << file << 40 << true << QStringLiteral("Last") << QString();
     QTest::newRow("no such topic") << file << 22 << false << QString() << QString();
     QTest::newRow("number inside a line is no topic") << file << 99 << false << QString() << QString();

@@ -17,7 +17,7 @@ SiteValues exampleSite()
     site.country = "IT: Italy";
     site.name = "Mario";
     site.email = "mario@pizza.example";
-    site.company = "Pizza \xE9t\xE9";
+    site.company = "Pizza \xC3\xA9t\xC3\xA9";
     site.address = "Via Roma 1";
     site.city = "Napoli";
     site.state = "NA";
