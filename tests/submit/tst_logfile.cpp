@@ -14,6 +14,14 @@ QByteArray joined(const std::vector<std::string> &lines)
     return all;
 }
 
+// The bytes of the log file as it is written.
+QByteArray saved(const LogLines &log)
+{
+    ProgramDir dir;
+    log.saveToFile(dir.filePath(QStringLiteral("LogFile.html")));
+    return dir.read(QStringLiteral("LogFile.html"));
+}
+
 const QByteArray kHeader = "<html>\r\n"
                            "<head><title>Zentaporix v1.0 Log File</title></head>\r\n"
                            "<body>\r\n"
@@ -43,6 +51,7 @@ class TestLogFile : public QObject
 private Q_SLOTS:
     void runWithoutEnginesHas18Lines();
     void runWithTwoEnginesHas24Lines();
+    void textOutsideTheCodePageAsReferences();
     void emptyTitle();
     void savedAsWhole();
     void unwritableLogFileIsCannotCreate();
@@ -54,20 +63,20 @@ private Q_SLOTS:
 
 void TestLogFile::runWithoutEnginesHas18Lines()
 {
-    LogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
+    LogLines log("Pizza \xC3\xA9t\xC3\xA9", "http://pizza.example/", "15/12/2026 13:05:09");
     log.addFooter("https://p.example/");
     QCOMPARE(log.lines().size(), std::size_t(18));
-    QCOMPARE(joined(log.lines()), kHeader + kFooter);
+    QCOMPARE(saved(log), kHeader + kFooter);
 }
 
 void TestLogFile::runWithTwoEnginesHas24Lines()
 {
-    LogLines log("Pizza \xE9t\xE9", "http://pizza.example/", "15/12/2026 13:05:09");
+    LogLines log("Pizza \xC3\xA9t\xC3\xA9", "http://pizza.example/", "15/12/2026 13:05:09");
     log.addSuccess("AltaFind", "/home/u/Report/AltaFind.html");
     log.addFailure("Searchly", "<b>Bad</b> & \"worse\"");
     log.addFooter("https://p.example/");
     QCOMPARE(log.lines().size(), std::size_t(24));
-    QCOMPARE(joined(log.lines()),
+    QCOMPARE(saved(log),
              kHeader
                  + "<tr><td>AltaFind</td>\r\n"
                    "<td>OK</td>\r\n"
@@ -76,6 +85,20 @@ void TestLogFile::runWithTwoEnginesHas24Lines()
                    "<td>Failed</td>\r\n"
                    "<td>&lt;b&gt;Bad&lt;/b&gt; &amp; &quot;worse&quot;</td></tr>\r\n"
                  + kFooter);
+}
+
+void TestLogFile::textOutsideTheCodePageAsReferences()
+{
+    LogLines log("Pek\xC3\xA1rna U \xC5\x98" "eky", "https://\xD0\xBF\xD1\x80.\xD1\x80\xD1\x84/", "d");
+    log.addSuccess("\xC4\x8C" "as", "/home/u/Report/\xC4\x8C" "as?.html");
+    log.addFailure("Seznam", "Nenalezeno \xC5\x99");
+    log.addFooter("p");
+    const QByteArray bytes = saved(log);
+    QVERIFY(bytes.contains("Site Name: Pek\xE1rna U &#344;eky\r\n"));
+    QVERIFY(bytes.contains("<a href=\"https://&#1087;&#1088;.&#1088;&#1092;/\">"));
+    QVERIFY(bytes.contains("<tr><td>&#268;as</td>\r\n"));
+    QVERIFY(bytes.contains("<a href=\"file:///home/u/Report/%C4%8Cas%3F.html\">/home/u/Report/&#268;as?.html</a>"));
+    QVERIFY(bytes.contains("<td>Nenalezeno &#345;</td></tr>\r\n"));
 }
 
 void TestLogFile::emptyTitle()
@@ -138,6 +161,11 @@ void TestLogFile::fileLink_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("link");
     QTest::newRow("POSIX path") << QByteArray("/home/u/Report/A.html") << QByteArray("file:///home/u/Report/A.html");
+    QTest::newRow("blank, ?, # and % encoded")
+        << QByteArray("/home/u/My Sites/Report/Un?ticked#1%.html")
+        << QByteArray("file:///home/u/My%20Sites/Report/Un%3Fticked%231%25.html");
+    QTest::newRow("characters outside ASCII as UTF-8")
+        << QByteArray("/home/\xC5\x99" "eka/Report/\xD0\x9F.html") << QByteArray("file:///home/%C5%99eka/Report/%D0%9F.html");
     QTest::newRow("Windows path keeps its backslashes")
         << QByteArray("C:\\Zentaporix\\Report\\A.html") << QByteArray("file:///C:\\Zentaporix\\Report\\A.html");
 }

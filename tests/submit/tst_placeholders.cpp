@@ -183,25 +183,42 @@ void TestPlaceholders::countryOfShortEntries()
 
 void TestPlaceholders::urlWithoutScheme_data()
 {
-    QTest::addColumn<QByteArray>("url");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QByteArray>("withoutScheme");
 
-    QTest::newRow("http") << QByteArray("http://a.example/") << QByteArray("a.example/");
-    QTest::newRow("scheme in capitals unchanged") << QByteArray("HTTP://a.example/") << QByteArray("HTTP://a.example/");
-    QTest::newRow("https unchanged") << QByteArray("https://a.example/") << QByteArray("https://a.example/");
-    QTest::newRow("http:// later in the text") << QByteArray(" http://a.example/") << QByteArray(" http://a.example/");
-    QTest::newRow("http:// alone") << QByteArray("http://") << QByteArray();
+    QTest::newRow("http") << QStringLiteral("http://a.example/") << QByteArray("http://a.example/")
+                          << QByteArray("a.example/");
+    QTest::newRow("scheme in capitals unchanged") << QStringLiteral("HTTP://a.example/") << QByteArray("HTTP://a.example/")
+                                                  << QByteArray("HTTP://a.example/");
+    QTest::newRow("https unchanged") << QStringLiteral("https://a.example/") << QByteArray("https://a.example/")
+                                     << QByteArray("https://a.example/");
+    QTest::newRow("http:// later in the text") << QStringLiteral(" http://a.example/")
+                                               << QByteArray(" http://a.example/") << QByteArray(" http://a.example/");
+    QTest::newRow("http:// alone") << QStringLiteral("http://") << QByteArray("http://") << QByteArray();
+    QTest::newRow("Cyrillic host and path in their ASCII form")
+        << QStringLiteral("https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u0446\u0435\u043D\u044B")
+        << QByteArray("https://xn--e1afmkfd.xn--p1ai/%D1%86%D0%B5%D0%BD%D1%8B")
+        << QByteArray("https://xn--e1afmkfd.xn--p1ai/%D1%86%D0%B5%D0%BD%D1%8B");
+    QTest::newRow("Czech path") << QStringLiteral("http://example.cz/pe\u010Divo/chl\u00E9b")
+                                << QByteArray("http://example.cz/pe%C4%8Divo/chl%C3%A9b")
+                                << QByteArray("example.cz/pe%C4%8Divo/chl%C3%A9b");
+    QTest::newRow("query and fragment") << QStringLiteral("http://example.cz/?q=\u0159#\u010D")
+                                        << QByteArray("http://example.cz/?q=%C5%99#%C4%8D")
+                                        << QByteArray("example.cz/?q=%C5%99#%C4%8D");
 }
 
 void TestPlaceholders::urlWithoutScheme()
 {
-    QFETCH(QByteArray, url);
+    QFETCH(QString, url);
+    QFETCH(QByteArray, sent);
     QFETCH(QByteArray, withoutScheme);
 
     SiteValues site;
     site.url = url.toStdString();
-    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%URLWOHTTP%", site, [] { return std::string(); })),
-             withoutScheme);
+    const auto noCategory = [] { return std::string(); };
+    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%URL%", site, noCategory)), sent);
+    QCOMPARE(QByteArray::fromStdString(expandPlaceholder("%URLWOHTTP%", site, noCategory)), withoutScheme);
 }
 
 void TestPlaceholders::engineCategoryAskedOnlyForCategory()
