@@ -79,6 +79,7 @@ private Q_SLOTS:
     void engineOptionChoosesEngines();
     void controlCharactersAreShownEscaped();
     void silentEngineTimesOut();
+    void siteInEveryLanguage();
     void proxies_data();
     void proxies();
 };
@@ -259,6 +260,32 @@ void TestUnattended::silentEngineTimesOut()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines.first(), QStringLiteral("Slow\tFailed\tConnection timed out (Error #10060)"));
     QVERIFY(run.lines.at(1).startsWith(QStringLiteral("Next\tOK\t")));
+}
+
+void TestUnattended::siteInEveryLanguage()
+{
+    ScriptedServer server;
+    ProgramDir dir;
+    const QByteArray form =
+        "Method=GET\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2=t\r\nValue2=%TITLE%\r\n";
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Unicode", "Action=" + server.url("/u") + "\r\nCharset=UTF-8\r\n" + form},
+                         {"Western", "Action=" + server.url("/w") + "\r\n" + form}}));
+    dir.write(QStringLiteral("site.zpx"),
+              QStringLiteral("\uFEFF[Site]\r\nURL=https://\u043F\u0440\u0438\u043C\u0435\u0440."
+                             "\u0440\u0444/\u0446\u0435\u043D\u044B\r\n"
+                             "Title=Pek\u00E1rna U \u0158eky\r\n")
+                  .toUtf8());
+    const Finished run = runSubmit(dir, {dir.filePath(QStringLiteral("site.zpx"))});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray address =
+        "url=https%3A%2F%2Fxn%2D%2De1afmkfd%2Exn%2D%2Dp1ai%2F%25D1%2586%25D0%25B5%25D0%25BD%25D1%258B";
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests[0],
+             "GET /u?" + address + "&t=Pek%C3%A1rna+U+%C5%98eky HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QCOMPARE(server.requests[1],
+             "GET /w?" + address + "&t=Pek%E1rna+U+%26%23344%3Beky HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    QVERIFY(dir.read(QStringLiteral("Report/LogFile.html")).contains("Site Name: Pek\xE1rna U &#344;eky\r\n"));
 }
 
 void TestUnattended::proxies_data()

@@ -162,6 +162,10 @@ void TestHttpCli::replies_data()
                                              << QByteArray() << QByteArray("kept") << 399;
     QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("lost")
                                               << false << QByteArray("Bad Request") << QByteArray() << 400;
+    QTest::newRow("UTF-8 reason phrase") << QByteArray("HTTP/1.0 404 Nenalezeno \xC5\x99\r\n\r\n") << QByteArray()
+                                         << false << QByteArray("Nenalezeno \xC5\x99") << QByteArray() << 404;
+    QTest::newRow("code page reason phrase") << QByteArray("HTTP/1.0 404 Introuvable \xE9\r\n\r\n") << QByteArray()
+                                             << false << QByteArray("Introuvable \xC3\xA9") << QByteArray() << 404;
     QTest::newRow("body longer than Content-Length")
         << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n") << QByteArray("abcdef") << true << QByteArray()
         << QByteArray("abcdef") << 200;

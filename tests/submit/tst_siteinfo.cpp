@@ -24,6 +24,8 @@ private Q_SLOTS:
     void writeThenReadKeepsEveryValue();
     void longParagraphLosesNoCharacter_data();
     void longParagraphLosesNoCharacter();
+    void everyLanguageSurvivesSaveAndLoad_data();
+    void everyLanguageSurvivesSaveAndLoad();
 };
 
 void TestSiteInfo::selectedEntries_data()
@@ -139,6 +141,55 @@ void TestSiteInfo::longParagraphLosesNoCharacter()
         joined += line.chopped(1);
     }
     QCOMPARE(joined, paragraph);
+}
+
+void TestSiteInfo::everyLanguageSurvivesSaveAndLoad_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QByteArray>("start"); // how the file starts
+
+    QTest::newRow("Windows code page only") << QStringLiteral("K\u00F6ln \u20AC") << QByteArray("[Zentaporix]\r\n");
+    QTest::newRow("Czech") << QStringLiteral("Pek\u00E1rna U \u0158eky") << QByteArray("\xEF\xBB\xBF[Zentaporix]\r\n");
+    QTest::newRow("Polish") << QStringLiteral("Pi\u0119kna \u0141\u00F3d\u017A") << QByteArray("\xEF\xBB\xBF[");
+    QTest::newRow("Cyrillic") << QStringLiteral("\u0425\u043B\u0435\u0431 \u0438 \u0446\u0435\u043D\u044B")
+                              << QByteArray("\xEF\xBB\xBF[");
+    QTest::newRow("Greek") << QStringLiteral("\u0391\u03C1\u03C4\u03BF\u03C0\u03C9\u03BB\u03B5\u03AF\u03BF")
+                           << QByteArray("\xEF\xBB\xBF[");
+    QTest::newRow("Korean") << QStringLiteral("\uD55C\uAD6D\uC5B4 \uBE75\uC9D1") << QByteArray("\xEF\xBB\xBF[");
+    QTest::newRow("Chinese") << QStringLiteral("\u9762\u5305\u5E97") << QByteArray("\xEF\xBB\xBF[");
+    QTest::newRow("emoji") << QStringLiteral("\U0001F35E\U0001F468\u200D\U0001F373") << QByteArray("\xEF\xBB\xBF[");
+}
+
+void TestSiteInfo::everyLanguageSurvivesSaveAndLoad()
+{
+    QFETCH(QString, sample);
+    QFETCH(QByteArray, start);
+
+    const std::string text = sample.toStdString();
+    SiteInfo site;
+    for (const SiteField &field : kSiteFields) {
+        if (field.kind == SiteField::Kind::Text)
+            site.*field.text = std::string(field.key) + " " + text;
+    }
+    site.description = text + "\r\n\r\n" + text + " " + text;
+    const std::vector<std::string> engines{"A (Category)"};
+    site.engineCategory[0] = 3;
+
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.zpx"));
+    writeSiteFile(file, site, engines);
+    QVERIFY(dir.read(QStringLiteral("site.zpx")).startsWith(start));
+    const SiteInfo read = readSiteFile(file, engines);
+    for (const SiteField &field : kSiteFields) {
+        if (field.text)
+            QCOMPARE(QString::fromStdString(read.*field.text), QString::fromStdString(site.*field.text));
+    }
+    QCOMPARE(read.engineCategory[0], std::uint8_t(3));
+
+    // A later save of code page text keeps the file's UTF-8, whose text is unchanged in meaning.
+    site.city = "Plain";
+    writeSiteFile(file, site, engines);
+    QCOMPARE(QString::fromStdString(readSiteFile(file, engines).title), QString::fromStdString(site.title));
 }
 
 QTEST_GUILESS_MAIN(TestSiteInfo)

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void storedValuesOfOtherTypes();
     void proxySetDuringARunAppliesToTheNextRequest();
     void metaTagsOnTheClipboard();
+    void metaTagsInEveryLanguage();
     void metaChecksInOrder();
     void metaEditsStayInTheDialog();
     void aboutBoxLinks();
@@ -195,6 +196,25 @@ void TestTools::metaTagsOnTheClipboard()
                             "<META name=\"Description\" content=\"Fresh pizza. Fast delivery.\">\r\n"));
     QCOMPARE(m_services->messages.size(), 1);
     QVERIFY(m_services->messages[0].text.startsWith(QStringLiteral("Cannot find the help file")));
+}
+
+void TestTools::metaTagsInEveryLanguage()
+{
+    open();
+    controlOf<QLineEdit>(m_window.get(), "EditKeywords")
+        ->setText(QStringLiteral("\u0445\u043B\u0435\u0431,\u043F\u0435\u043A\u0430\u0440\u043D\u044F \U0001F35E"));
+    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+        ->setPlainText(QStringLiteral("Pek\u00E1rna U \u0158eky"));
+    withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); },
+                       [this](QDialog &dialog) {
+        click(dialog, "BitBtn1");
+        QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(),
+                 QStringLiteral("<META name=\"Keywords\" content=\"\u0445\u043B\u0435\u0431, "
+                                "\u043F\u0435\u043A\u0430\u0440\u043D\u044F, \U0001F35E\">\n"
+                                "<META name=\"Description\" content=\"Pek\u00E1rna U \u0158eky\">\n"));
+        click(dialog, "BitBtn4");
+    });
+    QVERIFY(m_services->clipboardText.contains(QStringLiteral("\u0158eky\">\r\n")));
 }
 
 void TestTools::metaChecksInOrder()
