@@ -85,7 +85,7 @@ void TestExpandValue::everyNameReadsItsControl_data()
 
     QTest::newRow("URL") << QStringLiteral("%URL%") << QStringLiteral("http://pizza.example/");
     QTest::newRow("URLWOHTTP") << QStringLiteral("%urlwohttp%") << QStringLiteral("pizza.example/");
-    QTest::newRow("TITLE in code page bytes") << QStringLiteral("%Title%") << QStringLiteral("Pizza·\u20AC1");
+    QTest::newRow("TITLE with a euro sign") << QStringLiteral("%Title%") << QStringLiteral("Pizza·\u20AC1");
     QTest::newRow("KEYWORDS") << QStringLiteral("%KEYWORDS%,,3") << QStringLiteral("red,·green,·blue");
     QTest::newRow("KEYWORDSSPACE") << QStringLiteral("%KEYWORDSSPACE%,7") << QStringLiteral("red··gr");
     QTest::newRow("KEYWORD4") << QStringLiteral("%KEYWORD4%") << QStringLiteral("sky");
