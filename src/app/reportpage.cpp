@@ -7,6 +7,8 @@
 #include "submit/placeholders.h"
 #include "ui_mainwindow.h"
 
+#include <QFileInfo>
+
 void TFormMain::connectRun()
 {
     connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
@@ -140,12 +142,17 @@ void TFormMain::BitBtnLogFileClick()
     DesktopServices::instance().openInShell(m_files.logFile());
 }
 
-// Only the response file of an "OK" row is opened: nothing that a server sent is.
+// The response file of the highlighted row: an "OK" row's, or a "Failed" row's when the
+// server explained the failure in it. The path is the run's own, never a text a server sent.
 void TFormMain::BitBtnServerClick()
 {
     const int row = ui->StringGridReport->currentRow();
+    const QTableWidgetItem *section = row >= 0 ? ui->StringGridReport->item(row, 0) : nullptr;
     const QTableWidgetItem *status = row >= 0 ? ui->StringGridReport->item(row, 1) : nullptr;
-    const QTableWidgetItem *path = row >= 0 ? ui->StringGridReport->item(row, 2) : nullptr;
-    if (status && path && status->text() == QStringLiteral("OK"))
-        DesktopServices::instance().openInShell(path->text());
+    if (!section || !status || !ProgramFiles::isSafeName(text::fromQString(section->text())))
+        return;
+    const QString path = m_files.responseFile(text::fromQString(section->text()));
+    if (status->text() == QStringLiteral("OK")
+        || (status->text() == QStringLiteral("Failed") && QFileInfo(path).size() > 0))
+        DesktopServices::instance().openInShell(path);
 }

@@ -307,16 +307,16 @@ void THttpCli::receive(std::string_view data)
             if (!busy())
                 return;
         }
-        if (m_header.hasStatusLine() && m_header.statusCode() >= 400)
-            return finish(false, text::fromForeignBytes(m_header.reasonPhrase()), m_header.statusCode());
         if (m_header.state() == HttpReplyHeader::State::TooLarge)
             return finish(false, "Reply header too large", 0);
         if (m_header.state() != HttpReplyHeader::State::Complete)
             return;
-        if (m_header.location())
+        if (m_header.location() && !isFailureReply())
             return redirect(*m_header.location());
         m_phase = Phase::ReceivingBody;
         data.remove_prefix(headerBytes);
+        if (isFailureReply() && m_header.contentLength() == 0u)
+            return finishReply();
         if (data.empty())
             return;
     }
@@ -333,6 +333,10 @@ void THttpCli::receive(std::string_view data)
     m_rcvdCount += length;
     if (m_events.OnDocData)
         m_events.OnDocData(data.data(), length);
+    // A failure's explanation ends where its length says, whether or not the server closes.
+    const auto expected = m_header.contentLength();
+    if (busy() && isFailureReply() && expected && static_cast<std::uint64_t>(m_rcvdCount) >= *expected)
+        finishReply();
 }
 
 void THttpCli::remoteClosed()
@@ -347,7 +351,7 @@ void THttpCli::remoteClosed()
     case Phase::ReceivingBody:
         readyRead();
         if (busy())
-            finish(true);
+            finishReply();
         return;
     default:
         // The connection ended before the request went out: during the TLS handshake.
@@ -394,6 +398,21 @@ void THttpCli::redirect(const std::string &location)
     startAttempt();
 }
 
+bool THttpCli::isFailureReply() const
+{
+    return m_header.hasStatusLine() && m_header.statusCode() >= 400;
+}
+
+// The reply has ended: a failure status fails the request with its reason phrase, or with
+// "HTTP" and the code when the server sent none; its body has been kept all the same.
+void THttpCli::finishReply()
+{
+    if (!isFailureReply())
+        return finish(true);
+    const std::string reason = text::fromForeignBytes(m_header.reasonPhrase());
+    finish(false, reason.empty() ? "HTTP " + std::to_string(m_header.statusCode()) : reason, m_header.statusCode());
+}
+
 // Every step of a request restarts the time it may take without progress.
 void THttpCli::noteProgress()
 {
@@ -416,7 +435,7 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
     m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, text::fromForeignBytes(m_header.reasonPhrase()),
-                 m_rcvdCount};
+                 m_rcvdCount, m_header.retryAfterSeconds()};
     if (m_loop)
         m_loop->quit();
 }

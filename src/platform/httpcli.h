@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QEventLoop;
@@ -42,11 +43,13 @@ public:
     };
 
     // What the last request came to: the status code and reason phrase of the reply (0 and
-    // empty when none arrived) and the body bytes received.
+    // empty when none arrived), the body bytes received (a failure's too), and the seconds
+    // its Retry-After asked for.
     struct Outcome {
         int statusCode = 0;
         std::string reasonPhrase;
         qint64 bodyBytes = 0;
+        std::optional<int> retryAfterSeconds;
     };
 
     explicit THttpCli(QObject *parent = nullptr);
@@ -96,6 +99,8 @@ private:
     void redirect(const std::string &location);
     void finish(bool success, std::string errorText = {}, int errorCode = 0);
     void noteProgress();
+    bool isFailureReply() const;
+    void finishReply();
     void dropSocket();
 
     Events m_events;

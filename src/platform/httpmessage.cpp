@@ -21,6 +21,18 @@ std::string lowerAscii(std::string_view text)
     return lower;
 }
 
+// A field value that is a whole number and nothing else, blanks after it aside.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view value)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    const std::string_view rest(end, static_cast<std::size_t>(value.data() + value.size() - end));
+    if (error != std::errc() || number < 0 || rest.find_first_not_of(" \t") != std::string_view::npos)
+        return std::nullopt;
+    return number;
+}
+
 std::string_view withoutLeadingBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -150,6 +162,14 @@ void HttpReplyHeader::takeLine(std::string_view line)
         return;
     }
     const auto colon = line.find(':');
-    if (!m_location && colon != std::string_view::npos && text::equalsIgnoringCase(line.substr(0, colon), "Location"))
-        m_location = std::string(withoutLeadingBlanks(line.substr(colon + 1)));
+    if (colon == std::string_view::npos)
+        return;
+    const std::string_view name = line.substr(0, colon);
+    const std::string_view value = withoutLeadingBlanks(line.substr(colon + 1));
+    if (!m_location && text::equalsIgnoringCase(name, "Location"))
+        m_location = std::string(value);
+    if (!m_retryAfterSeconds && text::equalsIgnoringCase(name, "Retry-After"))
+        m_retryAfterSeconds = wholeNumber<int>(value);
+    if (!m_contentLength && text::equalsIgnoringCase(name, "Content-Length"))
+        m_contentLength = wholeNumber<std::uint64_t>(value);
 }

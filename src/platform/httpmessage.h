@@ -71,6 +71,9 @@ public:
     int statusCode() const { return m_statusCode; }
     const std::string &reasonPhrase() const { return m_reasonPhrase; }
     const std::optional<std::string> &location() const { return m_location; }
+    // The seconds a Retry-After field asks for; nothing without one or when it names a date.
+    std::optional<int> retryAfterSeconds() const { return m_retryAfterSeconds; }
+    std::optional<std::uint64_t> contentLength() const { return m_contentLength; }
 
 private:
     void takeLine(std::string_view line);
@@ -83,4 +86,6 @@ private:
     int m_statusCode = 0;
     std::string m_reasonPhrase;
     std::optional<std::string> m_location;
+    std::optional<int> m_retryAfterSeconds;
+    std::optional<std::uint64_t> m_contentLength;
 };

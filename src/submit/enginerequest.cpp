@@ -47,9 +47,10 @@ std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const
     if (action.empty() || method.empty())
         return std::nullopt;
     std::string data = formData(catalogue, engineSection, site, engineCategory);
+    const bool indexNow = text::equalsIgnoringCase(catalogue.readString(engineSection, "Protocol", {}), "IndexNow");
     if (method == "GET")
-        return EngineRequest{EngineRequest::Method::Get, action + "?" + data, {}};
+        return EngineRequest{EngineRequest::Method::Get, action + "?" + data, {}, indexNow};
     if (method == "POST")
-        return EngineRequest{EngineRequest::Method::Post, action, std::move(data)};
-    return EngineRequest{EngineRequest::Method::Unsupported, action, {}};
+        return EngineRequest{EngineRequest::Method::Post, action, std::move(data), indexNow};
+    return EngineRequest{EngineRequest::Method::Unsupported, action, {}, indexNow};
 }

@@ -14,7 +14,8 @@ struct EngineRequest {
 
     Method method = Method::Unsupported;
     std::string url;
-    std::string body; // POST only
+    std::string body;      // POST only
+    bool indexNow = false; // the section says Protocol=IndexNow: its answers have IndexNow's meanings
 };
 
 // The request of the engine's section of the catalogue, its form values filled from the

@@ -11,7 +11,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <utility>
 
@@ -56,43 +58,53 @@ void SubmissionRun::run(const SubmissionSource &source)
     log.saveToFile(m_files.logFile());
 }
 
+namespace {
+
+// The longest wait a Retry-After may ask for before the one retry of a 429.
+constexpr int kLongestRetryWait = 60;
+
+// What IndexNow's answers mean, after the server's own reason phrase.
+std::string indexNowMeaning(int statusCode)
+{
+    switch (statusCode) {
+    case 400:
+        return "invalid format";
+    case 403:
+        return "the key is not valid (no key file on the site, or it does not hold the key)";
+    case 422:
+        return "addresses not on the key's host";
+    case 429:
+        return "too many requests, seen as spam";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, LogLines &log)
 {
     const QString sectionText = text::toQString(section);
     Q_EMIT engineStarted(sectionText);
     const QString path = m_files.responseFile(section);
-    QFile response(path);
-    // Unbuffered: a reply of any size goes straight to the disk.
-    if (!ProgramFiles::isSafeName(section)
-        || !response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!ProgramFiles::isSafeName(section))
         throw EFCreateError(path);
     if (m_proxyChoice) {
         const ProxySettings proxy = m_proxyChoice(request.url);
         HttpCli1.setProxy(proxy.server, proxy.port);
     }
-    bool success = true;
     std::string errorText;
-    try {
-        switch (request.method) {
-        case EngineRequest::Method::Get:
-            HttpCli1.Get(request.url, response);
-            break;
-        case EngineRequest::Method::Post: {
-            QBuffer body;
-            body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
-            body.open(QIODevice::ReadOnly);
-            HttpCli1.Post(request.url, body, response);
-            break;
-        }
-        case EngineRequest::Method::Unsupported:
-            success = false;
-            break;
-        }
-    } catch (const EHttpException &) {
-        success = false;
-        errorText = HttpCli1.errorText();
+    bool success = send(request, path, errorText);
+    const THttpCli::Outcome outcome = HttpCli1.lastOutcome();
+    if (!success && outcome.statusCode == 429 && outcome.retryAfterSeconds) {
+        if (*outcome.retryAfterSeconds <= kLongestRetryWait && waitBeforeRetry(*outcome.retryAfterSeconds))
+            success = send(request, path, errorText);
+        else if (*outcome.retryAfterSeconds > kLongestRetryWait)
+            errorText += " (retry after " + std::to_string(*outcome.retryAfterSeconds) + " seconds)";
     }
-    response.close();
+    const std::string meaning = request.indexNow ? indexNowMeaning(HttpCli1.lastOutcome().statusCode) : std::string();
+    if (!success && !meaning.empty())
+        errorText += ": " + meaning;
 
     if (success)
         log.addSuccess(section, text::fromQString(path));
@@ -102,13 +114,61 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
                       success ? path : text::toQString(errorText));
 }
 
+// One request, its reply (a failure's explanation too) kept in the response file.
+bool SubmissionRun::send(const EngineRequest &request, const QString &path, std::string &errorText)
+{
+    QFile response(path);
+    // Unbuffered: a reply of any size goes straight to the disk.
+    if (!response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EFCreateError(path);
+    errorText.clear();
+    try {
+        switch (request.method) {
+        case EngineRequest::Method::Get:
+            HttpCli1.Get(request.url, response);
+            return true;
+        case EngineRequest::Method::Post: {
+            QBuffer body;
+            body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
+            body.open(QIODevice::ReadOnly);
+            HttpCli1.Post(request.url, body, response);
+            return true;
+        }
+        case EngineRequest::Method::Unsupported:
+            return false;
+        }
+    } catch (const EHttpException &) {
+        errorText = HttpCli1.errorText();
+    }
+    return false;
+}
+
+// Waits as the engine asked; Skip and Stop end the wait. True when the wait ran its course.
+bool SubmissionRun::waitBeforeRetry(int seconds)
+{
+    QEventLoop wait;
+    // Said once the reports of the request that asked for the wait have been shown.
+    QTimer::singleShot(0, &wait, [this, seconds] {
+        Q_EMIT statusChanged(QStringLiteral("Waiting as the engine asked: %1 s").arg(seconds));
+    });
+    QTimer::singleShot(std::chrono::seconds(seconds), &wait, [&wait] { wait.exit(1); });
+    m_wait = &wait;
+    const bool completed = wait.exec() == 1;
+    m_wait = nullptr;
+    return completed;
+}
+
 void SubmissionRun::skip()
 {
+    if (m_wait)
+        m_wait->exit(0);
     HttpCli1.Abort();
 }
 
 void SubmissionRun::stop()
 {
+    if (m_wait)
+        m_wait->exit(0);
     HttpCli1.Abort();
     FStopRequested = true;
 }

@@ -6,10 +6,12 @@
 #include "submit/siteinfo.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <string>
 
+class QEventLoop;
 struct EngineRequest;
 class LogLines;
 
@@ -50,9 +52,10 @@ public:
     // Throws EFCreateError when a response file or the log file cannot be written; the run
     // ends there and writes no log file.
     void run(const SubmissionSource &source);
-    // Ends the request in progress as failed; the run goes on with the next engine.
+    // Ends the request in progress (or the wait before a retry) as failed; the run goes on
+    // with the next engine.
     void skip();
-    // Ends the request in progress as failed and the run after it.
+    // Ends the request in progress (or the wait) as failed and the run after it.
     void stop();
 
 Q_SIGNALS:
@@ -63,6 +66,8 @@ Q_SIGNALS:
 
 private:
     void submitEngine(const std::string &section, const EngineRequest &request, LogLines &log);
+    bool send(const EngineRequest &request, const QString &path, std::string &errorText);
+    bool waitBeforeRetry(int seconds);
 
     void HttpCli1Command(std::string &line);
     void HttpCli1HeaderBegin();
@@ -75,5 +80,6 @@ private:
     const ProgramFiles m_files;
     THttpCli HttpCli1;
     std::function<ProxySettings(const std::string &url)> m_proxyChoice;
+    QPointer<QEventLoop> m_wait; // the wait before a retry, while it lasts
     bool FStopRequested = false;
 };

@@ -61,6 +61,7 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
         QVERIFY2(catalogue.readString(section, "Action", {}).ends_with("/indexnow"), qPrintable(caption));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Method", {})), QByteArray("GET"));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Charset", {})), QByteArray("UTF-8"));
+        QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Protocol", {})), QByteArray("IndexNow"));
         QCOMPARE(catalogue.readInteger(section, "NumOfInputs", 0), 2);
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Input1", {})), QByteArray("url"));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Value1", {})), QByteArray("%URL%"));

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void proxy();
     void unusableProxyPort();
     void headerBound();
+    void failureEndsAtItsLength();
     void connectionEndsInEveryPhase_data();
     void connectionEndsInEveryPhase();
     void proxyAnswersTheTunnel_data();
@@ -147,8 +148,10 @@ void TestHttpCli::replies_data()
     QTest::newRow("200 with body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
                                    << QByteArray("<p>thanks</p>") << true << QByteArray() << QByteArray("<p>thanks</p>")
                                    << 200;
-    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing") << false
-                         << QByteArray("Not Found") << QByteArray() << 404;
+    QTest::newRow("404 keeps its explanation") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << QByteArray("missing")
+                                               << false << QByteArray("Not Found") << QByteArray("missing") << 404;
+    QTest::newRow("no reason phrase") << QByteArray("HTTP/1.0 422\r\n\r\n") << QByteArray("why") << false
+                                      << QByteArray("HTTP 422") << QByteArray("why") << 422;
     QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n") << QByteArray() << false
                          << QByteArray("Internal Server Error") << QByteArray() << 500;
     QTest::newRow("reason phrase with markup")
@@ -160,8 +163,8 @@ void TestHttpCli::replies_data()
                                           << QByteArray() << QByteArray("moved") << 302;
     QTest::newRow("399 is the last success") << QByteArray("HTTP/1.0 399 Odd\r\n\r\n") << QByteArray("kept") << true
                                              << QByteArray() << QByteArray("kept") << 399;
-    QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("lost")
-                                              << false << QByteArray("Bad Request") << QByteArray() << 400;
+    QTest::newRow("400 is the first failure") << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n") << QByteArray("kept")
+                                              << false << QByteArray("Bad Request") << QByteArray("kept") << 400;
     QTest::newRow("UTF-8 reason phrase") << QByteArray("HTTP/1.0 404 Nenalezeno \xC5\x99\r\n\r\n") << QByteArray()
                                          << false << QByteArray("Nenalezeno \xC5\x99") << QByteArray() << 404;
     QTest::newRow("code page reason phrase") << QByteArray("HTTP/1.0 404 Introuvable \xE9\r\n\r\n") << QByteArray()
@@ -193,7 +196,7 @@ void TestHttpCli::replies()
     QCOMPARE(outcome.body, stored);
     QCOMPARE(client.http.lastOutcome().statusCode, statusCode);
     QCOMPARE(client.http.lastOutcome().bodyBytes, stored.size());
-    if (statusCode >= 400)
+    if (statusCode >= 400 && !errorText.startsWith("HTTP "))
         QCOMPARE(QByteArray::fromStdString(client.http.lastOutcome().reasonPhrase), errorText);
 }
 
@@ -460,6 +463,17 @@ void TestHttpCli::headerBound()
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Reply header too large"));
     QCOMPARE(outcome.body, QByteArray());
+}
+
+void TestHttpCli::failureEndsAtItsLength()
+{
+    ScriptedServer server;
+    server.replies = {
+        {"HTTP/1.0 403 Forbidden\r\nContent-Length: 9\r\n\r\n", {"explained", "never"}, 60000, false, false}};
+    Client client;
+    const Outcome outcome = client.get(server.url("/"));
+    QCOMPARE(outcome.errorText, QByteArray("Forbidden"));
+    QCOMPARE(outcome.body, QByteArray("explained"));
 }
 
 void TestHttpCli::connectionEndsInEveryPhase_data()

@@ -14,7 +14,8 @@ SiteValues exampleSite()
     site.title = "Pizza";
     site.keywords = "red,green, blue";
     site.city = "Plze\xC5\x88 \xE2\x82\xAC";
-    site.name = "\xC5\x98" "eka";
+    site.name = "\xC5\x98"
+                "eka";
     return site;
 }
 
@@ -72,9 +73,9 @@ void TestEngineRequest::request_data()
     QTest::newRow("code page engine: characters outside it as references")
         << "Action=http://e/g\r\nMethod=GET\r\n" + cityAndName << get
         << QByteArray("http://e/g?c=Plze%26%23328%3B+%80&n=%26%23344%3Beka") << QByteArray();
-    QTest::newRow("UTF-8 engine: UTF-8 bytes") << "Action=http://e/g\r\nMethod=GET\r\nCharset=utf-8\r\n" + cityAndName
-                                               << get << QByteArray("http://e/g?c=Plze%C5%88+%E2%82%AC&n=%C5%98eka")
-                                               << QByteArray();
+    QTest::newRow("UTF-8 engine: UTF-8 bytes")
+        << "Action=http://e/g\r\nMethod=GET\r\nCharset=utf-8\r\n" + cityAndName << get
+        << QByteArray("http://e/g?c=Plze%C5%88+%E2%82%AC&n=%C5%98eka") << QByteArray();
     QTest::newRow("UTF-8 engine, POST") << "Action=http://e/p\r\nMethod=POST\r\nCharset=UTF-8\r\n" + cityAndName << post
                                         << QByteArray("http://e/p") << QByteArray("c=Plze%C5%88+%E2%82%AC&n=%C5%98eka");
     QTest::newRow("other method: nothing to send") << QByteArray("Action=http://e/h\r\nMethod=HEAD\r\n") << unsupported

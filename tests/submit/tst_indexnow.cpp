@@ -35,7 +35,8 @@ void TestIndexNow::answersOfTheEngines()
         catalogue += QByteArray::number(i + 1) + "=Answer" + answers[i] + " (IndexNow)\r\n";
     for (const QByteArray &answer : answers)
         catalogue += "[Answer" + answer + "]\r\nAction=" + base + answer
-            + "\r\nMethod=GET\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2=key\r\nValue2=%IndexNowKey%\r\n";
+            + "\r\nMethod=GET\r\nProtocol=IndexNow\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2="
+              "key\r\nValue2=%IndexNowKey%\r\n";
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
     dir.write(QStringLiteral("Default.zpx"),
@@ -51,10 +52,15 @@ void TestIndexNow::answersOfTheEngines()
         rows.append(grid->item(row, 1)->text() + u' '
                     + (grid->item(row, 1)->text() == QStringLiteral("OK") ? QString() : grid->item(row, 2)->text()));
     // nginx sends 422 without a reason phrase.
-    QCOMPARE(rows,
-             (QStringList{QStringLiteral("OK "), QStringLiteral("OK "), QStringLiteral("Failed Bad Request"),
-                          QStringLiteral("Failed Forbidden"), QStringLiteral("Failed "),
-                          QStringLiteral("Failed Too Many Requests")}));
+    QCOMPARE(
+        rows,
+        (QStringList{QStringLiteral("OK "), QStringLiteral("OK "), QStringLiteral("Failed Bad Request: invalid format"),
+                     QStringLiteral("Failed Forbidden: the key is not valid (no key file on the site, or it "
+                                    "does not hold the key)"),
+                     QStringLiteral("Failed HTTP 422: addresses not on the key's host"),
+                     QStringLiteral("Failed Too Many Requests: too many requests, seen as spam")}));
+    // The engines' explanations are kept.
+    QVERIFY(dir.read(QStringLiteral("Report/Answer403.html")).contains("403"));
     const QByteArray query = "url=https%3A%2F%2Fwww%2Epizza%2Eexample%2Fmenu%3Fday%3D1%26lang%3Dit"
                              "&key=0123456789abcdef0123456789abcdef";
     QCOMPARE(dir.read(QStringLiteral("Report/Answer200.html")), query);

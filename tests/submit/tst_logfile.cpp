@@ -89,8 +89,13 @@ void TestLogFile::runWithTwoEnginesHas24Lines()
 
 void TestLogFile::textOutsideTheCodePageAsReferences()
 {
-    LogLines log("Pek\xC3\xA1rna U \xC5\x98" "eky", "https://\xD0\xBF\xD1\x80.\xD1\x80\xD1\x84/", "d");
-    log.addSuccess("\xC4\x8C" "as", "/home/u/Report/\xC4\x8C" "as?.html");
+    LogLines log("Pek\xC3\xA1rna U \xC5\x98"
+                 "eky",
+                 "https://\xD0\xBF\xD1\x80.\xD1\x80\xD1\x84/", "d");
+    log.addSuccess("\xC4\x8C"
+                   "as",
+                   "/home/u/Report/\xC4\x8C"
+                   "as?.html");
     log.addFailure("Seznam", "Nenalezeno \xC5\x99");
     log.addFooter("p");
     const QByteArray bytes = saved(log);
@@ -164,8 +169,9 @@ void TestLogFile::fileLink_data()
     QTest::newRow("blank, ?, # and % encoded")
         << QByteArray("/home/u/My Sites/Report/Un?ticked#1%.html")
         << QByteArray("file:///home/u/My%20Sites/Report/Un%3Fticked%231%25.html");
-    QTest::newRow("characters outside ASCII as UTF-8")
-        << QByteArray("/home/\xC5\x99" "eka/Report/\xD0\x9F.html") << QByteArray("file:///home/%C5%99eka/Report/%D0%9F.html");
+    QTest::newRow("characters outside ASCII as UTF-8") << QByteArray("/home/\xC5\x99"
+                                                                     "eka/Report/\xD0\x9F.html")
+                                                       << QByteArray("file:///home/%C5%99eka/Report/%D0%9F.html");
     QTest::newRow("Windows path keeps its backslashes")
         << QByteArray("C:\\Zentaporix\\Report\\A.html") << QByteArray("file:///C:\\Zentaporix\\Report\\A.html");
 }

@@ -189,12 +189,12 @@ void TestPlaceholders::urlWithoutScheme_data()
 
     QTest::newRow("http") << QStringLiteral("http://a.example/") << QByteArray("http://a.example/")
                           << QByteArray("a.example/");
-    QTest::newRow("scheme in capitals unchanged") << QStringLiteral("HTTP://a.example/") << QByteArray("HTTP://a.example/")
-                                                  << QByteArray("HTTP://a.example/");
+    QTest::newRow("scheme in capitals unchanged")
+        << QStringLiteral("HTTP://a.example/") << QByteArray("HTTP://a.example/") << QByteArray("HTTP://a.example/");
     QTest::newRow("https unchanged") << QStringLiteral("https://a.example/") << QByteArray("https://a.example/")
                                      << QByteArray("https://a.example/");
-    QTest::newRow("http:// later in the text") << QStringLiteral(" http://a.example/")
-                                               << QByteArray(" http://a.example/") << QByteArray(" http://a.example/");
+    QTest::newRow("http:// later in the text")
+        << QStringLiteral(" http://a.example/") << QByteArray(" http://a.example/") << QByteArray(" http://a.example/");
     QTest::newRow("http:// alone") << QStringLiteral("http://") << QByteArray("http://") << QByteArray();
     QTest::newRow("Cyrillic host and path in their ASCII form")
         << QStringLiteral("https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u0446\u0435\u043D\u044B")

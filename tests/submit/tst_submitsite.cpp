@@ -86,6 +86,9 @@ private Q_SLOTS:
     void unusableEngineSectionEndsRun_data();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
+    void tooManyRequestsRetriedOnce_data();
+    void tooManyRequestsRetriedOnce();
+    void skipEndsTheWaitBeforeARetry();
     void closeDuringRunWaitsForIt_data();
     void closeDuringRunWaitsForIt();
     void logQuestionYesOpensLog();
@@ -232,12 +235,14 @@ void TestSubmitSite::replies_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QByteArray>("stored");
 
-    QTest::newRow("404") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << QStringLiteral("E|Failed|Not Found")
-                         << QByteArray();
+    QTest::newRow("404 keeps its explanation") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n")
+                                               << QStringLiteral("E|Failed|Not Found") << QByteArray("reply body");
     QTest::newRow("500") << QByteArray("HTTP/1.0 500 Internal Server Error\r\n\r\n")
-                         << QStringLiteral("E|Failed|Internal Server Error") << QByteArray();
-    QTest::newRow("markup in the reason phrase")
-        << QByteArray("HTTP/1.0 403 <b>No</b>\r\n\r\n") << QStringLiteral("E|Failed|<b>No</b>") << QByteArray();
+                         << QStringLiteral("E|Failed|Internal Server Error") << QByteArray("reply body");
+    QTest::newRow("no reason phrase") << QByteArray("HTTP/1.0 422\r\n\r\n") << QStringLiteral("E|Failed|HTTP 422")
+                                      << QByteArray("reply body");
+    QTest::newRow("markup in the reason phrase") << QByteArray("HTTP/1.0 403 <b>No</b>\r\n\r\n")
+                                                 << QStringLiteral("E|Failed|<b>No</b>") << QByteArray("reply body");
     QTest::newRow("200") << QByteArray("HTTP/1.0 200 OK\r\n\r\n") << QStringLiteral("E|OK|")
                          << QByteArray("reply body");
     QTest::newRow("302 without Location")
@@ -425,20 +430,71 @@ void TestSubmitSite::unusableEngineSectionEndsRun()
 void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
 {
     m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {}, 0, false, false},
-                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false}};
-    start({{"Good", m_server->url("/1")}, {"Bad", m_server->url("/2")}});
+                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false},
+                         {"HTTP/1.0 403 Forbidden\r\n\r\n", {"the key file is missing"}, 0, false, false}};
+    start({{"Good", m_server->url("/1")}, {"Bad", m_server->url("/2")}, {"Explained", m_server->url("/3")}});
     submit();
     auto *grid = control<QTableWidget>("StringGridReport");
 
+    // A failure without an explanation opens nothing.
     grid->setCurrentCell(1, 0);
     QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
     QVERIFY(m_services->openedInShell.isEmpty());
 
     grid->setCurrentCell(0, 2);
     QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
+    grid->setCurrentCell(2, 1);
+    QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
     QCOMPARE(m_services->openedInShell,
-             (QStringList{responsePath("Good"), m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+             (QStringList{responsePath("Good"), responsePath("Explained"),
+                          m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+}
+
+void TestSubmitSite::tooManyRequestsRetriedOnce_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("requests");
+
+    QTest::newRow("a short wait, then the retry")
+        << QByteArray("HTTP/1.0 429 Too Many Requests\r\nRetry-After: 1\r\n\r\n") << QStringLiteral("E|OK|") << 2;
+    QTest::newRow("a wait beyond a minute: no retry")
+        << QByteArray("HTTP/1.0 429 Too Many Requests\r\nRetry-After: 3600\r\n\r\n")
+        << QStringLiteral("E|Failed|Too Many Requests (retry after 3600 seconds)") << 1;
+    QTest::newRow("no wait asked for: no retry")
+        << QByteArray("HTTP/1.0 429 Too Many Requests\r\n\r\n") << QStringLiteral("E|Failed|Too Many Requests") << 1;
+}
+
+void TestSubmitSite::tooManyRequestsRetriedOnce()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QString, row);
+    QFETCH(int, requests);
+
+    m_server->replies = {{head, {}, 0, false, false}, {"HTTP/1.0 200 OK\r\n\r\n", {"taken"}, 0, false, false}};
+    start({{"E", m_server->url("/add")}});
+    submit();
+    QCOMPARE(rows(), QStringList{row.endsWith(u'|') ? row + responsePath("E") : row});
+    QCOMPARE(m_server->requests.size(), requests);
+}
+
+void TestSubmitSite::skipEndsTheWaitBeforeARetry()
+{
+    m_server->replies = {{"HTTP/1.0 429 Too Many Requests\r\nRetry-After: 30\r\n\r\n", {}, 0, false, false}};
+    start({{"Busy", m_server->url("/1")}, {"Next", m_server->url("/2")}});
+    auto *status = control<QLabel>("LabelStatus");
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [this, status] {
+        if (status->text().startsWith(QStringLiteral("Waiting")))
+            QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton);
+    });
+    poll.start(20);
+    submit();
+    QCOMPARE(rows(),
+             (QStringList{QStringLiteral("Busy|Failed|Too Many Requests"),
+                          QStringLiteral("Next|OK|") + responsePath("Next")}));
+    QCOMPARE(m_server->requests.size(), 2);
 }
 
 void TestSubmitSite::closeDuringRunWaitsForIt_data()
