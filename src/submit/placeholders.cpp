@@ -24,15 +24,6 @@ std::string cutByLimits(const std::string &text, std::int32_t charLimit, std::in
     return text;
 }
 
-// The address as it travels: an address typed with other than ASCII characters gets its host
-// in IDNA and the rest percent-encoded as UTF-8; an ASCII address stays as typed.
-std::string asciiAddress(const std::string &address)
-{
-    if (text::isAscii(address))
-        return address;
-    return QUrl(text::toQString(address)).toEncoded().toStdString();
-}
-
 // The number n of KEYWORD1 to KEYWORD10, 0 for any other name.
 std::int32_t keywordNumber(const std::string &name)
 {
@@ -58,6 +49,13 @@ void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::
         return;
     const std::string_view words = limits.substr(comma + 1);
     wordLimit = limitOrZero(words.substr(0, words.find(',')));
+}
+
+std::string asciiAddress(const std::string &address)
+{
+    if (text::isAscii(address))
+        return address;
+    return QUrl(text::toQString(address)).toEncoded().toStdString();
 }
 
 std::string expandPlaceholder(std::string_view value, const SiteValues &site,

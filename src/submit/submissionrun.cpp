@@ -5,6 +5,7 @@
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "submit/enginerequest.h"
+#include "submit/keycheck.h"
 #include "submit/logfile.h"
 #include "submit/placeholders.h"
 
@@ -38,6 +39,7 @@ void SubmissionRun::run(const SubmissionSource &source)
     const SiteValues atStart = source.siteValues();
     LogLines log(atStart.title, atStart.url, runMoment(QDateTime::currentDateTime(), QLocale::system()));
     FStopRequested = false;
+    m_keyCheck.reset();
     const TIniFile catalogue(m_files.catalogue());
     for (int position = 0; position < source.engineCount(); ++position) {
         if (!source.engineTicked(position))
@@ -48,7 +50,7 @@ void SubmissionRun::run(const SubmissionSource &source)
             catalogue, section, site, [&] { return categoryOfEngine(site, position, m_files.categoryFile(section)); });
         if (!request)
             continue;
-        submitEngine(section, *request, log);
+        submitEngine(section, *request, site, log);
         // Input that came during the request (Stop among it) is handled before the next engine.
         QCoreApplication::processEvents();
         if (FStopRequested)
@@ -82,19 +84,32 @@ std::string indexNowMeaning(int statusCode)
 
 } // namespace
 
-void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, LogLines &log)
+void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
+                                 LogLines &log)
 {
     const QString sectionText = text::toQString(section);
     Q_EMIT engineStarted(sectionText);
     const QString path = m_files.responseFile(section);
     if (!ProgramFiles::isSafeName(section))
         throw EFCreateError(path);
-    if (m_proxyChoice) {
-        const ProxySettings proxy = m_proxyChoice(request.url);
-        HttpCli1.setProxy(proxy.server, proxy.port);
+    // IndexNow engines reject everything while the site does not serve its key: the key file
+    // is read once, before the first of them, and a failed check sends them nothing.
+    if (request.indexNow && !m_keyCheck) {
+        Q_EMIT statusChanged(QStringLiteral("Checking the IndexNow key file"));
+        useProxyFor(keyFileAddress(site));
+        m_keyCheck = checkIndexNowKey(HttpCli1, site);
     }
     std::string errorText;
-    bool success = send(request, path, errorText);
+    bool success = false;
+    if (request.indexNow && !m_keyCheck->passed) {
+        errorText = m_keyCheck->verdict;
+        QFile unsent(path);
+        if (!unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EFCreateError(path);
+    } else {
+        useProxyFor(request.url);
+        success = send(request, path, errorText);
+    }
     const THttpCli::Outcome outcome = HttpCli1.lastOutcome();
     if (!success && outcome.statusCode == 429 && outcome.retryAfterSeconds) {
         if (*outcome.retryAfterSeconds <= kLongestRetryWait && waitBeforeRetry(*outcome.retryAfterSeconds))
@@ -102,7 +117,8 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         else if (*outcome.retryAfterSeconds > kLongestRetryWait)
             errorText += " (retry after " + std::to_string(*outcome.retryAfterSeconds) + " seconds)";
     }
-    const std::string meaning = request.indexNow ? indexNowMeaning(HttpCli1.lastOutcome().statusCode) : std::string();
+    const std::string meaning =
+        request.indexNow && m_keyCheck->passed ? indexNowMeaning(HttpCli1.lastOutcome().statusCode) : std::string();
     if (!success && !meaning.empty())
         errorText += ": " + meaning;
 
@@ -112,6 +128,14 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         log.addFailure(section, errorText);
     Q_EMIT engineDone(sectionText, success ? QStringLiteral("OK") : QStringLiteral("Failed"),
                       success ? path : text::toQString(errorText));
+}
+
+void SubmissionRun::useProxyFor(const std::string &url)
+{
+    if (!m_proxyChoice)
+        return;
+    const ProxySettings proxy = m_proxyChoice(url);
+    HttpCli1.setProxy(proxy.server, proxy.port);
 }
 
 // One request, its reply (a failure's explanation too) kept in the response file.

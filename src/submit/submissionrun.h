@@ -3,12 +3,14 @@
 #include "catalogue/programfiles.h"
 #include "platform/httpcli.h"
 #include "platform/proxysettings.h"
+#include "submit/keycheck.h"
 #include "submit/siteinfo.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QEventLoop;
@@ -65,7 +67,8 @@ Q_SIGNALS:
     void engineDone(const QString &engineSection, const QString &status, const QString &detail);
 
 private:
-    void submitEngine(const std::string &section, const EngineRequest &request, LogLines &log);
+    void submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site, LogLines &log);
+    void useProxyFor(const std::string &url);
     bool send(const EngineRequest &request, const QString &path, std::string &errorText);
     bool waitBeforeRetry(int seconds);
 
@@ -80,6 +83,7 @@ private:
     const ProgramFiles m_files;
     THttpCli HttpCli1;
     std::function<ProxySettings(const std::string &url)> m_proxyChoice;
-    QPointer<QEventLoop> m_wait; // the wait before a retry, while it lasts
+    QPointer<QEventLoop> m_wait;        // the wait before a retry, while it lasts
+    std::optional<KeyCheck> m_keyCheck; // of this run, once an IndexNow engine has come
     bool FStopRequested = false;
 };

@@ -5,12 +5,15 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/productinfo.h"
+#include "submit/keycheck.h"
 #include "tools/indexnowkey.h"
 
 #include <QStyle>
 
-TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
+TFormIndexNowKey::TFormIndexNowKey(const QString &key, std::string siteUrl, ProxySettings proxy, QWidget *parent)
     : QDialog(parent)
+    , m_siteUrl(std::move(siteUrl))
+    , m_proxy(std::move(proxy))
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -22,6 +25,9 @@ TFormIndexNowKey::TFormIndexNowKey(const QString &key, QWidget *parent)
     connect(ui.BitBtnGenerate, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
     connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this,
             guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
+    connect(ui.BitBtnCheck, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnCheckClick));
+    connect(ui.EditKey, &QLineEdit::textChanged, this, &TFormIndexNowKey::showAddress);
+    showAddress();
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -60,4 +66,31 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
         return;
     if (!replaceFile(fileName, key().toLatin1()))
         throw EFCreateError(fileName);
+}
+
+void TFormIndexNowKey::showAddress()
+{
+    SiteInfo site;
+    site.url = m_siteUrl;
+    site.indexNowKey = key().toStdString();
+    ui.LabelAddress->setText(isValidIndexNowKey(site.indexNowKey)
+                                 ? QStringLiteral("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
+                                 : QString());
+}
+
+void TFormIndexNowKey::BitBtnCheckClick()
+{
+    if (!keyIsValid())
+        return;
+    SiteInfo site;
+    site.url = m_siteUrl;
+    site.indexNowKey = key().toStdString();
+    // A client of its own: the run's may be busy, and a check must not wait for ever.
+    THttpCli http;
+    http.setProxy(m_proxy.server, m_proxy.port);
+    http.setTimeout(std::chrono::seconds(30));
+    const KeyCheck check = checkIndexNowKey(http, site);
+    DesktopServices::instance().showMessage(
+        this, check.passed ? DesktopServices::MessageKind::Notice : DesktopServices::MessageKind::MissingInput,
+        applicationTitle(), QString::fromStdString(check.verdict));
 }

@@ -2,16 +2,22 @@
 
 #include "ui_indexnowkeydialog.h"
 
+#include "platform/proxysettings.h"
+
 #include <QDialog>
 
-// Shows and edits the site's IndexNow key, makes a new one, and saves the key file that
-// the site must serve. A key that breaks the rule of IndexNow is not accepted.
+#include <string>
+
+// Shows and edits the site's IndexNow key, makes a new one, saves the key file that the
+// site must serve, shows where it must be served and checks that it is. A key that breaks
+// the rule of IndexNow is not accepted.
 class TFormIndexNowKey : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TFormIndexNowKey(const QString &key, QWidget *parent = nullptr);
+    // siteUrl: the site's address as typed; proxy: the one the check reads the key file through.
+    TFormIndexNowKey(const QString &key, std::string siteUrl, ProxySettings proxy, QWidget *parent = nullptr);
 
     QString key() const { return ui.EditKey->text().trimmed(); }
 
@@ -21,6 +27,10 @@ private:
     bool keyIsValid();
     void BitBtnGenerateClick();
     void BitBtnSaveKeyFileClick();
+    void BitBtnCheckClick();
+    void showAddress();
 
     Ui::TFormIndexNowKey ui;
+    const std::string m_siteUrl;
+    const ProxySettings m_proxy;
 };

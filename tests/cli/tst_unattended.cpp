@@ -80,6 +80,7 @@ private Q_SLOTS:
     void controlCharactersAreShownEscaped();
     void silentEngineTimesOut();
     void siteInEveryLanguage();
+    void keyCheckComesFirst();
     void proxies_data();
     void proxies();
 };
@@ -286,6 +287,29 @@ void TestUnattended::siteInEveryLanguage()
     QCOMPARE(server.requests[1],
              "GET /w?" + address + "&t=Pek%E1rna+U+%26%23344%3Beky HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
     QVERIFY(dir.read(QStringLiteral("Report/LogFile.html")).contains("Site Name: Pek\xE1rna U &#344;eky\r\n"));
+}
+
+void TestUnattended::keyCheckComesFirst()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}, 0, false, false}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
+                         {"Later", "Action=" + server.url("/indexnow2") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
+                         {"Plain", "Action=" + server.url("/plain") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
+    const Finished run = runSubmit(dir);
+    const QString verdict = QStringLiteral("Key file %1 not found (HTTP 404): upload it to the site's root")
+                                .arg(QString::fromLatin1(server.url("/abcdefgh12.txt")));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.mid(0, 2),
+             (QStringList{QStringLiteral("Now\tFailed\t") + verdict, QStringLiteral("Later\tFailed\t") + verdict}));
+    QVERIFY(run.lines.at(2).startsWith(QStringLiteral("Plain\tOK\t")));
+    // The key file was read once, and nothing went to the IndexNow engines.
+    QCOMPARE(server.requests.size(), 2);
+    QVERIFY(server.requests[0].startsWith("GET /abcdefgh12.txt HTTP/1.0\r\n"));
+    QVERIFY(server.requests[1].startsWith("GET /plain? HTTP/1.0\r\n"));
 }
 
 void TestUnattended::proxies_data()

@@ -39,9 +39,10 @@ void TestIndexNow::answersOfTheEngines()
               "key\r\nValue2=%IndexNowKey%\r\n";
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
+    // The site is the server too: it serves the key file that the run reads first.
+    const QByteArray site = "https://127.0.0.1:" + QByteArray::number(nginx.httpsPort());
     dir.write(QStringLiteral("Default.zpx"),
-              "[Site]\r\nURL=https://www.pizza.example/menu?day=1&lang=it\r\n"
-              "IndexNowKey=0123456789abcdef0123456789abcdef\r\n");
+              "[Site]\r\nURL=" + site + "/menu?day=1&lang=it\r\nIndexNowKey=0123456789abcdef0123456789abcdef\r\n");
     TFormMain window(dir.path());
     window.show();
     QTest::mouseClick(controlOf<QPushButton>(&window, "BitBtnSubmit2"), Qt::LeftButton);
@@ -61,8 +62,8 @@ void TestIndexNow::answersOfTheEngines()
                      QStringLiteral("Failed Too Many Requests: too many requests, seen as spam")}));
     // The engines' explanations are kept.
     QVERIFY(dir.read(QStringLiteral("Report/Answer403.html")).contains("403"));
-    const QByteArray query = "url=https%3A%2F%2Fwww%2Epizza%2Eexample%2Fmenu%3Fday%3D1%26lang%3Dit"
-                             "&key=0123456789abcdef0123456789abcdef";
+    const QByteArray query = "url=https%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(nginx.httpsPort())
+        + "%2Fmenu%3Fday%3D1%26lang%3Dit&key=0123456789abcdef0123456789abcdef";
     QCOMPARE(dir.read(QStringLiteral("Report/Answer200.html")), query);
     QCOMPARE(dir.read(QStringLiteral("Report/Answer202.html")), query);
 }

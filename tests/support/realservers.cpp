@@ -109,6 +109,7 @@ http {
         location = /indexnow403 { return 403; }
         location = /indexnow422 { return 422; }
         location = /indexnow429 { return 429; }
+        location = /0123456789abcdef0123456789abcdef.txt { return 200 "0123456789abcdef0123456789abcdef\n"; }
         location = /echo {
             client_body_buffer_size 64k;
             proxy_set_header X-Body $request_body;

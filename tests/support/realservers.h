@@ -10,7 +10,8 @@
 
 // nginx with these places: /files/big (1 MiB), /query (echoes the query), /echo (echoes a
 // POST body), /old (302 to /new), /new, /indexnowNNN (the IndexNow answers 200 and 202,
-// which echo the query, and 400, 403, 422, 429), and anything else 404. It serves plain HTTP on
+// which echo the query, and 400, 403, 422, 429), the key file of the key
+// 0123456789abcdef0123456789abcdef, and anything else 404. It serves plain HTTP on
 // httpPort() and HTTPS on httpsPort() with a certificate for 127.0.0.1 made at start.
 class NginxServer
 {

@@ -37,6 +37,7 @@ class TestTools : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void indexNowKeyDialogChecksTheKeyFile();
     void indexNowKeyLengths_data();
     void indexNowKeyLengths();
     void init();
@@ -316,6 +317,28 @@ void TestTools::indexNowKeyDialog()
     QCOMPARE(m_services->fileDialogTitles, QStringList{QStringLiteral("Save IndexNow Key File")});
     QCOMPARE(m_dir->read(QStringLiteral("upload/key.txt")), generated.toLatin1());
     QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "E"), generated.toStdString());
+}
+
+void TestTools::indexNowKeyDialogChecksTheKeyFile()
+{
+    ScriptedServer site;
+    site.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12\n"}, 0, false, false}};
+    open();
+    controlOf<QLineEdit>(m_window.get(), "EditURL")->setText(QString::fromLatin1(site.url("/shop/")));
+    const QString address = QString::fromLatin1(site.url("/abcdefgh12.txt"));
+    withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); },
+                       [&](QDialog &dialog) {
+        auto *key = in<QLineEdit>(dialog, "EditKey");
+        key->setText(QStringLiteral("short"));
+        QCOMPARE(in<QLabel>(dialog, "LabelAddress")->text(), QString());
+        key->setText(QStringLiteral("abcdefgh12"));
+        QCOMPARE(in<QLabel>(dialog, "LabelAddress")->text(), QStringLiteral("Upload it to ") + address);
+        click(dialog, "BitBtnCheck");
+    });
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Notice);
+    QCOMPARE(m_services->messages[0].text, QStringLiteral("Key file %1 holds the key").arg(address));
+    QCOMPARE(site.requests.size(), 1);
 }
 
 void TestTools::indexNowKeyLengths_data()

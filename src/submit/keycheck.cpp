@@ -1,0 +1,39 @@
+#include "submit/keycheck.h"
+
+#include "platform/errors.h"
+#include "submit/placeholders.h"
+
+#include <QBuffer>
+#include <QUrl>
+
+std::string keyFileAddress(const SiteInfo &site)
+{
+    QUrl address(QString::fromStdString(asciiAddress(site.url)));
+    address.setPath(QStringLiteral("/") + QString::fromStdString(site.indexNowKey) + QStringLiteral(".txt"));
+    address.setQuery(QString());
+    address.setFragment(QString());
+    return address.toEncoded().toStdString();
+}
+
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site)
+{
+    if (site.indexNowKey.empty())
+        return {false, "No IndexNow key: Tools, IndexNow key..."};
+    const std::string address = keyFileAddress(site);
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    try {
+        http.Get(address, content);
+    } catch (const EHttpException &) {
+        const int status = http.lastOutcome().statusCode;
+        if (status == 0)
+            return {false, "Key file " + address + " cannot be read: " + http.errorText()};
+        const std::string problem = status == 404 || status == 410 ? " not found" : " cannot be read";
+        return {false,
+                "Key file " + address + problem + " (HTTP " + std::to_string(status)
+                    + "): upload it to the site's root"};
+    }
+    if (http.lastOutcome().statusCode != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
+        return {false, "Key file " + address + " does not hold the key"};
+    return {true, "Key file " + address + " holds the key"};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/httpcli.h"
+#include "submit/siteinfo.h"
+
+#include <string>
+
+// Where IndexNow engines read the site's key: /<key>.txt at the root of the site's address
+// (in its ASCII form).
+std::string keyFileAddress(const SiteInfo &site);
+
+struct KeyCheck {
+    bool passed = false;
+    std::string verdict; // what was found, and what to do when the check failed
+};
+
+// Reads the key file: the check passes when it answers 200 with the key as its whole text,
+// white space around it aside. Without a key there is nothing to read.
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site);

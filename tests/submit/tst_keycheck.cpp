@@ -1,0 +1,91 @@
+#include "realservers.h"
+#include "scriptedserver.h"
+#include "submit/keycheck.h"
+
+#include <QTest>
+
+// The check of the site's IndexNow key file, before anything goes to an IndexNow engine.
+class TestKeyCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyFileAddress_data();
+    void keyFileAddress();
+    void verdicts_data();
+    void verdicts();
+};
+
+void TestKeyCheck::keyFileAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("address");
+
+    QTest::newRow("root of the site") << QStringLiteral("https://www.pizza.example/menu?day=1#top")
+                                      << QByteArray("https://www.pizza.example/abcdefgh.txt");
+    QTest::newRow("port kept") << QStringLiteral("http://127.0.0.1:8080/")
+                               << QByteArray("http://127.0.0.1:8080/abcdefgh.txt");
+    QTest::newRow("host in its ASCII form")
+        << QStringLiteral("https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u0446\u0435\u043D\u044B")
+        << QByteArray("https://xn--e1afmkfd.xn--p1ai/abcdefgh.txt");
+}
+
+void TestKeyCheck::keyFileAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, address);
+
+    SiteInfo site;
+    site.url = url.toStdString();
+    site.indexNowKey = "abcdefgh";
+    QCOMPARE(QByteArray::fromStdString(::keyFileAddress(site)), address);
+}
+
+void TestKeyCheck::verdicts_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("verdict"); // %1: the key file's address
+
+    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    QTest::newRow("the key, with a line end") << QByteArray("abcdefgh12") << ok << QByteArray("abcdefgh12\r\n") << true
+                                              << QStringLiteral("Key file %1 holds the key");
+    QTest::newRow("not there") << QByteArray("abcdefgh12") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n")
+                               << QByteArray() << false
+                               << QStringLiteral("Key file %1 not found (HTTP 404): upload it to the site's root");
+    QTest::newRow("another key") << QByteArray("abcdefgh12") << ok << QByteArray("otherkey99") << false
+                                 << QStringLiteral("Key file %1 does not hold the key");
+    QTest::newRow("the key within more text") << QByteArray("abcdefgh12") << ok << QByteArray("key: abcdefgh12")
+                                              << false << QStringLiteral("Key file %1 does not hold the key");
+    QTest::newRow("server error") << QByteArray("abcdefgh12") << QByteArray("HTTP/1.0 500 Oops\r\n\r\n") << QByteArray()
+                                  << false
+                                  << QStringLiteral(
+                                         "Key file %1 cannot be read (HTTP 500): upload it to the site's root");
+    QTest::newRow("no key") << QByteArray() << ok << QByteArray() << false
+                            << QStringLiteral("No IndexNow key: Tools, IndexNow key...");
+}
+
+void TestKeyCheck::verdicts()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, passed);
+    QFETCH(QString, verdict);
+
+    ScriptedServer server;
+    server.replies = {{head, {body}, 0, false, false}};
+    SiteInfo site;
+    site.url = server.url("/shop/").toStdString();
+    site.indexNowKey = key.toStdString();
+    THttpCli http;
+    const KeyCheck check = checkIndexNowKey(http, site);
+    QCOMPARE(check.passed, passed);
+    QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
+    QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);
+}
+
+QTEST_GUILESS_MAIN(TestKeyCheck)
+#include "tst_keycheck.moc"
