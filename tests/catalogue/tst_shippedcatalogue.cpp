@@ -53,12 +53,16 @@ void TestShippedCatalogue::cleanup()
 void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
 {
     const TIniFile catalogue(m_dir->filePath(QStringLiteral("Zentaporix.ini")));
-    const auto *engines = controlOf<QListWidget>(m_window.get(), "ListBoxEngine");
-    QVERIFY(engines->count() >= 6);
-    for (const QString &caption : entriesOf(engines)) {
-        const std::string section = caption.left(caption.indexOf(u'(')).trimmed().toStdString();
-        QVERIFY2(catalogue.readString(section, "Action", {}).starts_with("https://"), qPrintable(caption));
-        QVERIFY2(catalogue.readString(section, "Action", {}).ends_with("/indexnow"), qPrintable(caption));
+    // IndexNow engines share what they receive: the list holds the shared endpoint alone, and
+    // the engines' own endpoints wait, complete, for a user who lists them.
+    QCOMPARE(entriesOf(controlOf<QListWidget>(m_window.get(), "ListBoxEngine")),
+             QStringList{QStringLiteral("IndexNow (shared by all IndexNow engines)")});
+    for (const char *engine : {"IndexNow", "Bing", "Yandex", "Seznam", "Naver", "Yep"}) {
+        const std::string section(engine);
+        const std::string caption =
+            section == "IndexNow" ? "IndexNow (shared by all IndexNow engines)" : section + " (IndexNow)";
+        QVERIFY2(catalogue.readString(section, "Action", {}).starts_with("https://"), engine);
+        QVERIFY2(catalogue.readString(section, "Action", {}).ends_with("/indexnow"), engine);
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Method", {})), QByteArray("GET"));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Charset", {})), QByteArray("UTF-8"));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Protocol", {})), QByteArray("IndexNow"));
@@ -68,8 +72,7 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Input2", {})), QByteArray("key"));
         QCOMPARE(QByteArray::fromStdString(catalogue.readString(section, "Value2", {})), QByteArray("%INDEXNOWKEY%"));
         for (const char *page : {"HomePage", "AddURL"})
-            QVERIFY2(catalogue.readString(caption.toStdString(), page, {}).starts_with("https://"),
-                     qPrintable(caption));
+            QVERIFY2(catalogue.readString(caption, page, {}).starts_with("https://"), caption.c_str());
     }
 }
 
