@@ -22,12 +22,12 @@ std::u32string codePointsOf(std::string_view utf8)
     return {ucs4.begin(), ucs4.end()};
 }
 
+} // namespace
+
 bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-} // namespace
 
 char32_t codePointOf(char byte)
 {

@@ -14,6 +14,9 @@ char32_t codePointOf(char byte);
 // The byte of a character, nothing when the code page has none.
 std::optional<char> byteOf(char32_t codePoint);
 
+// Whether every byte is ASCII, which the code page and UTF-8 write alike.
+bool isAscii(std::string_view text);
+
 // Code page bytes as UTF-8.
 std::string decode(std::string_view bytes);
 // UTF-8 text as code page bytes; nothing when a character is outside the code page.

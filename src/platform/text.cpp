@@ -28,14 +28,9 @@ QString toQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::string upper(std::string_view utf8)
 {
-    if (isAscii(utf8)) {
+    if (ansi::isAscii(utf8)) {
         std::string result(utf8);
         std::transform(result.begin(), result.end(), result.begin(), ansi::upperChar);
         return result;
@@ -56,7 +51,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 
 std::size_t characterCut(std::string_view utf8, std::size_t count)
 {
-    if (isAscii(utf8))
+    if (ansi::isAscii(utf8))
         return std::min(count, utf8.size());
     const QString whole = toQString(utf8);
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);

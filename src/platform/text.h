@@ -14,8 +14,6 @@ namespace text {
 std::string fromQString(const QString &text);
 QString toQString(std::string_view utf8);
 
-bool isAscii(std::string_view text);
-
 // Upper case for names that match in any letter case: the letters of the Windows code page
 // as Windows makes them ("é" becomes "É", "ß" stays), every other letter by its own upper case.
 std::string upper(std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/integertext.h"
+#include "platform/ansi.h"
 #include "platform/text.h"
 #include "submit/keywords.h"
 
@@ -53,7 +54,7 @@ void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::
 
 std::string asciiAddress(const std::string &address)
 {
-    if (text::isAscii(address))
+    if (ansi::isAscii(address))
         return address;
     return QUrl(text::toQString(address)).toEncoded().toStdString();
 }
