@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -23,7 +24,7 @@ namespace {
 
 enum Page { SiteInfoPage = 0, SubmitSitePage = 1, ReportPage = 2, ManualSubmitPage = 3 };
 
-constexpr int kReportColumnWidths[] = {147, 89, 270};
+constexpr int kReportColumnWidths[] = {147, 89, 270, 45, 75};
 constexpr int kReportRowHeight = 16;
 
 } // namespace
@@ -33,6 +34,7 @@ TFormMain::TFormMain(QString programDir, QWidget *parent)
     , ui(std::make_unique<Ui::TFormMain>())
     , m_files(std::move(programDir))
     , m_run(m_files)
+    , m_siteFileDirectory(m_files.dir())
 {
     ui->setupUi(this);
     setUpControls();
@@ -51,7 +53,7 @@ void TFormMain::setUpControls()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
-    ui->centralwidget->setFixedSize(616, 390);
+    ui->centralwidget->setFixedSize(616, 414);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The menus' separators carry the names of the form's items too.
@@ -69,13 +71,13 @@ void TFormMain::setUpControls()
     ui->SimpleLED1->setOffBitmap(QImage(kLedOffPicture));
 
     QTableWidget *grid = ui->StringGridReport;
-    grid->setColumnCount(3);
+    grid->setColumnCount(static_cast<int>(std::size(kReportColumnWidths)));
     grid->setRowCount(1);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(kReportRowHeight);
     grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnWidth(column, kReportColumnWidths[column]);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -135,6 +137,7 @@ void TFormMain::connectHandlers()
         {ui->BitBtnServer, &TFormMain::BitBtnServerClick},
         {ui->BitBtnLoadSite, &TFormMain::BitBtnLoadSiteClick},
         {ui->BitBtnSaveSite, &TFormMain::BitBtnSaveSiteClick},
+        {ui->BitBtnPages, &TFormMain::BitBtnPagesClick},
         {ui->BitBtn4, &TFormMain::BitBtn4Click},
         {ui->BitBtn5, &TFormMain::BitBtn5Click},
         {ui->BitBtnHomePage, &TFormMain::BitBtnHomePageClick},
@@ -160,6 +163,7 @@ void TFormMain::connectHandlers()
     connect(ui->ComboCategory, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategoryChange));
     connect(ui->ComboCategory2, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategory2Change));
     connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this, guarded(this, &TFormMain::ListBoxEngineClick));
+    connect(ui->EditPages, &QLineEdit::editingFinished, this, guarded(this, &TFormMain::EditPagesChange));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui->BitBtn1, 20}, {ui->BitBtn3, 21}, {ui->BitBtn6, 22}, {ui->BitBtn7, 23}};
@@ -202,8 +206,9 @@ void TFormMain::FormShow()
     LoadEngineLists();
     readConfiguration();
     LoadSiteInfo(m_files.defaultSiteFile());
-    ui->StringGridReport->setHorizontalHeaderLabels(
-        {QStringLiteral("Search Engines"), QStringLiteral("Status"), QStringLiteral("Server Responses")});
+    ui->StringGridReport->setHorizontalHeaderLabels({QStringLiteral("Search Engines"), QStringLiteral("Status"),
+                                                     QStringLiteral("Server Responses"), QStringLiteral("HTTP"),
+                                                     QStringLiteral("Addresses")});
 }
 
 void TFormMain::FormDestroy()

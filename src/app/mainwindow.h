@@ -19,8 +19,8 @@ class TFormMain;
 
 // The main window: four pages (Site Info, Submit Site, Report, Manual Submit) over the site
 // info, the engine catalogue and the report of the last run. It holds the site's values in
-// its controls, plus the two that have none (the engines' category choices and the IndexNow
-// key); the run is a SubmissionRun that asks the window for them as it reaches each engine.
+// its controls, plus those that have none (the engines' category choices, the IndexNow key
+// and its location); the run is a SubmissionRun that asks the window for them as it reaches each engine.
 // Its methods live in src/app/: mainwindow.cpp (life cycle, wiring, page buttons, menus),
 // sitepage.cpp, enginepages.cpp, reportpage.cpp and toolsmenu.cpp.
 class TFormMain : public QMainWindow, private SubmissionSource
@@ -80,7 +80,10 @@ private:
     std::vector<std::string> engineCaptions() const;
     void BitBtnLoadSiteClick(); // "Load from disk..."
     void BitBtnSaveSiteClick(); // "Save to disk..."
-    void New1Click();           // File, "New"
+    void BitBtnPagesClick();    // "Browse..." for the page source
+    void EditPagesChange();     // the page source typed, once the user leaves it
+    void showPageCount(bool readAddresses);
+    void New1Click(); // File, "New"
 
     // Submit Site and Manual Submit pages (enginepages.cpp)
     void LoadEngineLists();
@@ -103,9 +106,10 @@ private:
     std::string engineCaption(int position) const override;
     bool engineTicked(int position) const override;
     SiteValues siteValues() const override;
-    void setReportRow(int row, const QString &engineSection, const QString &status, const QString &detail);
+    // The row's columns from the left; those not given are emptied.
+    void setReportRow(int row, const QStringList &texts);
     void reportEngineStarted(const QString &engineSection);
-    void reportEngineDone(const QString &engineSection, const QString &status, const QString &detail);
+    void reportEngineDone(const EngineResult &result);
     void setRunning(bool running);
     void endRun();
     void BitBtnSubmit2Click(); // "Submit now"
@@ -128,7 +132,9 @@ private:
     SubmissionRun m_run;
 
     EngineCategoryChoices FEngineCategory{};
-    std::string m_indexNowKey; // the site's IndexNow key, part of the site info
+    std::string m_indexNowKey;         // the site's IndexNow key, part of the site info
+    std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
+    QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
     QString m_openDialogFileName;
     QString m_saveDialogFileName = QStringLiteral("Default.zpx");
 

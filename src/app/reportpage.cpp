@@ -4,6 +4,7 @@
 #include "desktop/errorbox.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/pagesource.h"
 #include "submit/placeholders.h"
 #include "ui_mainwindow.h"
 
@@ -35,6 +36,7 @@ SiteValues TFormMain::siteValues() const
 {
     SiteValues values{currentSiteInfo(), text::fromQString(ui->ComboLanguage->currentText()),
                       text::fromQString(ui->ComboCountry->currentText())};
+    values.pagesSource = resolvePageSource(values.pagesSource, m_siteFileDirectory);
     return values;
 }
 
@@ -45,14 +47,14 @@ std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std:
                              [&] { return categoryOfEngine(site, engineIndex, m_files.categoryFile(engineSection)); });
 }
 
-void TFormMain::setReportRow(int row, const QString &engineSection, const QString &status, const QString &detail)
+void TFormMain::setReportRow(int row, const QStringList &texts)
 {
-    const QString texts[] = {engineSection, status, detail};
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < ui->StringGridReport->columnCount(); ++column) {
+        const QString text = texts.value(column);
         if (QTableWidgetItem *item = ui->StringGridReport->item(row, column))
-            item->setText(texts[column]);
+            item->setText(text);
         else
-            ui->StringGridReport->setItem(row, column, new QTableWidgetItem(texts[column]));
+            ui->StringGridReport->setItem(row, column, new QTableWidgetItem(text));
     }
 }
 
@@ -64,13 +66,17 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
     else
         ui->StringGridReport->insertRow(++m_reportRow);
     ui->StringGridReport->setCurrentCell(m_reportRow, 1);
-    setReportRow(m_reportRow, engineSection, QStringLiteral("Submitting..."), {});
+    setReportRow(m_reportRow, {engineSection, QStringLiteral("Submitting...")});
 }
 
-void TFormMain::reportEngineDone(const QString &engineSection, const QString &status, const QString &detail)
+void TFormMain::reportEngineDone(const EngineResult &result)
 {
-    setReportRow(m_reportRow, engineSection, status, detail);
-    Q_EMIT reportRowDone(engineSection, status, detail);
+    const bool answered = result.code != 0;
+    setReportRow(m_reportRow,
+                 {result.engineSection, result.status, result.detail,
+                  answered ? QString::number(result.code) : QString(),
+                  answered ? QString::number(result.addresses) : QString()});
+    Q_EMIT reportRowDone(result.engineSection, result.status, result.detail);
 }
 
 void TFormMain::setRunning(bool running)
@@ -96,7 +102,7 @@ void TFormMain::SubmitSite()
     ui->LabelStatus->setText(QStringLiteral("Initializing"));
     ui->SimpleLED1->setBlink(true);
     ui->StringGridReport->setRowCount(1);
-    setReportRow(0, {}, {}, {});
+    setReportRow(0, {});
     // The status column of the row in progress is the grid's current cell.
     ui->StringGridReport->setCurrentCell(0, 1);
     m_reportRow = -1;

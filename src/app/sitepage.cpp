@@ -1,16 +1,25 @@
 #include "app/mainwindow.h"
 
 #include "desktop/desktopservices.h"
+#include "platform/httpcli.h"
+#include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/indexnowbatch.h"
+#include "submit/pagesource.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
 const QString kSiteFileFilter = QStringLiteral("Zentaporix files (*.ZPX *.zpx)");
+const QString kPagesFilter = QStringLiteral("Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)");
 
-// The control that shows each text of the site info; the IndexNow key has none.
+// Reading an address for the count gives up sooner than a run.
+constexpr std::chrono::seconds kCountTimeout{15};
+
+// The control that shows each text of the site info; the IndexNow key and its location have none.
 const std::pair<std::string SiteInfo::*, QLineEdit * Ui::TFormMain::*> kTextControls[] = {
     {&SiteInfo::url, &Ui::TFormMain::EditURL},           {&SiteInfo::title, &Ui::TFormMain::EditTitle},
     {&SiteInfo::keywords, &Ui::TFormMain::EditKeywords}, {&SiteInfo::name, &Ui::TFormMain::EditName},
@@ -18,6 +27,7 @@ const std::pair<std::string SiteInfo::*, QLineEdit * Ui::TFormMain::*> kTextCont
     {&SiteInfo::address, &Ui::TFormMain::EditAddress},   {&SiteInfo::city, &Ui::TFormMain::EditCity},
     {&SiteInfo::state, &Ui::TFormMain::EditState},       {&SiteInfo::zipCode, &Ui::TFormMain::EditZipCode},
     {&SiteInfo::phone, &Ui::TFormMain::EditPhone},       {&SiteInfo::fax, &Ui::TFormMain::EditFax},
+    {&SiteInfo::pagesSource, &Ui::TFormMain::EditPages},
 };
 
 const std::pair<int SiteInfo::*, QComboBox * Ui::TFormMain::*> kPositionControls[] = {
@@ -48,6 +58,7 @@ SiteInfo TFormMain::currentSiteInfo() const
         site.*position = (ui.get()->*box)->currentIndex();
     site.description = text::fromQString(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     site.indexNowKey = m_indexNowKey;
+    site.indexNowKeyLocation = m_indexNowKeyLocation;
     site.engineCategory = FEngineCategory;
     return site;
 }
@@ -61,7 +72,9 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     ui->MemoDescription->setPlainText(
         text::toQString(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
+    m_indexNowKeyLocation = site.indexNowKeyLocation;
     FEngineCategory = site.engineCategory;
+    showPageCount(false);
     // The category box shows the highlighted engine's choice of the info just shown.
     ListBoxEngineClick();
 }
@@ -81,7 +94,9 @@ void TFormMain::SaveSiteInfo(const QString &fileName)
 
 void TFormMain::LoadSiteInfo(const QString &fileName)
 {
-    showSiteInfo(readSiteFile(fileName, engineCaptions()));
+    const SiteInfo site = readSiteFile(fileName, engineCaptions());
+    m_siteFileDirectory = QFileInfo(fileName).absolutePath();
+    showSiteInfo(site);
 }
 
 void TFormMain::New1Click()
@@ -91,6 +106,8 @@ void TFormMain::New1Click()
     ui->EditURL->setText(QStringLiteral("http://"));
     ui->MemoDescription->clear();
     m_indexNowKey.clear();
+    m_indexNowKeyLocation.clear();
+    ui->LabelPageCount->clear();
 }
 
 void TFormMain::BitBtnLoadSiteClick()
@@ -112,4 +129,52 @@ void TFormMain::BitBtnSaveSiteClick()
         return;
     m_saveDialogFileName = withDefaultExtension(chosen);
     SaveSiteInfo(m_saveDialogFileName);
+}
+
+void TFormMain::BitBtnPagesClick()
+{
+    const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Choose the Site's Pages"),
+                                                                    ui->EditPages->text(), kPagesFilter);
+    if (chosen.isEmpty())
+        return;
+    ui->EditPages->setText(QDir::toNativeSeparators(chosen));
+    showPageCount(true);
+}
+
+void TFormMain::EditPagesChange()
+{
+    if (!ui->EditPages->isModified())
+        return;
+    ui->EditPages->setModified(false);
+    showPageCount(true);
+}
+
+// How many pages the source lists and how many of them IndexNow engines may take. An address
+// is read only when the user asks, not each time a site file is loaded.
+void TFormMain::showPageCount(bool readAddresses)
+{
+    const SiteValues site = siteValues();
+    if (site.pagesSource.empty()) {
+        ui->LabelPageCount->clear();
+        return;
+    }
+    if (isWebAddress(site.pagesSource) && !readAddresses) {
+        ui->LabelPageCount->setText(QStringLiteral("Read from the address at each run"));
+        return;
+    }
+    ui->LabelPageCount->setText(QStringLiteral("Reading..."));
+    THttpCli http;
+    http.setProxy(m_run.http().Proxy(), m_run.http().ProxyPort());
+    http.setTimeout(kCountTimeout);
+    try {
+        const PageList pages = readPages(site.pagesSource, fetchThrough(http));
+        ui->LabelPageCount->setText(QStringLiteral("%L1 pages, %L2 on the key's host")
+                                        .arg(pages.addresses.size())
+                                        .arg(countPagesOnKeyHost(site, pages.addresses)));
+    } catch (const PageListError &error) {
+        ui->LabelPageCount->setText(QStringLiteral("Cannot be read"));
+        if (readAddresses)
+            DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
+                                                    text::toQString(error.what()));
+    }
 }

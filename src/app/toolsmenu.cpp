@@ -38,7 +38,7 @@ void TFormMain::METAtaggenerator1Click()
 
 void TFormMain::IndexNowKey1Click()
 {
-    TFormIndexNowKey dialog(QString::fromStdString(m_indexNowKey), text::fromQString(ui->EditURL->text()),
+    TFormIndexNowKey dialog(QString::fromStdString(m_indexNowKey), currentSiteInfo(),
                             {m_run.http().Proxy(), m_run.http().ProxyPort()}, this);
     if (dialog.exec() == QDialog::Accepted)
         m_indexNowKey = dialog.key().toStdString();

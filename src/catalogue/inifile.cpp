@@ -69,6 +69,12 @@ bool TIniFile::sectionExists(std::string_view section) const
     return values && values->hasSection(section);
 }
 
+bool TIniFile::valueExists(std::string_view section, std::string_view ident) const
+{
+    const profile::Index *values = currentValues();
+    return values && values->value(section, ident).has_value();
+}
+
 void TIniFile::writeString(std::string_view section, std::string_view ident, std::string_view value)
 {
     writeValues({{std::string(section), std::string(ident), std::string(value)}});

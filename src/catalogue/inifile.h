@@ -23,6 +23,7 @@ public:
     std::string readString(std::string_view section, std::string_view ident, std::string_view defaultValue) const;
     std::int32_t readInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
     bool sectionExists(std::string_view section) const;
+    bool valueExists(std::string_view section, std::string_view ident) const;
 
     // One value to write.
     struct Entry {

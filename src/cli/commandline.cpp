@@ -1,6 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/programdirectory.h"
+#include "platform/text.h"
+#include "submit/pagesource.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -28,6 +30,12 @@ const QCommandLineOption kProxyOption(QStringLiteral("proxy"), QStringLiteral("S
                                       QStringLiteral("HOST:PORT"));
 const QCommandLineOption kEngineOption(QStringLiteral("engine"), QStringLiteral("Submit to this engine only."),
                                        QStringLiteral("SECTION"));
+const QCommandLineOption kPagesOption(QStringLiteral("pages"),
+                                      QStringLiteral("Submit the pages this sitemap or list names."),
+                                      QStringLiteral("FILE|URL"));
+const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object per line."));
+const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"),
+                                       QStringLiteral("Check the key and tell what would be sent; send nothing."));
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
                                      QStringLiteral("Show this help and end."));
 const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -64,8 +72,8 @@ QString chooseProgramDir(const QCommandLineParser &parser, const QString &execut
 ParsedCommandLine parse(const QStringList &arguments, const QString *executableDir)
 {
     QCommandLineParser parser;
-    parser.addOptions(
-        {kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kHelpOption, kVersionOption});
+    parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
+                       kJsonOption, kDryRunOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
@@ -80,7 +88,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         return parsed;
     }
     parsed.options.submit = parser.isSet(kSubmitOption);
-    for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption}) {
+    for (const QCommandLineOption &option :
+         {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption}) {
         if (parser.isSet(option) && !parsed.options.submit) {
             parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
             return parsed;
@@ -96,6 +105,16 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     }
     parsed.options.proxy = parser.value(kProxyOption);
     parsed.options.engines = parser.values(kEngineOption);
+    if (parser.isSet(kPagesOption)) {
+        const QString pages = parser.value(kPagesOption);
+        if (pages.trimmed().isEmpty()) {
+            parsed.error = QStringLiteral("--pages needs a file or an address");
+            return parsed;
+        }
+        parsed.options.pages = isWebAddress(text::fromQString(pages)) ? pages : QFileInfo(pages).absoluteFilePath();
+    }
+    parsed.options.json = parser.isSet(kJsonOption);
+    parsed.options.dryRun = parser.isSet(kDryRunOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > (parsed.options.submit ? 1 : 0)) {
         parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
@@ -146,6 +165,14 @@ QString usageText()
                           "                       http_proxy and no_proxy from the environment.\n"
                           "  --engine SECTION     With --submit: submit to this engine only; may be given\n"
                           "                       more than once.\n"
+                          "  --pages FILE|URL     With --submit: the sitemap, sitemap index or text list of\n"
+                          "                       the pages that IndexNow engines get, in place of the\n"
+                          "                       site file's.\n"
+                          "  --json               With --submit: print one JSON object per line: one per\n"
+                          "                       engine, one per address left out, one at the end.\n"
+                          "  --dry-run            With --submit: check the IndexNow key file and print what\n"
+                          "                       would be sent to each engine, without submitting. Exit\n"
+                          "                       status 0 when the key check passed, else 1.\n"
                           "  -h, --help           Show this help and end.\n"
                           "  -v, --version        Show the version and end.\n"
                           "\n"

@@ -11,6 +11,9 @@ struct StartOptions {
     int timeoutSeconds = 60; // a request without progress for this long fails; 0: no limit
     QString proxy;           // HOST:PORT, in place of the stored proxy; empty: none given
     QStringList engines;     // the engine sections to submit to; empty: every engine
+    QString pages;           // the page source in place of the site file's: an address or an absolute path
+    bool json = false;       // print JSON lines
+    bool dryRun = false;     // check the key and tell what would be sent, sending no submission
 };
 
 struct ParsedCommandLine {
@@ -23,8 +26,8 @@ struct ParsedCommandLine {
 };
 
 // zentaporix [--dir DIR] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
-// [SITEFILE]] | --help | --version, read without looking at the file system: the program
-// directory stays empty.
+// [--pages FILE|URL] [--json] [--dry-run] [SITEFILE]] | --help | --version, read without looking at the file system:
+// the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 
 // The same, with the program directory: DIR, else the executable's directory, else, for an

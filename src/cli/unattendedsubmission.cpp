@@ -5,9 +5,11 @@
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
+#include "cli/runoutput.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
+#include "submit/pagesource.h"
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
@@ -21,32 +23,6 @@ namespace {
 
 // The exit status of a run that Ctrl+C stopped, as for any program the interrupt ends.
 constexpr int kStoppedStatus = 130;
-
-void printLine(const QString &line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-void printError(const QString &message)
-{
-    std::fprintf(stderr, "zentaporix: %s\n", message.toUtf8().constData());
-}
-
-// Catalogue text on the terminal: a control character shows as \xNN and cannot move the
-// cursor, split the line or end the field.
-QString printable(const QString &text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
 
 // What is wrong with the site file, or nothing when it can be submitted.
 std::optional<QString> siteFileProblem(const QString &fileName)
@@ -68,13 +44,18 @@ std::optional<QString> siteFileProblem(const QString &fileName)
 class SiteFileSource : public SubmissionSource
 {
 public:
-    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QStringList &sections)
+    // pages: the page source in place of the site file's; empty: the site file's.
+    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QStringList &sections,
+                   const QString &pages)
         : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
         for (const QString &section : sections)
             m_chosen.push_back(text::fromQString(section));
+        if (!pages.isEmpty())
+            m_values.pagesSource = text::fromQString(pages);
+        m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
     }
 
     // A named section that no engine of the catalogue has.
@@ -100,7 +81,7 @@ public:
 
 private:
     const std::vector<std::string> m_engines;
-    const SiteValues m_values;
+    SiteValues m_values;
     std::vector<std::string> m_chosen;
 };
 
@@ -133,7 +114,7 @@ int runUnattendedSubmission(const StartOptions &options)
             return 2;
         }
     }
-    const SiteFileSource source(files, siteFile, options.engines);
+    const SiteFileSource source(files, siteFile, options.engines, options.pages);
     if (const auto unknown = source.unknownSection()) {
         printError(
             QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), text::toQString(*unknown)));
@@ -142,14 +123,22 @@ int runUnattendedSubmission(const StartOptions &options)
 
     SubmissionRun run(files);
     run.http().setTimeout(std::chrono::seconds(options.timeoutSeconds));
+    run.setDryRun(options.dryRun);
     chooseProxy(run, options.proxy);
-    int submitted = 0;
-    bool anyFailed = false;
-    QObject::connect(&run, &SubmissionRun::engineDone, &run,
-                     [&](const QString &section, const QString &status, const QString &detail) {
-        ++submitted;
-        anyFailed = anyFailed || status != QStringLiteral("OK");
-        printLine(printable(section) + u'\t' + status + u'\t' + printable(detail));
+    const auto output = RunOutput::create(options.json);
+    int ok = 0;
+    int failed = 0;
+    int planned = 0;
+    QObject::connect(&run, &SubmissionRun::engineDone, &run, [&](const EngineResult &result) {
+        ++(result.status == QStringLiteral("OK") ? ok : failed);
+        output->engineDone(result);
+    });
+    QObject::connect(&run, &SubmissionRun::addressLeftOut, &run,
+                     [&](const QString &address, const QString &reason) { output->addressLeftOut(address, reason); });
+    QObject::connect(&run, &SubmissionRun::requestPlanned, &run,
+                     [&](const QString &section, const EngineRequest &request) {
+        ++planned;
+        output->requestPlanned(section, request);
     });
     InterruptWatcher interrupt;
     QObject::connect(&interrupt, &InterruptWatcher::interrupted, &run, &SubmissionRun::stop);
@@ -160,18 +149,20 @@ int runUnattendedSubmission(const StartOptions &options)
         return 2;
     }
     if (run.stopped()) {
-        printLine(QStringLiteral("Stopped"));
-        printLine(files.logFile());
+        output->finished(RunOutput::Ending::Stopped, ok, failed, options.dryRun ? QString() : files.logFile());
         return kStoppedStatus;
     }
-    if (submitted == 0) {
+    if (ok + failed + planned == 0) {
         printError(
             QStringLiteral("no engine was submitted to: the catalogue %1 has none that can be").arg(files.catalogue()));
         return 2;
     }
-    printLine(QStringLiteral("Completed"));
-    printLine(files.logFile());
-    return anyFailed ? 1 : 0;
+    if (options.dryRun) {
+        output->finished(RunOutput::Ending::DryRun, ok, failed, {});
+        return run.indexNowReady() ? 0 : 1;
+    }
+    output->finished(RunOutput::Ending::Completed, ok, failed, files.logFile());
+    return failed > 0 ? 1 : 0;
 }
 
 int startWithoutWindow(int &argc, char **argv)

@@ -60,8 +60,9 @@ void THttpCli::Get(const std::string &url, QIODevice &sink)
     request(RequestType::Get, url, nullptr, sink);
 }
 
-void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink)
+void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType)
 {
+    m_contentType = contentType.empty() ? kContentTypePost : contentType;
     request(RequestType::Post, url, &body, sink);
 }
 
@@ -244,7 +245,7 @@ void THttpCli::sendRequest()
     if (m_events.OnHeaderBegin)
         m_events.OnHeaderBegin();
     const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
-                               m_throughProxy && !m_tunnel, kContentTypePost, static_cast<std::uint64_t>(m_bodyLength)};
+                               m_throughProxy && !m_tunnel, m_contentType, static_cast<std::uint64_t>(m_bodyLength)};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)

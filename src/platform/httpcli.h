@@ -65,10 +65,10 @@ public:
     // zero, the default, waits as long as it takes.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
-    // The reply body goes to sink; a POST sends body from its start. Both throw
-    // EHttpException when the request fails.
+    // The reply body goes to sink; a POST sends body from its start, as form data unless
+    // contentType says otherwise. Both throw EHttpException when the request fails.
     void Get(const std::string &url, QIODevice &sink);
-    void Post(const std::string &url, QIODevice &body, QIODevice &sink);
+    void Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType = {});
     // Ends the request in progress as failed; no effect when none is in progress.
     void Abort();
 
@@ -107,6 +107,7 @@ private:
     std::string m_proxy;
     std::string m_proxyPort = "80";
     QIODevice *m_body = nullptr;
+    std::string m_contentType;
     QIODevice *m_sink = nullptr;
     Phase m_phase = Phase::Idle;
     RequestType m_type = RequestType::Get;

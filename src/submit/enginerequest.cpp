@@ -48,9 +48,16 @@ std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const
         return std::nullopt;
     std::string data = formData(catalogue, engineSection, site, engineCategory);
     const bool indexNow = text::equalsIgnoringCase(catalogue.readString(engineSection, "Protocol", {}), "IndexNow");
-    if (method == "GET")
-        return EngineRequest{EngineRequest::Method::Get, action + "?" + data, {}, indexNow};
-    if (method == "POST")
-        return EngineRequest{EngineRequest::Method::Post, action, std::move(data), indexNow};
-    return EngineRequest{EngineRequest::Method::Unsupported, action, {}, indexNow};
+    EngineRequest request;
+    request.indexNow = indexNow;
+    if (method == "GET") {
+        request.method = EngineRequest::Method::Get;
+        request.url = action + "?" + data;
+    } else {
+        request.method = method == "POST" ? EngineRequest::Method::Post : EngineRequest::Method::Unsupported;
+        request.url = action;
+        if (method == "POST")
+            request.body = std::move(data);
+    }
+    return request;
 }

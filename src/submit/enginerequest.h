@@ -3,6 +3,7 @@
 #include "catalogue/inifile.h"
 #include "submit/siteinfo.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@ struct EngineRequest {
 
     Method method = Method::Unsupported;
     std::string url;
-    std::string body;      // POST only
-    bool indexNow = false; // the section says Protocol=IndexNow: its answers have IndexNow's meanings
+    std::string body;          // POST only
+    bool indexNow = false;     // the section says Protocol=IndexNow: its answers have IndexNow's meanings
+    std::string contentType;   // POST only; empty: form data
+    std::size_t addresses = 1; // how many of the site's addresses the request submits
 };
 
 // The request of the engine's section of the catalogue, its form values filled from the

@@ -8,6 +8,8 @@
 
 std::string keyFileAddress(const SiteInfo &site)
 {
+    if (!site.indexNowKeyLocation.empty())
+        return asciiAddress(site.indexNowKeyLocation);
     QUrl address(QString::fromStdString(asciiAddress(site.url)));
     address.setPath(QStringLiteral("/") + QString::fromStdString(site.indexNowKey) + QStringLiteral(".txt"));
     address.setQuery(QString());
@@ -29,9 +31,9 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site)
         if (status == 0)
             return {false, "Key file " + address + " cannot be read: " + http.errorText()};
         const std::string problem = status == 404 || status == 410 ? " not found" : " cannot be read";
+        const std::string where = site.indexNowKeyLocation.empty() ? "the site's root" : "that address";
         return {false,
-                "Key file " + address + problem + " (HTTP " + std::to_string(status)
-                    + "): upload it to the site's root"};
+                "Key file " + address + problem + " (HTTP " + std::to_string(status) + "): upload it to " + where};
     }
     if (http.lastOutcome().statusCode != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
         return {false, "Key file " + address + " does not hold the key"};

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Where IndexNow engines read the site's key: /<key>.txt at the root of the site's address
-// (in its ASCII form).
+// Where IndexNow engines read the site's key: the key location the site file names, else
+// /<key>.txt at the root of the site's address (in its ASCII form).
 std::string keyFileAddress(const SiteInfo &site);
 
 struct KeyCheck {

@@ -63,19 +63,43 @@ LogLines::LogLines(std::string_view siteTitle, std::string_view siteUrl, std::st
 {
 }
 
-void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile)
+namespace {
+
+std::string statusCell(std::string_view status, std::string_view summary)
+{
+    return summary.empty() ? join({"<td>", status, "</td>"}) : join({"<td>", status, " (", summary, ")</td>"});
+}
+
+} // namespace
+
+void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.emplace_back("<td>OK</td>");
+    m_lines.push_back(statusCell("OK", summary));
     const std::string link = fileLink(responseFile);
     m_lines.push_back(join({"<td><a href=\"", link, "\">", responseFile, "</a></td></tr>"}));
 }
 
-void LogLines::addFailure(std::string_view engineSection, std::string_view errorText)
+void LogLines::addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.emplace_back("<td>Failed</td>");
+    m_lines.push_back(statusCell("Failed", summary));
     m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
+}
+
+void LogLines::addLeftOut(std::string_view address, std::string_view reason)
+{
+    m_lines.push_back(join({"<tr><td>", withCharacterReferences(address), "</td>"}));
+    m_lines.emplace_back("<td>Left out</td>");
+    m_lines.push_back(join({"<td>", withCharacterReferences(reason), "</td></tr>"}));
+}
+
+std::string answerSummary(int statusCode, std::size_t addresses)
+{
+    if (statusCode == 0)
+        return {};
+    return "HTTP " + std::to_string(statusCode) + ", " + std::to_string(addresses)
+        + (addresses == 1 ? " address" : " addresses");
 }
 
 void LogLines::addFooter(std::string_view productPage)

@@ -17,9 +17,12 @@ public:
     // The header: the site's title and URL and the moment of the run as `submittedOn`.
     LogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn);
 
-    void addSuccess(std::string_view engineSection, std::string_view responseFile);
+    // The summary of the engine's answer, when there is one, follows the status in brackets.
+    void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary = {});
     // The error text shows as plain text: its markup characters become character references.
-    void addFailure(std::string_view engineSection, std::string_view errorText);
+    void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary = {});
+    // An address of the site's pages that was not submitted, and why.
+    void addLeftOut(std::string_view address, std::string_view reason);
     void addFooter(std::string_view productPage);
 
     const std::vector<std::string> &lines() const { return m_lines; }
@@ -30,6 +33,9 @@ public:
 private:
     std::vector<std::string> m_lines;
 };
+
+// What an engine answered, for the log: "HTTP 200, 1 address"; empty when no reply came.
+std::string answerSummary(int statusCode, std::size_t addresses);
 
 // The date in the short format of the user's locale, a blank and the time with seconds,
 // the time left out at exactly midnight.

@@ -98,6 +98,7 @@ SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &e
     for (const SiteField &field : kSiteFields) {
         switch (field.kind) {
         case SiteField::Kind::Text:
+        case SiteField::Kind::Optional:
             site.*field.text = ini.readString(field.section, field.key, {});
             break;
         case SiteField::Kind::Position:
@@ -118,6 +119,7 @@ SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &e
 
 void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
 {
+    const TIniFile file(fileName);
     std::vector<TIniFile::Entry> entries{{"Zentaporix", "Version", "1.0"}};
     for (const SiteField &field : kSiteFields) {
         const std::string section(field.section);
@@ -125,6 +127,11 @@ void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vec
         switch (field.kind) {
         case SiteField::Kind::Text:
             entries.push_back({section, key, site.*field.text});
+            break;
+        case SiteField::Kind::Optional:
+            // A file that never had the value keeps its bytes when there is none.
+            if (!(site.*field.text).empty() || file.valueExists(section, key))
+                entries.push_back({section, key, site.*field.text});
             break;
         case SiteField::Kind::Position:
             entries.push_back({section, key, std::to_string(site.*field.position)});

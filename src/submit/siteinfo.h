@@ -22,6 +22,11 @@ struct SiteInfo {
     std::string description; // its lines joined by CR LF
     std::string keywords;    // the keyword line as typed
     std::string indexNowKey;
+    // Where the key file lies when not at the root of the site's host; kept in the site file
+    // only, for the few sites that need it.
+    std::string indexNowKeyLocation;
+    // A sitemap, sitemap index or text list of the site's pages: a local file or an address.
+    std::string pagesSource;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -44,6 +49,7 @@ struct SiteInfo {
 struct SiteField {
     enum class Kind {
         Text,        // one key
+        Optional,    // one key, written only when it has a value or the file has it already
         Position,    // one key holding a number
         Description, // NumOf<key> and the keys <key>0, <key>1, ..., one for each line
     };
@@ -62,6 +68,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Description, "Site", "Description", &SiteInfo::description},
     {SiteField::Kind::Text, "Site", "Keywords", &SiteInfo::keywords},
     {SiteField::Kind::Text, "Site", "IndexNowKey", &SiteInfo::indexNowKey, nullptr, "INDEXNOWKEY"},
+    {SiteField::Kind::Optional, "Site", "IndexNowKeyLocation", &SiteInfo::indexNowKeyLocation},
     {SiteField::Kind::Position, "Site", "Category", nullptr, &SiteInfo::categoryPosition},
     {SiteField::Kind::Position, "Site", "Language", nullptr, &SiteInfo::languagePosition},
     {SiteField::Kind::Text, "Contact", "Name", &SiteInfo::name, nullptr, "NAME"},
@@ -74,6 +81,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Position, "Contact", "Country", nullptr, &SiteInfo::countryPosition},
     {SiteField::Kind::Text, "Contact", "Phone", &SiteInfo::phone, nullptr, "PHONE"},
     {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
+    {SiteField::Kind::Optional, "Pages", "Source", &SiteInfo::pagesSource},
 };
 
 // A site file and the automatic list whose category engines (captions holding "Category")

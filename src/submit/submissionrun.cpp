@@ -5,6 +5,7 @@
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "submit/enginerequest.h"
+#include "submit/indexnowbatch.h"
 #include "submit/keycheck.h"
 #include "submit/logfile.h"
 #include "submit/placeholders.h"
@@ -12,10 +13,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
@@ -35,11 +39,12 @@ SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
 
 void SubmissionRun::run(const SubmissionSource &source)
 {
-    QDir().mkpath(m_files.reportDir());
+    if (!m_dryRun)
+        QDir().mkpath(m_files.reportDir());
     const SiteValues atStart = source.siteValues();
     LogLines log(atStart.title, atStart.url, runMoment(QDateTime::currentDateTime(), QLocale::system()));
     FStopRequested = false;
-    m_keyCheck.reset();
+    m_indexNow.reset();
     const TIniFile catalogue(m_files.catalogue());
     for (int position = 0; position < source.engineCount(); ++position) {
         if (!source.engineTicked(position))
@@ -56,6 +61,8 @@ void SubmissionRun::run(const SubmissionSource &source)
         if (FStopRequested)
             break;
     }
+    if (m_dryRun)
+        return;
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
 }
@@ -64,6 +71,8 @@ namespace {
 
 // The longest wait a Retry-After may ask for before the one retry of a 429.
 constexpr int kLongestRetryWait = 60;
+
+const std::string kJsonContentType = "application/json; charset=utf-8";
 
 // What IndexNow's answers mean, after the server's own reason phrase.
 std::string indexNowMeaning(int statusCode)
@@ -84,50 +93,137 @@ std::string indexNowMeaning(int statusCode)
 
 } // namespace
 
+// IndexNow engines reject everything while the site does not serve its key: the key file is
+// read once, before the first of them, then the pages; when either fails they get nothing.
+void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
+{
+    IndexNowPlan &plan = m_indexNow.emplace();
+    Q_EMIT statusChanged(QStringLiteral("Checking the IndexNow key file"));
+    useProxyFor(keyFileAddress(site));
+    const KeyCheck check = checkIndexNowKey(HttpCli1, site);
+    if (!check.passed) {
+        plan.verdict = check.verdict;
+        return;
+    }
+    if (site.pagesSource.empty()) {
+        plan.ready = true;
+        return;
+    }
+    Q_EMIT statusChanged(QStringLiteral("Reading the pages"));
+    PageList pages;
+    try {
+        pages =
+            readPages(site.pagesSource, fetchThrough(HttpCli1, [this](const std::string &url) { useProxyFor(url); }));
+    } catch (const PageListError &error) {
+        plan.verdict = error.what();
+        return;
+    }
+    const IndexNowPages selected = selectIndexNowPages(site, pages.addresses);
+    pages.leftOut.insert(pages.leftOut.end(), selected.leftOut.begin(), selected.leftOut.end());
+    for (const LeftOutAddress &address : pages.leftOut) {
+        log.addLeftOut(address.address, address.reason);
+        Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
+    }
+    plan.bodies = indexNowBodies(selected);
+    for (std::size_t first = 0; first < selected.addresses.size(); first += kIndexNowBatchSize)
+        plan.batchSizes.push_back(std::min(kIndexNowBatchSize, selected.addresses.size() - first));
+    if (plan.bodies.empty()) {
+        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + selected.host;
+        return;
+    }
+    plan.ready = true;
+}
+
+// An IndexNow engine gets the site's pages in batches when it has pages, else its form.
+std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request) const
+{
+    if (!request.indexNow || m_indexNow->bodies.empty())
+        return {request};
+    std::vector<EngineRequest> batches;
+    for (std::size_t batch = 0; batch < m_indexNow->bodies.size(); ++batch) {
+        EngineRequest &post = batches.emplace_back(request);
+        post.method = EngineRequest::Method::Post;
+        post.body = m_indexNow->bodies[batch];
+        post.contentType = kJsonContentType;
+        post.addresses = m_indexNow->batchSizes[batch];
+    }
+    return batches;
+}
+
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
                                  LogLines &log)
 {
-    const QString sectionText = text::toQString(section);
-    Q_EMIT engineStarted(sectionText);
+    QElapsedTimer clock;
+    clock.start();
+    EngineResult result;
+    result.engineSection = text::toQString(section);
+    Q_EMIT engineStarted(result.engineSection);
     const QString path = m_files.responseFile(section);
     if (!ProgramFiles::isSafeName(section))
         throw EFCreateError(path);
-    // IndexNow engines reject everything while the site does not serve its key: the key file
-    // is read once, before the first of them, and a failed check sends them nothing.
-    if (request.indexNow && !m_keyCheck) {
-        Q_EMIT statusChanged(QStringLiteral("Checking the IndexNow key file"));
-        useProxyFor(keyFileAddress(site));
-        m_keyCheck = checkIndexNowKey(HttpCli1, site);
-    }
+    if (request.indexNow && !m_indexNow)
+        prepareIndexNow(site, log);
     std::string errorText;
     bool success = false;
-    if (request.indexNow && !m_keyCheck->passed) {
-        errorText = m_keyCheck->verdict;
+    if (request.indexNow && !m_indexNow->ready) {
+        errorText = m_indexNow->verdict;
         QFile unsent(path);
-        if (!unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EFCreateError(path);
+    } else if (m_dryRun) {
+        for (const EngineRequest &planned : requestsFor(request))
+            Q_EMIT requestPlanned(result.engineSection, planned);
+        return;
     } else {
-        useProxyFor(request.url);
-        success = send(request, path, errorText);
+        success = sendAll(requestsFor(request), path, result, errorText);
     }
-    const THttpCli::Outcome outcome = HttpCli1.lastOutcome();
-    if (!success && outcome.statusCode == 429 && outcome.retryAfterSeconds) {
-        if (*outcome.retryAfterSeconds <= kLongestRetryWait && waitBeforeRetry(*outcome.retryAfterSeconds))
-            success = send(request, path, errorText);
-        else if (*outcome.retryAfterSeconds > kLongestRetryWait)
-            errorText += " (retry after " + std::to_string(*outcome.retryAfterSeconds) + " seconds)";
-    }
-    const std::string meaning =
-        request.indexNow && m_keyCheck->passed ? indexNowMeaning(HttpCli1.lastOutcome().statusCode) : std::string();
-    if (!success && !meaning.empty())
-        errorText += ": " + meaning;
 
+    const std::string summary = answerSummary(result.code, result.addresses);
     if (success)
-        log.addSuccess(section, text::fromQString(path));
+        log.addSuccess(section, text::fromQString(path), summary);
     else
-        log.addFailure(section, errorText);
-    Q_EMIT engineDone(sectionText, success ? QStringLiteral("OK") : QStringLiteral("Failed"),
-                      success ? path : text::toQString(errorText));
+        log.addFailure(section, errorText, summary);
+    result.status = success ? QStringLiteral("OK") : QStringLiteral("Failed");
+    result.detail = success ? path : text::toQString(errorText);
+    if (success || QFileInfo(path).size() > 0)
+        result.responseFile = path;
+    result.seconds = static_cast<double>(clock.elapsed()) / 1000;
+    Q_EMIT engineDone(result);
+}
+
+// The requests in turn, each reply (a failure's explanation too) added to the response file;
+// the first that fails ends the engine's submission.
+bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QString &path, EngineResult &result,
+                            std::string &errorText)
+{
+    QFile response(path);
+    // Unbuffered: a reply of any size goes straight to the disk.
+    if (!response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EFCreateError(path);
+    for (const EngineRequest &request : requests) {
+        const qint64 start = response.pos();
+        bool sent = send(request, response, errorText);
+        const THttpCli::Outcome outcome = HttpCli1.lastOutcome();
+        if (!sent && outcome.statusCode == 429 && outcome.retryAfterSeconds) {
+            if (*outcome.retryAfterSeconds <= kLongestRetryWait && waitBeforeRetry(*outcome.retryAfterSeconds)) {
+                // The retry's reply takes the place of the refusal's.
+                response.resize(start);
+                response.seek(start);
+                sent = send(request, response, errorText);
+            } else if (*outcome.retryAfterSeconds > kLongestRetryWait) {
+                errorText += " (retry after " + std::to_string(*outcome.retryAfterSeconds) + " seconds)";
+            }
+        }
+        result.code = HttpCli1.lastOutcome().statusCode;
+        if (!sent) {
+            const std::string meaning = request.indexNow ? indexNowMeaning(result.code) : std::string();
+            if (!meaning.empty())
+                errorText += ": " + meaning;
+            return false;
+        }
+        result.addresses += request.addresses;
+    }
+    return true;
 }
 
 void SubmissionRun::useProxyFor(const std::string &url)
@@ -138,13 +234,10 @@ void SubmissionRun::useProxyFor(const std::string &url)
     HttpCli1.setProxy(proxy.server, proxy.port);
 }
 
-// One request, its reply (a failure's explanation too) kept in the response file.
-bool SubmissionRun::send(const EngineRequest &request, const QString &path, std::string &errorText)
+// One request, its reply written to the response file.
+bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::string &errorText)
 {
-    QFile response(path);
-    // Unbuffered: a reply of any size goes straight to the disk.
-    if (!response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EFCreateError(path);
+    useProxyFor(request.url);
     errorText.clear();
     try {
         switch (request.method) {
@@ -155,7 +248,7 @@ bool SubmissionRun::send(const EngineRequest &request, const QString &path, std:
             QBuffer body;
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
-            HttpCli1.Post(request.url, body, response);
+            HttpCli1.Post(request.url, body, response, request.contentType);
             return true;
         }
         case EngineRequest::Method::Unsupported:

@@ -3,9 +3,11 @@
 #include "catalogue/programfiles.h"
 #include "platform/httpcli.h"
 #include "platform/proxysettings.h"
-#include "submit/keycheck.h"
+#include "submit/enginerequest.h"
+#include "submit/pagesource.h"
 #include "submit/siteinfo.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 
@@ -13,8 +15,9 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 class QEventLoop;
-struct EngineRequest;
 class LogLines;
 
 // What a run asks of its owner. It asks again each time it reaches an engine, so a change
@@ -28,13 +31,26 @@ public:
     virtual int engineCount() const = 0;
     virtual std::string engineCaption(int position) const = 0;
     virtual bool engineTicked(int position) const = 0;
+    // The page source in it is ready to read: an address, or an absolute path.
     virtual SiteValues siteValues() const = 0;
+};
+
+// How an engine's submission ended.
+struct EngineResult {
+    QString engineSection;
+    QString status;            // "OK" or "Failed"
+    QString detail;            // the response file of an OK, the error text of a failure
+    QString responseFile;      // the reply kept, empty when nothing was kept
+    int code = 0;              // the HTTP status of the last reply, 0 when none came
+    std::size_t addresses = 0; // how many of the site's addresses the engine took
+    double seconds = 0;
 };
 
 // The submission run: each ticked engine of the catalogue that has an action and a method
 // gets its form, its reply is kept as Report/<section>.html, and the log file is written at
-// the end. The run waits for each request while events keep being dispatched, so Skip and
-// Stop reach it.
+// the end. An IndexNow engine gets nothing until the site's key file answers with the key;
+// when the site has pages, it gets them in batches of JSON in place of its form. The run
+// waits for each request while events keep being dispatched, so Skip and Stop reach it.
 class SubmissionRun : public QObject
 {
     Q_OBJECT
@@ -50,6 +66,12 @@ public:
     }
     // Whether the last run ended through stop().
     bool stopped() const { return FStopRequested; }
+    // A dry run reads the key file and the pages, and tells each request it would send
+    // through requestPlanned; it sends no submission and writes no file.
+    void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+    // Whether the IndexNow engines of the last run could be sent to: the key check passed and
+    // the pages could be read (true when the run had no IndexNow engine).
+    bool indexNowReady() const { return !m_indexNow || m_indexNow->ready; }
 
     // Throws EFCreateError when a response file or the log file cannot be written; the run
     // ends there and writes no log file.
@@ -63,13 +85,28 @@ public:
 Q_SIGNALS:
     void engineStarted(const QString &engineSection);
     void statusChanged(const QString &text);
-    // "OK" with the response file, or "Failed" with the error text.
-    void engineDone(const QString &engineSection, const QString &status, const QString &detail);
+    void engineDone(const EngineResult &result);
+    // An address of the site's pages that no engine gets, told once per run.
+    void addressLeftOut(const QString &address, const QString &reason);
+    // What a dry run would send.
+    void requestPlanned(const QString &engineSection, const EngineRequest &request);
 
 private:
+    // What IndexNow engines get in this run, found out before the first of them.
+    struct IndexNowPlan {
+        bool ready = false;
+        std::string verdict;             // why nothing can be sent, when not ready
+        std::vector<std::string> bodies; // one JSON body per batch; none without pages
+        std::vector<std::size_t> batchSizes;
+    };
+
+    void prepareIndexNow(const SiteValues &site, LogLines &log);
+    std::vector<EngineRequest> requestsFor(const EngineRequest &request) const;
     void submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site, LogLines &log);
+    bool sendAll(const std::vector<EngineRequest> &requests, const QString &path, EngineResult &result,
+                 std::string &errorText);
     void useProxyFor(const std::string &url);
-    bool send(const EngineRequest &request, const QString &path, std::string &errorText);
+    bool send(const EngineRequest &request, QFile &response, std::string &errorText);
     bool waitBeforeRetry(int seconds);
 
     void HttpCli1Command(std::string &line);
@@ -83,7 +120,8 @@ private:
     const ProgramFiles m_files;
     THttpCli HttpCli1;
     std::function<ProxySettings(const std::string &url)> m_proxyChoice;
-    QPointer<QEventLoop> m_wait;        // the wait before a retry, while it lasts
-    std::optional<KeyCheck> m_keyCheck; // of this run, once an IndexNow engine has come
+    QPointer<QEventLoop> m_wait;            // the wait before a retry, while it lasts
+    std::optional<IndexNowPlan> m_indexNow; // of this run, once an IndexNow engine has come
+    bool m_dryRun = false;
     bool FStopRequested = false;
 };

@@ -10,9 +10,9 @@
 
 #include <QStyle>
 
-TFormIndexNowKey::TFormIndexNowKey(const QString &key, std::string siteUrl, ProxySettings proxy, QWidget *parent)
+TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, ProxySettings proxy, QWidget *parent)
     : QDialog(parent)
-    , m_siteUrl(std::move(siteUrl))
+    , m_site(std::move(site))
     , m_proxy(std::move(proxy))
 {
     ui.setupUi(this);
@@ -68,11 +68,16 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
         throw EFCreateError(fileName);
 }
 
+SiteInfo TFormIndexNowKey::withKey() const
+{
+    SiteInfo site = m_site;
+    site.indexNowKey = key().toStdString();
+    return site;
+}
+
 void TFormIndexNowKey::showAddress()
 {
-    SiteInfo site;
-    site.url = m_siteUrl;
-    site.indexNowKey = key().toStdString();
+    const SiteInfo site = withKey();
     ui.LabelAddress->setText(isValidIndexNowKey(site.indexNowKey)
                                  ? QStringLiteral("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
                                  : QString());
@@ -82,9 +87,7 @@ void TFormIndexNowKey::BitBtnCheckClick()
 {
     if (!keyIsValid())
         return;
-    SiteInfo site;
-    site.url = m_siteUrl;
-    site.indexNowKey = key().toStdString();
+    const SiteInfo site = withKey();
     // A client of its own: the run's may be busy, and a check must not wait for ever.
     THttpCli http;
     http.setProxy(m_proxy.server, m_proxy.port);

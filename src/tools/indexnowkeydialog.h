@@ -3,6 +3,7 @@
 #include "ui_indexnowkeydialog.h"
 
 #include "platform/proxysettings.h"
+#include "submit/siteinfo.h"
 
 #include <QDialog>
 
@@ -16,8 +17,9 @@ class TFormIndexNowKey : public QDialog
     Q_OBJECT
 
 public:
-    // siteUrl: the site's address as typed; proxy: the one the check reads the key file through.
-    TFormIndexNowKey(const QString &key, std::string siteUrl, ProxySettings proxy, QWidget *parent = nullptr);
+    // site: the site's address as typed and where its key file lies, if the site names it;
+    // proxy: the one the check reads the key file through.
+    TFormIndexNowKey(const QString &key, SiteInfo site, ProxySettings proxy, QWidget *parent = nullptr);
 
     QString key() const { return ui.EditKey->text().trimmed(); }
 
@@ -31,6 +33,9 @@ private:
     void showAddress();
 
     Ui::TFormIndexNowKey ui;
-    const std::string m_siteUrl;
+    // The site with the key being edited.
+    SiteInfo withKey() const;
+
+    const SiteInfo m_site;
     const ProxySettings m_proxy;
 };

@@ -63,7 +63,7 @@ void TestPageWorkflow::cleanup()
 void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Zentaporix v1.0"));
-    QCOMPARE(m_window->centralWidget()->size(), QSize(616, 390));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(616, 414));
     QCOMPARE(pages()->currentIndex(), 0);
     QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
     QVERIFY(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2")->isEnabled());
@@ -72,12 +72,12 @@ void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
     QCOMPARE(controlOf<QLabel>(m_window.get(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
 
     const auto *grid = controlOf<QTableWidget>(m_window.get(), "StringGridReport");
-    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->columnCount(), 5);
     QCOMPARE(grid->rowCount(), 1);
     const QStringList headers{QStringLiteral("Search Engines"), QStringLiteral("Status"),
-                              QStringLiteral("Server Responses")};
-    const int widths[] = {147, 89, 270};
-    for (int column = 0; column < 3; ++column) {
+                              QStringLiteral("Server Responses"), QStringLiteral("HTTP"), QStringLiteral("Addresses")};
+    const int widths[] = {147, 89, 270, 45, 75};
+    for (int column = 0; column < 5; ++column) {
         QCOMPARE(grid->horizontalHeaderItem(column)->text(), headers[column]);
         QCOMPARE(grid->columnWidth(column), widths[column]);
     }
@@ -144,13 +144,14 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("Site Info") << QStringLiteral("TabSheet1")
-                               << QString::fromLatin1(
-                                      "EditURL EditTitle MemoDescription EditKeywords ComboCategory "
-                                      "ComboLanguage EditName EditCompany EditEmail EditAddress EditCity "
-                                      "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
-                                      "BitBtnSaveSite BitBtn1 BitBtnNextSite")
-                                      .split(u' ');
+    QTest::newRow("Site Info")
+        << QStringLiteral("TabSheet1")
+        << QString::fromLatin1(
+               "EditURL EditTitle MemoDescription EditKeywords ComboCategory "
+               "ComboLanguage EditPages BitBtnPages EditName EditCompany EditEmail EditAddress EditCity "
+               "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
+               "BitBtnSaveSite BitBtn1 BitBtnNextSite")
+               .split(u' ');
     QTest::newRow("Submit Site") << QStringLiteral("TabSheet2")
                                  << QString::fromLatin1("ListBoxEngine ComboCategory2 BitBtn4 BitBtn5 BitBtnHomePage "
                                                         "BitBtnAddURL BitBtn3 BitBtn2 BitBtnSubmit1")

@@ -107,10 +107,10 @@ void TestUnattended::submitsAgainstNginx()
     const QString report = dir.path() + QStringLiteral("Report") + QDir::separator();
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines,
-             (QStringList{QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html"),
-                          QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html"),
-                          QStringLiteral("Missing\tFailed\tNot Found"), QStringLiteral("Completed"),
-                          report + QStringLiteral("LogFile.html")}));
+             (QStringList{QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html\tHTTP 200, 1 address"),
+                          QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html\tHTTP 200, 1 address"),
+                          QStringLiteral("Missing\tFailed\tNot Found\tHTTP 404, 0 addresses"),
+                          QStringLiteral("Completed"), report + QStringLiteral("LogFile.html")}));
     QCOMPARE(dir.read(QStringLiteral("Report/Query.html")), QByteArray("u=http%3A%2F%2FS%2F&t=fixed+text"));
     QCOMPARE(dir.read(QStringLiteral("Report/Echo.html")), QByteArray("q=a+b%26c"));
     QCOMPARE(dir.read(QStringLiteral("Report/LogFile.html")).count("\r\n"), 13 + 3 * 3 + 5);
@@ -244,7 +244,7 @@ void TestUnattended::controlCharactersAreShownEscaped()
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     const Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m"));
+    QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m\tHTTP 500, 0 addresses"));
 }
 
 void TestUnattended::silentEngineTimesOut()

@@ -292,10 +292,11 @@ void TestSubmitSite::logFileOfTwoEngines()
     QCOMPARE(lines[5], QByteArray("<br>Site URL: <a href=\"http://S/\">http://S/</a>\r"));
     QVERIFY(lines[6].startsWith("<br>Submitted on: "));
     const QByteArray path = responsePath("Good").toLocal8Bit();
-    QCOMPARE(lines.mid(13, 6),
-             (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK</td>\r",
-                                "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r",
-                                "<tr><td>Bad</td>\r", "<td>Failed</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
+    QCOMPARE(
+        lines.mid(13, 6),
+        (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK (HTTP 200, 1 address)</td>\r",
+                           "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r", "<tr><td>Bad</td>\r",
+                           "<td>Failed (HTTP 404, 0 addresses)</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
 }
 
 void TestSubmitSite::skipDuringRequest()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "submit/pagesource.h"
+#include "submit/siteinfo.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The most addresses IndexNow takes in one request.
+inline constexpr std::size_t kIndexNowBatchSize = 10000;
+
+// What IndexNow engines get for a site: its host and key, where the key file lies, and the
+// addresses they may take, each once; the others are left out with the reason.
+struct IndexNowPages {
+    std::string host;
+    std::string key;
+    std::string keyLocation;
+    std::vector<std::string> addresses;
+    std::vector<LeftOutAddress> leftOut;
+};
+
+// The site's own address first when it is on the key's host, then the pages that are http or
+// https addresses on that host (inside the key file's folder when the site names where the key
+// file lies), duplicates sent once.
+IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::string> &pages);
+
+// How many of the pages IndexNow engines may take, the site's own address not counted.
+std::size_t countPagesOnKeyHost(const SiteInfo &site, const std::vector<std::string> &pages);
+
+// The JSON body of each request: {"host":...,"key":...,"keyLocation":...,"urlList":[...]}
+// with at most kIndexNowBatchSize addresses each.
+std::vector<std::string> indexNowBodies(const IndexNowPages &pages);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The most addresses one sitemap file may list, and the most bytes it may hold unpacked.
+inline constexpr std::size_t kSitemapAddressLimit = 50000;
+inline constexpr qsizetype kSitemapByteLimit = 50 * 1024 * 1024;
+
+// What a page list holds: the pages of a sitemap or of a text list (one address per line),
+// or the sitemaps a sitemap index names.
+struct PageListContent {
+    enum class Kind { Sitemap, SitemapIndex, TextList };
+
+    Kind kind = Kind::TextList;
+    std::vector<std::string> locations;
+    std::size_t beyondLimit = 0; // locations of a sitemap after the first kSitemapAddressLimit
+};
+
+// Reads a page list: gzip is unpacked first; XML is a sitemap or a sitemap index; anything
+// else is a text list, where blank lines and lines starting with "#" are no addresses.
+// Throws PageListError when the bytes are neither.
+PageListContent parsePageList(const QByteArray &bytes);
+
+class PageListError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
