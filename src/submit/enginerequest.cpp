@@ -50,6 +50,7 @@ std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const
     const bool indexNow = text::equalsIgnoringCase(catalogue.readString(engineSection, "Protocol", {}), "IndexNow");
     EngineRequest request;
     request.indexNow = indexNow;
+    request.action = action;
     if (method == "GET") {
         request.method = EngineRequest::Method::Get;
         request.url = action + "?" + data;

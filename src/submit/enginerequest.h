@@ -15,6 +15,7 @@ struct EngineRequest {
 
     Method method = Method::Unsupported;
     std::string url;
+    std::string action;        // the section's Action, the form data not added: where IndexNow batches go
     std::string body;          // POST only
     bool indexNow = false;     // the section says Protocol=IndexNow: its answers have IndexNow's meanings
     std::string contentType;   // POST only; empty: form data

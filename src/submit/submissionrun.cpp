@@ -143,6 +143,7 @@ std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &reque
     for (std::size_t batch = 0; batch < m_indexNow->bodies.size(); ++batch) {
         EngineRequest &post = batches.emplace_back(request);
         post.method = EngineRequest::Method::Post;
+        post.url = request.action;
         post.body = m_indexNow->bodies[batch];
         post.contentType = kJsonContentType;
         post.addresses = m_indexNow->batchSizes[batch];

@@ -138,6 +138,11 @@ void TestCommandLine::runsWithoutADisplay_data()
                                     << QStringLiteral("zentaporix: Unknown option 'bogus'.\nUsage: zentaporix");
     QTest::newRow("--timeout without --submit") << QStringList{QStringLiteral("--timeout"), QStringLiteral("5")} << 2
                                                 << QString() << QStringLiteral("--timeout goes with --submit");
+    QTest::newRow("--dry-run without --submit")
+        << QStringList{QStringLiteral("--dry-run")} << 2 << QString() << QStringLiteral("--dry-run goes with --submit");
+    QTest::newRow("--pages without a source")
+        << QStringList{QStringLiteral("--submit"), QStringLiteral("--pages"), QStringLiteral(" ")} << 2 << QString()
+        << QStringLiteral("--pages needs a file or an address");
     QTest::newRow("timeout that is no number")
         << QStringList{QStringLiteral("--submit"), QStringLiteral("--timeout"), QStringLiteral("soon")} << 2
         << QString() << QStringLiteral("Invalid timeout: soon");

@@ -2,6 +2,10 @@
 #include "realservers.h"
 #include "scriptedserver.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +85,9 @@ private Q_SLOTS:
     void silentEngineTimesOut();
     void siteInEveryLanguage();
     void keyCheckComesFirst();
+    void pagesAsJsonLines();
+    void dryRunSendsNoSubmission_data();
+    void dryRunSendsNoSubmission();
     void proxies_data();
     void proxies();
 };
@@ -310,6 +317,100 @@ void TestUnattended::keyCheckComesFirst()
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(server.requests[0].startsWith("GET /abcdefgh12.txt HTTP/1.0\r\n"));
     QVERIFY(server.requests[1].startsWith("GET /plain? HTTP/1.0\r\n"));
+}
+
+namespace {
+
+QByteArray indexNowAndPlain(const ScriptedServer &server)
+{
+    return catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
+                      {"Plain", "Action=" + server.url("/plain") + "\r\nMethod=GET\r\n"}});
+}
+
+} // namespace
+
+void TestUnattended::pagesAsJsonLines()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}, {"HTTP/1.0 202 Accepted\r\n\r\n", {}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    // The page source lies beside the site file, which names it relative to itself.
+    dir.write(QStringLiteral("sites/pizza.zpx"),
+              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    dir.write(QStringLiteral("sites/pages.txt"), server.url("/menu") + "\nhttps://elsewhere.example/\x1b[2J\n");
+
+    const Finished run = runSubmit(dir, {QStringLiteral("--json"), dir.filePath(QStringLiteral("sites/pizza.zpx"))});
+    QCOMPARE(run.exitCode, 0);
+    QList<QJsonObject> objects;
+    for (const QString &line : run.lines) {
+        QJsonParseError error;
+        objects.append(QJsonDocument::fromJson(line.toUtf8(), &error).object());
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(line));
+    }
+    QCOMPARE(objects.size(), 4);
+    QCOMPARE(objects[0],
+             (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/\x1b[2J")},
+                          {QStringLiteral("reason"), QStringLiteral("not an http or https address")}}));
+    const QString report = dir.path() + QStringLiteral("Report/");
+    QJsonObject now = objects[1];
+    QVERIFY(now.take(QStringLiteral("seconds")).isDouble());
+    QCOMPARE(now,
+             (QJsonObject{{QStringLiteral("engine"), QStringLiteral("Now")},
+                          {QStringLiteral("status"), QStringLiteral("OK")},
+                          {QStringLiteral("code"), 202},
+                          {QStringLiteral("detail"), report + QStringLiteral("Now.html")},
+                          {QStringLiteral("file"), report + QStringLiteral("Now.html")},
+                          {QStringLiteral("urls"), 2}}));
+    QCOMPARE(objects[2].value(QStringLiteral("engine")), QStringLiteral("Plain"));
+    QCOMPARE(objects[3],
+             (QJsonObject{{QStringLiteral("result"), QStringLiteral("completed")},
+                          {QStringLiteral("ok"), 2},
+                          {QStringLiteral("failed"), 0},
+                          {QStringLiteral("log"), report + QStringLiteral("LogFile.html")}}));
+    QCOMPARE(QJsonDocument::fromJson(server.requests[1].mid(server.requests[1].indexOf("\r\n\r\n") + 4))
+                 .object()
+                 .value(QStringLiteral("urlList")),
+             (QJsonArray{QString::fromLatin1(server.url("/")), QString::fromLatin1(server.url("/menu"))}));
+}
+
+void TestUnattended::dryRunSendsNoSubmission_data()
+{
+    QTest::addColumn<QByteArray>("keyReply");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("key file in place") << QByteArray("HTTP/1.0 200 OK\r\n\r\nabcdefgh12") << 0;
+    QTest::newRow("no key file") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << 1;
+}
+
+void TestUnattended::dryRunSendsNoSubmission()
+{
+    QFETCH(QByteArray, keyReply);
+    QFETCH(int, exitCode);
+
+    ScriptedServer server;
+    server.replies = {{keyReply, {}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=missing.txt\r\n");
+    dir.write(QStringLiteral("pages.txt"), server.url("/a") + "\n" + server.url("/b") + "\n");
+
+    const Finished run = runSubmit(
+        dir, {QStringLiteral("--dry-run"), QStringLiteral("--pages"), dir.filePath(QStringLiteral("pages.txt"))});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(server.requests[0].startsWith("GET /abcdefgh12.txt HTTP/1.0\r\n"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Report/LogFile.html"))));
+    QCOMPARE(run.lines.size(), 3);
+    if (exitCode == 0)
+        QVERIFY2(run.lines[0].startsWith(
+                     QStringLiteral("Now\tPOST\t%1\t3 addresses\t").arg(QString::fromLatin1(server.url("/indexnow")))),
+                 qPrintable(run.lines[0]));
+    else
+        QVERIFY(run.lines[0].startsWith(QStringLiteral("Now\tFailed\tKey file ")));
+    QVERIFY(run.lines[1].startsWith(QStringLiteral("Plain\tGET\t%1?").arg(QString::fromLatin1(server.url("/plain")))));
+    QCOMPARE(run.lines[2], QStringLiteral("Dry run: nothing was submitted"));
 }
 
 void TestUnattended::proxies_data()

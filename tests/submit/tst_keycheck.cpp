@@ -19,24 +19,30 @@ private Q_SLOTS:
 void TestKeyCheck::keyFileAddress_data()
 {
     QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("keyLocation");
     QTest::addColumn<QByteArray>("address");
 
-    QTest::newRow("root of the site") << QStringLiteral("https://www.pizza.example/menu?day=1#top")
+    QTest::newRow("root of the site") << QStringLiteral("https://www.pizza.example/menu?day=1#top") << QString()
                                       << QByteArray("https://www.pizza.example/abcdefgh.txt");
-    QTest::newRow("port kept") << QStringLiteral("http://127.0.0.1:8080/")
+    QTest::newRow("port kept") << QStringLiteral("http://127.0.0.1:8080/") << QString()
                                << QByteArray("http://127.0.0.1:8080/abcdefgh.txt");
     QTest::newRow("host in its ASCII form")
         << QStringLiteral("https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u0446\u0435\u043D\u044B")
-        << QByteArray("https://xn--e1afmkfd.xn--p1ai/abcdefgh.txt");
+        << QString() << QByteArray("https://xn--e1afmkfd.xn--p1ai/abcdefgh.txt");
+    QTest::newRow("where the site file says")
+        << QStringLiteral("https://www.pizza.example/") << QStringLiteral("https://www.pizza.example/shop/keys/k.txt")
+        << QByteArray("https://www.pizza.example/shop/keys/k.txt");
 }
 
 void TestKeyCheck::keyFileAddress()
 {
     QFETCH(QString, url);
+    QFETCH(QString, keyLocation);
     QFETCH(QByteArray, address);
 
     SiteInfo site;
     site.url = url.toStdString();
+    site.indexNowKeyLocation = keyLocation.toStdString();
     site.indexNowKey = "abcdefgh";
     QCOMPARE(QByteArray::fromStdString(::keyFileAddress(site)), address);
 }

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void selectedEntries();
     void readsWhatTheWindowWrites();
     void writeThenReadKeepsEveryValue();
+    void valuesWithoutControlAreWrittenOnlyWhenThere_data();
+    void valuesWithoutControlAreWrittenOnlyWhenThere();
     void longParagraphLosesNoCharacter_data();
     void longParagraphLosesNoCharacter();
     void everyLanguageSurvivesSaveAndLoad_data();
@@ -84,7 +86,7 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
 {
     SiteInfo site;
     for (const SiteField &field : kSiteFields) {
-        if (field.kind == SiteField::Kind::Text)
+        if (field.kind == SiteField::Kind::Text || field.kind == SiteField::Kind::Optional)
             site.*field.text = std::string(field.key) + " value";
     }
     site.description = "first\r\n\r\nthird";
@@ -105,6 +107,47 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
             QCOMPARE(read.*field.position, site.*field.position);
     }
     QCOMPARE(read.engineCategory, site.engineCategory);
+}
+
+void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere_data()
+{
+    QTest::addColumn<QByteArray>("extra"); // what the file holds beyond the keys every site file has
+    QTest::addColumn<QByteArray>("pages");
+    QTest::addColumn<QByteArray>("expected"); // what the file then holds beyond them
+
+    QTest::newRow("none: the bytes stay") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("a page source is added")
+        << QByteArray() << QByteArray("sitemap.xml") << QByteArray("[Pages]\r\nSource=sitemap.xml\r\n");
+    QTest::newRow("a page source is emptied, not left behind")
+        << QByteArray("[Pages]\r\nSource=old.xml\r\n") << QByteArray() << QByteArray("[Pages]\r\nSource=\r\n");
+    QTest::newRow("the key location stays")
+        << QByteArray("[Site]\r\nIndexNowKeyLocation=http://S/k/key.txt\r\n") << QByteArray()
+        << QByteArray("[Site]\r\nIndexNowKeyLocation=http://S/k/key.txt\r\n");
+}
+
+// The page source and the key location appear only in the site files that use them, so
+// that every other file keeps its bytes.
+void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(QByteArray, pages);
+    QFETCH(QByteArray, expected);
+
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.zpx"));
+    SiteInfo plain;
+    plain.url = "http://S/";
+    writeSiteFile(file, plain, {});
+    const QByteArray common = dir.read(QStringLiteral("site.zpx"));
+    QVERIFY(!common.contains("[Pages]") && !common.contains("IndexNowKeyLocation"));
+    dir.write(QStringLiteral("site.zpx"), common + extra);
+
+    SiteInfo site = readSiteFile(file, {});
+    site.pagesSource = pages.toStdString();
+    writeSiteFile(file, site, {});
+    const QByteArray written = dir.read(QStringLiteral("site.zpx"));
+    QCOMPARE(written, common + expected);
+    QCOMPARE(readSiteFile(file, {}).pagesSource, pages.toStdString());
 }
 
 void TestSiteInfo::longParagraphLosesNoCharacter_data()

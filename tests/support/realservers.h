@@ -8,11 +8,10 @@
 // Real servers on loopback ports for integration tests, each with a configuration of its
 // own in a temporary directory; stopped when the object goes.
 
-// nginx with these places: /files/big (1 MiB), /query (echoes the query), /echo (echoes a
-// POST body), /old (302 to /new), /new, /indexnowNNN (the IndexNow answers 200 and 202,
-// which echo the query, and 400, 403, 422, 429), the key file of the key
-// 0123456789abcdef0123456789abcdef, and anything else 404. It serves plain HTTP on
-// httpPort() and HTTPS on httpsPort() with a certificate for 127.0.0.1 made at start.
+// nginx with these places: /files/ (the files of filesDir(), /files/big among them, 1 MiB), /query (echoes the query),
+// /echo (echoes a POST body), /old (302 to /new), /new, /indexnowNNN (the IndexNow answers 200 and 202, which echo the
+// query, and 400, 403, 422, 429), the key file of the key 0123456789abcdef0123456789abcdef, and anything else 404. It
+// serves plain HTTP on httpPort() and HTTPS on httpsPort() with a certificate for 127.0.0.1 made at start.
 class NginxServer
 {
 public:
@@ -25,6 +24,7 @@ public:
     quint16 httpsPort() const { return m_httpsPort; }
     QString certificateFile() const { return m_dir.filePath(QStringLiteral("server.crt")); }
     QByteArray bigFile() const { return m_bigFile; }
+    QString filesDir() const { return m_dir.filePath(QStringLiteral("www/files")); }
 
 private:
     QTemporaryDir m_dir;

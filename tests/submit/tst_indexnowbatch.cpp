@@ -1,0 +1,162 @@
+#include "submit/indexnowbatch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+std::vector<std::string> strings(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &item : list)
+        out.push_back(item.toStdString());
+    return out;
+}
+
+QStringList leftOutLines(const std::vector<LeftOutAddress> &leftOut)
+{
+    QStringList lines;
+    for (const LeftOutAddress &address : leftOut)
+        lines.append(QString::fromStdString(address.address + " | " + address.reason));
+    return lines;
+}
+
+} // namespace
+
+// Which of a site's pages IndexNow engines get, and the JSON bodies that carry them.
+class TestIndexNowBatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selection_data();
+    void selection();
+    void exactBody();
+    void batchesOfTenThousand();
+    void countOnTheKeyHost();
+};
+
+void TestIndexNowBatch::selection_data()
+{
+    QTest::addColumn<QString>("siteUrl");
+    QTest::addColumn<QString>("keyLocation");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QStringList>("leftOut");
+
+    QTest::newRow("site first, duplicates once")
+        << QStringLiteral("https://www.p.example/") << QString()
+        << QStringList{QStringLiteral("https://www.p.example/menu"), QStringLiteral("https://www.p.example/"),
+                       QStringLiteral("https://www.p.example/menu")}
+        << QStringList{QStringLiteral("https://www.p.example/"), QStringLiteral("https://www.p.example/menu")}
+        << QStringList{};
+    QTest::newRow("host in any case and either scheme")
+        << QStringLiteral("https://www.p.example/") << QString()
+        << QStringList{QStringLiteral("http://WWW.P.example/a"), QStringLiteral("https://www.p.example:8443/b")}
+        << QStringList{QStringLiteral("https://www.p.example/"), QStringLiteral("http://WWW.P.example/a"),
+                       QStringLiteral("https://www.p.example:8443/b")}
+        << QStringList{};
+    QTest::newRow("foreign hosts and other schemes named once")
+        << QStringLiteral("https://www.p.example/") << QString()
+        << QStringList{QStringLiteral("https://p.example/a"), QStringLiteral("https://cdn.p.example/b"),
+                       QStringLiteral("ftp://www.p.example/c"), QStringLiteral("/relative"),
+                       QStringLiteral("https://p.example/a")}
+        << QStringList{QStringLiteral("https://www.p.example/")}
+        << QStringList{QStringLiteral("https://p.example/a | not on the key's host www.p.example"),
+                       QStringLiteral("https://cdn.p.example/b | not on the key's host www.p.example"),
+                       QStringLiteral("ftp://www.p.example/c | not an http or https address"),
+                       QStringLiteral("/relative | not an http or https address")};
+    QTest::newRow("key location limits to its folder")
+        << QStringLiteral("https://www.p.example/") << QStringLiteral("https://www.p.example/shop/key.txt")
+        << QStringList{QStringLiteral("https://www.p.example/shop/"), QStringLiteral("https://www.p.example/shop/x"),
+                       QStringLiteral("https://www.p.example/shopping"), QStringLiteral("https://www.p.example/")}
+        << QStringList{QStringLiteral("https://www.p.example/shop/"), QStringLiteral("https://www.p.example/shop/x")}
+        << QStringList{QStringLiteral("https://www.p.example/shopping | outside the key file's folder /shop/"),
+                       QStringLiteral("https://www.p.example/ | outside the key file's folder /shop/")};
+    QTest::newRow("site not on the key's host is not sent")
+        << QStringLiteral("https://p.example/") << QStringLiteral("https://www.p.example/key.txt")
+        << QStringList{QStringLiteral("https://www.p.example/a")}
+        << QStringList{QStringLiteral("https://www.p.example/a")} << QStringList{};
+    QTest::newRow("pages outside ASCII travel in ASCII")
+        << QStringLiteral("https://\u00E9t\u00E9.example/") << QString()
+        << QStringList{QStringLiteral("https://\u00E9t\u00E9.example/caf\u00E9")}
+        << QStringList{QStringLiteral("https://xn--t-9fab.example/"),
+                       QStringLiteral("https://xn--t-9fab.example/caf%C3%A9")}
+        << QStringList{};
+}
+
+void TestIndexNowBatch::selection()
+{
+    QFETCH(QString, siteUrl);
+    QFETCH(QString, keyLocation);
+    QFETCH(QStringList, pages);
+    QFETCH(QStringList, addresses);
+    QFETCH(QStringList, leftOut);
+
+    SiteInfo site;
+    site.url = siteUrl.toStdString();
+    site.indexNowKey = "abcdefgh12";
+    site.indexNowKeyLocation = keyLocation.toStdString();
+    const IndexNowPages selected = selectIndexNowPages(site, strings(pages));
+    QCOMPARE(selected.addresses, strings(addresses));
+    QCOMPARE(leftOutLines(selected.leftOut), leftOut);
+}
+
+void TestIndexNowBatch::exactBody()
+{
+    IndexNowPages pages;
+    pages.host = "www.p.example";
+    pages.key = "abcdefgh12";
+    pages.keyLocation = "https://www.p.example/abcdefgh12.txt";
+    pages.addresses = {"https://www.p.example/", "https://www.p.example/say?\"hi\"\\"};
+    QCOMPARE(indexNowBodies(pages),
+             std::vector<std::string>{
+                 "{\"host\":\"www.p.example\",\"key\":\"abcdefgh12\","
+                 "\"keyLocation\":\"https://www.p.example/abcdefgh12.txt\","
+                 "\"urlList\":[\"https://www.p.example/\",\"https://www.p.example/say?\\\"hi\\\"\\\\\"]}"});
+    pages.addresses.clear();
+    QVERIFY(indexNowBodies(pages).empty());
+}
+
+void TestIndexNowBatch::batchesOfTenThousand()
+{
+    IndexNowPages pages;
+    pages.host = "p.example";
+    pages.key = "abcdefgh12";
+    pages.keyLocation = "https://p.example/abcdefgh12.txt";
+    for (int i = 0; i < 20001; ++i)
+        pages.addresses.push_back("https://p.example/" + std::to_string(i));
+
+    const std::vector<std::string> bodies = indexNowBodies(pages);
+    QCOMPARE(bodies.size(), std::size_t(3));
+    QStringList firstAndLast;
+    qsizetype total = 0;
+    for (const std::string &body : bodies) {
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.value(QStringLiteral("host")).toString(), QStringLiteral("p.example"));
+        const QJsonArray list = object.value(QStringLiteral("urlList")).toArray();
+        total += list.size();
+        firstAndLast << list.first().toString() + u' ' + list.last().toString();
+    }
+    QCOMPARE(total, 20001);
+    QCOMPARE(firstAndLast,
+             (QStringList{QStringLiteral("https://p.example/0 https://p.example/9999"),
+                          QStringLiteral("https://p.example/10000 https://p.example/19999"),
+                          QStringLiteral("https://p.example/20000 https://p.example/20000")}));
+}
+
+void TestIndexNowBatch::countOnTheKeyHost()
+{
+    SiteInfo site;
+    site.url = "https://p.example/";
+    site.indexNowKey = "abcdefgh12";
+    QCOMPARE(countPagesOnKeyHost(site, {"https://p.example/a", "https://other.example/b", "https://p.example/a"}),
+             std::size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestIndexNowBatch)
+#include "tst_indexnowbatch.moc"

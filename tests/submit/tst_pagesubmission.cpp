@@ -1,0 +1,217 @@
+#include "programdir.h"
+#include "scriptedserver.h"
+#include "submit/submissionrun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+const QByteArray kKey = "abcdefgh12";
+
+// The site and engines of a test: one IndexNow engine, then one that takes a form.
+class TestSource : public SubmissionSource
+{
+public:
+    SiteValues site;
+
+    int engineCount() const override { return 2; }
+    std::string engineCaption(int position) const override { return position == 0 ? "Now" : "Form"; }
+    bool engineTicked(int) const override { return true; }
+    SiteValues siteValues() const override { return site; }
+};
+
+QByteArray bodyOf(const QByteArray &request)
+{
+    return request.mid(request.indexOf("\r\n\r\n") + 4);
+}
+
+QJsonArray urlListOf(const QByteArray &request)
+{
+    return QJsonDocument::fromJson(bodyOf(request)).object().value(QStringLiteral("urlList")).toArray();
+}
+
+ScriptedServer::Reply answer(const QByteArray &head, const QByteArray &body = {})
+{
+    return {head + "\r\n\r\n", {body}};
+}
+
+// Everything a run reported.
+struct RunRecord {
+    QList<EngineResult> results;
+    QStringList leftOut;
+    QStringList planned;
+};
+
+} // namespace
+
+// A run that submits a site's pages to an IndexNow engine, against a loopback server that
+// serves the key file and the page list and takes the batches.
+class TestPageSubmission : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void batchesOfTheSitesPages();
+    void failedKeyCheckSendsNoPage();
+    void unreadablePagesFailTheIndexNowEngines();
+    void refusedBatchIsRetriedAlone();
+    void dryRunSendsNoSubmission();
+
+private:
+    RunRecord run(bool dryRun = false);
+
+    std::unique_ptr<ProgramDir> m_dir;
+    std::unique_ptr<ScriptedServer> m_server;
+    TestSource m_source;
+};
+
+void TestPageSubmission::init()
+{
+    m_dir = std::make_unique<ProgramDir>();
+    m_server = std::make_unique<ScriptedServer>();
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 "[ListOfSites]\r\nNumberOfSites=2\r\n1=Now\r\n2=Form\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\nNumOfInputs=1\r\nInput1=url\r\nValue1=%URL%\r\n"
+                       "[Form]\r\nAction="
+                     + m_server->url("/add") + "\r\nMethod=GET\r\nNumOfInputs=1\r\nInput1=url\r\nValue1=%URL%\r\n");
+    m_source.site = {};
+    m_source.site.url = m_server->url("/").toStdString();
+    m_source.site.indexNowKey = kKey.toStdString();
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.txt")).toStdString();
+}
+
+RunRecord TestPageSubmission::run(bool dryRun)
+{
+    RunRecord record;
+    SubmissionRun submission(ProgramFiles(m_dir->path()));
+    submission.setDryRun(dryRun);
+    connect(&submission, &SubmissionRun::engineDone, this,
+            [&record](const EngineResult &result) { record.results.append(result); });
+    connect(&submission, &SubmissionRun::addressLeftOut, this,
+            [&record](const QString &address, const QString &reason) { record.leftOut << address + u' ' + reason; });
+    connect(&submission, &SubmissionRun::requestPlanned, this,
+            [&record](const QString &section, const EngineRequest &request) {
+        record.planned << QStringLiteral("%1 %2 %3 %4")
+                              .arg(section, QString::fromStdString(request.url))
+                              .arg(request.addresses)
+                              .arg(request.body.size());
+    });
+    submission.run(m_source);
+    return record;
+}
+
+void TestPageSubmission::batchesOfTheSitesPages()
+{
+    QByteArray list = "# every page\n" + m_server->url("/") + "\n";
+    for (int i = 0; i < 10000; ++i)
+        list += m_server->url("/page/" + QByteArray::number(i)) + "\n";
+    list += "https://elsewhere.example/x\n" + m_server->url("/page/7") + "\nhttps://elsewhere.example/x\n";
+    m_dir->write(QStringLiteral("pages.txt"), list);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey + "\n"), answer("HTTP/1.0 200 OK", "first"),
+                         answer("HTTP/1.0 202 Accepted", "second"), answer("HTTP/1.0 200 OK")};
+
+    const RunRecord record = run();
+    QCOMPARE(record.leftOut,
+             QStringList{QStringLiteral("https://elsewhere.example/x not on the key's host 127.0.0.1")});
+    QCOMPARE(record.results.size(), 2);
+    const EngineResult &now = record.results[0];
+    QCOMPARE(now.status, QStringLiteral("OK"));
+    QCOMPARE(now.code, 202);
+    QCOMPARE(now.addresses, std::size_t(10001));
+    QCOMPARE(now.responseFile, m_dir->filePath(QStringLiteral("Report/Now.html")));
+    QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("firstsecond"));
+    QCOMPARE(record.results[1].addresses, std::size_t(1));
+
+    const QList<QByteArray> &requests = m_server->requests;
+    QCOMPARE(requests.size(), 4);
+    QVERIFY(requests[0].startsWith("GET /" + kKey + ".txt HTTP/1.0\r\n"));
+    for (const int batch : {1, 2}) {
+        QVERIFY(requests[batch].startsWith("POST /indexnow HTTP/1.0\r\n"));
+        QVERIFY(requests[batch].contains("\r\nContent-Type: application/json; charset=utf-8\r\n"));
+    }
+    QCOMPARE(urlListOf(requests[1]).size(), 10000);
+    QCOMPARE(urlListOf(requests[1]).first().toString(), QString::fromLatin1(m_server->url("/")));
+    const QByteArray host = "127.0.0.1";
+    QCOMPARE(bodyOf(requests[2]),
+             "{\"host\":\"" + host + "\",\"key\":\"" + kKey + "\",\"keyLocation\":\""
+                 + m_server->url("/" + kKey + ".txt") + "\",\"urlList\":[\"" + m_server->url("/page/9999") + "\"]}");
+    QVERIFY(requests[3].startsWith("GET /add?url="));
+
+    const QByteArray log = m_dir->read(QStringLiteral("Report/LogFile.html"));
+    QVERIFY(log.contains("<tr><td>https://elsewhere.example/x</td>\r\n<td>Left out</td>\r\n"
+                         "<td>not on the key's host 127.0.0.1</td></tr>\r\n"));
+    QVERIFY(log.contains("<tr><td>Now</td>\r\n<td>OK (HTTP 202, 10001 addresses)</td>\r\n"));
+}
+
+void TestPageSubmission::failedKeyCheckSendsNoPage()
+{
+    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/a"));
+    m_server->replies = {answer("HTTP/1.0 404 Not Found"), answer("HTTP/1.0 200 OK")};
+
+    const RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].detail,
+             QStringLiteral("Key file %1 not found (HTTP 404): upload it to the site's root")
+                 .arg(QString::fromLatin1(m_server->url("/" + kKey + ".txt"))));
+    QCOMPARE(record.results[0].addresses, std::size_t(0));
+    QCOMPARE(record.results[1].status, QStringLiteral("OK"));
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
+}
+
+void TestPageSubmission::unreadablePagesFailTheIndexNowEngines()
+{
+    m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK", "<html>moved</html>"),
+                         answer("HTTP/1.0 200 OK")};
+
+    const RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].detail,
+             QStringLiteral("Pages from %1 cannot be read: it is XML but neither a sitemap (<urlset>) nor a sitemap "
+                            "index (<sitemapindex>)")
+                 .arg(QString::fromLatin1(m_server->url("/sitemap.xml"))));
+    QCOMPARE(m_server->requests.size(), 3);
+    QVERIFY(m_server->requests[2].startsWith("GET /add?url="));
+}
+
+void TestPageSubmission::refusedBatchIsRetriedAlone()
+{
+    QByteArray list;
+    for (int i = 0; i < 10001; ++i)
+        list += m_server->url("/page/" + QByteArray::number(i)) + "\n";
+    m_dir->write(QStringLiteral("pages.txt"), list);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK", "first"),
+                         answer("HTTP/1.0 429 Too Many Requests\r\nRetry-After: 1", "slow down"),
+                         answer("HTTP/1.0 200 OK", "second")};
+
+    const RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[0].addresses, std::size_t(10002));
+    QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("firstsecond"));
+    QCOMPARE(bodyOf(m_server->requests[3]), bodyOf(m_server->requests[2]));
+}
+
+void TestPageSubmission::dryRunSendsNoSubmission()
+{
+    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/a") + "\n" + m_server->url("/b"));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+
+    const RunRecord record = run(true);
+    QVERIFY(record.results.isEmpty());
+    QCOMPARE(record.planned.size(), 2);
+    QVERIFY(
+        record.planned[0].startsWith(QStringLiteral("Now %1 3 ").arg(QString::fromLatin1(m_server->url("/indexnow")))));
+    QVERIFY(
+        record.planned[1].startsWith(QStringLiteral("Form %1?url=").arg(QString::fromLatin1(m_server->url("/add")))));
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Report/LogFile.html"))));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Report/Now.html"))));
+}
+
+QTEST_GUILESS_MAIN(TestPageSubmission)
+#include "tst_pagesubmission.moc"
