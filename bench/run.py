@@ -11,38 +11,15 @@ Usage: bench/run.py [BUILD_DIR]   (the build of ./dev.sh test, by default build/
 """
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
-import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.join(ROOT, sys.argv[1] if len(sys.argv) > 1 else "build")
+from benchlib import best_of, build_dir, start_nginx, stop_nginx, write
+
+BUILD = build_dir(sys.argv)
 PROGRAM = os.path.join(BUILD, "src", "zentaporix")
 BARE = os.path.join(BUILD, "bench", "bare_widgets")
-RUNS = 7
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def best_of(command, env=None):
-    best = None
-    for _ in range(RUNS):
-        start = time.perf_counter()
-        subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best
-
-
-def write(path, text, encoding="cp1252"):
-    with open(path, "w", encoding=encoding, newline="") as f:
-        f.write(text)
 
 
 def catalogue(base, engines):
@@ -72,33 +49,8 @@ def main():
         if not os.access(needed, os.X_OK):
             sys.exit(f"build first: ./dev.sh test ({needed} is missing)")
     work = tempfile.mkdtemp()
-    nginx = None
     try:
-        port = free_port()
-        os.makedirs(os.path.join(work, "www"))
-        write(os.path.join(work, "nginx.conf"), f"""daemon on;
-user root root;
-pid {work}/nginx.pid;
-error_log {work}/error.log;
-worker_processes 1;
-events {{}}
-http {{
-    log_format uri '$request_uri';
-    access_log {work}/requests.log uri;
-    client_body_temp_path {work};
-    proxy_temp_path {work};
-    fastcgi_temp_path {work};
-    uwsgi_temp_path {work};
-    scgi_temp_path {work};
-    server {{
-        listen 127.0.0.1:{port};
-        location / {{ return 200 "thanks"; }}
-    }}
-}}
-""", "utf-8")
-        subprocess.run(["/usr/sbin/nginx", "-c", f"{work}/nginx.conf", "-p", work], check=True)
-        nginx = True
-        time.sleep(0.3)
+        port = start_nginx(work, 'location / { return 200 "thanks"; }')
         base = f"http://127.0.0.1:{port}"
 
         full = os.path.join(work, "full")
@@ -134,9 +86,7 @@ http {{
         print(f"bare Qt Widgets start: {bare_time:.4f} s; empty run / bare start {empty_time / bare_time:.2f} "
               f"(target at most 1.50)")
     finally:
-        if nginx:
-            with open(os.path.join(work, "nginx.pid")) as pid:
-                subprocess.run(["kill", pid.read().strip()], check=False)
+        stop_nginx(work)
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -117,6 +117,7 @@ void THttpCli::startAttempt()
     m_header = {};
     m_tunnelHeader = {};
     m_sentCount = 0;
+    m_bodyPending = false;
     m_rcvdCount = 0;
     m_success = false;
     m_errorText.clear();
@@ -200,6 +201,9 @@ void THttpCli::connected()
 {
     if (m_phase != Phase::Connecting)
         return;
+    // A body goes in pieces as the socket takes them: without this, each piece would wait
+    // for the server's delayed acknowledgement of the one before.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (m_tunnel) {
         m_phase = Phase::Tunnelling;
         const std::string authority =
@@ -262,24 +266,29 @@ void THttpCli::sendRequest()
     }
     if (m_events.OnSendBegin)
         m_events.OnSendBegin();
+    m_bodyPending = true;
     sendNextChunk();
 }
 
+// The body goes on after a successful reply has begun: a server that answers before it has
+// read the whole body waits for the rest before it closes.
 void THttpCli::sendNextChunk()
 {
     std::array<char, kSendChunkSize> chunk;
-    while (m_phase == Phase::Sending && m_socket->bytesToWrite() < kPendingSendLimit) {
+    while (m_bodyPending && busy() && m_socket->bytesToWrite() < kPendingSendLimit) {
         const qint64 length = m_body && m_sentCount < m_bodyLength
             ? m_body->read(chunk.data(), std::min<qint64>(kSendChunkSize, m_bodyLength - m_sentCount))
             : 0;
         if (length <= 0) {
-            m_phase = Phase::ReceivingHeader;
+            m_bodyPending = false;
+            if (m_phase == Phase::Sending)
+                m_phase = Phase::ReceivingHeader;
             return;
         }
         m_sentCount += length;
         if (m_events.OnSendData)
             m_events.OnSendData(chunk.data(), length);
-        if (m_phase != Phase::Sending)
+        if (!busy())
             return;
         m_socket->write(chunk.data(), length);
     }
@@ -315,6 +324,9 @@ void THttpCli::receive(std::string_view data)
         if (m_header.location() && !isFailureReply())
             return redirect(*m_header.location());
         m_phase = Phase::ReceivingBody;
+        // A server that refuses the request does not want the rest of its body.
+        if (isFailureReply())
+            m_bodyPending = false;
         data.remove_prefix(headerBytes);
         if (isFailureReply() && m_header.contentLength() == 0u)
             return finishReply();

@@ -123,6 +123,7 @@ private:
     HttpReplyHeader m_header;
     HttpReplyHeader m_tunnelHeader;
     qint64 m_sentCount = 0;
+    bool m_bodyPending = false; // POST body bytes remain to be sent
     qint64 m_rcvdCount = 0;
     qint64 m_bodyLength = 0;
     int m_redirections = 0;

@@ -1,41 +1,82 @@
 #include "submit/indexnowbatch.h"
 
+#include "platform/ansi.h"
+#include "platform/text.h"
 #include "submit/keycheck.h"
 #include "submit/placeholders.h"
 
 #include <QUrl>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
 
-// Where a page may lie: the key file's host, and the folder of the key file.
+// Where a page may lie: the key file's host (lower case, in its ASCII form) and the folder of
+// the key file.
 struct KeyScope {
-    QString host;
-    QString folder;
+    std::string host;
+    std::string folder;
 };
 
 KeyScope scopeOf(const std::string &keyLocation)
 {
     const QUrl location(QString::fromStdString(keyLocation));
     const QString path = location.path(QUrl::FullyEncoded);
-    return {location.host(QUrl::FullyEncoded).toLower(), path.left(path.lastIndexOf(u'/') + 1)};
+    return {location.host(QUrl::FullyEncoded).toLower().toStdString(),
+            path.left(path.lastIndexOf(u'/') + 1).toStdString()};
 }
 
-// Why the page is left out, or nothing when it may be submitted.
+// Characters that may stand in an address as they are.
+bool isPlainAddressCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+        || std::string_view("-._~:/?#!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+// Why the address is left out, or nothing when it may be submitted.
+std::string judge(std::string_view scheme, std::string_view host, std::string_view path, const KeyScope &scope)
+{
+    if (!text::equalsIgnoringCase(scheme, "http") && !text::equalsIgnoringCase(scheme, "https"))
+        return "not an http or https address";
+    if (!text::equalsIgnoringCase(host, scope.host))
+        return "not on the key's host " + scope.host;
+    if (!(path.empty() ? std::string_view("/") : path).starts_with(scope.folder))
+        return "outside the key file's folder " + scope.folder;
+    return {};
+}
+
+// Sitemaps list tens of thousands of addresses: a plain http or https address (no user, port
+// only as digits, no IPv6 host, escape or unusual character) is read without a URL parser.
+std::optional<std::string> judgePlainAddress(std::string_view address, const KeyScope &scope)
+{
+    const auto schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos || schemeEnd == 0
+        || !std::all_of(address.begin(), address.end(), isPlainAddressCharacter))
+        return std::nullopt;
+    const std::string_view rest = address.substr(schemeEnd + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    const std::string_view port = authority.substr(host.size());
+    if (host.empty() || port.find_first_not_of(":0123456789") != std::string_view::npos
+        || port.find(':', 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view path = rest.substr(authority.size());
+    return judge(address.substr(0, schemeEnd), host, path.substr(0, path.find_first_of("?#")), scope);
+}
+
 std::string problemOf(const std::string &address, const KeyScope &scope)
 {
+    if (auto plain = judgePlainAddress(address, scope))
+        return std::move(*plain);
     const QUrl page(QString::fromStdString(address), QUrl::StrictMode);
-    const QString scheme = page.scheme().toLower();
-    if (!page.isValid() || (scheme != u"http" && scheme != u"https") || page.host().isEmpty())
+    if (!page.isValid() || page.host().isEmpty())
         return "not an http or https address";
-    if (page.host(QUrl::FullyEncoded).toLower() != scope.host)
-        return "not on the key's host " + scope.host.toStdString();
-    const QString path = page.path(QUrl::FullyEncoded);
-    if (!(path.isEmpty() ? QStringLiteral("/") : path).startsWith(scope.folder))
-        return "outside the key file's folder " + scope.folder.toStdString();
-    return {};
+    return judge(page.scheme().toStdString(), page.host(QUrl::FullyEncoded).toStdString(),
+                 page.path(QUrl::FullyEncoded).toStdString(), scope);
 }
 
 void appendJsonString(std::string &json, std::string_view value)
@@ -66,19 +107,25 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
     selected.key = site.indexNowKey;
     selected.keyLocation = keyFileAddress(site);
     const KeyScope scope = scopeOf(selected.keyLocation);
-    selected.host = scope.host.toStdString();
-    std::unordered_set<std::string> seen;
-    const std::string siteAddress = asciiAddress(site.url);
-    if (problemOf(siteAddress, scope).empty()) {
+    selected.host = scope.host;
+    // The addresses seen, as views of the pages or of their ASCII forms kept here.
+    std::unordered_set<std::string_view> seen(pages.size() + 1);
+    std::deque<std::string> converted;
+    const auto asAscii = [&converted](const std::string &address) -> std::string_view {
+        return ansi::isAscii(address) ? std::string_view(address) : converted.emplace_back(asciiAddress(address));
+    };
+    selected.addresses.reserve(pages.size() + 1);
+    const std::string_view siteAddress = asAscii(site.url);
+    if (problemOf(std::string(siteAddress), scope).empty()) {
         seen.insert(siteAddress);
-        selected.addresses.push_back(siteAddress);
+        selected.addresses.emplace_back(siteAddress);
     }
     for (const std::string &page : pages) {
-        const std::string address = asciiAddress(page);
+        const std::string_view address = asAscii(page);
         if (!seen.insert(address).second)
             continue;
-        if (std::string problem = problemOf(address, scope); problem.empty())
-            selected.addresses.push_back(address);
+        if (std::string problem = problemOf(std::string(address), scope); problem.empty())
+            selected.addresses.emplace_back(address);
         else
             selected.leftOut.push_back({page, std::move(problem)});
     }

@@ -62,6 +62,7 @@ class TestHttpCli : public QObject
 private Q_SLOTS:
     void workedExampleGet();
     void workedExamplePost();
+    void bodyGoesOnAfterAnEarlyAnswer();
     void emptyFormData();
     void hostNameIsResolved();
     void replies_data();
@@ -114,6 +115,22 @@ void TestHttpCli::workedExamplePost()
              QByteArray("POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                         "Host: 127.0.0.1\r\nContent-Length: 37\r\n\r\n")
                  + data);
+}
+
+void TestHttpCli::bodyGoesOnAfterAnEarlyAnswer()
+{
+    ScriptedServer server;
+    ScriptedServer::Reply early{"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", {"ok"}};
+    early.beforeBody = true;
+    server.replies = {early};
+    Client client;
+    client.http.setTimeout(std::chrono::seconds(20));
+    const QByteArray data(1024 * 1024, 'x');
+
+    const Outcome outcome = client.post(server.url("/indexnow"), data);
+    QVERIFY2(outcome.success, outcome.errorText.constData());
+    QCOMPARE(outcome.body, QByteArray("ok"));
+    QVERIFY(server.requests[0].endsWith(data));
 }
 
 void TestHttpCli::emptyFormData()

@@ -83,9 +83,17 @@ void ScriptedServer::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, reply, index] {
             if (isWholeRequest(requests[index]))
                 return;
+            const bool headerHadArrived = requests[index].contains("\r\n\r\n");
             requests[index] += socket->readAll();
             if (reply.endAtFirstBytes)
                 return end(socket, reply.reset);
+            if (reply.beforeBody) {
+                if (!headerHadArrived && requests[index].contains("\r\n\r\n"))
+                    socket->write(reply.head + reply.bodyChunks.join());
+                if (isWholeRequest(requests[index]))
+                    socket->disconnectFromHost();
+                return;
+            }
             if (!isWholeRequest(requests[index]))
                 return;
             // A copy runs, so that the callback may replace or clear itself.

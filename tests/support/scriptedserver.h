@@ -24,6 +24,9 @@ public:
         bool closeAtOnce = false;     // closes as soon as the request has arrived
         bool endAtFirstBytes = false; // closes as soon as any bytes arrive (a TLS handshake's first)
         bool reset = false;           // closes with a reset rather than an orderly close
+        // Answers once the request's header has arrived, and closes once the whole body has,
+        // as a server that answers before it has read the body does.
+        bool beforeBody = false;
     };
 
     explicit ScriptedServer(QObject *parent = nullptr);

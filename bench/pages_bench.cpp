@@ -1,0 +1,61 @@
+// Reads a page source (a sitemap, sitemap index or text list, as a file or an address) as a
+// run does, several times, and prints the best time, the number of addresses and how much the
+// process's peak memory grew while reading.
+//   pages_bench SOURCE [RUNS]
+#include "platform/httpcli.h"
+#include "submit/pagesource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The peak resident memory of this process so far, in KiB (VmHWM).
+long peakKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SOURCE [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string source = argv[1];
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    THttpCli http;
+    const long before = peakKib();
+    double best = 1e9;
+    std::size_t addresses = 0;
+    try {
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const PageList pages = readPages(source, fetchThrough(http));
+            best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            addresses = pages.addresses.size();
+        }
+    } catch (const PageListError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("%.4f s, %zu addresses, peak memory grew %.1f MiB\n", best, addresses,
+                static_cast<double>(peakKib() - before) / 1024);
+    return 0;
+}
