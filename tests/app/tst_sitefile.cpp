@@ -4,6 +4,8 @@
 #include "scripteddesktopservices.h"
 #include "widgets.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void dialogsProposeAndExtendNames();
     void unwritableSaveSaysSo();
     void indexNowKeyIsSiteInfo();
+    void pageSourceShowsItsCount();
 
 private:
     void open();
@@ -295,6 +298,39 @@ void TestSiteFile::indexNowKeyIsSiteInfo()
     QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string("0123456789abcdef"));
     m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("old.zpx")));
     QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string());
+}
+
+// The page source is read where the site file lies; the window says how many pages it lists
+// and how many of them are on the key's host, reads an address only when asked, and clears
+// it on New.
+void TestSiteFile::pageSourceShowsItsCount()
+{
+    m_dir->write(QStringLiteral("sites/pizza.zpx"),
+                 "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=maps/pages.txt\r\n");
+    m_dir->write(QStringLiteral("sites/maps/pages.txt"),
+                 "https://pizza.example/\nhttps://pizza.example/menu\nhttps://other.example/\n");
+    m_dir->write(QStringLiteral("Default.zpx"),
+                 "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=https://pizza.example/sitemap.xml\r\n");
+    open();
+    auto *count = control<QLabel>("LabelPageCount");
+    QCOMPARE(count->text(), QStringLiteral("Read from the address at each run"));
+
+    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("sites/pizza.zpx")));
+    QCOMPARE(control<QLineEdit>("EditPages")->text(), QStringLiteral("maps/pages.txt"));
+    QCOMPARE(count->text(), QStringLiteral("3 pages, 2 on the key's host"));
+
+    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("missing.xml"))};
+    click("BitBtnPages");
+    QCOMPARE(control<QLineEdit>("EditPages")->text(), m_dir->filePath(QStringLiteral("missing.xml")));
+    QCOMPARE(count->text(), QStringLiteral("Cannot be read"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].text,
+             QStringLiteral("Pages from %1 cannot be read: the file does not exist")
+                 .arg(m_dir->filePath(QStringLiteral("missing.xml"))));
+
+    m_window->findChild<QAction *>(QStringLiteral("New1"))->trigger();
+    QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
+    QCOMPARE(count->text(), QString());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)

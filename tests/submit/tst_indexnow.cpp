@@ -60,6 +60,13 @@ void TestIndexNow::answersOfTheEngines()
                                     "does not hold the key)"),
                      QStringLiteral("Failed HTTP 422: addresses not on the key's host"),
                      QStringLiteral("Failed Too Many Requests: too many requests, seen as spam")}));
+    // The HTTP status and the addresses each engine took: 202 means the key is still being checked.
+    QStringList answered;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        answered.append(grid->item(row, 3)->text() + u'/' + grid->item(row, 4)->text());
+    QCOMPARE(answered,
+             (QStringList{QStringLiteral("200/1"), QStringLiteral("202/1"), QStringLiteral("400/0"),
+                          QStringLiteral("403/0"), QStringLiteral("422/0"), QStringLiteral("429/0")}));
     // The engines' explanations are kept.
     QVERIFY(dir.read(QStringLiteral("Report/Answer403.html")).contains("403"));
     const QByteArray query = "url=https%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(nginx.httpsPort())
