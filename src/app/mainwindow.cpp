@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -170,6 +171,35 @@ void TFormMain::connectHandlers()
     for (const auto &[button, context] : helpButtons)
         connect(button, &QPushButton::clicked, this,
                 [this, context = context] { showHelpTopic(this, m_files.helpFile(), context); });
+    setUpShortcuts();
+}
+
+// The desktop's usual keys; each acts as its button or menu item would, and only where that
+// one could be used.
+void TFormMain::setUpShortcuts()
+{
+    ui->New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui->Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const std::pair<QKeySequence, void (TFormMain::*)()> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::BitBtnLoadSiteClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::BitBtnSaveSiteClick},
+        {QKeySequence(Qt::Key_F1), &TFormMain::showCurrentPageHelp},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), &TFormMain::submitFromKeyboard},
+        {QKeySequence(Qt::CTRL | Qt::Key_Enter), &TFormMain::submitFromKeyboard},
+        {QKeySequence(Qt::Key_Escape), &TFormMain::stopAfterAsking},
+    };
+    for (const auto &[key, handler] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, guarded(this, handler));
+    }
+}
+
+void TFormMain::showCurrentPageHelp()
+{
+    QPushButton *const helpButtons[] = {ui->BitBtn1, ui->BitBtn3, ui->BitBtn6, ui->BitBtn7};
+    const int page = ui->PageControl->currentIndex();
+    if (page >= 0 && page < static_cast<int>(std::size(helpButtons)))
+        helpButtons[page]->click();
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -206,6 +236,8 @@ void TFormMain::FormShow()
     LoadEngineLists();
     readConfiguration();
     LoadSiteInfo(m_files.defaultSiteFile());
+    // The address is what a user types first.
+    ui->EditURL->setFocus();
     ui->StringGridReport->setHorizontalHeaderLabels({QStringLiteral("Search Engines"), QStringLiteral("Status"),
                                                      QStringLiteral("Server Responses"), QStringLiteral("HTTP"),
                                                      QStringLiteral("Addresses")});

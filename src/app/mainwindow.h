@@ -62,6 +62,7 @@ private:
     void setUpControls();
     void setUpButtonPictures();
     void connectHandlers();
+    void setUpShortcuts();
     void connectRun();
 
     // Page buttons and menu items (mainwindow.cpp)
@@ -73,6 +74,7 @@ private:
     void BitBtn14Click();       // Manual Submit: "Previous page"
     void Exit1Click();          // File, "Exit"
     void Helpcontents1Click();  // Help, "Help contents"
+    void showCurrentPageHelp(); // F1
 
     // Site Info page and site files (sitepage.cpp)
     SiteInfo currentSiteInfo() const;
@@ -117,6 +119,8 @@ private:
     void BitBtnSkipClick();    // "Skip"
     void BitBtnLogFileClick(); // "View log file..."
     void BitBtnServerClick();  // "View server response"
+    void stopAfterAsking();    // Esc during a run
+    void submitFromKeyboard(); // Ctrl+Return
 
     // Tools and Help menus (toolsmenu.cpp)
     void readProxySettings();
@@ -143,4 +147,9 @@ private:
     bool m_running = false;
     bool m_closeRequested = false;
     int m_reportRow = -1; // the row of the engine in progress, -1 before the first
+    struct RunCounts {
+        QString engine; // in progress
+        int ok = 0;
+        int failed = 0;
+    } m_runCounts; // of the run in progress, or of the last
 };

@@ -9,13 +9,29 @@
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
+#include <QStyle>
 
 void TFormMain::connectRun()
 {
     connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
     connect(&m_run, &SubmissionRun::engineDone, this, &TFormMain::reportEngineDone);
-    connect(&m_run, &SubmissionRun::statusChanged, ui->LabelStatus, &QLabel::setText);
+    // The status names the engine being contacted.
+    connect(&m_run, &SubmissionRun::statusChanged, this, [this](const QString &text) {
+        ui->LabelStatus->setText(m_runCounts.engine.isEmpty() ? text
+                                     : text.isEmpty()         ? m_runCounts.engine
+                                                              : m_runCounts.engine + QStringLiteral(": ") + text);
+    });
 }
+
+namespace {
+
+// A colour for failures that stands out on the palette's background, light or dark.
+QColor failureColour(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? QColor(255, 128, 128) : QColor(176, 0, 32);
+}
+
+} // namespace
 
 int TFormMain::engineCount() const
 {
@@ -49,18 +65,14 @@ std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std:
 
 void TFormMain::setReportRow(int row, const QStringList &texts)
 {
-    for (int column = 0; column < ui->StringGridReport->columnCount(); ++column) {
-        const QString text = texts.value(column);
-        if (QTableWidgetItem *item = ui->StringGridReport->item(row, column))
-            item->setText(text);
-        else
-            ui->StringGridReport->setItem(row, column, new QTableWidgetItem(text));
-    }
+    for (int column = 0; column < ui->StringGridReport->columnCount(); ++column)
+        ui->StringGridReport->setItem(row, column, new QTableWidgetItem(texts.value(column)));
 }
 
 // The first engine takes the grid's one row; each later engine adds a row below.
 void TFormMain::reportEngineStarted(const QString &engineSection)
 {
+    m_runCounts.engine = engineSection;
     if (m_reportRow < 0)
         m_reportRow = 0;
     else
@@ -76,6 +88,14 @@ void TFormMain::reportEngineDone(const EngineResult &result)
                  {result.engineSection, result.status, result.detail,
                   answered ? QString::number(result.code) : QString(),
                   answered ? QString::number(result.addresses) : QString()});
+    const bool failed = result.status != QStringLiteral("OK");
+    ++(failed ? m_runCounts.failed : m_runCounts.ok);
+    m_runCounts.engine.clear();
+    if (failed) {
+        ui->StringGridReport->item(m_reportRow, 1)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+        for (int column = 0; column < ui->StringGridReport->columnCount(); ++column)
+            ui->StringGridReport->item(m_reportRow, column)->setForeground(failureColour(palette()));
+    }
     Q_EMIT reportRowDone(result.engineSection, result.status, result.detail);
 }
 
@@ -106,6 +126,7 @@ void TFormMain::SubmitSite()
     // The status column of the row in progress is the grid's current cell.
     ui->StringGridReport->setCurrentCell(0, 1);
     m_reportRow = -1;
+    m_runCounts = {};
     setRunning(true);
     try {
         m_run.run(*this);
@@ -121,7 +142,10 @@ void TFormMain::SubmitSite()
         return;
     }
     setRunning(false);
-    ui->LabelStatus->setText(QStringLiteral("Completed"));
+    ui->LabelStatus->setText(QStringLiteral("%1: %2 OK, %3 failed")
+                                 .arg(m_run.stopped() ? QStringLiteral("Stopped") : QStringLiteral("Completed"))
+                                 .arg(m_runCounts.ok)
+                                 .arg(m_runCounts.failed));
     if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, applicationTitle(),
                                                 QStringLiteral("Do you want to view the log file?")))
         BitBtnLogFileClick();
@@ -133,9 +157,26 @@ void TFormMain::BitBtnSubmit2Click()
     SubmitSite();
 }
 
+// Ctrl+Return acts as "Submit now" where that button is: on the Report page, outside a run.
+void TFormMain::submitFromKeyboard()
+{
+    if (ui->PageControl->currentWidget() == ui->TabSheet3 && ui->BitBtnSubmit2->isEnabled())
+        ui->BitBtnSubmit2->click();
+}
+
 void TFormMain::BitBtnStopClick()
 {
     m_run.stop();
+}
+
+// Esc could end a long run by accident: it asks first.
+void TFormMain::stopAfterAsking()
+{
+    if (m_running
+        && DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, applicationTitle(),
+                                                   QStringLiteral("Stop the submission?"))
+        && m_running)
+        BitBtnStopClick();
 }
 
 void TFormMain::BitBtnSkipClick()

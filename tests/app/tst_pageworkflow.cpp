@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void menusCarryTheirItems();
     void mnemonicsUniqueOnEachPage();
     void tabLeavesTheReportGrid();
+    void keysActAsTheirButtons();
 
 private:
     ScriptedDesktopServices *m_services = nullptr;
@@ -211,6 +213,13 @@ void TestPageWorkflow::helpButtonsShowTheirTopic()
     QCOMPARE(m_services->helpRequests.constFirst().helpFile, m_dir->filePath(QStringLiteral("Zentaporix.hlp")));
     QCOMPARE(m_services->helpRequests.constFirst().context, context);
     QVERIFY(m_services->messages.isEmpty());
+
+    // F1 shows the current page's topic too.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QCOMPARE(m_services->helpRequests.size(), 2);
+    QCOMPARE(m_services->helpRequests.constLast().context, context);
 }
 
 void TestPageWorkflow::helpWithoutHelpFileSaysSo()
@@ -299,6 +308,33 @@ void TestPageWorkflow::tabLeavesTheReportGrid()
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(m_window.get(), "BitBtnSubmit2"));
+}
+
+void TestPageWorkflow::keysActAsTheirButtons()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *url = controlOf<QLineEdit>(m_window.get(), "EditURL");
+    QCOMPARE(QApplication::focusWidget(), url);
+    QTest::keyClicks(url, QStringLiteral("pizza.example"));
+
+    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(url->text(), QStringLiteral("http://"));
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_services->fileDialogTitles,
+             (QStringList{QStringLiteral("Load Site Info"), QStringLiteral("Save Site Info")}));
+
+    // Ctrl+Return submits on the Report page only.
+    auto *status = controlOf<QLabel>(m_window.get(), "LabelStatus");
+    QTest::keyClick(m_window.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status->text(), QStringLiteral("Not submitted yet."));
+    pages()->setCurrentIndex(2);
+    QTest::keyClick(m_window.get(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(status->text(), QStringLiteral("Completed: 0 OK, 0 failed"));
+
+    QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!m_window->isVisible());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestPageWorkflow)

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void unresolvableHostAndRefusedPort();
     void logFileOfTwoEngines();
     void skipDuringRequest();
+    void escapeStopsAfterAsking();
     void stopDuringRequest();
     void stopAfterRequest();
     void statusTextAndLedDuringRequest();
@@ -172,7 +173,7 @@ void TestSubmitSite::noTickedEngineWritesEmptyReport()
     submit();
 
     QCOMPARE(rows(), QStringList{QStringLiteral("||")});
-    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed"));
+    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed: 0 OK, 0 failed"));
     QCOMPARE(logFile().count("\r\n"), 18);
     QVERIFY(m_server->requests.isEmpty());
     verifyIdle();
@@ -314,6 +315,22 @@ void TestSubmitSite::skipDuringRequest()
                           QStringLiteral("Next|OK|") + responsePath("Next")}));
 }
 
+void TestSubmitSite::escapeStopsAfterAsking()
+{
+    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->onRequest = [this] {
+        QTimer::singleShot(0, m_window.get(), [this] { QTest::keyClick(m_window.get(), Qt::Key_Escape); });
+    };
+    m_services->questionAnswers = {true};
+    start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("Slow|Failed|Connection aborted on request")});
+    QCOMPARE(m_services->messages.first().text, QStringLiteral("Stop the submission?"));
+    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Stopped: 0 OK, 1 failed"));
+}
+
 void TestSubmitSite::stopDuringRequest()
 {
     m_server->replies = {{{}, {}, 0, true, false}};
@@ -355,11 +372,11 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
     start({{"Get", m_server->url("/g")}, {"Post", m_server->url("/p"), "POST"}});
     QCOMPARE(control<TSimpleLED>("SimpleLED1")->Blink(), false);
     submit();
-    QCOMPARE(
-        seen,
-        (QStringList{QString(), QStringLiteral("blinking"), QStringLiteral("running"),
-                     QStringLiteral("Sending 37 bytes data"), QStringLiteral("blinking"), QStringLiteral("running")}));
-    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed"));
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("Get"), QStringLiteral("blinking"), QStringLiteral("running"),
+                          QStringLiteral("Post: Sending 37 bytes data"), QStringLiteral("blinking"),
+                          QStringLiteral("running")}));
+    QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed: 2 OK, 0 failed"));
     verifyIdle();
 }
 
@@ -487,7 +504,7 @@ void TestSubmitSite::skipEndsTheWaitBeforeARetry()
     auto *status = control<QLabel>("LabelStatus");
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [this, status] {
-        if (status->text().startsWith(QStringLiteral("Waiting")))
+        if (status->text().startsWith(QStringLiteral("Busy: Waiting")))
             QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton);
     });
     poll.start(20);
