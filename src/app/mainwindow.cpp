@@ -160,6 +160,8 @@ void TFormMain::connectHandlers()
     };
     for (const auto &[item, handler] : menuItems)
         connect(item, &QAction::triggered, this, guarded(this, handler));
+    // The banner leads where its tip says.
+    connect(ui->AdImage1, &TAdImage::clicked, this, guarded(this, &TFormMain::Zentaporixhomepage1Click));
     // Only the user's picks are changes; the program's own selections fire nothing.
     connect(ui->ComboCategory, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategoryChange));
     connect(ui->ComboCategory2, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategory2Change));
@@ -296,7 +298,5 @@ void TFormMain::Exit1Click()
 
 void TFormMain::Helpcontents1Click()
 {
-    DesktopServices::instance().showMessage(
-        this, DesktopServices::MessageKind::Notice, applicationTitle(),
-        QStringLiteral("This feature has not been implemented in this beta version"));
+    showHelpTopic(this, m_files.helpFile(), kHelpContents);
 }

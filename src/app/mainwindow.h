@@ -117,6 +117,7 @@ private:
     void BitBtnSubmit2Click(); // "Submit now"
     void BitBtnStopClick();    // "Stop"
     void BitBtnSkipClick();    // "Skip"
+    void openReportFile(const QString &path);
     void BitBtnLogFileClick(); // "View log file..."
     void BitBtnServerClick();  // "View server response"
     void stopAfterAsking();    // Esc during a run

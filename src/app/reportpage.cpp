@@ -184,9 +184,21 @@ void TFormMain::BitBtnSkipClick()
     m_run.skip();
 }
 
+// A file of the report, or a message that names it when it cannot be shown.
+void TFormMain::openReportFile(const QString &path)
+{
+    QString problem;
+    if (!QFileInfo::exists(path))
+        problem = QStringLiteral("%1 does not exist yet: it is written by a run.").arg(path);
+    else if (!DesktopServices::instance().openInShell(path))
+        problem = QStringLiteral("No program could be started to open %1.").arg(path);
+    if (!problem.isEmpty())
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(), problem);
+}
+
 void TFormMain::BitBtnLogFileClick()
 {
-    DesktopServices::instance().openInShell(m_files.logFile());
+    openReportFile(m_files.logFile());
 }
 
 // The response file of the highlighted row: an "OK" row's, or a "Failed" row's when the
@@ -201,5 +213,5 @@ void TFormMain::BitBtnServerClick()
     const QString path = m_files.responseFile(text::fromQString(section->text()));
     if (status->text() == QStringLiteral("OK")
         || (status->text() == QStringLiteral("Failed") && QFileInfo(path).size() > 0))
-        DesktopServices::instance().openInShell(path);
+        openReportFile(path);
 }

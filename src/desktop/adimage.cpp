@@ -1,6 +1,7 @@
 #include "desktop/adimage.h"
 
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -11,6 +12,12 @@ TAdImage::TAdImage(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(kBannerSize);
+}
+
+void TAdImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 QSize TAdImage::sizeHint() const

@@ -22,8 +22,9 @@ public:
 
     // True when the user answered Yes (or OK).
     virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) = 0;
-    // Opens a web page or a local file in the application the desktop associates with it.
-    virtual void openInShell(const QString &target) = 0;
+    // Opens a web page or a local file in the application the desktop associates with it;
+    // false when no program could be started for it.
+    virtual bool openInShell(const QString &target) = 0;
     virtual void showHelpTopic(QWidget *parent, const QString &helpFile, int context) = 0;
     // An empty name when the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &proposedName,

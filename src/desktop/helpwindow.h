@@ -4,7 +4,8 @@
 
 class QTextBrowser;
 
-// A small window that shows one topic of the help file at a time, beside the program.
+// A small window beside the program that shows one topic of the help file at a time, or the
+// table of contents (context kHelpContents), whose titles open their topics.
 class HelpWindow : public QDialog
 {
     Q_OBJECT
@@ -15,5 +16,8 @@ public:
 private:
     explicit HelpWindow(QWidget *parent);
 
+    void show(int context);
+
     QTextBrowser *m_browser;
+    QString m_helpFile;
 };

@@ -37,10 +37,10 @@ bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QSt
     return false;
 }
 
-void QtDesktopServices::openInShell(const QString &target)
+bool QtDesktopServices::openInShell(const QString &target)
 {
     const QUrl url = QUrl::fromUserInput(target);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtDesktopServices::showHelpTopic(QWidget *parent, const QString &helpFile, int context)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The help file is text (read as every data file is: UTF-8 or UTF-16 after a byte-order
 // mark, else the Windows code page): a line "[N] Title" opens the topic with context number N,
@@ -15,3 +16,10 @@ struct HelpTopic {
 };
 
 std::optional<HelpTopic> findHelpTopic(const QByteArray &helpFile, int context);
+
+// The topics of the help file in its order: context number and title.
+struct HelpEntry {
+    int context;
+    QString title;
+};
+std::vector<HelpEntry> listHelpTopics(const QByteArray &helpFile);

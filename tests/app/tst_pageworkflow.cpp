@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "desktop/help.h"
 #include "guitestmain.h"
 #include "platform/productinfo.h"
 #include "programdir.h"
@@ -32,12 +33,13 @@ private Q_SLOTS:
     void helpButtonsShowTheirTopic_data();
     void helpButtonsShowTheirTopic();
     void helpWithoutHelpFileSaysSo();
-    void helpContentsIsANotice();
+    void helpContentsOpensTheContents();
     void exitClosesTheWindow();
     void menusCarryTheirItems();
     void mnemonicsUniqueOnEachPage();
     void tabLeavesTheReportGrid();
     void keysActAsTheirButtons();
+    void bannerOpensWhatItsTipSays();
 
 private:
     ScriptedDesktopServices *m_services = nullptr;
@@ -234,15 +236,14 @@ void TestPageWorkflow::helpWithoutHelpFileSaysSo()
              qPrintable(m_services->messages.constFirst().text));
 }
 
-void TestPageWorkflow::helpContentsIsANotice()
+void TestPageWorkflow::helpContentsOpensTheContents()
 {
+    m_dir->write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
     controlOf<QAction>(m_window.get(), "Helpcontents1")->trigger();
 
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages.constFirst().kind, Kind::Notice);
-    QCOMPARE(m_services->messages.constFirst().caption, QStringLiteral("Zentaporix v1.0"));
-    QCOMPARE(m_services->messages.constFirst().text,
-             QStringLiteral("This feature has not been implemented in this beta version"));
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_services->helpRequests.size(), 1);
+    QCOMPARE(m_services->helpRequests.constFirst().context, kHelpContents);
 }
 
 void TestPageWorkflow::exitClosesTheWindow()
@@ -335,6 +336,16 @@ void TestPageWorkflow::keysActAsTheirButtons()
 
     QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!m_window->isVisible());
+}
+
+void TestPageWorkflow::bannerOpensWhatItsTipSays()
+{
+    QWidget *banner = controlOf<QWidget>(m_window.get(), "AdImage1");
+    QCOMPARE(banner->toolTip(), QStringLiteral("Open the Zentaporix Web site"));
+    controlOf<QAction>(m_window.get(), "Zentaporixhomepage1")->trigger();
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QCOMPARE(m_services->openedInShell.size(), 2);
+    QCOMPARE(m_services->openedInShell[1], m_services->openedInShell[0]);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestPageWorkflow)

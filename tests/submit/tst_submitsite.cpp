@@ -467,6 +467,15 @@ void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
     QCOMPARE(m_services->openedInShell,
              (QStringList{responsePath("Good"), responsePath("Explained"),
                           m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+
+    // When no program can be started for a file, a message names it.
+    const qsizetype shown = m_services->messages.size();
+    m_services->shellOpens = false;
+    QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
+    QCOMPARE(m_services->messages.size(), shown + 1);
+    QCOMPARE(m_services->messages.constLast().text,
+             QStringLiteral("No program could be started to open %1.")
+                 .arg(m_dir->filePath(QStringLiteral("Report/LogFile.html"))));
 }
 
 void TestSubmitSite::tooManyRequestsRetriedOnce_data()

@@ -18,9 +18,10 @@ bool ScriptedDesktopServices::showMessage(QWidget *, MessageKind kind, const QSt
     return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
 }
 
-void ScriptedDesktopServices::openInShell(const QString &target)
+bool ScriptedDesktopServices::openInShell(const QString &target)
 {
     openedInShell.append(target);
+    return shellOpens;
 }
 
 void ScriptedDesktopServices::showHelpTopic(QWidget *, const QString &helpFile, int context)

@@ -29,12 +29,13 @@ public:
     QList<bool> questionAnswers;                    // taken in order; a question without one is answered No
     QList<HelpRequest> helpRequests;
     QStringList openedInShell;
+    bool shellOpens = true;      // whether a program opens what is asked for
     QStringList fileNameAnswers; // taken in order by both file dialogs; none means Cancel
     QStringList fileDialogTitles;
     QString clipboardText;
 
     bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) override;
-    void openInShell(const QString &target) override;
+    bool openInShell(const QString &target) override;
     void showHelpTopic(QWidget *parent, const QString &helpFile, int context) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &proposedName,
                          const QString &filter) override;
