@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     TFormMain formMain(commandLine.options.programDir);
+    formMain.setStartSiteFile(commandLine.options.siteFile);
     formMain.show();
     return TApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLayout>
@@ -238,6 +239,16 @@ void TFormMain::FormShow()
     LoadEngineLists();
     readConfiguration();
     LoadSiteInfo(m_files.defaultSiteFile());
+    if (!m_startSiteFile.isEmpty()) {
+        if (QFileInfo(m_startSiteFile).isFile()) {
+            m_openDialogFileName = m_startSiteFile;
+            LoadSiteInfo(m_startSiteFile);
+        } else {
+            DesktopServices::instance().showMessage(
+                this, DesktopServices::MessageKind::Error, applicationTitle(),
+                QStringLiteral("The site file %1 does not exist.").arg(m_startSiteFile));
+        }
+    }
     // The address is what a user types first.
     ui->EditURL->setFocus();
     ui->StringGridReport->setHorizontalHeaderLabels({QStringLiteral("Search Engines"), QStringLiteral("Status"),

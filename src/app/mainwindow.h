@@ -34,6 +34,10 @@ public:
 
     QString GetAppDir() const { return m_files.dir(); }
 
+    // The site file the window shows when it first opens, in place of the default one; a
+    // file that does not exist is named in a message and the default one is shown.
+    void setStartSiteFile(const QString &fileName) { m_startSiteFile = fileName; }
+
     // One catalogue value of the engine at engineIndex in the automatic list, expanded from
     // the site info as the controls hold it at the moment of the call.
     std::string ExpandValue(std::string_view value, int engineIndex, std::string_view engineSection) const;
@@ -140,6 +144,7 @@ private:
     std::string m_indexNowKey;         // the site's IndexNow key, part of the site info
     std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
     QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
+    QString m_startSiteFile;
     QString m_openDialogFileName;
     QString m_saveDialogFileName = QStringLiteral("Default.zpx");
 

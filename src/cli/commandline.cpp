@@ -116,7 +116,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.json = parser.isSet(kJsonOption);
     parsed.options.dryRun = parser.isSet(kDryRunOption);
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > (parsed.options.submit ? 1 : 0)) {
+    if (positional.size() > 1) {
         parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
         return parsed;
     }
@@ -147,10 +147,10 @@ bool wantsWindow(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [OPTIONS] [SITEFILE]]\n"
+    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [OPTIONS]] [SITEFILE]\n"
                           "Submits a web site to many search engines in one run.\n"
                           "\n"
-                          "Without --submit the window opens.\n"
+                          "Without --submit the window opens, with SITEFILE loaded when it is given.\n"
                           "\n"
                           "Options:\n"
                           "  --dir DIR            Use DIR as the program directory (the catalogue, the\n"

@@ -6,7 +6,7 @@
 struct StartOptions {
     QString programDir;  // ends in the native separator
     bool submit = false; // run the submission without a window
-    QString siteFile;    // with submit: the site info to submit, else the default site file
+    QString siteFile;    // the site info to submit, or to show in the window; empty: the default site file
     // With submit:
     int timeoutSeconds = 60; // a request without progress for this long fails; 0: no limit
     QString proxy;           // HOST:PORT, in place of the stored proxy; empty: none given
@@ -26,7 +26,7 @@ struct ParsedCommandLine {
 };
 
 // zentaporix [--dir DIR] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
-// [--pages FILE|URL] [--json] [--dry-run] [SITEFILE]] | --help | --version, read without looking at the file system:
+// [--pages FILE|URL] [--json] [--dry-run]] [SITEFILE] | --help | --version, read without looking at the file system:
 // the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void unwritableSaveSaysSo();
     void indexNowKeyIsSiteInfo();
     void pageSourceShowsItsCount();
+    void siteFileGivenAtStart();
 
 private:
     void open();
@@ -331,6 +332,29 @@ void TestSiteFile::pageSourceShowsItsCount()
     m_window->findChild<QAction *>(QStringLiteral("New1"))->trigger();
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
     QCOMPARE(count->text(), QString());
+}
+
+void TestSiteFile::siteFileGivenAtStart()
+{
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
+    m_dir->write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->setStartSiteFile(m_dir->filePath(QStringLiteral("sites/pizza.zpx")));
+    m_window->show();
+    QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://pizza.example/"));
+    QVERIFY(m_services->messages.isEmpty());
+    // The session ends as any other: Default.zpx keeps what the window showed last.
+    m_window.reset();
+    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/"));
+
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->setStartSiteFile(m_dir->filePath(QStringLiteral("sites/none.zpx")));
+    m_window->show();
+    QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://default.example/"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].text,
+             QStringLiteral("The site file %1 does not exist.").arg(m_dir->filePath(QStringLiteral("sites/none.zpx"))));
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)

@@ -57,7 +57,10 @@ void TestCommandLine::programDirectory_data()
         << QStringList{exe, QStringLiteral("--dir"), QStringLiteral(ZENTAPORIX_EXECUTABLE)} << QString() << true;
     QTest::newRow("--dir without value") << QStringList{exe, QStringLiteral("--dir")} << QString() << true;
     QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--fast")} << QString() << true;
-    QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << QString() << true;
+    QTest::newRow("a site file for the window")
+        << QStringList{exe, QStringLiteral("site.zpx")} << native(base) << false;
+    QTest::newRow("two site files") << QStringList{exe, QStringLiteral("a.zpx"), QStringLiteral("b.zpx")} << QString()
+                                    << true;
     QTest::newRow("--help needs no directory")
         << QStringList{exe, QStringLiteral("--help"), QStringLiteral("--dir"), base + QStringLiteral("/none")}
         << QString() << false;
@@ -111,7 +114,7 @@ void TestCommandLine::needsADisplayOnlyForTheWindow_data()
     QTest::newRow("--help") << QStringList{exe, QStringLiteral("--help")} << false;
     QTest::newRow("-v") << QStringList{exe, QStringLiteral("-v")} << false;
     QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--bogus")} << false;
-    QTest::newRow("stray argument") << QStringList{exe, QStringLiteral("site.zpx")} << false;
+    QTest::newRow("a site file") << QStringList{exe, QStringLiteral("site.zpx")} << true;
 }
 
 void TestCommandLine::needsADisplayOnlyForTheWindow()
