@@ -96,12 +96,14 @@ void TFormMain::ComboCategory2Change()
         return;
     FEngineCategory[static_cast<std::size_t>(position)] =
         static_cast<std::uint8_t>(ui->ComboCategory2->currentIndex() + 1);
+    showSiteFileName();
 }
 
 void TFormMain::ComboCategoryChange()
 {
     FEngineCategory.fill(0);
     ListBoxEngineClick();
+    showSiteFileName();
 }
 
 void TFormMain::BitBtn4Click()

@@ -8,6 +8,10 @@
 #include "platform/productinfo.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -161,6 +165,12 @@ void TFormMain::connectHandlers()
     };
     for (const auto &[item, handler] : menuItems)
         connect(item, &QAction::triggered, this, guarded(this, handler));
+    // Each change of the site info may set or clear the title's mark.
+    for (QLineEdit *edit : ui->TabSheet1->findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textChanged, this, &TFormMain::showSiteFileName);
+    connect(ui->MemoDescription, &QPlainTextEdit::textChanged, this, &TFormMain::showSiteFileName);
+    for (QComboBox *box : {ui->ComboCategory, ui->ComboLanguage, ui->ComboCountry, ui->ComboCategory2})
+        connect(box, &QComboBox::currentIndexChanged, this, &TFormMain::showSiteFileName);
     // The banner leads where its tip says.
     connect(ui->AdImage1, &TAdImage::clicked, this, guarded(this, &TFormMain::Zentaporixhomepage1Click));
     // Only the user's picks are changes; the program's own selections fire nothing.

@@ -49,6 +49,8 @@ public:
     // The site info in a site file; a write that fails throws "Unable to write to <file>".
     void SaveSiteInfo(const QString &fileName);
     void LoadSiteInfo(const QString &fileName);
+    // Whether the site info has changes not yet in the site file it came from or went to.
+    bool siteInfoChanged() const { return currentSiteInfo() != m_savedSiteInfo; }
 
 Q_SIGNALS:
     // A report row's outcome: the engine section, "OK" or "Failed", the response file or the error text.
@@ -90,6 +92,9 @@ private:
     void EditPagesChange();     // the page source typed, once the user leaves it
     void showPageCount(bool readAddresses);
     void New1Click(); // File, "New"
+    // Asks whether to save changes that would be lost; false when the user cancels.
+    bool changesMayGo();
+    void showSiteFileName();
 
     // Submit Site and Manual Submit pages (enginepages.cpp)
     void LoadEngineLists();
@@ -145,6 +150,8 @@ private:
     std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
     QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
     QString m_startSiteFile;
+    QString m_siteFileName;   // the site file the info came from or went to last
+    SiteInfo m_savedSiteInfo; // as that file holds it
     QString m_openDialogFileName;
     QString m_saveDialogFileName = QStringLiteral("Default.zpx");
 

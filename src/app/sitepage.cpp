@@ -89,7 +89,11 @@ std::vector<std::string> TFormMain::engineCaptions() const
 
 void TFormMain::SaveSiteInfo(const QString &fileName)
 {
-    writeSiteFile(fileName, currentSiteInfo(), engineCaptions());
+    const SiteInfo site = currentSiteInfo();
+    writeSiteFile(fileName, site, engineCaptions());
+    m_siteFileName = fileName;
+    m_savedSiteInfo = site;
+    showSiteFileName();
 }
 
 void TFormMain::LoadSiteInfo(const QString &fileName)
@@ -97,10 +101,40 @@ void TFormMain::LoadSiteInfo(const QString &fileName)
     const SiteInfo site = readSiteFile(fileName, engineCaptions());
     m_siteFileDirectory = QFileInfo(fileName).absolutePath();
     showSiteInfo(site);
+    m_siteFileName = fileName;
+    // As the window holds it: a position beyond a list reads back as none.
+    m_savedSiteInfo = currentSiteInfo();
+    showSiteFileName();
+}
+
+// The title names the site file; "*" marks changes not saved to it.
+void TFormMain::showSiteFileName()
+{
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(m_siteFileName).fileName(), applicationTitle()));
+    setWindowModified(siteInfoChanged());
+}
+
+bool TFormMain::changesMayGo()
+{
+    if (!siteInfoChanged())
+        return true;
+    switch (DesktopServices::instance().askToSave(
+        this, applicationTitle(), QStringLiteral("Save changes to %1?").arg(QFileInfo(m_siteFileName).fileName()))) {
+    case DesktopServices::SaveAnswer::Save:
+        SaveSiteInfo(m_siteFileName);
+        return true;
+    case DesktopServices::SaveAnswer::Discard:
+        return true;
+    case DesktopServices::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TFormMain::New1Click()
 {
+    if (!changesMayGo())
+        return;
     for (const auto &[text, edit] : kTextControls)
         (ui.get()->*edit)->clear();
     ui->EditURL->setText(QStringLiteral("http://"));
@@ -108,10 +142,16 @@ void TFormMain::New1Click()
     m_indexNowKey.clear();
     m_indexNowKeyLocation.clear();
     ui->LabelPageCount->clear();
+    // The new info ends up in the default site file, as the session's last info does.
+    m_siteFileName = m_files.defaultSiteFile();
+    m_savedSiteInfo = currentSiteInfo();
+    showSiteFileName();
 }
 
 void TFormMain::BitBtnLoadSiteClick()
 {
+    if (!changesMayGo())
+        return;
     const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Load Site Info"),
                                                                     m_openDialogFileName, kSiteFileFilter);
     if (chosen.isEmpty())

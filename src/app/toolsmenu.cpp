@@ -42,6 +42,7 @@ void TFormMain::IndexNowKey1Click()
                             {m_run.http().Proxy(), m_run.http().ProxyPort()}, this);
     if (dialog.exec() == QDialog::Accepted)
         m_indexNowKey = dialog.key().toStdString();
+    showSiteFileName();
 }
 
 void TFormMain::About1Click()

@@ -22,6 +22,9 @@ public:
 
     // True when the user answered Yes (or OK).
     virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) = 0;
+    // A question with Yes, No and Cancel, before changes would be lost.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer askToSave(QWidget *parent, const QString &caption, const QString &text) = 0;
     // Opens a web page or a local file in the application the desktop associates with it;
     // false when no program could be started for it.
     virtual bool openInShell(const QString &target) = 0;

@@ -37,6 +37,18 @@ bool QtDesktopServices::showMessage(QWidget *parent, MessageKind kind, const QSt
     return false;
 }
 
+DesktopServices::SaveAnswer QtDesktopServices::askToSave(QWidget *parent, const QString &caption, const QString &text)
+{
+    switch (QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Save;
+    case QMessageBox::No:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 bool QtDesktopServices::openInShell(const QString &target)
 {
     const QUrl url = QUrl::fromUserInput(target);

@@ -43,6 +43,8 @@ struct SiteInfo {
     // The category choice of each of the first engines of the automatic list: an entry of
     // its category file, or 0 for the entry that follows the main category.
     EngineCategoryChoices engineCategory{};
+
+    bool operator==(const SiteInfo &) const = default;
 };
 
 // One value of the site info and its place in the site file.

@@ -66,7 +66,7 @@ void TestPageWorkflow::cleanup()
 
 void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Default.zpx[*] - Zentaporix v1.0"));
     QCOMPARE(m_window->centralWidget()->size(), QSize(616, 414));
     QCOMPARE(pages()->currentIndex(), 0);
     QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
@@ -319,6 +319,7 @@ void TestPageWorkflow::keysActAsTheirButtons()
     QCOMPARE(QApplication::focusWidget(), url);
     QTest::keyClicks(url, QStringLiteral("pizza.example"));
 
+    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
     QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(url->text(), QStringLiteral("http://"));
     QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);

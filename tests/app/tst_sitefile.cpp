@@ -43,6 +43,7 @@ private Q_SLOTS:
     void indexNowKeyIsSiteInfo();
     void pageSourceShowsItsCount();
     void siteFileGivenAtStart();
+    void changesAreNotLostWithoutAsking();
 
 private:
     void open();
@@ -95,6 +96,7 @@ void TestSiteFile::newClearsTextsOnly()
     control<QLineEdit>("EditFax")->setText(QStringLiteral("123"));
     control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("Text"));
     control<QComboBox>("ComboCountry")->setCurrentIndex(1);
+    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
     control<QAction>("New1")->trigger();
     QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://"));
     QCOMPARE(control<QLineEdit>("EditTitle")->text(), QString());
@@ -329,6 +331,7 @@ void TestSiteFile::pageSourceShowsItsCount()
              QStringLiteral("Pages from %1 cannot be read: the file does not exist")
                  .arg(m_dir->filePath(QStringLiteral("missing.xml"))));
 
+    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
     m_window->findChild<QAction *>(QStringLiteral("New1"))->trigger();
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
     QCOMPARE(count->text(), QString());
@@ -355,6 +358,41 @@ void TestSiteFile::siteFileGivenAtStart()
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->messages[0].text,
              QStringLiteral("The site file %1 does not exist.").arg(m_dir->filePath(QStringLiteral("sites/none.zpx"))));
+}
+
+// The title names the site file and marks changes not saved to it; New and Load ask before
+// such changes would go, and only then.
+void TestSiteFile::changesAreNotLostWithoutAsking()
+{
+    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    open();
+    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("pizza.zpx[*] - Zentaporix v1.0"));
+    QVERIFY(!m_window->isWindowModified());
+    auto *title = control<QLineEdit>("EditTitle");
+    title->setText(QStringLiteral("Pizza"));
+    QVERIFY(m_window->isWindowModified());
+
+    // Cancel keeps everything as it is.
+    control<QAction>("New1")->trigger();
+    QCOMPARE(m_services->saveQuestions, QStringList{QStringLiteral("Save changes to pizza.zpx?")});
+    QCOMPARE(title->text(), QStringLiteral("Pizza"));
+
+    // Yes saves to the site file, then New goes on.
+    m_services->saveAnswers = {DesktopServices::SaveAnswer::Save};
+    control<QAction>("New1")->trigger();
+    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
+    QCOMPARE(title->text(), QString());
+    QVERIFY(!m_window->isWindowModified());
+
+    // Without changes nothing is asked.
+    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("pizza.zpx"))};
+    click("BitBtnLoadSite");
+    QCOMPARE(m_services->saveQuestions.size(), 2);
+    QCOMPARE(title->text(), QStringLiteral("Pizza"));
+    title->setText(QStringLiteral("Pizza!"));
+    title->setText(QStringLiteral("Pizza"));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)

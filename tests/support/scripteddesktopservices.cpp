@@ -18,6 +18,12 @@ bool ScriptedDesktopServices::showMessage(QWidget *, MessageKind kind, const QSt
     return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
 }
 
+DesktopServices::SaveAnswer ScriptedDesktopServices::askToSave(QWidget *, const QString &, const QString &text)
+{
+    saveQuestions.append(text);
+    return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+}
+
 bool ScriptedDesktopServices::openInShell(const QString &target)
 {
     openedInShell.append(target);

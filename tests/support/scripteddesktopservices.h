@@ -27,6 +27,8 @@ public:
     QList<Message> messages;
     std::function<void(const Message &)> onMessage; // called as each box would be shown
     QList<bool> questionAnswers;                    // taken in order; a question without one is answered No
+    QList<SaveAnswer> saveAnswers;                  // taken in order; none left means Cancel
+    QStringList saveQuestions;
     QList<HelpRequest> helpRequests;
     QStringList openedInShell;
     bool shellOpens = true;      // whether a program opens what is asked for
@@ -35,6 +37,7 @@ public:
     QString clipboardText;
 
     bool showMessage(QWidget *parent, MessageKind kind, const QString &caption, const QString &text) override;
+    SaveAnswer askToSave(QWidget *parent, const QString &caption, const QString &text) override;
     bool openInShell(const QString &target) override;
     void showHelpTopic(QWidget *parent, const QString &helpFile, int context) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &proposedName,
