@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <QCloseEvent>
@@ -171,6 +172,9 @@ void TFormMain::connectHandlers()
     connect(ui->MemoDescription, &QPlainTextEdit::textChanged, this, &TFormMain::showSiteFileName);
     for (QComboBox *box : {ui->ComboCategory, ui->ComboLanguage, ui->ComboCountry, ui->ComboCategory2})
         connect(box, &QComboBox::currentIndexChanged, this, &TFormMain::showSiteFileName);
+    auto *earlierLogs = new QMenu(ui->BitBtnEarlierLogs);
+    ui->BitBtnEarlierLogs->setMenu(earlierLogs);
+    connect(earlierLogs, &QMenu::aboutToShow, this, guarded(this, &TFormMain::listEarlierLogs));
     // The banner leads where its tip says.
     connect(ui->AdImage1, &TAdImage::clicked, this, guarded(this, &TFormMain::Zentaporixhomepage1Click));
     // Only the user's picks are changes; the program's own selections fire nothing.

@@ -129,6 +129,7 @@ private:
     void openReportFile(const QString &path);
     void BitBtnLogFileClick(); // "View log file..."
     void BitBtnServerClick();  // "View server response"
+    void listEarlierLogs();    // the menu of "Earlier runs"
     void stopAfterAsking();    // Esc during a run
     void submitFromKeyboard(); // Ctrl+Return
 

@@ -4,11 +4,13 @@
 #include "desktop/errorbox.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/loghistory.h"
 #include "submit/pagesource.h"
 #include "submit/placeholders.h"
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QStyle>
 
 void TFormMain::connectRun()
@@ -194,6 +196,19 @@ void TFormMain::openReportFile(const QString &path)
         problem = QStringLiteral("No program could be started to open %1.").arg(path);
     if (!problem.isEmpty())
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(), problem);
+}
+
+// The kept logs of earlier runs, newest first, each opened by its item.
+void TFormMain::listEarlierLogs()
+{
+    QMenu *menu = ui->BitBtnEarlierLogs->menu();
+    menu->clear();
+    for (const KeptLog &log : keptLogs(m_files)) {
+        connect(menu->addAction(QLocale().toString(log.moment, QLocale::ShortFormat)), &QAction::triggered, this,
+                [this, file = log.file] { openReportFile(file); });
+    }
+    if (menu->isEmpty())
+        menu->addAction(QStringLiteral("No run yet"))->setEnabled(false);
 }
 
 void TFormMain::BitBtnLogFileClick()

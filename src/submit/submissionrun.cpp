@@ -8,6 +8,7 @@
 #include "submit/indexnowbatch.h"
 #include "submit/keycheck.h"
 #include "submit/logfile.h"
+#include "submit/loghistory.h"
 #include "submit/placeholders.h"
 
 #include <QBuffer>
@@ -42,7 +43,8 @@ void SubmissionRun::run(const SubmissionSource &source)
     if (!m_dryRun)
         QDir().mkpath(m_files.reportDir());
     const SiteValues atStart = source.siteValues();
-    LogLines log(atStart.title, atStart.url, runMoment(QDateTime::currentDateTime(), QLocale::system()));
+    const QDateTime start = QDateTime::currentDateTime();
+    LogLines log(atStart.title, atStart.url, runMoment(start, QLocale::system()));
     FStopRequested = false;
     m_indexNow.reset();
     const TIniFile catalogue(m_files.catalogue());
@@ -65,6 +67,8 @@ void SubmissionRun::run(const SubmissionSource &source)
         return;
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
+    log.saveToFile(keptLogFile(m_files, start));
+    pruneKeptLogs(m_files);
 }
 
 namespace {

@@ -162,7 +162,7 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
                                         .split(u' ');
     QTest::newRow("Report") << QStringLiteral("TabSheet3")
                             << QString::fromLatin1("StringGridReport BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
-                                                   "BitBtnServer BitBtn6 BitBtn11 BitBtn12")
+                                                   "BitBtnServer BitBtn6 BitBtnEarlierLogs BitBtn11 BitBtn12")
                                    .split(u' ');
     QTest::newRow("Manual Submit")
         << QStringLiteral("TabSheet4")

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void logFileOfTwoEngines();
     void skipDuringRequest();
     void escapeStopsAfterAsking();
+    void earlierRunsKeepTheirLogs();
     void stopDuringRequest();
     void stopAfterRequest();
     void statusTextAndLedDuringRequest();
@@ -329,6 +331,33 @@ void TestSubmitSite::escapeStopsAfterAsking()
     QCOMPARE(rows(), QStringList{QStringLiteral("Slow|Failed|Connection aborted on request")});
     QCOMPARE(m_services->messages.first().text, QStringLiteral("Stop the submission?"));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Stopped: 0 OK, 1 failed"));
+}
+
+void TestSubmitSite::earlierRunsKeepTheirLogs()
+{
+    // Fifty-one runs of the year before are kept already; the oldest two go.
+    for (int minute = 1; minute <= 51; ++minute)
+        m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_12%1").arg(minute, 2, 10, QLatin1Char('0'))
+                         + QStringLiteral("00.html"),
+                     "old run");
+    m_dir->write(QStringLiteral("Report/LogFile-notes.html"), "not a run");
+    start({{"Good", m_server->url("/1")}});
+    submit();
+
+    const QStringList kept = QDir(m_dir->filePath(QStringLiteral("Report")))
+                                 .entryList({QStringLiteral("LogFile-*.html")}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 51);
+    QCOMPARE(kept.first(), QStringLiteral("LogFile-2025-01-01_120300.html"));
+    QVERIFY(kept.contains(QStringLiteral("LogFile-notes.html")));
+    QCOMPARE(m_dir->read(QStringLiteral("Report/") + kept.at(kept.size() - 2)), logFile());
+
+    auto *button = control<QPushButton>("BitBtnEarlierLogs");
+    Q_EMIT button->menu()->aboutToShow();
+    const QList<QAction *> runs = button->menu()->actions();
+    QCOMPARE(runs.size(), 50);
+    runs.first()->trigger();
+    QCOMPARE(m_services->openedInShell.constLast(),
+             m_dir->filePath(QStringLiteral("Report/") + kept.at(kept.size() - 2)));
 }
 
 void TestSubmitSite::stopDuringRequest()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "catalogue/programfiles.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+// Each run's log is kept beside the latest (LogFile.html) as LogFile-<yyyy-MM-dd_HHmmss>.html
+// in the report directory; beyond kKeptLogs, the oldest go.
+inline constexpr int kKeptLogs = 50;
+
+// The name the log of a run that started at this moment is kept under.
+QString keptLogFile(const ProgramFiles &files, const QDateTime &moment);
+
+// Removes the kept logs beyond the newest kKeptLogs.
+void pruneKeptLogs(const ProgramFiles &files);
+
+struct KeptLog {
+    QString file;
+    QDateTime moment;
+};
+
+// The kept logs, newest first.
+std::vector<KeptLog> keptLogs(const ProgramFiles &files);
