@@ -6,6 +6,7 @@
 #include "desktop/help.h"
 #include "desktop/programicon.h"
 #include "platform/productinfo.h"
+#include "platform/usersettings.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ enum Page { SiteInfoPage = 0, SubmitSitePage = 1, ReportPage = 2, ManualSubmitPa
 
 constexpr int kReportColumnWidths[] = {147, 89, 270, 45, 75};
 constexpr int kReportRowHeight = 16;
+// The size of the window's area that the pages were drawn for.
+constexpr QSize kDrawnSize(616, 414);
 
 } // namespace
 
@@ -57,11 +60,11 @@ TFormMain::~TFormMain()
 
 void TFormMain::setUpControls()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
-    ui->centralwidget->setFixedSize(616, 414);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layOutPages();
+    // The size the pages were drawn for is the least, and the first.
+    ui->centralwidget->setMinimumSize(kDrawnSize);
+    resize(minimumSizeHint());
 
     // The menus' separators carry the names of the form's items too.
     const std::tuple<QMenu *, QAction *, const char *> separators[] = {
@@ -86,6 +89,9 @@ void TFormMain::setUpControls()
     grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
     for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnWidth(column, kReportColumnWidths[column]);
+    // The server responses, the widest texts, are shown last and take the room the grid gains.
+    grid->horizontalHeader()->moveSection(2, grid->columnCount() - 1);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -227,8 +233,11 @@ void TFormMain::showEvent(QShowEvent *event)
     m_shown = true;
     m_storeStateAtEnd = true;
     setUpButtonPictures();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    // Where the user left the window last time, else in the middle of the screen.
+    if (!restoreGeometry(readWindowGeometry())) {
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
     guarded(this, &TFormMain::FormShow)();
 }
 
@@ -275,6 +284,7 @@ void TFormMain::FormDestroy()
     if (!m_storeStateAtEnd)
         return;
     try {
+        storeWindowGeometry(saveGeometry());
         writeProxySettings();
         SaveSiteInfo(m_files.defaultSiteFile());
     } catch (...) {

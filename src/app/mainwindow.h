@@ -66,6 +66,7 @@ private:
     void FormShow();
     void FormDestroy();
     void setUpControls();
+    void layOutPages(); // pagelayouts.cpp
     void setUpButtonPictures();
     void connectHandlers();
     void setUpShortcuts();

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/httpmessage.h"
 #include "platform/text.h"
+#include "platform/usersettings.h"
 
 #include <QSettings>
 
@@ -12,12 +13,6 @@ namespace {
 
 const QString kProxyServer = QStringLiteral("ProxyServer");
 const QString kProxyPort = QStringLiteral("ProxyPort");
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"),
-                     QStringLiteral("Zentaporix"));
-}
 
 bool isNumber(const QVariant &value)
 {
