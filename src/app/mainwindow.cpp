@@ -62,8 +62,8 @@ void TFormMain::setUpControls()
 {
     setWindowIcon(programIcon());
     layOutPages();
-    // The size the pages were drawn for is the least, and the first.
-    ui->centralwidget->setMinimumSize(kDrawnSize);
+    // The size the pages were drawn for is the least, and the first, unless the font needs more.
+    ui->centralwidget->setMinimumSize(kDrawnSize.expandedTo(ui->centralwidget->layout()->minimumSize()));
     resize(minimumSizeHint());
 
     // The menus' separators carry the names of the form's items too.

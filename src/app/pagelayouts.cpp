@@ -154,4 +154,11 @@ void TFormMain::layOutPages()
     auto *manualPage = new QVBoxLayout(ui->TabSheet4);
     manualPage->addWidget(ui->Label10);
     manualPage->addLayout(manualLower, 1);
+
+    // As close together as the pages were drawn.
+    for (QLayout *layout : ui->PageControl->findChildren<QLayout *>()) {
+        layout->setSpacing(3);
+        if (layout->parentWidget() && layout->parentWidget()->layout() == layout)
+            layout->setContentsMargins(4, 2, 4, 4);
+    }
 }

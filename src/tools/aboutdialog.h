@@ -14,6 +14,7 @@ public:
     explicit TFormAbout(QWidget *parent = nullptr);
 
 private:
+    void layOut();
     void BitBtn2Click();
     void Label4Click();
     void Label8Click();

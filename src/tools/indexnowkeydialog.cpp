@@ -8,6 +8,8 @@
 #include "submit/keycheck.h"
 #include "tools/indexnowkey.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QStyle>
 
 TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, ProxySettings proxy, QWidget *parent)
@@ -16,7 +18,7 @@ TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, ProxySetti
     , m_proxy(std::move(proxy))
 {
     ui.setupUi(this);
-    setFixedSize(size());
+    layOut();
     ui.EditKey->setText(key);
     ui.BitBtnGenerate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     ui.BitBtnSaveKeyFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -30,6 +32,29 @@ TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, ProxySetti
     showAddress();
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
     connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Laid out for any font; the dialog keeps the size its content needs.
+void TFormIndexNowKey::layOut()
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(ui.LabelKey, 0, 0);
+    grid->addWidget(ui.EditKey, 0, 1, 1, 2);
+    grid->addWidget(ui.BitBtnGenerate, 1, 1);
+    grid->addWidget(ui.BitBtnSaveKeyFile, 1, 2);
+    grid->addWidget(ui.LabelAddress, 2, 0, 1, 3);
+    grid->addWidget(ui.BitBtnCheck, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ui.BitBtn1);
+    buttons->addWidget(ui.BitBtn2);
+    for (QLabel *text : {ui.LabelExplanation, ui.LabelAddress})
+        text->setMinimumWidth(text->width());
+    auto *dialog = new QVBoxLayout(this);
+    dialog->addWidget(ui.LabelExplanation);
+    dialog->addLayout(grid);
+    dialog->addLayout(buttons);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool TFormIndexNowKey::keyIsValid()

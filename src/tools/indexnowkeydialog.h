@@ -26,6 +26,7 @@ public:
     void accept() override;
 
 private:
+    void layOut();
     bool keyIsValid();
     void BitBtnGenerateClick();
     void BitBtnSaveKeyFileClick();

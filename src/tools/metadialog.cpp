@@ -7,14 +7,43 @@
 #include "platform/text.h"
 #include "tools/metatags.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QStyle>
+
+// Laid out for any font; the memos take the room when the dialog grows.
+void TFormMeta::layOut()
+{
+    auto *fields = new QGridLayout(ui.GroupBox1);
+    fields->addWidget(ui.Label1, 0, 0);
+    fields->addWidget(ui.EditKeywords, 0, 1);
+    fields->addWidget(ui.Label2, 1, 0, Qt::AlignTop);
+    fields->addWidget(ui.MemoDescription, 1, 1);
+    auto *tag = new QVBoxLayout(ui.GroupBox2);
+    tag->addWidget(ui.MemoMetaTag);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {ui.BitBtn2, ui.BitBtn4, ui.BitBtn3})
+        buttons->addWidget(button);
+    for (QLabel *text : {ui.Label3, ui.Label4}) {
+        text->setMinimumWidth(text->width());
+        text->setWordWrap(true);
+    }
+    auto *dialog = new QVBoxLayout(this);
+    dialog->addWidget(ui.Label3);
+    dialog->addWidget(ui.GroupBox1, 1);
+    dialog->addWidget(ui.BitBtn1);
+    dialog->addWidget(ui.GroupBox2, 1);
+    dialog->addWidget(ui.Label4);
+    dialog->addLayout(buttons);
+    setMinimumSize(size().expandedTo(minimumSizeHint()));
+}
 
 TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent)
     : QDialog(parent)
     , m_helpFile(std::move(helpFile))
 {
     ui.setupUi(this);
-    setFixedSize(size());
+    layOut();
     ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui.BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));

@@ -14,6 +14,7 @@ public:
     TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent = nullptr);
 
 private:
+    void layOut();
     void BitBtn1Click();
     void BitBtn4Click();
 

@@ -67,7 +67,9 @@ void TestPageWorkflow::cleanup()
 void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Default.zpx[*] - Zentaporix v1.0"));
-    QCOMPARE(m_window->centralWidget()->size(), QSize(616, 414));
+    // The size the pages were drawn for, or more where the font needs it.
+    QCOMPARE(m_window->centralWidget()->size(), m_window->centralWidget()->minimumSize());
+    QVERIFY(m_window->centralWidget()->width() >= 616 && m_window->centralWidget()->height() >= 414);
     QCOMPARE(pages()->currentIndex(), 0);
     QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
     QVERIFY(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2")->isEnabled());

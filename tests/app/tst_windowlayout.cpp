@@ -84,7 +84,9 @@ void TestWindowLayout::controlsFitAtEverySize()
     QFETCH(double, scale);
 
     open();
-    QCOMPARE(m_window->centralWidget()->size(), QSize(616, 414));
+    // The size the pages were drawn for, or more where the font needs it.
+    QCOMPARE(m_window->centralWidget()->size(), m_window->centralWidget()->minimumSize());
+    QVERIFY(m_window->centralWidget()->width() >= 616 && m_window->centralWidget()->height() >= 414);
     m_window->resize(m_window->size() * scale);
     auto *pages = controlOf<QTabWidget>(m_window.get(), "PageControl");
     for (int index = 0; index < pages->count(); ++index) {
