@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 
+#include <algorithm>
+
 // The pages are drawn at fixed places; here they get layouts, so that the window can grow
 // and any font fits. Each control keeps its place relative to the others: the lists, the
 // description, the report grid and the banner strip take what room there is.
@@ -122,8 +124,13 @@ void TFormMain::layOutPages()
     engines->setColumnStretch(0, 1);
     ui->ComboCategory2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *notes = buttonColumn({ui->Label26, ui->Label23, ui->Label24, ui->Label21, ui->BitBtn2, ui->BitBtnSubmit1}, 4);
-    for (QLabel *note : {ui->Label23, ui->Label24, ui->Label21})
-        note->setMinimumWidth(note->width());
+    // The notes keep the width they were drawn with, wider for a larger font, and all their lines.
+    const int notesWidth = std::max(
+        ui->Label24->width(), ui->Label24->fontMetrics().horizontalAdvance(QStringLiteral("Although Zentaporix wil")));
+    for (QLabel *note : {ui->Label23, ui->Label24, ui->Label21}) {
+        note->setFixedWidth(notesWidth);
+        note->setMinimumHeight(note->heightForWidth(notesWidth));
+    }
     auto *enginesLower = new QHBoxLayout;
     enginesLower->addWidget(ui->GroupBox3, 1);
     enginesLower->addLayout(notes);
