@@ -28,22 +28,24 @@ QByteArray gzipped(const QByteArray &bytes)
     return out;
 }
 
+// A sitemap (<urlset> of <url>) or sitemap index (<sitemapindex> of <sitemap>) listing these.
+QByteArray sitemapXml(const QByteArray &root, const QByteArray &entry, const QList<QByteArray> &locations)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root
+        + " xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
+    for (const QByteArray &location : locations)
+        xml += "  <" + entry + "><loc>" + location + "</loc><lastmod>2026-12-01</lastmod></" + entry + ">\n";
+    return xml + "</" + root + ">\n";
+}
+
 QByteArray sitemap(const QList<QByteArray> &addresses)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
-    for (const QByteArray &address : addresses)
-        xml += "  <url><loc>" + address + "</loc><lastmod>2026-12-01</lastmod></url>\n";
-    return xml + "</urlset>\n";
+    return sitemapXml("urlset", "url", addresses);
 }
 
 QByteArray sitemapIndex(const QList<QByteArray> &sitemaps)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
-    for (const QByteArray &address : sitemaps)
-        xml += "  <sitemap><loc>" + address + "</loc></sitemap>\n";
-    return xml + "</sitemapindex>\n";
+    return sitemapXml("sitemapindex", "sitemap", sitemaps);
 }
 
 std::vector<std::string> strings(const QList<QByteArray> &list)
