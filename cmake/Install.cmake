@@ -16,12 +16,30 @@ install(CODE "
          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zentaporix\" SYMBOLIC)
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zentaporix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Site files are a type of their own, which the program opens; it shows the program's icon.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zentaporix-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME zentaporix.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/example.zentaporix.Zentaporix.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zentaporix.png)
+    foreach(kind apps mimetypes)
+        set(name zentaporix)
+        if(kind STREQUAL mimetypes)
+            set(name application-x-zentaporix-site)
+        endif()
+        install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/${kind} RENAME ${name}.png)
+    endforeach()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The manual page, compressed as Debian keeps them.
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zentaporix.1.gz
+                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/zentaporix.1 > ${PROJECT_BINARY_DIR}/zentaporix.1.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zentaporix.1)
+add_custom_target(manpage ALL DEPENDS ${PROJECT_BINARY_DIR}/zentaporix.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/zentaporix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentaporix)

@@ -84,4 +84,27 @@ for size in 16 32 48 64 128 256; do
 done
 grep -q '/usr/bin/zentaporix -> ../lib/zentaporix/zentaporix' <<< "$contents" || fail "no program on the path"
 desktop-file-validate "$source/packaging/zentaporix.desktop" || fail "the desktop entry is not valid"
+
+# Site files are a known type that the program opens, the software centres describe it, and
+# the manual page reads without a warning.
+grep -q '/usr/share/man/man1/zentaporix.1.gz' <<< "$contents" || fail "no manual page in the package"
+grep -q '/usr/share/metainfo/example.zentaporix.Zentaporix.metainfo.xml' <<< "$contents" || fail "no metainfo"
+grep -q '/usr/share/mime/packages/zentaporix.xml' <<< "$contents" || fail "no MIME type in the package"
+grep -q '/usr/share/icons/hicolor/48x48/mimetypes/application-x-zentaporix-site.png' <<< "$contents" \
+    || fail "no icon for site files"
+grep -q '^Exec=zentaporix %f$' "$prefix/share/applications/zentaporix.desktop" || fail "the desktop entry takes no file"
+grep -q '^MimeType=application/x-zentaporix-site;$' "$prefix/share/applications/zentaporix.desktop" \
+    || fail "the desktop entry names no site file type"
+cp -r "$prefix/share/mime" "$work/mime"
+update-mime-database "$work/mime" || fail "the MIME package is not valid"
+grep -q '^50:application/x-zentaporix-site:\*\.zpx$' "$work/mime/globs2" || fail "*.zpx is not a site file: $(cat "$work/mime/globs2")"
+appstreamcli validate --no-net "$prefix/share/metainfo/example.zentaporix.Zentaporix.metainfo.xml" > /dev/null \
+    || fail "the metainfo is not valid"
+warnings=$(man --warnings -l "$prefix/share/man/man1/zentaporix.1.gz" 2>&1 > /dev/null)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+# Every option of --help is in the manual page.
+for option in $("$prefix/bin/zentaporix" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    zcat "$prefix/share/man/man1/zentaporix.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" \
+        || fail "the manual page does not tell of $option"
+done
 echo "1 passed, 0 failed"
