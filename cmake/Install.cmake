@@ -38,13 +38,24 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/desktop/icons/zentaporix.svg
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zentaporix.1.gz
                    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/zentaporix.1 > ${PROJECT_BINARY_DIR}/zentaporix.1.gz
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zentaporix.1)
-add_custom_target(manpage ALL DEPENDS ${PROJECT_BINARY_DIR}/zentaporix.1.gz)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+add_custom_target(packagedocs ALL DEPENDS ${PROJECT_BINARY_DIR}/zentaporix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/zentaporix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zentaporix)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentaporix)
 set(CPACK_PACKAGE_VENDOR "Zentaporix")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Submits a web site to many search engines in one run")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Zentaporix fills in each search engine's own submission form from a catalogue"
+    "of engines, sends it, keeps every reply as a local HTML file and writes an"
+    "HTML log of the run. Engines that speak IndexNow get all the pages of the"
+    "site, read from its sitemap or a list of addresses, in batches of 10,000,"
+    "once the site's key file has been checked. Engines that take only manual"
+    "submission open in the browser. It also runs without a window, for cron and CI.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zentaporix)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -107,4 +107,7 @@ for option in $("$prefix/bin/zentaporix" --help | grep -o -- '--[a-z-]*' | sort 
     zcat "$prefix/share/man/man1/zentaporix.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" \
         || fail "the manual page does not tell of $option"
 done
+# lintian finds nothing to warn of, but the copyright file, which waits for the project's licence.
+tags=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^(E|W): ' | grep -v ' no-copyright-file$' || true)
+[ -z "$tags" ] || fail "lintian: $tags"
 echo "1 passed, 0 failed"
