@@ -140,9 +140,9 @@ std::size_t countPagesOnKeyHost(const SiteInfo &site, const std::vector<std::str
     return selectIndexNowPages(withoutOwnAddress, pages).addresses.size();
 }
 
-std::vector<std::string> indexNowBodies(const IndexNowPages &pages)
+std::vector<IndexNowBatch> indexNowBatches(const IndexNowPages &pages)
 {
-    std::vector<std::string> bodies;
+    std::vector<IndexNowBatch> batches;
     for (std::size_t first = 0; first < pages.addresses.size(); first += kIndexNowBatchSize) {
         const std::size_t end = std::min(pages.addresses.size(), first + kIndexNowBatchSize);
         std::string json = "{\"host\":";
@@ -158,7 +158,7 @@ std::vector<std::string> indexNowBodies(const IndexNowPages &pages)
             appendJsonString(json, pages.addresses[i]);
         }
         json += "]}";
-        bodies.push_back(std::move(json));
+        batches.push_back({std::move(json), end - first});
     }
-    return bodies;
+    return batches;
 }

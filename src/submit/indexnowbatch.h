@@ -28,6 +28,10 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
 // How many of the pages IndexNow engines may take, the site's own address not counted.
 std::size_t countPagesOnKeyHost(const SiteInfo &site, const std::vector<std::string> &pages);
 
-// The JSON body of each request: {"host":...,"key":...,"keyLocation":...,"urlList":[...]}
-// with at most kIndexNowBatchSize addresses each.
-std::vector<std::string> indexNowBodies(const IndexNowPages &pages);
+// One request: its JSON body {"host":...,"key":...,"keyLocation":...,"urlList":[...]} and how
+// many addresses it carries, at most kIndexNowBatchSize.
+struct IndexNowBatch {
+    std::string body;
+    std::size_t addresses = 0;
+};
+std::vector<IndexNowBatch> indexNowBatches(const IndexNowPages &pages);

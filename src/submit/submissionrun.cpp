@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
@@ -128,10 +127,8 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
         log.addLeftOut(address.address, address.reason);
         Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
     }
-    plan.bodies = indexNowBodies(selected);
-    for (std::size_t first = 0; first < selected.addresses.size(); first += kIndexNowBatchSize)
-        plan.batchSizes.push_back(std::min(kIndexNowBatchSize, selected.addresses.size() - first));
-    if (plan.bodies.empty()) {
+    plan.batches = indexNowBatches(selected);
+    if (plan.batches.empty()) {
         plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + selected.host;
         return;
     }
@@ -141,16 +138,16 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
 // An IndexNow engine gets the site's pages in batches when it has pages, else its form.
 std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request) const
 {
-    if (!request.indexNow || m_indexNow->bodies.empty())
+    if (!request.indexNow || m_indexNow->batches.empty())
         return {request};
     std::vector<EngineRequest> batches;
-    for (std::size_t batch = 0; batch < m_indexNow->bodies.size(); ++batch) {
+    for (const IndexNowBatch &batch : m_indexNow->batches) {
         EngineRequest &post = batches.emplace_back(request);
         post.method = EngineRequest::Method::Post;
         post.url = request.action;
-        post.body = m_indexNow->bodies[batch];
+        post.body = batch.body;
         post.contentType = kJsonContentType;
-        post.addresses = m_indexNow->batchSizes[batch];
+        post.addresses = batch.addresses;
     }
     return batches;
 }

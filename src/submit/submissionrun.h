@@ -4,6 +4,7 @@
 #include "platform/httpcli.h"
 #include "platform/proxysettings.h"
 #include "submit/enginerequest.h"
+#include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
 #include "submit/siteinfo.h"
 
@@ -95,9 +96,8 @@ private:
     // What IndexNow engines get in this run, found out before the first of them.
     struct IndexNowPlan {
         bool ready = false;
-        std::string verdict;             // why nothing can be sent, when not ready
-        std::vector<std::string> bodies; // one JSON body per batch; none without pages
-        std::vector<std::size_t> batchSizes;
+        std::string verdict;                // why nothing can be sent, when not ready
+        std::vector<IndexNowBatch> batches; // none without pages
     };
 
     void prepareIndexNow(const SiteValues &site, LogLines &log);

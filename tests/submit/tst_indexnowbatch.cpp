@@ -111,13 +111,15 @@ void TestIndexNowBatch::exactBody()
     pages.key = "abcdefgh12";
     pages.keyLocation = "https://www.p.example/abcdefgh12.txt";
     pages.addresses = {"https://www.p.example/", "https://www.p.example/say?\"hi\"\\"};
-    QCOMPARE(indexNowBodies(pages),
-             std::vector<std::string>{
-                 "{\"host\":\"www.p.example\",\"key\":\"abcdefgh12\","
-                 "\"keyLocation\":\"https://www.p.example/abcdefgh12.txt\","
-                 "\"urlList\":[\"https://www.p.example/\",\"https://www.p.example/say?\\\"hi\\\"\\\\\"]}"});
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages);
+    QCOMPARE(batches.size(), std::size_t(1));
+    QCOMPARE(batches[0].addresses, std::size_t(2));
+    QCOMPARE(batches[0].body,
+             std::string("{\"host\":\"www.p.example\",\"key\":\"abcdefgh12\","
+                         "\"keyLocation\":\"https://www.p.example/abcdefgh12.txt\","
+                         "\"urlList\":[\"https://www.p.example/\",\"https://www.p.example/say?\\\"hi\\\"\\\\\"]}"));
     pages.addresses.clear();
-    QVERIFY(indexNowBodies(pages).empty());
+    QVERIFY(indexNowBatches(pages).empty());
 }
 
 void TestIndexNowBatch::batchesOfTenThousand()
@@ -129,16 +131,17 @@ void TestIndexNowBatch::batchesOfTenThousand()
     for (int i = 0; i < 20001; ++i)
         pages.addresses.push_back("https://p.example/" + std::to_string(i));
 
-    const std::vector<std::string> bodies = indexNowBodies(pages);
-    QCOMPARE(bodies.size(), std::size_t(3));
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages);
+    QCOMPARE(batches.size(), std::size_t(3));
     QStringList firstAndLast;
     qsizetype total = 0;
-    for (const std::string &body : bodies) {
+    for (const IndexNowBatch &batch : batches) {
         QJsonParseError error;
-        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error).object();
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(batch.body), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(object.value(QStringLiteral("host")).toString(), QStringLiteral("p.example"));
         const QJsonArray list = object.value(QStringLiteral("urlList")).toArray();
+        QCOMPARE(std::size_t(list.size()), batch.addresses);
         total += list.size();
         firstAndLast << list.first().toString() + u' ' + list.last().toString();
     }
