@@ -43,7 +43,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
                    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 add_custom_target(packagedocs ALL DEPENDS ${PROJECT_BINARY_DIR}/zentaporix.1.gz ${PROJECT_BINARY_DIR}/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/zentaporix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zentaporix)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zentaporix)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentaporix)
