@@ -64,6 +64,17 @@ QString ProgramFiles::responseFile(std::string_view engineSection) const
     return reportDir() + text::toQString(engineSection) + QStringLiteral(".html");
 }
 
+QString ProgramFiles::recordFile(std::string_view host) const
+{
+    QString name;
+    for (const char c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+            || (c == '.' && !name.isEmpty());
+        name += plain ? QChar::fromLatin1(c) : u'_';
+    }
+    return m_dir + QStringLiteral("Submitted") + QDir::separator() + name + QStringLiteral(".tsv");
+}
+
 bool ProgramFiles::isSafeName(std::string_view engineSection)
 {
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };

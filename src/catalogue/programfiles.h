@@ -29,6 +29,10 @@ public:
     // Report/<section>.html as the run names it, safe or not; check isSafeName before use.
     QString responseFile(std::string_view engineSection) const;
 
+    // Submitted/<host>.tsv: what each engine took of the pages of a host, its characters
+    // other than letters, digits, "." and "-" written as "_".
+    QString recordFile(std::string_view host) const;
+
     static bool isSafeName(std::string_view engineSection);
     // The data files that ship with the program, relative to its directory, without the
     // category files of Category/.

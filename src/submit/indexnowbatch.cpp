@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -101,35 +102,56 @@ void appendJsonString(std::string &json, std::string_view value)
 
 } // namespace
 
-IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::string> &pages)
+IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::string> &pages,
+                                  const std::vector<std::string> &lastModified)
 {
     IndexNowPages selected;
     selected.key = site.indexNowKey;
     selected.keyLocation = keyFileAddress(site);
     const KeyScope scope = scopeOf(selected.keyLocation);
     selected.host = scope.host;
-    // The addresses seen, as views of the pages or of their ASCII forms kept here.
-    std::unordered_set<std::string_view> seen(pages.size() + 1);
+    // The position of each address taken, by the address as a view of the pages or of its
+    // ASCII form kept here.
+    std::unordered_map<std::string_view, std::size_t> taken(pages.size() + 1);
     std::deque<std::string> converted;
     const auto asAscii = [&converted](const std::string &address) -> std::string_view {
         return ansi::isAscii(address) ? std::string_view(address) : converted.emplace_back(asciiAddress(address));
     };
     selected.addresses.reserve(pages.size() + 1);
+    selected.lastModified.reserve(pages.size() + 1);
     const std::string_view siteAddress = asAscii(site.url);
     if (problemOf(std::string(siteAddress), scope).empty()) {
-        seen.insert(siteAddress);
+        taken.emplace(siteAddress, 0);
         selected.addresses.emplace_back(siteAddress);
+        selected.lastModified.emplace_back();
     }
-    for (const std::string &page : pages) {
-        const std::string_view address = asAscii(page);
-        if (!seen.insert(address).second)
+    std::unordered_set<std::string_view> judgedOut;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string_view address = asAscii(pages[i]);
+        const std::string_view modified = i < lastModified.size() ? std::string_view(lastModified[i]) : "";
+        if (const auto known = taken.find(address); known != taken.end()) {
+            // The site's own address takes the date its page gives.
+            if (selected.lastModified[known->second].empty())
+                selected.lastModified[known->second] = modified;
             continue;
-        if (std::string problem = problemOf(std::string(address), scope); problem.empty())
+        }
+        if (judgedOut.contains(address))
+            continue;
+        if (std::string problem = problemOf(std::string(address), scope); problem.empty()) {
+            taken.emplace(address, selected.addresses.size());
             selected.addresses.emplace_back(address);
-        else
-            selected.leftOut.push_back({page, std::move(problem)});
+            selected.lastModified.emplace_back(modified);
+        } else {
+            judgedOut.insert(address);
+            selected.leftOut.push_back({pages[i], std::move(problem)});
+        }
     }
     return selected;
+}
+
+bool liesInKeyScope(const std::string &keyLocation, const std::string &address)
+{
+    return problemOf(address, scopeOf(keyLocation)).empty();
 }
 
 std::size_t countPagesOnKeyHost(const SiteInfo &site, const std::vector<std::string> &pages)
@@ -140,11 +162,11 @@ std::size_t countPagesOnKeyHost(const SiteInfo &site, const std::vector<std::str
     return selectIndexNowPages(withoutOwnAddress, pages).addresses.size();
 }
 
-std::vector<IndexNowBatch> indexNowBatches(const IndexNowPages &pages)
+std::vector<IndexNowBatch> indexNowBatches(const IndexNowPages &pages, const std::vector<std::string> &addresses)
 {
     std::vector<IndexNowBatch> batches;
-    for (std::size_t first = 0; first < pages.addresses.size(); first += kIndexNowBatchSize) {
-        const std::size_t end = std::min(pages.addresses.size(), first + kIndexNowBatchSize);
+    for (std::size_t first = 0; first < addresses.size(); first += kIndexNowBatchSize) {
+        const std::size_t end = std::min(addresses.size(), first + kIndexNowBatchSize);
         std::string json = "{\"host\":";
         appendJsonString(json, pages.host);
         json += ",\"key\":";
@@ -155,7 +177,7 @@ std::vector<IndexNowBatch> indexNowBatches(const IndexNowPages &pages)
         for (std::size_t i = first; i < end; ++i) {
             if (i > first)
                 json += ',';
-            appendJsonString(json, pages.addresses[i]);
+            appendJsonString(json, addresses[i]);
         }
         json += "]}";
         batches.push_back({std::move(json), end - first});

@@ -87,6 +87,13 @@ void LogLines::addFailure(std::string_view engineSection, std::string_view error
     m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
 }
 
+void LogLines::addNothingChanged(std::string_view engineSection, std::string_view summary)
+{
+    m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
+    m_lines.push_back(statusCell("OK", summary));
+    m_lines.emplace_back("<td>nothing changed</td></tr>");
+}
+
 void LogLines::addLeftOut(std::string_view address, std::string_view reason)
 {
     m_lines.push_back(join({"<tr><td>", withCharacterReferences(address), "</td>"}));
@@ -94,12 +101,14 @@ void LogLines::addLeftOut(std::string_view address, std::string_view reason)
     m_lines.push_back(join({"<td>", withCharacterReferences(reason), "</td></tr>"}));
 }
 
-std::string answerSummary(int statusCode, std::size_t addresses)
+std::string answerSummary(int statusCode, std::size_t addresses, const std::optional<PageCounts> &changes)
 {
+    const std::string pages = changes ? changeSummary(*changes) : std::string();
     if (statusCode == 0)
-        return {};
-    return "HTTP " + std::to_string(statusCode) + ", " + std::to_string(addresses)
+        return pages;
+    std::string summary = "HTTP " + std::to_string(statusCode) + ", " + std::to_string(addresses)
         + (addresses == 1 ? " address" : " addresses");
+    return pages.empty() ? summary : summary + ": " + pages;
 }
 
 void LogLines::addFooter(std::string_view productPage)

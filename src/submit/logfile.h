@@ -1,9 +1,12 @@
 #pragma once
 
+#include "submit/pagechanges.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,8 @@ public:
     void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary = {});
     // The error text shows as plain text: its markup characters become character references.
     void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary = {});
+    // An engine that was sent nothing, since nothing changed since it took the pages.
+    void addNothingChanged(std::string_view engineSection, std::string_view summary);
     // An address of the site's pages that was not submitted, and why.
     void addLeftOut(std::string_view address, std::string_view reason);
     void addFooter(std::string_view productPage);
@@ -34,8 +39,10 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// What an engine answered, for the log: "HTTP 200, 1 address"; empty when no reply came.
-std::string answerSummary(int statusCode, std::size_t addresses);
+// What an engine answered, for the log: "HTTP 200, 1 address", and when only changed pages
+// were to be sent, how the pages stood: "HTTP 200, 3 addresses: 2 new, 1 updated, 40 unchanged",
+// or "40 unchanged" alone when nothing was sent; empty when no reply came.
+std::string answerSummary(int statusCode, std::size_t addresses, const std::optional<PageCounts> &changes = {});
 
 // The date in the short format of the user's locale, a blank and the time with seconds,
 // the time left out at exactly midnight.

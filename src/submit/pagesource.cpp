@@ -55,6 +55,8 @@ void addLocations(PageList &pages, const std::string &from, PageListContent &con
 {
     pages.addresses.insert(pages.addresses.end(), std::make_move_iterator(content.locations.begin()),
                            std::make_move_iterator(content.locations.end()));
+    pages.lastModified.insert(pages.lastModified.end(), std::make_move_iterator(content.lastModified.begin()),
+                              std::make_move_iterator(content.lastModified.end()));
     if (content.beyondLimit > 0)
         pages.leftOut.push_back({from,
                                  std::to_string(content.beyondLimit) + " addresses after the first "

@@ -20,6 +20,7 @@ struct LeftOutAddress {
 // The pages a page source lists, in its order, and what it lists that cannot be read.
 struct PageList {
     std::vector<std::string> addresses;
+    std::vector<std::string> lastModified; // beside each address: its <lastmod>, empty when none
     std::vector<LeftOutAddress> leftOut;
 };
 

@@ -107,6 +107,9 @@ SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &e
         case SiteField::Kind::Description:
             site.*field.text = readLines(ini, field);
             break;
+        case SiteField::Kind::OptionalFlag:
+            site.*field.flag = ini.readInteger(field.section, field.key, 0) != 0;
+            break;
         }
     }
     for (std::size_t position = 0; position < enginesWithChoice(engineCaptions); ++position) {
@@ -138,6 +141,10 @@ void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vec
             break;
         case SiteField::Kind::Description:
             addLines(entries, field, site.*field.text);
+            break;
+        case SiteField::Kind::OptionalFlag:
+            if (site.*field.flag || file.valueExists(section, key))
+                entries.push_back({section, key, site.*field.flag ? "1" : "0"});
             break;
         }
     }

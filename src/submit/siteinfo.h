@@ -27,6 +27,8 @@ struct SiteInfo {
     std::string indexNowKeyLocation;
     // A sitemap, sitemap index or text list of the site's pages: a local file or an address.
     std::string pagesSource;
+    // Whether IndexNow engines get only the pages they have not taken yet, changed or removed.
+    bool changedPagesOnly = false;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -50,10 +52,11 @@ struct SiteInfo {
 // One value of the site info and its place in the site file.
 struct SiteField {
     enum class Kind {
-        Text,        // one key
-        Optional,    // one key, written only when it has a value or the file has it already
-        Position,    // one key holding a number
-        Description, // NumOf<key> and the keys <key>0, <key>1, ..., one for each line
+        Text,         // one key
+        Optional,     // one key, written only when it has a value or the file has it already
+        Position,     // one key holding a number
+        Description,  // NumOf<key> and the keys <key>0, <key>1, ..., one for each line
+        OptionalFlag, // one key holding 1 or 0, written only when it is 1 or the file has it already
     };
     Kind kind;
     std::string_view section;
@@ -61,6 +64,7 @@ struct SiteField {
     std::string SiteInfo::*text = nullptr; // Text and Description
     int SiteInfo::*position = nullptr;     // Position
     std::string_view placeholder = {};     // the name that stands for the text unchanged
+    bool SiteInfo::*flag = nullptr;        // OptionalFlag
 };
 
 // Every value of the site info, in the order a site file is written.
@@ -84,6 +88,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Text, "Contact", "Phone", &SiteInfo::phone, nullptr, "PHONE"},
     {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
     {SiteField::Kind::Optional, "Pages", "Source", &SiteInfo::pagesSource},
+    {SiteField::Kind::OptionalFlag, "Pages", "ChangedOnly", nullptr, nullptr, {}, &SiteInfo::changedPagesOnly},
 };
 
 // A site file and the automatic list whose category engines (captions holding "Category")

@@ -4,6 +4,8 @@
 
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace {
 
 bool isXml(const QByteArray &bytes)
@@ -25,14 +27,16 @@ PageListContent readTextList(const QByteArray &bytes)
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView line = (end < 0 ? rest : rest.first(end)).trimmed();
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (!line.isEmpty() && !line.startsWith('#'))
+        if (!line.isEmpty() && !line.startsWith('#')) {
             content.locations.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
+            content.lastModified.emplace_back();
+        }
     }
     return content;
 }
 
-// The <loc> of each <url> of a sitemap or each <sitemap> of an index, whatever namespace
-// prefix the file gives them.
+// The <loc> and <lastmod> of each <url> of a sitemap or each <sitemap> of an index, whatever
+// namespace prefix the file gives them and in either order.
 PageListContent readSitemapXml(const QByteArray &bytes)
 {
     QXmlStreamReader xml(bytes);
@@ -51,22 +55,31 @@ PageListContent readSitemapXml(const QByteArray &bytes)
     }
     int depth = 1;
     bool inEntry = false;
+    std::optional<QString> location;
+    QString lastModified;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
             if (depth == 2 && xml.name() == entry) {
                 inEntry = true;
-            } else if (depth == 3 && inEntry && xml.name() == u"loc") {
-                const QString location = xml.readElementText().trimmed();
+                location.reset();
+                lastModified.clear();
+            } else if (depth == 3 && inEntry && (xml.name() == u"loc" || xml.name() == u"lastmod")) {
+                QString &value = xml.name() == u"loc" ? location.emplace() : lastModified;
+                value = xml.readElementText().trimmed();
                 --depth;
-                if (content.locations.size() < kSitemapAddressLimit)
-                    content.locations.push_back(location.toStdString());
-                else
-                    ++content.beyondLimit;
             }
             break;
         case QXmlStreamReader::EndElement:
+            if (depth == 2 && inEntry && location) {
+                if (content.locations.size() < kSitemapAddressLimit) {
+                    content.locations.push_back(location->toStdString());
+                    content.lastModified.push_back(lastModified.toStdString());
+                } else {
+                    ++content.beyondLimit;
+                }
+            }
             if (depth == 2)
                 inEntry = false;
             --depth;

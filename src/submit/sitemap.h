@@ -18,7 +18,8 @@ struct PageListContent {
 
     Kind kind = Kind::TextList;
     std::vector<std::string> locations;
-    std::size_t beyondLimit = 0; // locations of a sitemap after the first kSitemapAddressLimit
+    std::vector<std::string> lastModified; // beside each location: its <lastmod>, empty when none
+    std::size_t beyondLimit = 0;           // locations of a sitemap after the first kSitemapAddressLimit
 };
 
 // Reads a page list: gzip is unpacked first; XML is a sitemap or a sitemap index; anything

@@ -109,7 +109,8 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
         return;
     }
     if (site.pagesSource.empty()) {
-        plan.ready = true;
+        plan.selected = selectIndexNowPages(site, {});
+        readRecord(plan);
         return;
     }
     Q_EMIT statusChanged(QStringLiteral("Reading the pages"));
@@ -121,27 +122,27 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
         plan.verdict = error.what();
         return;
     }
-    const IndexNowPages selected = selectIndexNowPages(site, pages.addresses);
-    pages.leftOut.insert(pages.leftOut.end(), selected.leftOut.begin(), selected.leftOut.end());
+    plan.selected = selectIndexNowPages(site, pages.addresses, pages.lastModified);
+    plan.pagesListed = true;
+    pages.leftOut.insert(pages.leftOut.end(), plan.selected.leftOut.begin(), plan.selected.leftOut.end());
     for (const LeftOutAddress &address : pages.leftOut) {
         log.addLeftOut(address.address, address.reason);
         Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
     }
-    plan.batches = indexNowBatches(selected);
-    if (plan.batches.empty()) {
-        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + selected.host;
+    if (plan.selected.addresses.empty()) {
+        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + plan.selected.host;
         return;
     }
-    plan.ready = true;
+    readRecord(plan);
 }
 
-// An IndexNow engine gets the site's pages in batches when it has pages, else its form.
-std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request) const
+// An IndexNow engine gets its pages in batches when the site has a page list, else its form.
+std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request, const PagesToSend &toSend) const
 {
-    if (!request.indexNow || m_indexNow->batches.empty())
+    if (!request.indexNow || !m_indexNow->pagesListed)
         return {request};
     std::vector<EngineRequest> batches;
-    for (const IndexNowBatch &batch : m_indexNow->batches) {
+    for (const IndexNowBatch &batch : indexNowBatches(m_indexNow->selected, toSend.addresses)) {
         EngineRequest &post = batches.emplace_back(request);
         post.method = EngineRequest::Method::Post;
         post.url = request.action;
@@ -150,6 +151,18 @@ std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &reque
         post.addresses = batch.addresses;
     }
     return batches;
+}
+
+void SubmissionRun::readRecord(IndexNowPlan &plan) const
+{
+    plan.recordFile = m_files.recordFile(plan.selected.host);
+    try {
+        plan.record = SubmissionRecord::read(plan.recordFile);
+    } catch (const RecordError &error) {
+        plan.verdict = error.what();
+        return;
+    }
+    plan.ready = true;
 }
 
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
@@ -165,32 +178,56 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         throw EFCreateError(path);
     if (request.indexNow && !m_indexNow)
         prepareIndexNow(site, log);
+    PagesToSend toSend;
+    if (request.indexNow && m_indexNow->ready) {
+        toSend = pagesToSend(m_indexNow->selected, m_indexNow->record.takenBy(section), site.changedPagesOnly,
+                             m_indexNow->pagesListed);
+        if (site.changedPagesOnly && !m_indexNow->selected.addresses.empty())
+            result.changes = toSend.counts;
+    }
+    const bool nothingChanged = result.changes && toSend.addresses.empty();
     std::string errorText;
     bool success = false;
-    if (request.indexNow && !m_indexNow->ready) {
-        errorText = m_indexNow->verdict;
+    if ((request.indexNow && !m_indexNow->ready) || nothingChanged) {
+        // No reply of an earlier run stays to be taken for this one's.
+        errorText = request.indexNow && !m_indexNow->ready ? m_indexNow->verdict : std::string();
+        success = nothingChanged;
         QFile unsent(path);
         if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EFCreateError(path);
     } else if (m_dryRun) {
-        for (const EngineRequest &planned : requestsFor(request))
+        for (const EngineRequest &planned : requestsFor(request, toSend))
             Q_EMIT requestPlanned(result.engineSection, planned);
         return;
     } else {
-        success = sendAll(requestsFor(request), path, result, errorText);
+        success = sendAll(requestsFor(request, toSend), path, result, errorText);
+        if (request.indexNow)
+            noteTakenPages(section, toSend, result.addresses);
     }
 
-    const std::string summary = answerSummary(result.code, result.addresses);
-    if (success)
+    const std::string summary = answerSummary(result.code, result.addresses, result.changes);
+    if (nothingChanged)
+        log.addNothingChanged(section, summary);
+    else if (success)
         log.addSuccess(section, text::fromQString(path), summary);
     else
         log.addFailure(section, errorText, summary);
     result.status = success ? QStringLiteral("OK") : QStringLiteral("Failed");
-    result.detail = success ? path : text::toQString(errorText);
-    if (success || QFileInfo(path).size() > 0)
+    result.detail = nothingChanged ? QStringLiteral("nothing changed") : success ? path : text::toQString(errorText);
+    if ((success && !nothingChanged) || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = static_cast<double>(clock.elapsed()) / 1000;
     Q_EMIT engineDone(result);
+}
+
+// What the engine accepted goes into the site's record at once, so that a run that ends
+// early keeps what was taken before it ended.
+void SubmissionRun::noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted)
+{
+    if (accepted == 0 || sent.addresses.empty())
+        return;
+    noteTaken(m_indexNow->record.takenBy(section), sent, accepted, QDateTime::currentMSecsSinceEpoch());
+    m_indexNow->record.write(m_indexNow->recordFile, m_indexNow->selected.host);
 }
 
 // The requests in turn, each reply (a failure's explanation too) added to the response file;

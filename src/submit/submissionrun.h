@@ -5,8 +5,10 @@
 #include "platform/proxysettings.h"
 #include "submit/enginerequest.h"
 #include "submit/indexnowbatch.h"
+#include "submit/pagechanges.h"
 #include "submit/pagesource.h"
 #include "submit/siteinfo.h"
+#include "submit/submissionrecord.h"
 
 #include <QFile>
 #include <QObject>
@@ -39,19 +41,22 @@ public:
 // How an engine's submission ended.
 struct EngineResult {
     QString engineSection;
-    QString status;            // "OK" or "Failed"
-    QString detail;            // the response file of an OK, the error text of a failure
-    QString responseFile;      // the reply kept, empty when nothing was kept
-    int code = 0;              // the HTTP status of the last reply, 0 when none came
-    std::size_t addresses = 0; // how many of the site's addresses the engine took
+    QString status;                    // "OK" or "Failed"
+    QString detail;                    // the response file of an OK, the error text of a failure
+    QString responseFile;              // the reply kept, empty when nothing was kept
+    int code = 0;                      // the HTTP status of the last reply, 0 when none came
+    std::size_t addresses = 0;         // how many of the site's addresses the engine took
+    std::optional<PageCounts> changes; // when only changed pages were to be sent
     double seconds = 0;
 };
 
 // The submission run: each ticked engine of the catalogue that has an action and a method
 // gets its form, its reply is kept as Report/<section>.html, and the log file is written at
 // the end. An IndexNow engine gets nothing until the site's key file answers with the key;
-// when the site has pages, it gets them in batches of JSON in place of its form. The run
-// waits for each request while events keep being dispatched, so Skip and Stop reach it.
+// when the site has pages, it gets them in batches of JSON in place of its form. What each
+// IndexNow engine took is kept in the site's record, from which a run may send only what
+// changed. The run waits for each request while events keep being dispatched, so Skip and
+// Stop reach it.
 class SubmissionRun : public QObject
 {
     Q_OBJECT
@@ -96,13 +101,18 @@ private:
     // What IndexNow engines get in this run, found out before the first of them.
     struct IndexNowPlan {
         bool ready = false;
-        std::string verdict;                // why nothing can be sent, when not ready
-        std::vector<IndexNowBatch> batches; // none without pages
+        std::string verdict;      // why nothing can be sent, when not ready
+        bool pagesListed = false; // the pages come from a page list, in batches
+        IndexNowPages selected;   // the pages, or the site's own address without a list
+        SubmissionRecord record;  // what each engine took before
+        QString recordFile;
     };
 
     void prepareIndexNow(const SiteValues &site, LogLines &log);
-    std::vector<EngineRequest> requestsFor(const EngineRequest &request) const;
+    void readRecord(IndexNowPlan &plan) const;
+    std::vector<EngineRequest> requestsFor(const EngineRequest &request, const PagesToSend &toSend) const;
     void submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site, LogLines &log);
+    void noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted);
     bool sendAll(const std::vector<EngineRequest> &requests, const QString &path, EngineResult &result,
                  std::string &errorText);
     void useProxyFor(const std::string &url);

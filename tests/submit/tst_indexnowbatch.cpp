@@ -111,7 +111,7 @@ void TestIndexNowBatch::exactBody()
     pages.key = "abcdefgh12";
     pages.keyLocation = "https://www.p.example/abcdefgh12.txt";
     pages.addresses = {"https://www.p.example/", "https://www.p.example/say?\"hi\"\\"};
-    const std::vector<IndexNowBatch> batches = indexNowBatches(pages);
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.addresses);
     QCOMPARE(batches.size(), std::size_t(1));
     QCOMPARE(batches[0].addresses, std::size_t(2));
     QCOMPARE(batches[0].body,
@@ -119,7 +119,7 @@ void TestIndexNowBatch::exactBody()
                          "\"keyLocation\":\"https://www.p.example/abcdefgh12.txt\","
                          "\"urlList\":[\"https://www.p.example/\",\"https://www.p.example/say?\\\"hi\\\"\\\\\"]}"));
     pages.addresses.clear();
-    QVERIFY(indexNowBatches(pages).empty());
+    QVERIFY(indexNowBatches(pages, pages.addresses).empty());
 }
 
 void TestIndexNowBatch::batchesOfTenThousand()
@@ -131,7 +131,7 @@ void TestIndexNowBatch::batchesOfTenThousand()
     for (int i = 0; i < 20001; ++i)
         pages.addresses.push_back("https://p.example/" + std::to_string(i));
 
-    const std::vector<IndexNowBatch> batches = indexNowBatches(pages);
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.addresses);
     QCOMPARE(batches.size(), std::size_t(3));
     QStringList firstAndLast;
     qsizetype total = 0;

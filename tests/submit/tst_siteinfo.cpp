@@ -88,6 +88,8 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
     for (const SiteField &field : kSiteFields) {
         if (field.kind == SiteField::Kind::Text || field.kind == SiteField::Kind::Optional)
             site.*field.text = std::string(field.key) + " value";
+        if (field.kind == SiteField::Kind::OptionalFlag)
+            site.*field.flag = true;
     }
     site.description = "first\r\n\r\nthird";
     site.categoryPosition = 2;
@@ -103,6 +105,8 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
     for (const SiteField &field : kSiteFields) {
         if (field.text)
             QCOMPARE(read.*field.text, site.*field.text);
+        else if (field.flag)
+            QCOMPARE(read.*field.flag, site.*field.flag);
         else
             QCOMPARE(read.*field.position, site.*field.position);
     }
@@ -113,24 +117,31 @@ void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere_data()
 {
     QTest::addColumn<QByteArray>("extra"); // what the file holds beyond the keys every site file has
     QTest::addColumn<QByteArray>("pages");
+    QTest::addColumn<bool>("changedOnly");
     QTest::addColumn<QByteArray>("expected"); // what the file then holds beyond them
 
-    QTest::newRow("none: the bytes stay") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("none: the bytes stay") << QByteArray() << QByteArray() << false << QByteArray();
     QTest::newRow("a page source is added")
-        << QByteArray() << QByteArray("sitemap.xml") << QByteArray("[Pages]\r\nSource=sitemap.xml\r\n");
+        << QByteArray() << QByteArray("sitemap.xml") << false << QByteArray("[Pages]\r\nSource=sitemap.xml\r\n");
     QTest::newRow("a page source is emptied, not left behind")
-        << QByteArray("[Pages]\r\nSource=old.xml\r\n") << QByteArray() << QByteArray("[Pages]\r\nSource=\r\n");
+        << QByteArray("[Pages]\r\nSource=old.xml\r\n") << QByteArray() << false << QByteArray("[Pages]\r\nSource=\r\n");
     QTest::newRow("the key location stays")
-        << QByteArray("[Site]\r\nIndexNowKeyLocation=http://S/k/key.txt\r\n") << QByteArray()
+        << QByteArray("[Site]\r\nIndexNowKeyLocation=http://S/k/key.txt\r\n") << QByteArray() << false
         << QByteArray("[Site]\r\nIndexNowKeyLocation=http://S/k/key.txt\r\n");
+    QTest::newRow("changed pages only is added")
+        << QByteArray() << QByteArray() << true << QByteArray("[Pages]\r\nChangedOnly=1\r\n");
+    QTest::newRow("changed pages only, taken back, says so")
+        << QByteArray("[Pages]\r\nChangedOnly=1\r\n") << QByteArray() << false
+        << QByteArray("[Pages]\r\nChangedOnly=0\r\n");
 }
 
-// The page source and the key location appear only in the site files that use them, so
+// The page source, the key location and the changed-only choice appear only in the site files that use them, so
 // that every other file keeps its bytes.
 void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere()
 {
     QFETCH(QByteArray, extra);
     QFETCH(QByteArray, pages);
+    QFETCH(bool, changedOnly);
     QFETCH(QByteArray, expected);
 
     ProgramDir dir;
@@ -144,10 +155,12 @@ void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere()
 
     SiteInfo site = readSiteFile(file, {});
     site.pagesSource = pages.toStdString();
+    site.changedPagesOnly = changedOnly;
     writeSiteFile(file, site, {});
     const QByteArray written = dir.read(QStringLiteral("site.zpx"));
     QCOMPARE(written, common + expected);
     QCOMPARE(readSiteFile(file, {}).pagesSource, pages.toStdString());
+    QCOMPARE(readSiteFile(file, {}).changedPagesOnly, changedOnly);
 }
 
 void TestSiteInfo::longParagraphLosesNoCharacter_data()

@@ -1,0 +1,84 @@
+#include "submit/pagechanges.h"
+
+#include "platform/w3cdatetime.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
+std::string changeSummary(const PageCounts &counts)
+{
+    std::string summary;
+    const std::pair<std::size_t, std::string_view> parts[] = {
+        {counts.fresh, " new"},
+        {counts.updated, " updated"},
+        {counts.removed, " removed"},
+        {counts.unchanged, " unchanged"},
+    };
+    for (const auto &[count, name] : parts) {
+        if (count == 0)
+            continue;
+        if (!summary.empty())
+            summary += ", ";
+        summary += std::to_string(count);
+        summary += name;
+    }
+    return summary;
+}
+
+namespace {
+
+// A page changed since it was taken when its <lastmod> is later than the one it had then, or,
+// when it had none, than the moment it was taken.
+bool changedSince(const TakenAddress &taken, std::optional<std::int64_t> lastModified)
+{
+    return lastModified && *lastModified > taken.lastModified.value_or(taken.taken);
+}
+
+} // namespace
+
+PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, bool pagesListed)
+{
+    PagesToSend toSend;
+    for (std::size_t i = 0; i < pages.addresses.size(); ++i) {
+        const std::optional<std::int64_t> lastModified =
+            i < pages.lastModified.size() ? w3cMilliseconds(pages.lastModified[i]) : std::nullopt;
+        const auto before = taken.find(pages.addresses[i]);
+        bool send = !changedOnly;
+        if (before == taken.end()) {
+            ++toSend.counts.fresh;
+            send = true;
+        } else if (changedSince(before->second, lastModified)) {
+            ++toSend.counts.updated;
+            send = true;
+        } else {
+            ++toSend.counts.unchanged;
+        }
+        if (send) {
+            toSend.addresses.push_back(pages.addresses[i]);
+            toSend.lastModified.push_back(lastModified);
+        }
+    }
+    toSend.firstRemoved = toSend.addresses.size();
+    if (!pagesListed || taken.empty())
+        return toSend;
+    const std::unordered_set<std::string_view> listed(pages.addresses.begin(), pages.addresses.end());
+    for (const auto &[address, when] : taken) {
+        if (!listed.contains(address) && liesInKeyScope(pages.keyLocation, address))
+            toSend.addresses.push_back(address);
+    }
+    std::sort(toSend.addresses.begin() + static_cast<std::ptrdiff_t>(toSend.firstRemoved), toSend.addresses.end());
+    toSend.counts.removed = toSend.addresses.size() - toSend.firstRemoved;
+    toSend.lastModified.resize(toSend.addresses.size());
+    return toSend;
+}
+
+void noteTaken(TakenAddresses &taken, const PagesToSend &sent, std::size_t accepted, std::int64_t now)
+{
+    for (std::size_t i = 0; i < std::min(accepted, sent.addresses.size()); ++i) {
+        if (i < sent.firstRemoved)
+            taken.insert_or_assign(sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
+        else
+            taken.erase(sent.addresses[i]);
+    }
+}

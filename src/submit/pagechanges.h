@@ -1,0 +1,38 @@
+#pragma once
+
+#include "submit/indexnowbatch.h"
+#include "submit/submissionrecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How a site's pages stand against what an engine took before.
+struct PageCounts {
+    std::size_t fresh = 0;     // never taken
+    std::size_t updated = 0;   // their <lastmod> is later than when they were taken
+    std::size_t unchanged = 0; // taken, and not changed since
+    std::size_t removed = 0;   // taken, and no longer among the pages
+};
+
+// "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
+std::string changeSummary(const PageCounts &counts);
+
+// What an engine is to get: the pages to send in the order of the site's pages, each with its
+// <lastmod>, then the addresses that left them.
+struct PagesToSend {
+    std::vector<std::string> addresses;
+    std::vector<std::optional<std::int64_t>> lastModified; // beside each address
+    std::size_t firstRemoved = 0;                          // where the removed addresses begin
+    PageCounts counts;
+};
+
+// Every page, or with changedOnly only those new or updated; and, when the pages come from a
+// page list, the addresses the engine took that have left it (those the key file still
+// covers), to be sent once more so that the engine checks them again.
+PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, bool pagesListed);
+
+// Notes the first `accepted` addresses as taken at `now`, and forgets the removed ones among them.
+void noteTaken(TakenAddresses &taken, const PagesToSend &sent, std::size_t accepted, std::int64_t now);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// When an engine took an address, and the <lastmod> its page had then; both in milliseconds
+// since 1970 UTC.
+struct TakenAddress {
+    std::int64_t taken = 0;
+    std::optional<std::int64_t> lastModified;
+
+    bool operator==(const TakenAddress &) const = default;
+};
+using TakenAddresses = std::unordered_map<std::string, TakenAddress>;
+
+// What each engine took of one site's addresses, kept between runs in a text file of
+// tab-separated lines (engine, address, taken, lastmod; times as YYYY-MM-DDThh:mm:ssZ),
+// after comment lines that start with "#".
+class SubmissionRecord
+{
+public:
+    // The record a file holds; an empty one when there is no file. Throws RecordError naming
+    // the file and the line that cannot be read.
+    static SubmissionRecord read(const QString &fileName);
+    // Replaces the file as a whole: a run that is killed meanwhile leaves the old file or the
+    // new one, never a part. An empty record removes the file. Throws EFCreateError.
+    void write(const QString &fileName, std::string_view host) const;
+
+    // The addresses the engine took; empty when it took none.
+    const TakenAddresses &takenBy(const std::string &engine) const;
+    TakenAddresses &takenBy(const std::string &engine) { return m_engines[engine]; }
+    const std::map<std::string, TakenAddresses> &engines() const { return m_engines; }
+    // Forgets what the engine took, or what every engine took when engine is empty; tells how
+    // many addresses were forgotten.
+    std::size_t forget(const std::string &engine = {});
+
+    bool operator==(const SubmissionRecord &) const = default;
+
+private:
+    std::map<std::string, TakenAddresses> m_engines;
+};
+
+class RecordError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
