@@ -87,31 +87,41 @@ void TestPageSource::parsePageList_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<QByteArray>>("locations");
+    QTest::addColumn<QList<QByteArray>>("lastModified");
 
     const QList<QByteArray> pages{"https://p.example/", "https://p.example/menu?a=1&b=2"};
+    const QList<QByteArray> dated{"2026-12-01", "2026-12-01"};
+    const QList<QByteArray> undated{"", ""};
     QTest::newRow("sitemap") << sitemap({"https://p.example/", "https://p.example/menu?a=1&amp;b=2"})
-                             << int(PageListContent::Kind::Sitemap) << pages;
+                             << int(PageListContent::Kind::Sitemap) << pages << dated;
     QTest::newRow("gzip sitemap") << gzipped(sitemap({"https://p.example/", "https://p.example/menu?a=1&amp;b=2"}))
-                                  << int(PageListContent::Kind::Sitemap) << pages;
+                                  << int(PageListContent::Kind::Sitemap) << pages << dated;
     QTest::newRow("prefixed namespace, loc with blanks around")
         << QByteArray("<s:urlset xmlns:s=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><s:url><s:loc>\n "
                       "https://p.example/ \n</s:loc></s:url></s:urlset>")
-        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"};
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"} << QList<QByteArray>{""};
+    QTest::newRow("lastmod before loc, or none")
+        << QByteArray("<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><url><lastmod> "
+                      "2026-12-02T10:00:00+01:00 </lastmod><loc>https://p.example/a</loc></url><url>"
+                      "<loc>https://p.example/b</loc><changefreq>daily</changefreq></url></urlset>")
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/a", "https://p.example/b"}
+        << QList<QByteArray>{"2026-12-02T10:00:00+01:00", ""};
     QTest::newRow("image loc of another namespace is no page")
         << QByteArray("<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\" "
                       "xmlns:image=\"http://www.google.com/schemas/sitemap-image/1.1\"><url><loc>https://p.example/"
                       "</loc><image:image><image:loc>https://p.example/a.png</image:loc></image:image></url></urlset>")
-        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"};
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"} << QList<QByteArray>{""};
     QTest::newRow("sitemap index") << sitemapIndex({"https://p.example/a.xml", "https://p.example/b.xml.gz"})
                                    << int(PageListContent::Kind::SitemapIndex)
-                                   << QList<QByteArray>{"https://p.example/a.xml", "https://p.example/b.xml.gz"};
+                                   << QList<QByteArray>{"https://p.example/a.xml", "https://p.example/b.xml.gz"}
+                                   << dated;
     QTest::newRow("text list") << QByteArray("\xEF\xBB\xBF# our pages\r\nhttps://p.example/\r\n\r\n  \r\n"
                                              "  https://p.example/menu?a=1&b=2  \r\n#https://p.example/old\r\n")
-                               << int(PageListContent::Kind::TextList) << pages;
+                               << int(PageListContent::Kind::TextList) << pages << undated;
     QTest::newRow("gzip text list") << gzipped("https://p.example/\nhttps://p.example/menu?a=1&b=2")
-                                    << int(PageListContent::Kind::TextList) << pages;
+                                    << int(PageListContent::Kind::TextList) << pages << undated;
     QTest::newRow("empty text list") << QByteArray("\n# nothing yet\n") << int(PageListContent::Kind::TextList)
-                                     << QList<QByteArray>{};
+                                     << QList<QByteArray>{} << QList<QByteArray>{};
 }
 
 void TestPageSource::parsePageList()
@@ -119,10 +129,12 @@ void TestPageSource::parsePageList()
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
     QFETCH(QList<QByteArray>, locations);
+    QFETCH(QList<QByteArray>, lastModified);
 
     const PageListContent content = ::parsePageList(bytes);
     QCOMPARE(int(content.kind), kind);
     QCOMPARE(content.locations, strings(locations));
+    QCOMPARE(content.lastModified, strings(lastModified));
     QCOMPARE(content.beyondLimit, std::size_t(0));
 }
 
@@ -164,6 +176,7 @@ void TestPageSource::sitemapLimitIsNamed()
     const std::string source = dir.filePath(QStringLiteral("sitemap.xml")).toStdString();
     const PageList pages = readPages(source, {});
     QCOMPARE(pages.addresses.size(), std::size_t(50000));
+    QCOMPARE(pages.lastModified.size(), pages.addresses.size());
     QCOMPARE(pages.addresses.back(), std::string("https://p.example/49999"));
     QCOMPARE(pages.leftOut.size(), std::size_t(1));
     QCOMPARE(pages.leftOut[0].address, source);

@@ -1,0 +1,145 @@
+#include "platform/w3cdatetime.h"
+#include "submit/pagechanges.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr std::int64_t kDec1 = 1796083200000; // 2026-12-01T00:00:00Z
+constexpr std::int64_t kDay = 86400000;
+
+// "address|lastmod" for each page, the key file at the root of p.example.
+IndexNowPages pagesOf(const QByteArrayList &pages)
+{
+    IndexNowPages selected;
+    selected.host = "p.example";
+    selected.key = "k";
+    selected.keyLocation = "https://p.example/k.txt";
+    for (const QByteArray &page : pages) {
+        const QByteArrayList fields = page.split('|');
+        selected.addresses.push_back(fields[0].toStdString());
+        selected.lastModified.push_back(fields[1].toStdString());
+    }
+    return selected;
+}
+
+// "address|days after Dec 1 taken|days after Dec 1 of its lastmod, or nothing".
+TakenAddresses takenOf(const QByteArrayList &entries)
+{
+    TakenAddresses taken;
+    for (const QByteArray &entry : entries) {
+        const QByteArrayList fields = entry.split('|');
+        TakenAddress when{kDec1 + fields[1].toLongLong() * kDay, std::nullopt};
+        if (!fields[2].isEmpty())
+            when.lastModified = kDec1 + fields[2].toLongLong() * kDay;
+        taken.emplace(fields[0].toStdString(), when);
+    }
+    return taken;
+}
+
+QByteArrayList listOf(const std::vector<std::string> &addresses)
+{
+    QByteArrayList list;
+    for (const std::string &address : addresses)
+        list.append(QByteArray::fromStdString(address));
+    return list;
+}
+
+} // namespace
+
+// Which of a site's pages an engine gets when only what changed is sent.
+class TestPageChanges : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesToSend_data();
+    void pagesToSend();
+    void acceptedPagesAreNoted();
+};
+
+void TestPageChanges::pagesToSend_data()
+{
+    QTest::addColumn<QByteArrayList>("pages");
+    QTest::addColumn<QByteArrayList>("taken");
+    QTest::addColumn<bool>("changedOnly");
+    QTest::addColumn<bool>("listed"); // the pages come from a page list
+    QTest::addColumn<QByteArrayList>("sent");
+    QTest::addColumn<QByteArray>("summary");
+
+    const QByteArrayList pages{"https://p.example/|2026-12-01", "https://p.example/a|2026-12-03",
+                               "https://p.example/b|"};
+    QTest::newRow("first run: all new") << pages << QByteArrayList{} << true << true
+                                        << QByteArrayList{"https://p.example/", "https://p.example/a",
+                                                          "https://p.example/b"}
+                                        << QByteArray("3 new");
+    QTest::newRow("taken as they are: nothing")
+        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/a|5|2", "https://p.example/b|5|"}
+        << true << true << QByteArrayList{} << QByteArray("3 unchanged");
+    QTest::newRow("a later lastmod than when taken: updated")
+        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/a|5|1", "https://p.example/b|5|"}
+        << true << true << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged");
+    QTest::newRow("taken without lastmod: compared with when it was taken")
+        << pages << QByteArrayList{"https://p.example/|0|", "https://p.example/a|1|", "https://p.example/b|0|"} << true
+        << true << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged");
+    QTest::newRow("a lastmod that is no date counts as none")
+        << QByteArrayList{"https://p.example/|someday"} << QByteArrayList{"https://p.example/|0|"} << true << true
+        << QByteArrayList{} << QByteArray("1 unchanged");
+    QTest::newRow("removed pages go once more, in order, the key's host only")
+        << pages
+        << QByteArrayList{"https://p.example/|0|0", "https://p.example/z|0|", "https://p.example/old|0|",
+                          "https://other.example/x|0|"}
+        << true << true
+        << QByteArrayList{"https://p.example/a", "https://p.example/b", "https://p.example/old", "https://p.example/z"}
+        << QByteArray("2 new, 2 removed, 1 unchanged");
+    QTest::newRow("without a page list nothing is removed")
+        << QByteArrayList{"https://p.example/|"} << QByteArrayList{"https://p.example/|0|", "https://p.example/old|0|"}
+        << true << false << QByteArrayList{} << QByteArray("1 unchanged");
+    QTest::newRow("every page when not only changed ones")
+        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/gone|0|"} << false << true
+        << QByteArrayList{"https://p.example/", "https://p.example/a", "https://p.example/b", "https://p.example/gone"}
+        << QByteArray("2 new, 1 removed, 1 unchanged");
+}
+
+void TestPageChanges::pagesToSend()
+{
+    QFETCH(QByteArrayList, pages);
+    QFETCH(QByteArrayList, taken);
+    QFETCH(bool, changedOnly);
+    QFETCH(bool, listed);
+    QFETCH(QByteArrayList, sent);
+    QFETCH(QByteArray, summary);
+
+    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken), changedOnly, listed);
+    QCOMPARE(listOf(toSend.addresses), sent);
+    QCOMPARE(toSend.lastModified.size(), toSend.addresses.size());
+    QCOMPARE(QByteArray::fromStdString(changeSummary(toSend.counts)), summary);
+}
+
+// What the engine accepted is noted with its lastmod; a removed page it took is forgotten;
+// what it did not accept stays as it was.
+void TestPageChanges::acceptedPagesAreNoted()
+{
+    const IndexNowPages pages =
+        pagesOf({"https://p.example/|2026-12-01", "https://p.example/a|", "https://p.example/b|"});
+    TakenAddresses taken = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
+    const PagesToSend toSend = ::pagesToSend(pages, taken, true, true);
+    QCOMPARE(listOf(toSend.addresses),
+             QByteArrayList({"https://p.example/", "https://p.example/a", "https://p.example/old"}));
+    const std::int64_t now = kDec1 + 9 * kDay;
+
+    TakenAddresses partly = taken;
+    noteTaken(partly, toSend, 1, now);
+    QCOMPARE(partly.at("https://p.example/"), (TakenAddress{now, kDec1}));
+    QVERIFY(!partly.contains("https://p.example/a"));
+    QVERIFY(partly.contains("https://p.example/old"));
+
+    noteTaken(taken, toSend, toSend.addresses.size(), now);
+    QCOMPARE(taken.at("https://p.example/a"), (TakenAddress{now, std::nullopt}));
+    QCOMPARE(taken.at("https://p.example/b"), (TakenAddress{kDec1, std::nullopt}));
+    QVERIFY(!taken.contains("https://p.example/old"));
+    QCOMPARE(taken.size(), std::size_t(3));
+}
+
+QTEST_APPLESS_MAIN(TestPageChanges)
+#include "tst_pagechanges.moc"

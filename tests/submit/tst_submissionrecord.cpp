@@ -1,0 +1,130 @@
+#include "platform/errors.h"
+#include "programdir.h"
+#include "submit/submissionrecord.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+
+// The record of what each engine took of a site's pages, as a file.
+class TestSubmissionRecord : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writtenAndReadBack();
+    void damagedLinesAreNamed_data();
+    void damagedLinesAreNamed();
+    void forgetOneEngineOrAll();
+    void killDuringWriteLeavesAWholeRecord();
+};
+
+void TestSubmissionRecord::writtenAndReadBack()
+{
+    SubmissionRecord record;
+    record.takenBy("IndexNow")["https://p.example/"] = {1796083200000, std::nullopt};
+    record.takenBy("IndexNow")["https://p.example/menu"] = {1796083200250, 1796000000000};
+    record.takenBy("Bing")["https://p.example/"] = {1796083201000, std::nullopt};
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
+    record.write(file, "p.example");
+
+    QCOMPARE(SubmissionRecord::read(file), record);
+    // A person or a tool reads it as lines of tab-separated fields, in order.
+    const QByteArray text = dir.read(QStringLiteral("Submitted/p.example.tsv"));
+    QVERIFY(text.startsWith("# What each engine took of the pages of p.example"));
+    QVERIFY2(text.endsWith("Bing\thttps://p.example/\t2026-12-01T00:00:01Z\t\n"
+                           "IndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\t\n"
+                           "IndexNow\thttps://p.example/menu\t2026-12-01T00:00:00.250Z\t2026-11-30T00:53:20Z\n"),
+             text.constData());
+
+    // No file is an empty record; an empty record leaves no file.
+    QCOMPARE(SubmissionRecord::read(dir.filePath(QStringLiteral("none.tsv"))), SubmissionRecord());
+    SubmissionRecord().write(file, "p.example");
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestSubmissionRecord::damagedLinesAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("three fields") << QByteArray("# a\nIndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\n") << 2;
+    QTest::newRow("five fields") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\t\tx\n") << 1;
+    QTest::newRow("no time") << QByteArray("\nIndexNow\thttps://p.example/\t\t\n") << 2;
+    QTest::newRow("lastmod that is no time") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\tsoon\r\n") << 1;
+    QTest::newRow("no engine") << QByteArray("\thttps://p.example/\t2026-12-01\t\n") << 1;
+}
+
+// A record a person edited wrongly is not overwritten nor half read: the line is named.
+void TestSubmissionRecord::damagedLinesAreNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+
+    ProgramDir dir;
+    dir.write(QStringLiteral("p.example.tsv"), content);
+    try {
+        SubmissionRecord::read(dir.filePath(QStringLiteral("p.example.tsv")));
+        QFAIL("read without an error");
+    } catch (const RecordError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(QStringLiteral("p.example.tsv cannot be read: line %1 ").arg(line)),
+                 qPrintable(message));
+    }
+    QCOMPARE(dir.read(QStringLiteral("p.example.tsv")), content);
+}
+
+void TestSubmissionRecord::forgetOneEngineOrAll()
+{
+    SubmissionRecord record;
+    record.takenBy("IndexNow")["https://p.example/"] = {1, std::nullopt};
+    record.takenBy("IndexNow")["https://p.example/a"] = {1, std::nullopt};
+    record.takenBy("Bing")["https://p.example/"] = {1, std::nullopt};
+
+    QCOMPARE(record.forget("Yandex"), std::size_t(0));
+    QCOMPARE(record.forget("IndexNow"), std::size_t(2));
+    QVERIFY(record.takenBy("IndexNow").empty());
+    QCOMPARE(record.takenBy("Bing").size(), std::size_t(1));
+    QCOMPARE(record.forget(), std::size_t(1));
+    QVERIFY(record.engines().empty());
+}
+
+// A writer killed at any moment leaves the record as one of its rounds wrote it whole.
+void TestSubmissionRecord::killDuringWriteLeavesAWholeRecord()
+{
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
+    constexpr int addresses = 100000;
+    std::set<std::int64_t> roundsSeen;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        QProcess writer;
+        QElapsedTimer firstRound;
+        firstRound.start();
+        writer.start(QStringLiteral(ZENTAPORIX_RECORD_WRITER), {file, QString::number(addresses)});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(60000));
+        // Anywhere in the next few rounds, whatever this machine's speed.
+        const auto roundMs = static_cast<int>(std::max<qint64>(firstRound.elapsed(), 2));
+        QTest::qSleep(QRandomGenerator::global()->bounded(roundMs / 2, 3 * roundMs));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+
+        const SubmissionRecord record = SubmissionRecord::read(file);
+        const TakenAddresses &taken = record.takenBy("IndexNow");
+        QCOMPARE(taken.size(), std::size_t(addresses));
+        const std::int64_t round = taken.begin()->second.taken;
+        for (const auto &[address, when] : taken)
+            QCOMPARE(when.taken, round);
+        roundsSeen.insert(round);
+    }
+    // Later rounds were caught too, not only the first whole file.
+    QVERIFY(roundsSeen.size() > 1);
+}
+
+QTEST_GUILESS_MAIN(TestSubmissionRecord)
+#include "tst_submissionrecord.moc"
