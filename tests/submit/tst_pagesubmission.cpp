@@ -38,6 +38,28 @@ ScriptedServer::Reply answer(const QByteArray &head, const QByteArray &body = {}
     return {head + "\r\n\r\n", {body}};
 }
 
+// A sitemap of the server's paths, each "path" or "path|lastmod".
+QByteArray sitemapOf(const ScriptedServer &server, const QByteArrayList &pages)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
+    for (const QByteArray &page : pages) {
+        const QByteArrayList fields = page.split('|');
+        xml += "<url><loc>" + server.url(fields[0]) + "</loc>";
+        if (fields.size() > 1)
+            xml += "<lastmod>" + fields[1] + "</lastmod>";
+        xml += "</url>\n";
+    }
+    return xml + "</urlset>\n";
+}
+
+QByteArrayList urlPathsOf(const QByteArray &request, const ScriptedServer &server)
+{
+    QByteArrayList paths;
+    for (const QJsonValue &url : urlListOf(request))
+        paths << url.toString().toUtf8().mid(server.url("").size());
+    return paths;
+}
+
 // Everything a run reported.
 struct RunRecord {
     QList<EngineResult> results;
@@ -60,6 +82,10 @@ private Q_SLOTS:
     void unreadablePagesFailTheIndexNowEngines();
     void refusedBatchIsRetriedAlone();
     void dryRunSendsNoSubmission();
+    void changedPagesOnly();
+    void failedBatchesAreSentAgain();
+    void siteAddressAloneIsSentOnce();
+    void damagedRecordFailsTheIndexNowEngines();
 
 private:
     RunRecord run(bool dryRun = false);
@@ -211,6 +237,122 @@ void TestPageSubmission::dryRunSendsNoSubmission()
     QCOMPARE(m_server->requests.size(), 1);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Report/LogFile.html"))));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Report/Now.html"))));
+}
+
+// A first run sends every page; a second sends nothing and says so; then a new page, a
+// later lastmod and a page gone from the sitemap are each sent once.
+void TestPageSubmission::changedPagesOnly()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.xml")).toStdString();
+    m_dir->write(QStringLiteral("pages.xml"),
+                 sitemapOf(*m_server, {"/|2026-12-01", "/a|2026-12-01", "/b|2026-12-01", "/c"}));
+    const auto keyAndPost = [this] {
+        m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK", "taken")};
+        m_server->requests.clear();
+    };
+
+    keyAndPost();
+    RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[0].addresses, std::size_t(4));
+    QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/", "/a", "/b", "/c"}));
+    QVERIFY(
+        m_dir->read(QStringLiteral("Report/LogFile.html")).contains("<td>OK (HTTP 200, 4 addresses: 4 new)</td>\r\n"));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    m_server->requests.clear();
+    record = run();
+    const EngineResult &unchanged = record.results[0];
+    QCOMPARE(unchanged.status, QStringLiteral("OK"));
+    QCOMPARE(unchanged.detail, QStringLiteral("nothing changed"));
+    QCOMPARE(unchanged.code, 0);
+    QVERIFY(unchanged.responseFile.isEmpty());
+    QCOMPARE(unchanged.changes.value_or(PageCounts{}).unchanged, std::size_t(4));
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
+    QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
+                .contains("<tr><td>Now</td>\r\n<td>OK (4 unchanged)</td>\r\n<td>nothing changed</td></tr>\r\n"));
+    QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray());
+
+    m_dir->write(QStringLiteral("pages.xml"),
+                 sitemapOf(*m_server, {"/|2026-12-01", "/a|2026-12-01", "/b|2026-12-09T08:00:00Z", "/d"}));
+    keyAndPost();
+    record = run();
+    QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/b", "/d", "/c"}));
+    QCOMPARE(QString::fromStdString(changeSummary(record.results[0].changes.value_or(PageCounts{}))),
+             QStringLiteral("1 new, 1 updated, 1 removed, 2 unchanged"));
+    QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
+                .contains("<td>OK (HTTP 200, 3 addresses: 1 new, 1 updated, 1 removed, 2 unchanged)</td>"));
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    m_server->requests.clear();
+    record = run();
+    QCOMPARE(record.results[0].detail, QStringLiteral("nothing changed"));
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+// What an engine did not take, a whole engine or one batch of it, goes again at the next run.
+void TestPageSubmission::failedBatchesAreSentAgain()
+{
+    m_source.site.changedPagesOnly = true;
+    QByteArray list;
+    for (int i = 0; i < 10001; ++i)
+        list += m_server->url("/page/" + QByteArray::number(i)) + "\n";
+    m_dir->write(QStringLiteral("pages.txt"), list);
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 500 Internal Server Error")};
+    QCOMPARE(run().results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(urlListOf(m_server->requests[1]).size(), 10000);
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK"),
+                         answer("HTTP/1.0 400 Bad Request")};
+    m_server->requests.clear();
+    RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].addresses, std::size_t(10000));
+    QCOMPARE(urlListOf(m_server->requests[1]).size(), 10000);
+    QCOMPARE(urlListOf(m_server->requests[2]).size(), 2);
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+    m_server->requests.clear();
+    record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/page/9999", "/page/10000"}));
+}
+
+// Without a page list the engine gets its form with the site's address, once.
+void TestPageSubmission::siteAddressAloneIsSentOnce()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource.clear();
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+    QCOMPARE(run().results[0].addresses, std::size_t(1));
+    QVERIFY(m_server->requests[1].startsWith("GET /indexnow?url="));
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    m_server->requests.clear();
+    QCOMPARE(run().results[0].detail, QStringLiteral("nothing changed"));
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
+}
+
+// A record a person damaged is named and kept; the IndexNow engines wait until it is mended.
+void TestPageSubmission::damagedRecordFailsTheIndexNowEngines()
+{
+    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/a"));
+    const QByteArray damaged = "Now\t" + m_server->url("/a") + "\tyesterday\t\n";
+    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), damaged);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+
+    const RunRecord record = run();
+    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QVERIFY2(record.results[0].detail.contains(QStringLiteral("127.0.0.1.tsv cannot be read: line 1 ")),
+             qPrintable(record.results[0].detail));
+    QCOMPARE(record.results[1].status, QStringLiteral("OK"));
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), damaged);
 }
 
 QTEST_GUILESS_MAIN(TestPageSubmission)
