@@ -36,6 +36,10 @@ const QCommandLineOption kPagesOption(QStringLiteral("pages"),
 const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object per line."));
 const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"),
                                        QStringLiteral("Check the key and tell what would be sent; send nothing."));
+const QCommandLineOption kChangedOption(QStringLiteral("changed"),
+                                        QStringLiteral("Send IndexNow engines new, updated and removed pages only."));
+const QCommandLineOption kForgetOption(QStringLiteral("forget"),
+                                       QStringLiteral("Forget which pages the engines took for the site."));
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
                                      QStringLiteral("Show this help and end."));
 const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -73,7 +77,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 {
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                       kJsonOption, kDryRunOption, kHelpOption, kVersionOption});
+                       kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
@@ -88,12 +92,19 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         return parsed;
     }
     parsed.options.submit = parser.isSet(kSubmitOption);
+    parsed.options.forget = parser.isSet(kForgetOption);
     for (const QCommandLineOption &option :
-         {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption}) {
-        if (parser.isSet(option) && !parsed.options.submit) {
+         {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption, kChangedOption}) {
+        // --engine also names the engines whose record is forgotten.
+        const bool withForget = parsed.options.forget && option.names() == kEngineOption.names();
+        if (parser.isSet(option) && !parsed.options.submit && !withForget) {
             parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
             return parsed;
         }
+    }
+    if (parsed.options.forget && parser.isSet(kDryRunOption)) {
+        parsed.error = QStringLiteral("--forget changes the record, which --dry-run does not do");
+        return parsed;
     }
     if (parser.isSet(kTimeoutOption)) {
         bool isNumber = false;
@@ -115,6 +126,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     }
     parsed.options.json = parser.isSet(kJsonOption);
     parsed.options.dryRun = parser.isSet(kDryRunOption);
+    parsed.options.changedOnly = parser.isSet(kChangedOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
@@ -142,15 +154,17 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const QString &
 bool wantsWindow(const QStringList &arguments)
 {
     const ParsedCommandLine parsed = parseArguments(arguments);
-    return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit;
+    return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
+        && !parsed.options.forget;
 }
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zentaporix [--dir DIR] [--submit [OPTIONS]] [SITEFILE]\n"
+    return QStringLiteral("Usage: zentaporix [--dir DIR] [--forget] [--submit [OPTIONS]] [SITEFILE]\n"
                           "Submits a web site to many search engines in one run.\n"
                           "\n"
-                          "Without --submit the window opens, with SITEFILE loaded when it is given.\n"
+                          "Without --submit or --forget the window opens, with SITEFILE loaded when it\n"
+                          "is given.\n"
                           "\n"
                           "Options:\n"
                           "  --dir DIR            Use DIR as the program directory (the catalogue, the\n"
@@ -163,11 +177,18 @@ QString usageText()
                           "  --proxy HOST:PORT    With --submit: send through this proxy. Without it, the\n"
                           "                       proxy set in the window is used, else https_proxy,\n"
                           "                       http_proxy and no_proxy from the environment.\n"
-                          "  --engine SECTION     With --submit: submit to this engine only; may be given\n"
-                          "                       more than once.\n"
+                          "  --engine SECTION     With --submit: submit to this engine only; with --forget:\n"
+                          "                       forget what this engine took only. May be given more\n"
+                          "                       than once.\n"
                           "  --pages FILE|URL     With --submit: the sitemap, sitemap index or text list of\n"
                           "                       the pages that IndexNow engines get, in place of the\n"
                           "                       site file's.\n"
+                          "  --changed            With --submit: send IndexNow engines only the pages they\n"
+                          "                       have not taken yet, those whose <lastmod> is later than\n"
+                          "                       when they took them, and those gone from the sitemap.\n"
+                          "  --forget             Forget which pages the engines took for the site (kept in\n"
+                          "                       Submitted/<host>.tsv), so that the next run sends them\n"
+                          "                       all; with --submit, before the run.\n"
                           "  --json               With --submit: print one JSON object per line: one per\n"
                           "                       engine, one per address left out, one at the end.\n"
                           "  --dry-run            With --submit: check the IndexNow key file and print what\n"

@@ -8,12 +8,15 @@ struct StartOptions {
     bool submit = false; // run the submission without a window
     QString siteFile;    // the site info to submit, or to show in the window; empty: the default site file
     // With submit:
-    int timeoutSeconds = 60; // a request without progress for this long fails; 0: no limit
-    QString proxy;           // HOST:PORT, in place of the stored proxy; empty: none given
-    QStringList engines;     // the engine sections to submit to; empty: every engine
-    QString pages;           // the page source in place of the site file's: an address or an absolute path
-    bool json = false;       // print JSON lines
-    bool dryRun = false;     // check the key and tell what would be sent, sending no submission
+    int timeoutSeconds = 60;  // a request without progress for this long fails; 0: no limit
+    QString proxy;            // HOST:PORT, in place of the stored proxy; empty: none given
+    QStringList engines;      // the engine sections to submit to; empty: every engine
+    QString pages;            // the page source in place of the site file's: an address or an absolute path
+    bool json = false;        // print JSON lines
+    bool dryRun = false;      // check the key and tell what would be sent, sending no submission
+    bool changedOnly = false; // send IndexNow engines only the pages they have not taken as they are
+    // Forget what the engines (all, or those of `engines`) took for the site; with submit, before the run.
+    bool forget = false;
 };
 
 struct ParsedCommandLine {
@@ -25,9 +28,9 @@ struct ParsedCommandLine {
     QStringList notices; // what the user should know about the program directory
 };
 
-// zentaporix [--dir DIR] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
-// [--pages FILE|URL] [--json] [--dry-run]] [SITEFILE] | --help | --version, read without looking at the file system:
-// the program directory stays empty.
+// zentaporix [--dir DIR] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
+// [--pages FILE|URL] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read without looking at
+// the file system: the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 
 // The same, with the program directory: DIR, else the executable's directory, else, for an

@@ -30,7 +30,7 @@ public:
     void engineDone(const EngineResult &result) override
     {
         QString line = printable(result.engineSection) + u'\t' + result.status + u'\t' + printable(result.detail);
-        if (const std::string summary = answerSummary(result.code, result.addresses); !summary.empty())
+        if (const std::string summary = answerSummary(result.code, result.addresses, result.changes); !summary.empty())
             line += u'\t' + text::toQString(summary);
         printLine(line);
     }
@@ -72,13 +72,20 @@ class JsonOutput : public RunOutput
 public:
     void engineDone(const EngineResult &result) override
     {
-        print({{QStringLiteral("engine"), result.engineSection},
-               {QStringLiteral("status"), result.status},
-               {QStringLiteral("code"), result.code},
-               {QStringLiteral("detail"), result.detail},
-               {QStringLiteral("file"), result.responseFile.isEmpty() ? QJsonValue() : result.responseFile},
-               {QStringLiteral("urls"), static_cast<qint64>(result.addresses)},
-               {QStringLiteral("seconds"), std::round(result.seconds * 1000) / 1000}});
+        QJsonObject line{{QStringLiteral("engine"), result.engineSection},
+                         {QStringLiteral("status"), result.status},
+                         {QStringLiteral("code"), result.code},
+                         {QStringLiteral("detail"), result.detail},
+                         {QStringLiteral("file"), result.responseFile.isEmpty() ? QJsonValue() : result.responseFile},
+                         {QStringLiteral("urls"), static_cast<qint64>(result.addresses)},
+                         {QStringLiteral("seconds"), std::round(result.seconds * 1000) / 1000}};
+        if (const auto &changes = result.changes) {
+            line.insert(QStringLiteral("new"), static_cast<qint64>(changes->fresh));
+            line.insert(QStringLiteral("updated"), static_cast<qint64>(changes->updated));
+            line.insert(QStringLiteral("removed"), static_cast<qint64>(changes->removed));
+            line.insert(QStringLiteral("unchanged"), static_cast<qint64>(changes->unchanged));
+        }
+        print(line);
     }
 
     void addressLeftOut(const QString &address, const QString &reason) override

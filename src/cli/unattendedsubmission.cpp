@@ -9,7 +9,9 @@
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
+#include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
+#include "submit/submissionrecord.h"
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,7 @@ public:
             != m_chosen.cend();
     }
     SiteValues siteValues() const override { return m_values; }
+    void sendChangedPagesOnly() { m_values.changedPagesOnly = true; }
 
 private:
     const std::vector<std::string> m_engines;
@@ -102,6 +105,35 @@ void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
     });
 }
 
+// Forgets what the engines named, or all of them, took for the site, and says how much.
+int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const QStringList &engines)
+{
+    const std::string host = keyHost(site);
+    if (host.empty()) {
+        printError(QStringLiteral("the site has no URL, so no record of taken pages belongs to it"));
+        return 2;
+    }
+    const QString recordFile = files.recordFile(host);
+    try {
+        SubmissionRecord record = SubmissionRecord::read(recordFile);
+        std::size_t forgotten = 0;
+        if (engines.isEmpty())
+            forgotten = record.forget();
+        for (const QString &engine : engines)
+            forgotten += record.forget(text::fromQString(engine));
+        record.write(recordFile, host);
+        printLine(QStringLiteral("Forgot %1 %2 that %3 took for %4")
+                      .arg(forgotten)
+                      .arg(forgotten == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
+                           engines.isEmpty() ? QStringLiteral("the engines") : printable(engines.join(u", ")),
+                           text::toQString(host)));
+    } catch (const std::exception &error) {
+        printError(QString::fromUtf8(error.what()));
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runUnattendedSubmission(const StartOptions &options)
@@ -114,12 +146,19 @@ int runUnattendedSubmission(const StartOptions &options)
             return 2;
         }
     }
-    const SiteFileSource source(files, siteFile, options.engines, options.pages);
-    if (const auto unknown = source.unknownSection()) {
+    SiteFileSource source(files, siteFile, options.engines, options.pages);
+    if (const auto unknown = source.unknownSection(); unknown && options.submit) {
         printError(
             QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), text::toQString(*unknown)));
         return 2;
     }
+    if (options.forget) {
+        const int status = forgetTakenPages(files, source.siteValues(), options.engines);
+        if (status != 0 || !options.submit)
+            return status;
+    }
+    if (options.changedOnly)
+        source.sendChangedPagesOnly();
 
     SubmissionRun run(files);
     run.http().setTimeout(std::chrono::seconds(options.timeoutSeconds));

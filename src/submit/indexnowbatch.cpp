@@ -149,6 +149,11 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
     return selected;
 }
 
+std::string keyHost(const SiteInfo &site)
+{
+    return scopeOf(keyFileAddress(site)).host;
+}
+
 bool liesInKeyScope(const std::string &keyLocation, const std::string &address)
 {
     return problemOf(address, scopeOf(keyLocation)).empty();

@@ -27,6 +27,10 @@ struct IndexNowPages {
 IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::string> &pages,
                                   const std::vector<std::string> &lastModified = {});
 
+// The host whose pages IndexNow engines take for the site, the key file's: lower case, in its
+// ASCII form; empty when the site has no address.
+std::string keyHost(const SiteInfo &site);
+
 // Whether IndexNow engines may take the address (in its ASCII form) for a key file there.
 bool liesInKeyScope(const std::string &keyLocation, const std::string &address);
 

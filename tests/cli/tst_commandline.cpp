@@ -115,6 +115,7 @@ void TestCommandLine::needsADisplayOnlyForTheWindow_data()
     QTest::newRow("-v") << QStringList{exe, QStringLiteral("-v")} << false;
     QTest::newRow("unknown option") << QStringList{exe, QStringLiteral("--bogus")} << false;
     QTest::newRow("a site file") << QStringList{exe, QStringLiteral("site.zpx")} << true;
+    QTest::newRow("--forget") << QStringList{exe, QStringLiteral("--forget"), QStringLiteral("site.zpx")} << false;
 }
 
 void TestCommandLine::needsADisplayOnlyForTheWindow()
@@ -143,6 +144,11 @@ void TestCommandLine::runsWithoutADisplay_data()
                                                 << QString() << QStringLiteral("--timeout goes with --submit");
     QTest::newRow("--dry-run without --submit")
         << QStringList{QStringLiteral("--dry-run")} << 2 << QString() << QStringLiteral("--dry-run goes with --submit");
+    QTest::newRow("--changed without --submit")
+        << QStringList{QStringLiteral("--changed")} << 2 << QString() << QStringLiteral("--changed goes with --submit");
+    QTest::newRow("--forget of a site without an address")
+        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--forget")} << 2 << QString()
+        << QStringLiteral("the site has no URL, so no record of taken pages belongs to it");
     QTest::newRow("--pages without a source")
         << QStringList{QStringLiteral("--submit"), QStringLiteral("--pages"), QStringLiteral(" ")} << 2 << QString()
         << QStringLiteral("--pages needs a file or an address");

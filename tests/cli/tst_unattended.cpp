@@ -37,9 +37,9 @@ struct Finished {
 
 // Runs the program as the scheduler would (no runtime directory, no proxy but the ones
 // given), while this process's event loop keeps serving.
-Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
-                   const std::function<void(QProcess &)> &whileRunning = {},
-                   const QList<QPair<QString, QString>> &variables = {})
+Finished runProgram(const ProgramDir &dir, const QStringList &arguments,
+                    const std::function<void(QProcess &)> &whileRunning = {},
+                    const QList<QPair<QString, QString>> &variables = {})
 {
     QProcess program;
     // The program reads the proxy settings of a user of its own, not of the one testing.
@@ -51,8 +51,7 @@ Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
         environment.insert(name, value);
     program.setProcessEnvironment(environment);
     QSignalSpy finished(&program, &QProcess::finished);
-    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
-                  QStringList{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")} + arguments);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), QStringList{QStringLiteral("--dir"), dir.path()} + arguments);
     if (whileRunning)
         whileRunning(program);
     if (!finished.wait(60000))
@@ -62,6 +61,13 @@ Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
     result.lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     result.errors = program.readAllStandardError();
     return result;
+}
+
+Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
+                   const std::function<void(QProcess &)> &whileRunning = {},
+                   const QList<QPair<QString, QString>> &variables = {})
+{
+    return runProgram(dir, QStringList{QStringLiteral("--submit")} + arguments, whileRunning, variables);
 }
 
 } // namespace
@@ -86,6 +92,7 @@ private Q_SLOTS:
     void siteInEveryLanguage();
     void keyCheckComesFirst();
     void pagesAsJsonLines();
+    void changedPagesAndForget();
     void dryRunSendsNoSubmission_data();
     void dryRunSendsNoSubmission();
     void proxies_data();
@@ -372,6 +379,58 @@ void TestUnattended::pagesAsJsonLines()
                  .object()
                  .value(QStringLiteral("urlList")),
              (QJsonArray{QString::fromLatin1(server.url("/")), QString::fromLatin1(server.url("/menu"))}));
+}
+
+// --changed sends an engine only what it has not taken; --forget, alone or before a run,
+// makes the next run send everything again.
+void TestUnattended::changedPagesAndForget()
+{
+    ScriptedServer server;
+    const ScriptedServer::Reply key{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    dir.write(QStringLiteral("pizza.zpx"),
+              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    dir.write(QStringLiteral("pages.txt"), server.url("/menu"));
+    const QString site = dir.filePath(QStringLiteral("pizza.zpx"));
+    const QString changed = QStringLiteral("--changed");
+
+    server.replies = {key};
+    Finished run = runSubmit(dir, {changed, QStringLiteral("--json"), site});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject now = QJsonDocument::fromJson(run.lines.value(0).toUtf8()).object();
+    QCOMPARE(now.value(QStringLiteral("urls")), 2);
+    for (const auto &[name, count] : {std::pair{"new", 2}, {"updated", 0}, {"removed", 0}, {"unchanged", 0}})
+        QCOMPARE(now.value(QString::fromLatin1(name)), count);
+
+    server.replies = {key};
+    server.requests.clear();
+    run = runSubmit(dir, {changed, site});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.value(0), QStringLiteral("Now\tOK\tnothing changed\t2 unchanged"));
+    QCOMPARE(server.requests.size(), 2);
+    QVERIFY(server.requests[1].startsWith("GET /plain"));
+
+    run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--engine"), QStringLiteral("Now"), site});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{QStringLiteral("Forgot 2 addresses that Now took for 127.0.0.1")});
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+
+    server.replies = {key};
+    server.requests.clear();
+    run = runSubmit(dir, {changed, site});
+    QCOMPARE(run.lines.value(0),
+             QStringLiteral("Now\tOK\t%1\tHTTP 200, 2 addresses: 2 new")
+                 .arg(dir.filePath(QStringLiteral("Report/Now.html"))));
+
+    server.replies = {key};
+    run = runSubmit(dir, {QStringLiteral("--forget"), changed, site});
+    QCOMPARE(run.lines.value(0), QStringLiteral("Forgot 2 addresses that the engines took for 127.0.0.1"));
+    QVERIFY(run.lines.value(1).endsWith(QStringLiteral("HTTP 200, 2 addresses: 2 new")));
+
+    run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--dry-run"), QStringLiteral("--submit"), site});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.errors.contains("--forget changes the record, which --dry-run does not do"));
 }
 
 void TestUnattended::dryRunSendsNoSubmission_data()
