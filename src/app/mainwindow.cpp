@@ -178,6 +178,10 @@ void TFormMain::connectHandlers()
     connect(ui->MemoDescription, &QPlainTextEdit::textChanged, this, &TFormMain::showSiteFileName);
     for (QComboBox *box : {ui->ComboCategory, ui->ComboLanguage, ui->ComboCountry, ui->ComboCategory2})
         connect(box, &QComboBox::currentIndexChanged, this, &TFormMain::showSiteFileName);
+    connect(ui->CheckChangedOnly, &QCheckBox::toggled, this, &TFormMain::showSiteFileName);
+    auto *takenPages = new QMenu(ui->BitBtnForget);
+    ui->BitBtnForget->setMenu(takenPages);
+    connect(takenPages, &QMenu::aboutToShow, this, guarded(this, &TFormMain::listTakenPages));
     auto *earlierLogs = new QMenu(ui->BitBtnEarlierLogs);
     ui->BitBtnEarlierLogs->setMenu(earlierLogs);
     connect(earlierLogs, &QMenu::aboutToShow, this, guarded(this, &TFormMain::listEarlierLogs));

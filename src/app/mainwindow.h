@@ -92,6 +92,8 @@ private:
     void BitBtnPagesClick();    // "Browse..." for the page source
     void EditPagesChange();     // the page source typed, once the user leaves it
     void showPageCount(bool readAddresses);
+    void listTakenPages(); // the menu of "Start over"
+    void forgetTakenPages(const std::string &engine);
     void New1Click(); // File, "New"
     // Asks whether to save changes that would be lost; false when the user cancels.
     bool changesMayGo();

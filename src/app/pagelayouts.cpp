@@ -76,6 +76,7 @@ void TFormMain::layOutPages()
     site->addWidget(ui->LabelPages, 4, 0);
     site->addLayout(row({ui->EditPages, ui->BitBtnPages}), 4, 1);
     site->addWidget(ui->LabelPageCount, 4, 2, 1, 2);
+    site->addLayout(row({ui->CheckChangedOnly, ui->BitBtnForget}, true), 5, 1, 1, 3);
     ui->MemoDescription->setMinimumHeight(2 * ui->MemoDescription->fontMetrics().lineSpacing() + 12);
     site->setRowStretch(1, 1);
     site->setColumnStretch(1, 1);

@@ -86,10 +86,12 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
 void TFormMain::reportEngineDone(const EngineResult &result)
 {
     const bool answered = result.code != 0;
+    QString addresses = answered || result.changes ? QString::number(result.addresses) : QString();
+    if (result.changes)
+        addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
     setReportRow(m_reportRow,
                  {result.engineSection, result.status, result.detail,
-                  answered ? QString::number(result.code) : QString(),
-                  answered ? QString::number(result.addresses) : QString()});
+                  answered ? QString::number(result.code) : QString(), addresses});
     const bool failed = result.status != QStringLiteral("OK");
     ++(failed ? m_runCounts.failed : m_runCounts.ok);
     m_runCounts.engine.clear();

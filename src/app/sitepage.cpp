@@ -1,15 +1,18 @@
 #include "app/mainwindow.h"
 
 #include "desktop/desktopservices.h"
+#include "desktop/errorbox.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
+#include "submit/submissionrecord.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace {
 
@@ -59,6 +62,7 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.description = text::fromQString(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     site.indexNowKey = m_indexNowKey;
     site.indexNowKeyLocation = m_indexNowKeyLocation;
+    site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
 }
@@ -73,6 +77,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
         text::toQString(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     m_indexNowKeyLocation = site.indexNowKeyLocation;
+    ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     FEngineCategory = site.engineCategory;
     showPageCount(false);
     // The category box shows the highlighted engine's choice of the info just shown.
@@ -141,6 +146,7 @@ void TFormMain::New1Click()
     ui->MemoDescription->clear();
     m_indexNowKey.clear();
     m_indexNowKeyLocation.clear();
+    ui->CheckChangedOnly->setChecked(false);
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.
     m_siteFileName = m_files.defaultSiteFile();
@@ -217,4 +223,77 @@ void TFormMain::showPageCount(bool readAddresses)
             DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
                                                     text::toQString(error.what()));
     }
+}
+
+namespace {
+
+QString addressCount(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 address") : QStringLiteral("%L1 addresses").arg(count);
+}
+
+} // namespace
+
+// The engines that took pages of the site, each to be forgotten alone, or all at once.
+void TFormMain::listTakenPages()
+{
+    QMenu *menu = ui->BitBtnForget->menu();
+    menu->clear();
+    const std::string host = keyHost(currentSiteInfo());
+    if (host.empty()) {
+        menu->addAction(QStringLiteral("The site has no URL yet"))->setEnabled(false);
+        return;
+    }
+    const auto forgetting = [this](const std::string &engine) {
+        return [this, engine] {
+            try {
+                forgetTakenPages(engine);
+            } catch (...) {
+                showCurrentException();
+            }
+        };
+    };
+    SubmissionRecord record;
+    try {
+        record = SubmissionRecord::read(m_files.recordFile(host));
+    } catch (const RecordError &) {
+        // A damaged record can still be forgotten as a whole.
+        connect(menu->addAction(QStringLiteral("All engines (the record cannot be read)")), &QAction::triggered, this,
+                forgetting({}));
+        return;
+    }
+    std::size_t total = 0;
+    for (const auto &[engine, taken] : record.engines())
+        total += taken.size();
+    if (total == 0) {
+        menu->addAction(QStringLiteral("No engine has taken pages of %1 yet").arg(text::toQString(host)))
+            ->setEnabled(false);
+        return;
+    }
+    connect(menu->addAction(QStringLiteral("All engines (%1)").arg(addressCount(total))), &QAction::triggered, this,
+            forgetting({}));
+    menu->addSeparator();
+    for (const auto &[engine, taken] : record.engines()) {
+        connect(menu->addAction(QStringLiteral("%1 (%2)").arg(text::toQString(engine), addressCount(taken.size()))),
+                &QAction::triggered, this, forgetting(engine));
+    }
+}
+
+// Forgets, once the user agrees, which pages the engine (every engine when none is named)
+// took for the site, so that the next run sends them all.
+void TFormMain::forgetTakenPages(const std::string &engine)
+{
+    const std::string host = keyHost(currentSiteInfo());
+    const QString who = engine.empty() ? QStringLiteral("every engine") : text::toQString(engine);
+    if (!DesktopServices::instance().showMessage(
+            this, DesktopServices::MessageKind::Question, applicationTitle(),
+            QStringLiteral("Forget which pages %1 took for %2? The next run sends them all again.")
+                .arg(who, text::toQString(host))))
+        return;
+    const QString file = m_files.recordFile(host);
+    SubmissionRecord record;
+    if (!engine.empty())
+        record = SubmissionRecord::read(file);
+    record.forget(engine);
+    record.write(file, host);
 }

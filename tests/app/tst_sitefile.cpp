@@ -5,8 +5,11 @@
 #include "widgets.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void unwritableSaveSaysSo();
     void indexNowKeyIsSiteInfo();
     void pageSourceShowsItsCount();
+    void changedOnlyChoiceIsSiteInfo();
+    void startOverForgetsTakenPages();
     void siteFileGivenAtStart();
     void changesAreNotLostWithoutAsking();
 
@@ -335,6 +340,74 @@ void TestSiteFile::pageSourceShowsItsCount()
     m_window->findChild<QAction *>(QStringLiteral("New1"))->trigger();
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
     QCOMPARE(count->text(), QString());
+}
+
+void TestSiteFile::changedOnlyChoiceIsSiteInfo()
+{
+    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nChangedOnly=1\r\n");
+    open();
+    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
+    auto *choice = control<QCheckBox>("CheckChangedOnly");
+    QVERIFY(choice->isChecked());
+    QVERIFY(!m_window->isWindowModified());
+    choice->click();
+    QVERIFY(m_window->isWindowModified());
+    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
+    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("[Pages]\r\nChangedOnly=0\r\n"));
+
+    choice->click();
+    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
+    control<QAction>("New1")->trigger();
+    QVERIFY(!choice->isChecked());
+}
+
+// "Start over" lists the engines that took pages of the site; each, or all, is forgotten
+// once the user agrees.
+void TestSiteFile::startOverForgetsTakenPages()
+{
+    const QString record = QStringLiteral("Submitted/pizza.example.tsv");
+    m_dir->write(record,
+                 "Now\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n"
+                 "Now\thttps://pizza.example/menu\t2026-12-01T00:00:00Z\t\n"
+                 "Other\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n");
+    open();
+    auto *menu = control<QPushButton>("BitBtnForget")->menu();
+    const auto items = [menu] {
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [off]"));
+        }
+        return texts;
+    };
+    QCOMPARE(items(), QStringList{QStringLiteral("The site has no URL yet [off]")});
+
+    control<QLineEdit>("EditURL")->setText(QStringLiteral("https://pizza.example/"));
+    QCOMPARE(items(),
+             QStringList({QStringLiteral("All engines (3 addresses)"), QStringLiteral("Now (2 addresses)"),
+                          QStringLiteral("Other (1 address)")}));
+    const auto choose = [menu](const QString &text) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    };
+    m_services->questionAnswers = {false};
+    choose(QStringLiteral("Now (2 addresses)"));
+    QCOMPARE(m_services->messages.last().text,
+             QStringLiteral("Forget which pages Now took for pizza.example? The next run sends them all again."));
+    QCOMPARE(items().size(), 3);
+    m_services->questionAnswers = {true};
+    choose(QStringLiteral("Now (2 addresses)"));
+    QCOMPARE(items(), QStringList({QStringLiteral("All engines (1 address)"), QStringLiteral("Other (1 address)")}));
+
+    m_dir->write(record, "damaged\n");
+    QCOMPARE(items(), QStringList{QStringLiteral("All engines (the record cannot be read)")});
+    m_services->questionAnswers = {true};
+    choose(QStringLiteral("All engines (the record cannot be read)"));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(record)));
+    QCOMPARE(items(), QStringList{QStringLiteral("No engine has taken pages of pizza.example yet [off]")});
 }
 
 void TestSiteFile::siteFileGivenAtStart()

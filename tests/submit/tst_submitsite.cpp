@@ -86,6 +86,7 @@ private Q_SLOTS:
     void statusTextAndLedDuringRequest();
     void enginesSharingASection();
     void secondRunStartsAgain();
+    void changedPagesOnlyInTheGrid();
     void unusableEngineSectionEndsRun_data();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
@@ -434,6 +435,35 @@ void TestSubmitSite::secondRunStartsAgain()
     QCOMPARE(response("A"), QByteArray("one-a"));
     QCOMPARE(response("B"), QByteArray("two-b"));
     QVERIFY(!logFile().contains("<tr><td>A</td>"));
+}
+
+// With changed pages only, the grid says how the pages stood, and that nothing was sent
+// when nothing changed.
+void TestSubmitSite::changedPagesOnlyInTheGrid()
+{
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"),
+                 "[Site]\r\nURL=" + m_server->url("/")
+                     + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n"
+                       "ChangedOnly=1\r\n");
+    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/menu"));
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    m_window->show();
+    const auto *grid = control<QTableWidget>("StringGridReport");
+    const auto answer = [grid] { return grid->item(0, 3)->text() + u'|' + grid->item(0, 4)->text(); };
+
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}, {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("Now|OK|") + responsePath("Now")});
+    QCOMPARE(answer(), QStringLiteral("200|2 (2 new)"));
+
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    submit();
+    QCOMPARE(rows(), QStringList{QStringLiteral("Now|OK|nothing changed")});
+    QCOMPARE(answer(), QStringLiteral("|0 (2 unchanged)"));
+    QCOMPARE(m_server->requests.size(), 3);
 }
 
 void TestSubmitSite::unusableEngineSectionEndsRun_data()
