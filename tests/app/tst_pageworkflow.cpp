@@ -150,14 +150,14 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("Site Info")
-        << QStringLiteral("TabSheet1")
-        << QString::fromLatin1(
-               "EditURL EditTitle MemoDescription EditKeywords ComboCategory "
-               "ComboLanguage EditPages BitBtnPages EditName EditCompany EditEmail EditAddress EditCity "
-               "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
-               "BitBtnSaveSite BitBtn1 BitBtnNextSite")
-               .split(u' ');
+    QTest::newRow("Site Info") << QStringLiteral("TabSheet1")
+                               << QString::fromLatin1(
+                                      "EditURL EditTitle MemoDescription EditKeywords ComboCategory "
+                                      "ComboLanguage EditPages BitBtnPages CheckChangedOnly BitBtnForget EditName "
+                                      "EditCompany EditEmail EditAddress EditCity "
+                                      "EditState ComboCountry EditZipCode EditPhone EditFax BitBtnLoadSite "
+                                      "BitBtnSaveSite BitBtn1 BitBtnNextSite")
+                                      .split(u' ');
     QTest::newRow("Submit Site") << QStringLiteral("TabSheet2")
                                  << QString::fromLatin1("ListBoxEngine ComboCategory2 BitBtn4 BitBtn5 BitBtnHomePage "
                                                         "BitBtnAddURL BitBtn3 BitBtn2 BitBtnSubmit1")
