@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QTest>
 
-// The names of the program directory's files that the run derives from engine sections.
+// The names of the program directory's files that the run derives from engine sections and
+// site hosts.
 class TestProgramFiles : public QObject
 {
     Q_OBJECT
@@ -12,6 +13,8 @@ class TestProgramFiles : public QObject
 private Q_SLOTS:
     void categoryFile_data();
     void categoryFile();
+    void recordFile_data();
+    void recordFile();
 };
 
 void TestProgramFiles::categoryFile_data()
@@ -41,6 +44,28 @@ void TestProgramFiles::categoryFile()
     const auto file = ProgramFiles(dir.path()).categoryFile(section.toStdString());
     QCOMPARE(file.value_or(QString()), found.isEmpty() ? QString() : dir.filePath(found));
     QCOMPARE(ProgramFiles::isSafeName(section.toStdString()), !found.isEmpty());
+}
+
+void TestProgramFiles::recordFile_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("name") << QByteArray("www.pizza-napoli.example") << QStringLiteral("www.pizza-napoli.example.tsv");
+    QTest::newRow("IDNA name") << QByteArray("xn--pizzera-o2a.example")
+                               << QStringLiteral("xn--pizzera-o2a.example.tsv");
+    QTest::newRow("IPv6 address") << QByteArray("[::1]") << QStringLiteral("___1_.tsv");
+    QTest::newRow("dot dot stays inside") << QByteArray("../x") << QStringLiteral("_._x.tsv");
+}
+
+// Whatever the host, the record stays a file of Submitted/.
+void TestProgramFiles::recordFile()
+{
+    QFETCH(QByteArray, host);
+    QFETCH(QString, name);
+
+    const ProgramFiles files(QStringLiteral("/p/"));
+    QCOMPARE(files.recordFile(host.toStdString()), QStringLiteral("/p/Submitted") + QDir::separator() + name);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFiles)
