@@ -1,13 +1,13 @@
 #include "submit/submissionrecord.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/w3cdatetime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -93,11 +93,8 @@ void SubmissionRecord::write(const QString &fileName, std::string_view host) con
         }
     }
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    // No direct write as a fallback: the old record stays whole until the new one is.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())
-        || !file.flush() || !file.commit())
+    if (!replaceFile(fileName, QByteArrayView(content.data(), static_cast<qsizetype>(content.size())),
+                     InPlace::Refused))
         throw EFCreateError(fileName);
 }
 

@@ -117,10 +117,11 @@ appstreamcli validate --no-net "$prefix/share/metainfo/example.zentaporix.Zentap
     || fail "the metainfo is not valid"
 warnings=$(man --warnings -l "$prefix/share/man/man1/zentaporix.1.gz" 2>&1 > /dev/null)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-# Every option of --help is in the manual page.
+# Every option of --help is in the manual page (read once: grep -q ending a pipe early would
+# break it under pipefail).
+manual=$(zcat "$prefix/share/man/man1/zentaporix.1.gz" | sed 's/\\-/-/g')
 for option in $("$prefix/bin/zentaporix" --help | grep -o -- '--[a-z-]*' | sort -u); do
-    zcat "$prefix/share/man/man1/zentaporix.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" \
-        || fail "the manual page does not tell of $option"
+    grep -q -- "$option" <<< "$manual" || fail "the manual page does not tell of $option"
 done
 
 # Removed, and installed again and purged, the package leaves nothing behind; the user's own
