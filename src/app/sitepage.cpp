@@ -245,13 +245,7 @@ void TFormMain::listTakenPages()
         return;
     }
     const auto forgetting = [this](const std::string &engine) {
-        return [this, engine] {
-            try {
-                forgetTakenPages(engine);
-            } catch (...) {
-                showCurrentException();
-            }
-        };
+        return guarded([this, engine] { forgetTakenPages(engine); });
     };
     SubmissionRecord record;
     try {

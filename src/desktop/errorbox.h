@@ -11,14 +11,20 @@ void showCurrentException();
 
 // A handler whose exceptions go to the application's error box right where it is called,
 // so that they never unwind through the toolkit's code.
-template <typename Object>
-auto guarded(Object *object, void (Object::*handler)())
+template <typename Handler>
+auto guarded(Handler handler)
 {
-    return [object, handler] {
+    return [handler] {
         try {
-            (object->*handler)();
+            handler();
         } catch (...) {
             showCurrentException();
         }
     };
+}
+
+template <typename Object>
+auto guarded(Object *object, void (Object::*handler)())
+{
+    return guarded([object, handler] { (object->*handler)(); });
 }

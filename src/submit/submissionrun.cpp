@@ -185,12 +185,13 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         if (site.changedPagesOnly && !m_indexNow->selected.addresses.empty())
             result.changes = toSend.counts;
     }
+    const bool unready = request.indexNow && !m_indexNow->ready;
     const bool nothingChanged = result.changes && toSend.addresses.empty();
     std::string errorText;
     bool success = false;
-    if ((request.indexNow && !m_indexNow->ready) || nothingChanged) {
+    if (unready || nothingChanged) {
         // No reply of an earlier run stays to be taken for this one's.
-        errorText = request.indexNow && !m_indexNow->ready ? m_indexNow->verdict : std::string();
+        errorText = unready ? m_indexNow->verdict : std::string();
         success = nothingChanged;
         QFile unsent(path);
         if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
