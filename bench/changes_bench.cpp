@@ -67,10 +67,10 @@ int main(int argc, char *argv[])
             SubmissionRecord record = SubmissionRecord::read(file);
             bestRead = std::min(bestRead, seconds(timer));
             timer.restart();
-            const PagesToSend toSend = pagesToSend(pages, record.takenBy("IndexNow"), true, true);
+            const PagesToSend toSend = pagesToSend(pages, record.takenBy("IndexNow"), true, PageListState::Whole);
             bestDecide = std::min(bestDecide, seconds(timer));
             counts = toSend.counts;
-            noteTaken(record.takenBy("IndexNow"), toSend, toSend.addresses.size(), taken + 86400000);
+            takenChanges("IndexNow", toSend, toSend.addresses.size(), taken + 86400000).applyTo(record);
             timer.restart();
             record.write(file, pages.host);
             bestWrite = std::min(bestWrite, seconds(timer));

@@ -163,7 +163,8 @@ private:
     bool m_storeStateAtEnd = false; // only a window that was shown leaves its state behind
     bool m_running = false;
     bool m_closeRequested = false;
-    int m_reportRow = -1; // the row of the engine in progress, -1 before the first
+    int m_reportRow = -1;        // the row of the engine in progress, -1 before the first
+    QStringList m_responseFiles; // of each report row, empty where the run kept no reply
     struct RunCounts {
         QString engine; // in progress
         int ok = 0;

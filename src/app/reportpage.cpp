@@ -81,6 +81,7 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
         ui->StringGridReport->insertRow(++m_reportRow);
     ui->StringGridReport->setCurrentCell(m_reportRow, 1);
     setReportRow(m_reportRow, {engineSection, QStringLiteral("Submitting...")});
+    m_responseFiles.resize(m_reportRow + 1);
 }
 
 void TFormMain::reportEngineDone(const EngineResult &result)
@@ -89,9 +90,12 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     QString addresses = answered || result.changes ? QString::number(result.addresses) : QString();
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
-    setReportRow(m_reportRow,
-                 {result.engineSection, result.status, result.detail,
-                  answered ? QString::number(result.code) : QString(), addresses});
+    const QString status =
+        result.warnings.isEmpty() ? result.status : result.status + QStringLiteral(", ") + result.warnings.join(u"; ");
+    setReportRow(
+        m_reportRow,
+        {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});
+    m_responseFiles[m_reportRow] = result.responseFile;
     const bool failed = result.status != QStringLiteral("OK");
     ++(failed ? m_runCounts.failed : m_runCounts.ok);
     m_runCounts.engine.clear();
@@ -130,6 +134,7 @@ void TFormMain::SubmitSite()
     // The status column of the row in progress is the grid's current cell.
     ui->StringGridReport->setCurrentCell(0, 1);
     m_reportRow = -1;
+    m_responseFiles.clear();
     m_runCounts = {};
     setRunning(true);
     try {
@@ -218,17 +223,11 @@ void TFormMain::BitBtnLogFileClick()
     openReportFile(m_files.logFile());
 }
 
-// The response file of the highlighted row: an "OK" row's, or a "Failed" row's when the
-// server explained the failure in it. The path is the run's own, never a text a server sent.
+// The response file of the highlighted row, as the run named it: an "OK" row's, or a
+// "Failed" row's when the server explained the failure in it. Never a text a server sent.
 void TFormMain::BitBtnServerClick()
 {
     const int row = ui->StringGridReport->currentRow();
-    const QTableWidgetItem *section = row >= 0 ? ui->StringGridReport->item(row, 0) : nullptr;
-    const QTableWidgetItem *status = row >= 0 ? ui->StringGridReport->item(row, 1) : nullptr;
-    if (!section || !status || !ProgramFiles::isSafeName(text::fromQString(section->text())))
-        return;
-    const QString path = m_files.responseFile(text::fromQString(section->text()));
-    if (status->text() == QStringLiteral("OK")
-        || (status->text() == QStringLiteral("Failed") && QFileInfo(path).size() > 0))
-        openReportFile(path);
+    if (row >= 0 && row < m_responseFiles.size() && !m_responseFiles[row].isEmpty())
+        openReportFile(m_responseFiles[row]);
 }

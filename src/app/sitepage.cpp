@@ -285,9 +285,9 @@ void TFormMain::forgetTakenPages(const std::string &engine)
                 .arg(who, text::toQString(host))))
         return;
     const QString file = m_files.recordFile(host);
-    SubmissionRecord record;
-    if (!engine.empty())
-        record = SubmissionRecord::read(file);
-    record.forget(engine);
-    record.write(file, host);
+    // Forgetting every engine needs no reading, so that a damaged record can go too.
+    if (engine.empty())
+        SubmissionRecord::remove(file);
+    else
+        SubmissionRecord::update(file, host, [&engine](SubmissionRecord &record) { record.forget(engine); });
 }

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "submit/logfile.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -30,14 +31,22 @@ public:
     void engineDone(const EngineResult &result) override
     {
         QString line = printable(result.engineSection) + u'\t' + result.status + u'\t' + printable(result.detail);
-        if (const std::string summary = answerSummary(result.code, result.addresses, result.changes); !summary.empty())
+        const std::string summary = answerSummary(result.code, result.addresses, result.changes);
+        if (!summary.empty() || !result.warnings.isEmpty())
             line += u'\t' + text::toQString(summary);
+        if (!result.warnings.isEmpty())
+            line += u'\t' + printable(result.warnings.join(QStringLiteral("; ")));
         printLine(line);
     }
 
     void addressLeftOut(const QString &address, const QString &reason) override
     {
-        printError(QStringLiteral("left out %1: %2").arg(printable(address), printable(reason)));
+        printError(QStringLiteral("left out %1: %2").arg(address, reason));
+    }
+
+    void sitemapUnreadable(const QString &sitemap, const QString &reason) override
+    {
+        printError(QStringLiteral("sitemap %1 cannot be read: %2").arg(sitemap, reason));
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
@@ -85,12 +94,19 @@ public:
             line.insert(QStringLiteral("removed"), static_cast<qint64>(changes->removed));
             line.insert(QStringLiteral("unchanged"), static_cast<qint64>(changes->unchanged));
         }
+        if (!result.warnings.isEmpty())
+            line.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(result.warnings));
         print(line);
     }
 
     void addressLeftOut(const QString &address, const QString &reason) override
     {
         print({{QStringLiteral("skipped"), address}, {QStringLiteral("reason"), reason}});
+    }
+
+    void sitemapUnreadable(const QString &sitemap, const QString &reason) override
+    {
+        print({{QStringLiteral("unreadable"), sitemap}, {QStringLiteral("reason"), reason}});
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
@@ -150,5 +166,5 @@ void printLine(const QString &line)
 
 void printError(const QString &message)
 {
-    std::fprintf(stderr, "zentaporix: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "zentaporix: %s\n", printable(message).toUtf8().constData());
 }

@@ -19,6 +19,7 @@ public:
 
     virtual void engineDone(const EngineResult &result) = 0;
     virtual void addressLeftOut(const QString &address, const QString &reason) = 0;
+    virtual void sitemapUnreadable(const QString &sitemap, const QString &reason) = 0;
     virtual void requestPlanned(const QString &engineSection, const EngineRequest &request) = 0;
     // logFile: empty when the run wrote none.
     virtual void finished(Ending ending, int ok, int failed, const QString &logFile) = 0;
@@ -29,4 +30,5 @@ public:
 QString printable(const QString &text);
 
 void printLine(const QString &line);
+// The message as printable() shows it, after "zentaporix: ", on stderr.
 void printError(const QString &message);

@@ -47,29 +47,35 @@ class SiteFileSource : public SubmissionSource
 {
 public:
     // pages: the page source in place of the site file's; empty: the site file's.
-    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QStringList &sections,
-                   const QString &pages)
+    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QString &pages)
         : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
-        for (const QString &section : sections)
-            m_chosen.push_back(text::fromQString(section));
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
         m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
     }
 
-    // A named section that no engine of the catalogue has.
-    std::optional<std::string> unknownSection() const
+    // Chooses the engines named by their section or by their caption as the window shows it,
+    // in any letter case; tells the first name that no engine of the catalogue has.
+    std::optional<QString> choose(const QStringList &names)
     {
-        for (const std::string &section : m_chosen) {
-            if (std::none_of(m_engines.cbegin(), m_engines.cend(),
-                             [&section](const std::string &caption) { return GetEngineSection(caption) == section; }))
-                return section;
+        for (const QString &name : names) {
+            const std::string wanted = text::fromQString(name);
+            const auto engine =
+                std::find_if(m_engines.cbegin(), m_engines.cend(), [&wanted](const std::string &caption) {
+                    return text::equalsIgnoringCase(caption, wanted)
+                        || text::equalsIgnoringCase(GetEngineSection(caption), wanted);
+                });
+            if (engine == m_engines.cend())
+                return name;
+            m_chosen.push_back(GetEngineSection(*engine));
         }
         return std::nullopt;
     }
+    // The sections of the engines chosen; empty when all are.
+    const std::vector<std::string> &chosen() const { return m_chosen; }
 
     int engineCount() const override { return static_cast<int>(m_engines.size()); }
     std::string engineCaption(int position) const override { return m_engines[static_cast<std::size_t>(position)]; }
@@ -105,32 +111,34 @@ void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
     });
 }
 
-// Forgets what the engines named, or all of them, took for the site, and says how much.
-int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const QStringList &engines)
+// Forgets what the engines chosen, or all of them, took for the site, and says how much.
+int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const std::vector<std::string> &engines)
 {
     const std::string host = keyHost(site);
     if (host.empty()) {
         printError(QStringLiteral("the site has no URL, so no record of taken pages belongs to it"));
         return 2;
     }
-    const QString recordFile = files.recordFile(host);
+    std::size_t forgotten = 0;
     try {
-        SubmissionRecord record = SubmissionRecord::read(recordFile);
-        std::size_t forgotten = 0;
-        if (engines.isEmpty())
-            forgotten = record.forget();
-        for (const QString &engine : engines)
-            forgotten += record.forget(text::fromQString(engine));
-        record.write(recordFile, host);
-        printLine(QStringLiteral("Forgot %1 %2 that %3 took for %4")
-                      .arg(forgotten)
-                      .arg(forgotten == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
-                           engines.isEmpty() ? QStringLiteral("the engines") : printable(engines.join(u", ")),
-                           text::toQString(host)));
+        SubmissionRecord::update(files.recordFile(host), host, [&](SubmissionRecord &record) {
+            if (engines.empty())
+                forgotten = record.forget();
+            for (const std::string &engine : engines)
+                forgotten += record.forget(engine);
+        });
     } catch (const std::exception &error) {
         printError(QString::fromUtf8(error.what()));
         return 2;
     }
+    QStringList names;
+    for (const std::string &engine : engines)
+        names << text::toQString(engine);
+    printLine(QStringLiteral("Forgot %1 %2 that %3 took for %4")
+                  .arg(forgotten)
+                  .arg(forgotten == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
+                       names.isEmpty() ? QStringLiteral("the engines") : printable(names.join(u", ")),
+                       text::toQString(host)));
     return 0;
 }
 
@@ -146,14 +154,13 @@ int runUnattendedSubmission(const StartOptions &options)
             return 2;
         }
     }
-    SiteFileSource source(files, siteFile, options.engines, options.pages);
-    if (const auto unknown = source.unknownSection(); unknown && options.submit) {
-        printError(
-            QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), text::toQString(*unknown)));
+    SiteFileSource source(files, siteFile, options.pages);
+    if (const auto unknown = source.choose(options.engines)) {
+        printError(QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), *unknown));
         return 2;
     }
     if (options.forget) {
-        const int status = forgetTakenPages(files, source.siteValues(), options.engines);
+        const int status = forgetTakenPages(files, source.siteValues(), source.chosen());
         if (status != 0 || !options.submit)
             return status;
     }
@@ -167,13 +174,18 @@ int runUnattendedSubmission(const StartOptions &options)
     const auto output = RunOutput::create(options.json);
     int ok = 0;
     int failed = 0;
+    int warned = 0;
     int planned = 0;
     QObject::connect(&run, &SubmissionRun::engineDone, &run, [&](const EngineResult &result) {
         ++(result.status == QStringLiteral("OK") ? ok : failed);
+        warned += result.warnings.isEmpty() ? 0 : 1;
         output->engineDone(result);
     });
     QObject::connect(&run, &SubmissionRun::addressLeftOut, &run,
                      [&](const QString &address, const QString &reason) { output->addressLeftOut(address, reason); });
+    QObject::connect(&run, &SubmissionRun::sitemapUnreadable, &run, [&](const QString &sitemap, const QString &reason) {
+        output->sitemapUnreadable(sitemap, reason);
+    });
     QObject::connect(&run, &SubmissionRun::requestPlanned, &run,
                      [&](const QString &section, const EngineRequest &request) {
         ++planned;
@@ -201,7 +213,7 @@ int runUnattendedSubmission(const StartOptions &options)
         return run.indexNowReady() ? 0 : 1;
     }
     output->finished(RunOutput::Ending::Completed, ok, failed, files.logFile());
-    return failed > 0 ? 1 : 0;
+    return failed + warned > 0 ? 1 : 0;
 }
 
 int startWithoutWindow(int &argc, char **argv)

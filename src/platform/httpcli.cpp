@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QHostInfo>
 #include <QIODevice>
@@ -248,8 +249,12 @@ void THttpCli::sendRequest()
         return;
     if (m_events.OnHeaderBegin)
         m_events.OnHeaderBegin();
-    const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get, m_target,
-                               m_throughProxy && !m_tunnel, m_contentType, static_cast<std::uint64_t>(m_bodyLength)};
+    const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get,
+                               m_target,
+                               m_throughProxy && !m_tunnel,
+                               m_contentType,
+                               static_cast<std::uint64_t>(m_bodyLength),
+                               m_userAgent};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -448,7 +453,7 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
     m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, text::fromForeignBytes(m_header.reasonPhrase()),
-                 m_rcvdCount, m_header.retryAfterSeconds()};
+                 m_rcvdCount, m_header.retryAfterSeconds(QDateTime::currentMSecsSinceEpoch())};
     if (m_loop)
         m_loop->quit();
 }

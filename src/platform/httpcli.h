@@ -61,6 +61,10 @@ public:
     const std::string &Proxy() const { return m_proxy; }
     const std::string &ProxyPort() const { return m_proxyPort; }
 
+    // Empty, the default: requests as the form engines get them. Else the requests of the
+    // program's own: they carry this User-Agent and a Host line with a port of the address's own.
+    void setUserAgent(std::string userAgent) { m_userAgent = std::move(userAgent); }
+
     // A request that makes no progress for this long fails with "Connection timed out";
     // zero, the default, waits as long as it takes.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
@@ -108,6 +112,7 @@ private:
     std::string m_proxyPort = "80";
     QIODevice *m_body = nullptr;
     std::string m_contentType;
+    std::string m_userAgent;
     QIODevice *m_sink = nullptr;
     Phase m_phase = Phase::Idle;
     RequestType m_type = RequestType::Get;

@@ -1,9 +1,11 @@
 #include "platform/httpmessage.h"
 
+#include "platform/httpdate.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -113,13 +115,35 @@ std::optional<HttpEndpoint> proxyEndpoint(std::string_view proxy, std::string_vi
     return HttpEndpoint{address.host, *port};
 }
 
+namespace {
+
+// The Host line's value: the host alone, or for a request of the program's own the host with
+// the port the address names when it is not the scheme's own (RFC 9110, 7.2).
+std::string hostField(const HttpRequestHead &request)
+{
+    const auto endpoint = targetEndpoint(request.target);
+    const std::uint16_t usual = request.target.isHttps() ? 443 : 80;
+    if (request.userAgent.empty() || !endpoint || endpoint->port == usual)
+        return request.target.host;
+    return request.target.host + ":" + std::to_string(endpoint->port);
+}
+
+} // namespace
+
 std::vector<std::string> httpRequestLines(const HttpRequestHead &request)
 {
     const std::string target = request.throughProxy ? request.target.absolute() : request.target.path;
-    if (request.method == HttpMethod::Get)
-        return {"GET " + target + " HTTP/1.0", "Host: " + request.target.host, ""};
-    return {"POST " + target + " HTTP/1.0", "Content-Type: " + request.contentType, "Host: " + request.target.host,
-            "Content-Length: " + std::to_string(request.contentLength), ""};
+    std::vector<std::string> lines;
+    if (request.method == HttpMethod::Get) {
+        lines = {"GET " + target + " HTTP/1.0", "Host: " + hostField(request)};
+    } else {
+        lines = {"POST " + target + " HTTP/1.0", "Content-Type: " + request.contentType, "Host: " + hostField(request),
+                 "Content-Length: " + std::to_string(request.contentLength)};
+    }
+    if (!request.userAgent.empty())
+        lines.push_back("User-Agent: " + request.userAgent);
+    lines.emplace_back();
+    return lines;
 }
 
 std::size_t HttpReplyHeader::feed(std::string_view data)
@@ -168,8 +192,22 @@ void HttpReplyHeader::takeLine(std::string_view line)
     const std::string_view value = withoutLeadingBlanks(line.substr(colon + 1));
     if (!m_location && text::equalsIgnoringCase(name, "Location"))
         m_location = std::string(value);
-    if (!m_retryAfterSeconds && text::equalsIgnoringCase(name, "Retry-After"))
+    if (!m_retryAfterSeconds && !m_retryAfterDate && text::equalsIgnoringCase(name, "Retry-After")) {
         m_retryAfterSeconds = wholeNumber<int>(value);
+        if (!m_retryAfterSeconds)
+            m_retryAfterDate = httpDateMilliseconds(value);
+    }
+    if (!m_date && text::equalsIgnoringCase(name, "Date"))
+        m_date = httpDateMilliseconds(value);
     if (!m_contentLength && text::equalsIgnoringCase(name, "Content-Length"))
         m_contentLength = wholeNumber<std::uint64_t>(value);
+}
+
+std::optional<int> HttpReplyHeader::retryAfterSeconds(std::int64_t nowMilliseconds) const
+{
+    if (m_retryAfterSeconds || !m_retryAfterDate)
+        return m_retryAfterSeconds;
+    const std::int64_t wait = *m_retryAfterDate - m_date.value_or(nowMilliseconds);
+    // Rounded up, so that the retry never comes before the moment named.
+    return static_cast<int>(std::clamp<std::int64_t>((wait + 999) / 1000, 0, std::numeric_limits<int>::max()));
 }

@@ -47,6 +47,10 @@ struct HttpRequestHead {
     bool throughProxy = false; // the request line then carries the absolute address
     std::string contentType;   // POST only
     std::uint64_t contentLength = 0;
+    // Empty for the form engines, whose requests carry no user agent and a Host line of the
+    // host alone; else a User-Agent line, and a Host line with the port unless it is the
+    // scheme's own.
+    std::string userAgent;
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.
@@ -71,8 +75,10 @@ public:
     int statusCode() const { return m_statusCode; }
     const std::string &reasonPhrase() const { return m_reasonPhrase; }
     const std::optional<std::string> &location() const { return m_location; }
-    // The seconds a Retry-After field asks for; nothing without one or when it names a date.
-    std::optional<int> retryAfterSeconds() const { return m_retryAfterSeconds; }
+    // The seconds a Retry-After field asks for, as a number or as a date: a date counts from the
+    // reply's Date field, or from `nowMilliseconds` (since 1970 UTC) without one. Nothing
+    // without a Retry-After that can be read.
+    std::optional<int> retryAfterSeconds(std::int64_t nowMilliseconds) const;
     std::optional<std::uint64_t> contentLength() const { return m_contentLength; }
 
 private:
@@ -87,5 +93,7 @@ private:
     std::string m_reasonPhrase;
     std::optional<std::string> m_location;
     std::optional<int> m_retryAfterSeconds;
+    std::optional<std::int64_t> m_retryAfterDate;
+    std::optional<std::int64_t> m_date;
     std::optional<std::uint64_t> m_contentLength;
 };

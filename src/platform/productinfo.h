@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 inline QString applicationTitle()
@@ -22,4 +23,11 @@ inline constexpr std::string_view kCreditedPage = "https://www.zentaporix.exampl
 inline QString linkText(std::string_view address)
 {
     return QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size()));
+}
+
+// How the program names itself in the requests of its own (key file, pages, IndexNow and the
+// webmaster APIs), so that a server can tell them apart; the form engines get none.
+inline std::string programUserAgent()
+{
+    return "Zentaporix/" ZENTAPORIX_VERSION " (+" + std::string(kProductPage) + ")";
 }

@@ -16,19 +16,77 @@
 
 namespace {
 
-// Where a page may lie: the key file's host (lower case, in its ASCII form) and the folder of
-// the key file.
+bool isHttpScheme(std::string_view scheme)
+{
+    return text::equalsIgnoringCase(scheme, "http") || text::equalsIgnoringCase(scheme, "https");
+}
+
+// A port as the scope compares it: its digits without leading zeros, empty for the scheme's own.
+std::string portOf(std::string_view scheme, std::string_view port)
+{
+    port.remove_prefix(std::min(port.find_first_not_of('0'), port.size()));
+    const std::string_view usual = text::equalsIgnoringCase(scheme, "https") ? "443" : "80";
+    return port == usual ? std::string() : std::string(port);
+}
+
+// The path as a server reads it: "%2E" is a dot, and "." and ".." segments are removed
+// (RFC 3986, 5.2.4), so that /shop/../admin/ is no longer in /shop/.
+std::string withoutDotSegments(std::string_view path)
+{
+    std::string input;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size() && path[i + 1] == '2' && (path[i + 2] == 'E' || path[i + 2] == 'e')) {
+            input += '.';
+            i += 2;
+        } else {
+            input += path[i];
+        }
+    }
+    if (input.find("/.") == std::string::npos && !input.starts_with('.'))
+        return input;
+    std::string output;
+    std::string_view in(input);
+    while (!in.empty()) {
+        if (in.starts_with("../")) {
+            in.remove_prefix(3);
+        } else if (in.starts_with("./") || in.starts_with("/./")) {
+            in.remove_prefix(2);
+        } else if (in == "/.") {
+            in = "/";
+        } else if (in.starts_with("/../") || in == "/..") {
+            in = in == "/.." ? std::string_view("/") : in.substr(3);
+            output.erase(std::min(output.size(), output.rfind('/')));
+        } else if (in == "." || in == "..") {
+            in = {};
+        } else {
+            const std::size_t end = in.find('/', 1);
+            output += in.substr(0, end);
+            in.remove_prefix(end == std::string_view::npos ? in.size() : end);
+        }
+    }
+    return output;
+}
+
+// Where a page may lie: on the key file's host and port, inside the key file's folder; http
+// and https may mix, as IndexNow allows, unless the key file lies in a folder of its own,
+// whose addresses all begin with its scheme.
 struct KeyScope {
-    std::string host;
+    std::string scheme;
+    std::string host; // lower case, in its ASCII form
+    std::string port; // empty for the scheme's own
     std::string folder;
+
+    std::string authority() const { return port.empty() ? host : host + ":" + port; }
 };
 
 KeyScope scopeOf(const std::string &keyLocation)
 {
     const QUrl location(QString::fromStdString(keyLocation));
-    const QString path = location.path(QUrl::FullyEncoded);
-    return {location.host(QUrl::FullyEncoded).toLower().toStdString(),
-            path.left(path.lastIndexOf(u'/') + 1).toStdString()};
+    const std::string scheme = location.scheme().toLower().toStdString();
+    const std::string path = withoutDotSegments(location.path(QUrl::FullyEncoded).toStdString());
+    return {scheme, location.host(QUrl::FullyEncoded).toLower().toStdString(),
+            location.port() < 0 ? std::string() : portOf(scheme, std::to_string(location.port())),
+            path.substr(0, path.rfind('/') + 1)};
 }
 
 // Characters that may stand in an address as they are.
@@ -39,13 +97,16 @@ bool isPlainAddressCharacter(char c)
 }
 
 // Why the address is left out, or nothing when it may be submitted.
-std::string judge(std::string_view scheme, std::string_view host, std::string_view path, const KeyScope &scope)
+std::string judge(std::string_view scheme, std::string_view host, std::string_view port, std::string_view path,
+                  const KeyScope &scope)
 {
-    if (!text::equalsIgnoringCase(scheme, "http") && !text::equalsIgnoringCase(scheme, "https"))
+    if (!isHttpScheme(scheme))
         return "not an http or https address";
-    if (!text::equalsIgnoringCase(host, scope.host))
-        return "not on the key's host " + scope.host;
-    if (!(path.empty() ? std::string_view("/") : path).starts_with(scope.folder))
+    if (!text::equalsIgnoringCase(host, scope.host) || portOf(scheme, port) != scope.port)
+        return "not on the key's host " + scope.authority();
+    if (scope.folder != "/" && !text::equalsIgnoringCase(scheme, scope.scheme))
+        return "not an " + scope.scheme + " address like the key file's folder " + scope.folder;
+    if (!withoutDotSegments(path.empty() ? std::string_view("/") : path).starts_with(scope.folder))
         return "outside the key file's folder " + scope.folder;
     return {};
 }
@@ -61,22 +122,53 @@ std::optional<std::string> judgePlainAddress(std::string_view address, const Key
     const std::string_view rest = address.substr(schemeEnd + 3);
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     const std::string_view host = authority.substr(0, authority.find(':'));
-    const std::string_view port = authority.substr(host.size());
-    if (host.empty() || port.find_first_not_of(":0123456789") != std::string_view::npos
-        || port.find(':', 1) != std::string_view::npos)
+    const std::string_view port = authority.substr(std::min(host.size() + 1, authority.size()));
+    if (host.empty() || port.find_first_not_of("0123456789") != std::string_view::npos
+        || (port.empty() && authority.size() > host.size()))
         return std::nullopt;
     const std::string_view path = rest.substr(authority.size());
-    return judge(address.substr(0, schemeEnd), host, path.substr(0, path.find_first_of("?#")), scope);
+    return judge(address.substr(0, schemeEnd), host, port, path.substr(0, path.find_first_of("?#")), scope);
+}
+
+// The character that keeps an address from being a URI (RFC 3986), told for the user.
+std::string invalidCharacter(std::string_view address)
+{
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ')
+            return "it holds a space";
+        if (byte < 0x20 || byte == 0x7F)
+            return "it holds a control character";
+        if (c == '"')
+            return "it holds a quote (\")";
+        if (std::string_view("<>\\^`{|}").find(c) != std::string_view::npos)
+            return std::string("it holds the character ") + c;
+    }
+    return {};
+}
+
+bool hasHttpScheme(std::string_view address)
+{
+    const std::size_t colon = address.find(':');
+    return colon != std::string_view::npos && isHttpScheme(address.substr(0, colon));
 }
 
 std::string problemOf(const std::string &address, const KeyScope &scope)
 {
     if (auto plain = judgePlainAddress(address, scope))
         return std::move(*plain);
+    if (!hasHttpScheme(address))
+        return address.empty() ? "not a valid address: it is empty" : "not an http or https address";
+    if (std::string character = invalidCharacter(address); !character.empty())
+        return "not a valid address: " + character;
     const QUrl page(QString::fromStdString(address), QUrl::StrictMode);
-    if (!page.isValid() || page.host().isEmpty())
-        return "not an http or https address";
+    if (!page.isValid() || page.host().isEmpty()) {
+        // Qt's explanation, without the address it repeats.
+        const QString why = page.isValid() ? QStringLiteral("it names no host") : page.errorString();
+        return "not a valid address: " + why.left(why.indexOf(u';')).toStdString();
+    }
     return judge(page.scheme().toStdString(), page.host(QUrl::FullyEncoded).toStdString(),
+                 page.port() < 0 ? std::string() : std::to_string(page.port()),
                  page.path(QUrl::FullyEncoded).toStdString(), scope);
 }
 
@@ -114,8 +206,11 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
     // ASCII form kept here.
     std::unordered_map<std::string_view, std::size_t> taken(pages.size() + 1);
     std::deque<std::string> converted;
+    // An address with a character no URI may hold is judged as it stands, never mended.
     const auto asAscii = [&converted](const std::string &address) -> std::string_view {
-        return ansi::isAscii(address) ? std::string_view(address) : converted.emplace_back(asciiAddress(address));
+        return ansi::isAscii(address) || !invalidCharacter(address).empty()
+            ? std::string_view(address)
+            : converted.emplace_back(asciiAddress(address));
     };
     selected.addresses.reserve(pages.size() + 1);
     selected.lastModified.reserve(pages.size() + 1);

@@ -1,7 +1,9 @@
 #include "submit/keycheck.h"
 
 #include "platform/errors.h"
+#include "platform/productinfo.h"
 #include "submit/placeholders.h"
+#include "tools/indexnowkey.h"
 
 #include <QBuffer>
 #include <QUrl>
@@ -21,9 +23,15 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site)
 {
     if (site.indexNowKey.empty())
         return {false, "No IndexNow key: Tools, IndexNow key..."};
+    if (!isValidIndexNowKey(site.indexNowKey))
+        return {false,
+                "The IndexNow key " + site.indexNowKey
+                    + " is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and \"-\" "
+                      "(Tools, IndexNow key... makes one)"};
     const std::string address = keyFileAddress(site);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
+    http.setUserAgent(programUserAgent());
     try {
         http.Get(address, content);
     } catch (const EHttpException &) {

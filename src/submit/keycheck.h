@@ -15,5 +15,6 @@ struct KeyCheck {
 };
 
 // Reads the key file: the check passes when it answers 200 with the key as its whole text,
-// white space around it aside. Without a key there is nothing to read.
+// white space around it aside. Without a key, or with one that is no IndexNow key, nothing
+// is read.
 KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site);

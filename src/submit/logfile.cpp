@@ -65,39 +65,52 @@ LogLines::LogLines(std::string_view siteTitle, std::string_view siteUrl, std::st
 
 namespace {
 
-std::string statusCell(std::string_view status, std::string_view summary)
+std::string statusCell(std::string_view status, std::string_view summary, std::string_view warnings)
 {
-    return summary.empty() ? join({"<td>", status, "</td>"}) : join({"<td>", status, " (", summary, ")</td>"});
+    const std::string said = warnings.empty() ? std::string(status) : join({status, ", ", warnings});
+    return summary.empty() ? join({"<td>", said, "</td>"}) : join({"<td>", said, " (", summary, ")</td>"});
 }
 
 } // namespace
 
-void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary)
+void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary,
+                          std::string_view warnings)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("OK", summary));
+    m_lines.push_back(statusCell("OK", summary, warnings));
     const std::string link = fileLink(responseFile);
     m_lines.push_back(join({"<td><a href=\"", link, "\">", responseFile, "</a></td></tr>"}));
 }
 
-void LogLines::addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary)
+void LogLines::addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary,
+                          std::string_view warnings)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("Failed", summary));
+    m_lines.push_back(statusCell("Failed", summary, warnings));
     m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
 }
 
-void LogLines::addNothingChanged(std::string_view engineSection, std::string_view summary)
+void LogLines::addNothingChanged(std::string_view engineSection, std::string_view summary, std::string_view warnings)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("OK", summary));
+    m_lines.push_back(statusCell("OK", summary, warnings));
     m_lines.emplace_back("<td>nothing changed</td></tr>");
 }
 
 void LogLines::addLeftOut(std::string_view address, std::string_view reason)
 {
+    addNamed(address, "Left out", reason);
+}
+
+void LogLines::addUnreadable(std::string_view sitemap, std::string_view reason)
+{
+    addNamed(sitemap, "Cannot be read", reason);
+}
+
+void LogLines::addNamed(std::string_view address, std::string_view status, std::string_view reason)
+{
     m_lines.push_back(join({"<tr><td>", withCharacterReferences(address), "</td>"}));
-    m_lines.emplace_back("<td>Left out</td>");
+    m_lines.push_back(join({"<td>", status, "</td>"}));
     m_lines.push_back(join({"<td>", withCharacterReferences(reason), "</td></tr>"}));
 }
 

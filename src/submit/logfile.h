@@ -20,14 +20,19 @@ public:
     // The header: the site's title and URL and the moment of the run as `submittedOn`.
     LogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn);
 
-    // The summary of the engine's answer, when there is one, follows the status in brackets.
-    void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary = {});
+    // Warnings follow the status after a comma, and the summary of the engine's answer, when
+    // there is one, follows them in brackets.
+    void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary = {},
+                    std::string_view warnings = {});
     // The error text shows as plain text: its markup characters become character references.
-    void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary = {});
+    void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary = {},
+                    std::string_view warnings = {});
     // An engine that was sent nothing, since nothing changed since it took the pages.
-    void addNothingChanged(std::string_view engineSection, std::string_view summary);
+    void addNothingChanged(std::string_view engineSection, std::string_view summary, std::string_view warnings = {});
     // An address of the site's pages that was not submitted, and why.
     void addLeftOut(std::string_view address, std::string_view reason);
+    // A sitemap of the site's index that could not be read, and why.
+    void addUnreadable(std::string_view sitemap, std::string_view reason);
     void addFooter(std::string_view productPage);
 
     const std::vector<std::string> &lines() const { return m_lines; }
@@ -36,6 +41,8 @@ public:
     void saveToFile(const QString &fileName) const;
 
 private:
+    void addNamed(std::string_view address, std::string_view status, std::string_view reason);
+
     std::vector<std::string> m_lines;
 };
 

@@ -37,7 +37,7 @@ bool changedSince(const TakenAddress &taken, std::optional<std::int64_t> lastMod
 
 } // namespace
 
-PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, bool pagesListed)
+PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, PageListState list)
 {
     PagesToSend toSend;
     for (std::size_t i = 0; i < pages.addresses.size(); ++i) {
@@ -60,25 +60,33 @@ PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken,
         }
     }
     toSend.firstRemoved = toSend.addresses.size();
-    if (!pagesListed || taken.empty())
+    if (!changedOnly || list == PageListState::None || taken.empty())
         return toSend;
     const std::unordered_set<std::string_view> listed(pages.addresses.begin(), pages.addresses.end());
     for (const auto &[address, when] : taken) {
         if (!listed.contains(address) && liesInKeyScope(pages.keyLocation, address))
             toSend.addresses.push_back(address);
     }
+    const std::size_t gone = toSend.addresses.size() - toSend.firstRemoved;
+    if (list == PageListState::Partial || gone * 2 > taken.size()) {
+        toSend.addresses.resize(toSend.firstRemoved);
+        toSend.counts.heldBack = gone;
+        return toSend;
+    }
     std::sort(toSend.addresses.begin() + static_cast<std::ptrdiff_t>(toSend.firstRemoved), toSend.addresses.end());
-    toSend.counts.removed = toSend.addresses.size() - toSend.firstRemoved;
+    toSend.counts.removed = gone;
     toSend.lastModified.resize(toSend.addresses.size());
     return toSend;
 }
 
-void noteTaken(TakenAddresses &taken, const PagesToSend &sent, std::size_t accepted, std::int64_t now)
+RecordChanges takenChanges(const std::string &engine, const PagesToSend &sent, std::size_t accepted, std::int64_t now)
 {
+    RecordChanges changes;
     for (std::size_t i = 0; i < std::min(accepted, sent.addresses.size()); ++i) {
         if (i < sent.firstRemoved)
-            taken.insert_or_assign(sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
+            changes.take(engine, sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
         else
-            taken.erase(sent.addresses[i]);
+            changes.drop(engine, sent.addresses[i]);
     }
+    return changes;
 }

@@ -14,7 +14,8 @@ struct PageCounts {
     std::size_t fresh = 0;     // never taken
     std::size_t updated = 0;   // their <lastmod> is later than when they were taken
     std::size_t unchanged = 0; // taken, and not changed since
-    std::size_t removed = 0;   // taken, and no longer among the pages
+    std::size_t removed = 0;   // taken, no longer among the pages, and sent once more
+    std::size_t heldBack = 0;  // taken, no longer among the pages, and not sent (see pagesToSend)
 };
 
 // "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
@@ -29,10 +30,17 @@ struct PagesToSend {
     PageCounts counts;
 };
 
-// Every page, or with changedOnly only those new or updated; and, when the pages come from a
-// page list, the addresses the engine took that have left it (those the key file still
-// covers), to be sent once more so that the engine checks them again.
-PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, bool pagesListed);
+// Where the pages come from: the site's own address alone, a page list read whole, or one
+// with a sitemap that could not be read.
+enum class PageListState { None, Whole, Partial };
 
-// Notes the first `accepted` addresses as taken at `now`, and forgets the removed ones among them.
-void noteTaken(TakenAddresses &taken, const PagesToSend &sent, std::size_t accepted, std::int64_t now);
+// Every page, or with changedOnly only those new or updated; with changedOnly and a page list,
+// also the addresses the engine took that have left it (those the key file still covers), to
+// be sent once more so that the engine checks them again. They are held back instead when the
+// list was read only in part (they may stand in what could not be read), or when they are more
+// than half of what the engine took (a list emptied by mistake is no site that shrank).
+PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, PageListState list);
+
+// What the engine's taking the first `accepted` addresses at `now` changes in the record: the
+// pages are noted as taken, and the removed ones among them forgotten.
+RecordChanges takenChanges(const std::string &engine, const PagesToSend &sent, std::size_t accepted, std::int64_t now);

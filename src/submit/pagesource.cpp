@@ -2,12 +2,16 @@
 
 #include "platform/errors.h"
 #include "platform/httpcli.h"
+#include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/placeholders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+
+#include <unordered_set>
 
 namespace {
 
@@ -20,10 +24,13 @@ public:
     {
     }
 
+    bool overflowed() const { return m_overflowed; }
+
 protected:
     qint64 writeData(const char *data, qint64 length) override
     {
         if (size() + length > m_limit) {
+            m_overflowed = true;
             setErrorString(QStringLiteral("it is larger than 50 MB"));
             return -1;
         }
@@ -32,6 +39,7 @@ protected:
 
 private:
     const qsizetype m_limit;
+    bool m_overflowed = false;
 };
 
 QByteArray readLocalFile(const std::string &path)
@@ -95,7 +103,11 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
         addLocations(pages, source, content);
         return pages;
     }
+    // One sitemap that cannot be read leaves the others' pages to send.
+    std::unordered_set<std::string> seen;
     for (const std::string &sitemap : content.locations) {
+        if (!seen.insert(sitemap).second)
+            continue;
         if (!isWebAddress(sitemap)) {
             pages.leftOut.push_back({sitemap, "a sitemap that is not an http or https address"});
             continue;
@@ -104,7 +116,8 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
         try {
             listed = parsePageList(fetch(sitemap));
         } catch (const PageListError &error) {
-            throw PageListError("Sitemap " + sitemap + " of " + source + " cannot be read: " + error.what());
+            pages.unreadable.push_back({sitemap, error.what()});
+            continue;
         }
         if (listed.kind == PageListContent::Kind::SitemapIndex)
             pages.leftOut.push_back({sitemap, "a sitemap index inside a sitemap index, which is not followed"});
@@ -121,9 +134,12 @@ FetchAddress fetchThrough(THttpCli &http, std::function<void(const std::string &
             beforeRequest(address);
         LimitedBuffer reply(kSitemapByteLimit);
         reply.open(QIODevice::WriteOnly);
+        http.setUserAgent(programUserAgent());
         try {
-            http.Get(address, reply);
+            http.Get(asciiAddress(address), reply);
         } catch (const EHttpException &) {
+            if (reply.overflowed())
+                throw PageListError(text::fromQString(reply.errorString()));
             const THttpCli::Outcome &outcome = http.lastOutcome();
             if (outcome.statusCode == 0)
                 throw PageListError(http.errorText());

@@ -22,6 +22,7 @@ struct PageList {
     std::vector<std::string> addresses;
     std::vector<std::string> lastModified; // beside each address: its <lastmod>, empty when none
     std::vector<LeftOutAddress> leftOut;
+    std::vector<LeftOutAddress> unreadable; // sitemaps of an index that could not be read, and why
 };
 
 // Reads an http or https address; throws PageListError with what went wrong.
@@ -34,10 +35,12 @@ bool isWebAddress(std::string_view source);
 // path taken from the folder of the site file.
 std::string resolvePageSource(const std::string &source, const QString &siteFileDirectory);
 
-// Reads a sitemap, a sitemap index and the sitemaps it names (one level), or a text list,
-// from a local file or an address; throws PageListError ("Pages from <source> cannot be
-// read: ...") when the source, or a sitemap its index names, cannot be read.
+// Reads a sitemap, a sitemap index and the sitemaps it names (one level, each once), or a text
+// list, from a local file or an address; throws PageListError ("Pages from <source> cannot be
+// read: ...") when the source cannot be read. A sitemap of the index that cannot be read is
+// named among the unreadable ones, and the others are read all the same.
 PageList readPages(const std::string &source, const FetchAddress &fetch);
 
-// Fetches through the client, the reply held in memory up to the largest sitemap.
+// Fetches through the client, the address in its ASCII form, the reply held in memory up to
+// the largest sitemap.
 FetchAddress fetchThrough(THttpCli &http, std::function<void(const std::string &address)> beforeRequest = {});

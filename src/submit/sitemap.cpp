@@ -2,52 +2,69 @@
 
 #include "platform/gzip.h"
 
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <optional>
 
 namespace {
 
-bool isXml(const QByteArray &bytes)
+QByteArrayView withoutUtf8Mark(QByteArrayView bytes)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
-    const QByteArrayView trimmed = rest.trimmed();
-    return trimmed.startsWith('<');
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-PageListContent readTextList(const QByteArray &bytes)
+// UTF-16 announces itself by its byte-order mark, or, as XML, by a "<" written in two bytes.
+bool isUtf16(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("<\0", 2))
+        || bytes.startsWith(QByteArrayView("\0<", 2));
+}
+
+QString fromUtf16(QByteArrayView bytes)
+{
+    const bool bigEndian = bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0<", 2));
+    QStringDecoder decoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    return decoder.decode(bytes);
+}
+
+PageListContent readTextList(QByteArrayView bytes)
 {
     PageListContent content;
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
+    QByteArrayView rest = withoutUtf8Mark(bytes);
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView line = (end < 0 ? rest : rest.first(end)).trimmed();
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (!line.isEmpty() && !line.startsWith('#')) {
-            content.locations.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
-            content.lastModified.emplace_back();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (content.locations.size() == kSitemapAddressLimit) {
+            ++content.beyondLimit;
+            continue;
         }
+        content.locations.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
+        content.lastModified.emplace_back();
     }
     return content;
 }
 
 // The <loc> and <lastmod> of each <url> of a sitemap or each <sitemap> of an index, whatever
-// namespace prefix the file gives them and in either order.
-PageListContent readSitemapXml(const QByteArray &bytes)
+// namespace prefix the file gives them and in either order. Only elements of the root's own
+// namespace count, so that an <image:loc> never stands for a page.
+PageListContent readSitemapXml(QXmlStreamReader &xml)
 {
-    QXmlStreamReader xml(bytes);
     PageListContent content;
     if (!xml.readNextStartElement())
         throw PageListError("it is not well-formed XML: " + xml.errorString().toStdString());
+    const QString rootNamespace = xml.namespaceUri().toString();
+    const auto isOwn = [&xml, &rootNamespace](QStringView name) {
+        return xml.name() == name && xml.namespaceUri() == rootNamespace;
+    };
     QStringView entry;
-    if (xml.name() == u"urlset") {
+    if (isOwn(u"urlset")) {
         content.kind = PageListContent::Kind::Sitemap;
         entry = u"url";
-    } else if (xml.name() == u"sitemapindex") {
+    } else if (isOwn(u"sitemapindex")) {
         content.kind = PageListContent::Kind::SitemapIndex;
         entry = u"sitemap";
     } else {
@@ -61,11 +78,11 @@ PageListContent readSitemapXml(const QByteArray &bytes)
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
-            if (depth == 2 && xml.name() == entry) {
+            if (depth == 2 && isOwn(entry)) {
                 inEntry = true;
                 location.reset();
                 lastModified.clear();
-            } else if (depth == 3 && inEntry && (xml.name() == u"loc" || xml.name() == u"lastmod")) {
+            } else if (depth == 3 && inEntry && (isOwn(u"loc") || isOwn(u"lastmod"))) {
                 QString &value = xml.name() == u"loc" ? location.emplace() : lastModified;
                 value = xml.readElementText().trimmed();
                 --depth;
@@ -94,6 +111,21 @@ PageListContent readSitemapXml(const QByteArray &bytes)
     return content;
 }
 
+PageListContent readUnpacked(const QByteArray &bytes)
+{
+    if (isUtf16(bytes)) {
+        const QString decoded = fromUtf16(bytes);
+        if (!decoded.trimmed().startsWith(u'<'))
+            throw PageListError("it is UTF-16 text, and a text list of pages must be UTF-8");
+        QXmlStreamReader xml(decoded);
+        return readSitemapXml(xml);
+    }
+    if (!withoutUtf8Mark(bytes).trimmed().startsWith('<'))
+        return readTextList(bytes);
+    QXmlStreamReader xml(bytes);
+    return readSitemapXml(xml);
+}
+
 } // namespace
 
 PageListContent parsePageList(const QByteArray &bytes)
@@ -101,10 +133,10 @@ PageListContent parsePageList(const QByteArray &bytes)
     if (!isGzip(bytes)) {
         if (bytes.size() > kSitemapByteLimit)
             throw PageListError("it is larger than 50 MB");
-        return isXml(bytes) ? readSitemapXml(bytes) : readTextList(bytes);
+        return readUnpacked(bytes);
     }
     const auto unpacked = gunzip(bytes, kSitemapByteLimit);
     if (!unpacked)
         throw PageListError("it is damaged gzip data or unpacks to more than 50 MB");
-    return isXml(*unpacked) ? readSitemapXml(*unpacked) : readTextList(*unpacked);
+    return readUnpacked(*unpacked);
 }

@@ -19,12 +19,12 @@ struct PageListContent {
     Kind kind = Kind::TextList;
     std::vector<std::string> locations;
     std::vector<std::string> lastModified; // beside each location: its <lastmod>, empty when none
-    std::size_t beyondLimit = 0;           // locations of a sitemap after the first kSitemapAddressLimit
+    std::size_t beyondLimit = 0;           // locations after the first kSitemapAddressLimit
 };
 
-// Reads a page list: gzip is unpacked first; XML is a sitemap or a sitemap index; anything
-// else is a text list, where blank lines and lines starting with "#" are no addresses.
-// Throws PageListError when the bytes are neither.
+// Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap
+// or a sitemap index; anything else is a UTF-8 text list, where blank lines and lines starting
+// with "#" are no addresses. Throws PageListError when the bytes are neither.
 PageListContent parsePageList(const QByteArray &bytes);
 
 class PageListError : public std::runtime_error

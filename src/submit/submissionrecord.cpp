@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,37 @@ std::optional<std::array<std::string_view, 4>> fieldsOf(std::string_view line)
     }
     return fields;
 }
+
+// A lock whose holder has not renewed it for this long and no longer runs is taken over.
+constexpr std::chrono::seconds kStaleLock{30};
+// How long a run waits for another to finish its write.
+constexpr std::chrono::seconds kLockWait{60};
+
+// The record's lock, held while it is read, changed and written.
+class RecordLock
+{
+public:
+    explicit RecordLock(const QString &fileName)
+        : m_lock(fileName + QStringLiteral(".lock"))
+    {
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        m_lock.setStaleLockTime(kStaleLock);
+        if (m_lock.tryLock(kLockWait))
+            return;
+        qint64 holder = 0;
+        QString hostName;
+        QString application;
+        if (m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&holder, &hostName, &application))
+            throw RecordError("The record " + text::fromQString(fileName) + " is in use by another run (process "
+                              + std::to_string(holder) + "); try again when it has ended.");
+        throw RecordError("The record " + text::fromQString(fileName)
+                          + " cannot be locked: its folder cannot be "
+                            "written.");
+    }
+
+private:
+    QLockFile m_lock;
+};
 
 } // namespace
 
@@ -98,6 +130,21 @@ void SubmissionRecord::write(const QString &fileName, std::string_view host) con
         throw EFCreateError(fileName);
 }
 
+void SubmissionRecord::update(const QString &fileName, std::string_view host,
+                              const std::function<void(SubmissionRecord &)> &change)
+{
+    const RecordLock lock(fileName);
+    SubmissionRecord record = read(fileName);
+    change(record);
+    record.write(fileName, host);
+}
+
+void SubmissionRecord::remove(const QString &fileName)
+{
+    const RecordLock lock(fileName);
+    SubmissionRecord().write(fileName, {});
+}
+
 const TakenAddresses &SubmissionRecord::takenBy(const std::string &engine) const
 {
     static const TakenAddresses none;
@@ -117,4 +164,30 @@ std::size_t SubmissionRecord::forget(const std::string &engine)
         }
     }
     return forgotten;
+}
+
+void RecordChanges::take(const std::string &engine, const std::string &address, TakenAddress when)
+{
+    m_changes.push_back({engine, address, when});
+}
+
+void RecordChanges::drop(const std::string &engine, const std::string &address)
+{
+    m_changes.push_back({engine, address, std::nullopt});
+}
+
+void RecordChanges::append(const RecordChanges &changes)
+{
+    m_changes.insert(m_changes.end(), changes.m_changes.begin(), changes.m_changes.end());
+}
+
+void RecordChanges::applyTo(SubmissionRecord &record) const
+{
+    for (const Change &change : m_changes) {
+        TakenAddresses &taken = record.takenBy(change.engine);
+        if (change.taken)
+            taken.insert_or_assign(change.address, *change.taken);
+        else
+            taken.erase(change.address);
+    }
 }

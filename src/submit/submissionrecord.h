@@ -3,12 +3,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // When an engine took an address, and the <lastmod> its page had then; both in milliseconds
 // since 1970 UTC.
@@ -32,6 +35,14 @@ public:
     // Replaces the file as a whole: a run that is killed meanwhile leaves the old file or the
     // new one, never a part. An empty record removes the file. Throws EFCreateError.
     void write(const QString &fileName, std::string_view host) const;
+    // Reads the file, changes the record and writes it back while holding the record's lock
+    // (<file>.lock beside it), so that two runs at once each keep what the other wrote.
+    // Throws RecordError when the lock cannot be had or the file cannot be read, EFCreateError
+    // when it cannot be written.
+    static void update(const QString &fileName, std::string_view host,
+                       const std::function<void(SubmissionRecord &)> &change);
+    // Removes the file under its lock, whatever it holds.
+    static void remove(const QString &fileName);
 
     // The addresses the engine took; empty when it took none.
     const TakenAddresses &takenBy(const std::string &engine) const;
@@ -45,6 +56,26 @@ public:
 
 private:
     std::map<std::string, TakenAddresses> m_engines;
+};
+
+// What a run noted in a record: the addresses each engine took, and those it no longer needs
+// to be told of. Applied to the record as the file holds it when it is written.
+class RecordChanges
+{
+public:
+    void take(const std::string &engine, const std::string &address, TakenAddress when);
+    void drop(const std::string &engine, const std::string &address);
+    void append(const RecordChanges &changes);
+    bool empty() const { return m_changes.empty(); }
+    void applyTo(SubmissionRecord &record) const;
+
+private:
+    struct Change {
+        std::string engine;
+        std::string address;
+        std::optional<TakenAddress> taken; // nothing: dropped
+    };
+    std::vector<Change> m_changes;
 };
 
 class RecordError : public std::runtime_error

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "platform/urlencoder.h"
 #include "submit/enginerequest.h"
 #include "submit/indexnowbatch.h"
 #include "submit/keycheck.h"
@@ -46,6 +47,27 @@ void SubmissionRun::run(const SubmissionSource &source)
     LogLines log(atStart.title, atStart.url, runMoment(start, QLocale::system()));
     FStopRequested = false;
     m_indexNow.reset();
+    try {
+        submitEngines(source, log);
+    } catch (...) {
+        // What the engines took before the error stays known; the error is what the user hears of.
+        try {
+            saveRecord();
+        } catch (...) {
+        }
+        throw;
+    }
+    if (m_dryRun)
+        return;
+    saveRecord();
+    log.addFooter(kProductPage);
+    log.saveToFile(m_files.logFile());
+    log.saveToFile(keptLogFile(m_files, start));
+    pruneKeptLogs(m_files);
+}
+
+void SubmissionRun::submitEngines(const SubmissionSource &source, LogLines &log)
+{
     const TIniFile catalogue(m_files.catalogue());
     for (int position = 0; position < source.engineCount(); ++position) {
         if (!source.engineTicked(position))
@@ -62,18 +84,14 @@ void SubmissionRun::run(const SubmissionSource &source)
         if (FStopRequested)
             break;
     }
-    if (m_dryRun)
-        return;
-    log.addFooter(kProductPage);
-    log.saveToFile(m_files.logFile());
-    log.saveToFile(keptLogFile(m_files, start));
-    pruneKeptLogs(m_files);
 }
 
 namespace {
 
-// The longest wait a Retry-After may ask for before the one retry of a 429.
+// The longest wait a Retry-After may ask for before the one retry of a 429 or a 5xx.
 constexpr int kLongestRetryWait = 60;
+// The wait before the retry of a 5xx that asks for none.
+constexpr int kServerErrorWait = 5;
 
 const std::string kJsonContentType = "application/json; charset=utf-8";
 
@@ -94,6 +112,16 @@ std::string indexNowMeaning(int statusCode)
     }
 }
 
+bool isPassingServerError(int statusCode)
+{
+    return statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
+}
+
+QString addressCount(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 address") : QStringLiteral("%1 addresses").arg(count);
+}
+
 } // namespace
 
 // IndexNow engines reject everything while the site does not serve its key: the key file is
@@ -108,11 +136,19 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
         plan.verdict = check.verdict;
         return;
     }
-    if (site.pagesSource.empty()) {
+    if (site.pagesSource.empty())
         plan.selected = selectIndexNowPages(site, {});
+    else
+        readPageList(site, log);
+    if (plan.verdict.empty())
         readRecord(plan);
-        return;
-    }
+}
+
+// The site's pages; a sitemap of its index that cannot be read leaves the others to send, a
+// list without an address is no list.
+void SubmissionRun::readPageList(const SiteValues &site, LogLines &log)
+{
+    IndexNowPlan &plan = *m_indexNow;
     Q_EMIT statusChanged(QStringLiteral("Reading the pages"));
     PageList pages;
     try {
@@ -122,25 +158,43 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
         plan.verdict = error.what();
         return;
     }
+    for (const LeftOutAddress &sitemap : pages.unreadable) {
+        log.addUnreadable(sitemap.address, sitemap.reason);
+        Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(sitemap.reason));
+    }
+    plan.unreadableSitemaps = pages.unreadable.size();
+    plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
+    if (pages.addresses.empty()) {
+        plan.verdict = pages.unreadable.empty() ? "The page list " + site.pagesSource + " holds no address"
+                                                : "No sitemap of " + site.pagesSource + " could be read";
+        return;
+    }
     plan.selected = selectIndexNowPages(site, pages.addresses, pages.lastModified);
-    plan.pagesListed = true;
     pages.leftOut.insert(pages.leftOut.end(), plan.selected.leftOut.begin(), plan.selected.leftOut.end());
     for (const LeftOutAddress &address : pages.leftOut) {
         log.addLeftOut(address.address, address.reason);
         Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
     }
-    if (plan.selected.addresses.empty()) {
+    if (plan.selected.addresses.empty())
         plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + plan.selected.host;
-        return;
-    }
-    readRecord(plan);
 }
 
-// An IndexNow engine gets its pages in batches when the site has a page list, else its form.
-std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request, const PagesToSend &toSend) const
+// An IndexNow engine gets its pages in batches when the site has a page list, else its form,
+// which names the key file when it does not lie at the root.
+std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request, const PagesToSend &toSend,
+                                                      const SiteValues &site) const
 {
-    if (!request.indexNow || !m_indexNow->pagesListed)
+    if (!request.indexNow)
         return {request};
+    if (m_indexNow->list == PageListState::None) {
+        EngineRequest form = request;
+        if (!site.indexNowKeyLocation.empty()) {
+            const std::string field = "keyLocation=" + urlEncode(keyFileAddress(site));
+            std::string &data = form.method == EngineRequest::Method::Get ? form.url : form.body;
+            data += data.ends_with('?') || data.empty() ? field : "&" + field;
+        }
+        return {form};
+    }
     std::vector<EngineRequest> batches;
     for (const IndexNowBatch &batch : indexNowBatches(m_indexNow->selected, toSend.addresses)) {
         EngineRequest &post = batches.emplace_back(request);
@@ -165,6 +219,17 @@ void SubmissionRun::readRecord(IndexNowPlan &plan) const
     plan.ready = true;
 }
 
+// What the engines took goes into the record once, at the end of the run, merged with what
+// another run may have written meanwhile.
+void SubmissionRun::saveRecord()
+{
+    if (!m_indexNow || m_indexNow->changes.empty() || m_dryRun)
+        return;
+    const RecordChanges changes = std::exchange(m_indexNow->changes, {});
+    SubmissionRecord::update(m_indexNow->recordFile, m_indexNow->selected.host,
+                             [&changes](SubmissionRecord &record) { changes.applyTo(record); });
+}
+
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
                                  LogLines &log)
 {
@@ -181,9 +246,10 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     PagesToSend toSend;
     if (request.indexNow && m_indexNow->ready) {
         toSend = pagesToSend(m_indexNow->selected, m_indexNow->record.takenBy(section), site.changedPagesOnly,
-                             m_indexNow->pagesListed);
+                             m_indexNow->list);
         if (site.changedPagesOnly && !m_indexNow->selected.addresses.empty())
             result.changes = toSend.counts;
+        result.warnings = warningsFor(section, toSend);
     }
     const bool unready = request.indexNow && !m_indexNow->ready;
     const bool nothingChanged = result.changes && toSend.addresses.empty();
@@ -197,22 +263,23 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
         if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EFCreateError(path);
     } else if (m_dryRun) {
-        for (const EngineRequest &planned : requestsFor(request, toSend))
+        for (const EngineRequest &planned : requestsFor(request, toSend, site))
             Q_EMIT requestPlanned(result.engineSection, planned);
         return;
     } else {
-        success = sendAll(requestsFor(request, toSend), path, result, errorText);
+        success = sendAll(requestsFor(request, toSend, site), path, result, errorText);
         if (request.indexNow)
             noteTakenPages(section, toSend, result.addresses);
     }
 
     const std::string summary = answerSummary(result.code, result.addresses, result.changes);
+    const std::string warnings = text::fromQString(result.warnings.join(QStringLiteral("; ")));
     if (nothingChanged)
-        log.addNothingChanged(section, summary);
+        log.addNothingChanged(section, summary, warnings);
     else if (success)
-        log.addSuccess(section, text::fromQString(path), summary);
+        log.addSuccess(section, text::fromQString(path), summary, warnings);
     else
-        log.addFailure(section, errorText, summary);
+        log.addFailure(section, errorText, summary, warnings);
     result.status = success ? QStringLiteral("OK") : QStringLiteral("Failed");
     result.detail = nothingChanged ? QStringLiteral("nothing changed") : success ? path : text::toQString(errorText);
     if ((success && !nothingChanged) || QFileInfo(path).size() > 0)
@@ -221,14 +288,36 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     Q_EMIT engineDone(result);
 }
 
-// What the engine accepted goes into the site's record at once, so that a run that ends
-// early keeps what was taken before it ended.
+// What an engine should have had and did not: pages of sitemaps that could not be read, and
+// removed pages held back.
+QStringList SubmissionRun::warningsFor(const std::string &section, const PagesToSend &toSend) const
+{
+    QStringList warnings;
+    if (const std::size_t unreadable = m_indexNow->unreadableSitemaps; unreadable > 0)
+        warnings << (unreadable == 1 ? QStringLiteral("1 sitemap could not be read")
+                                     : QStringLiteral("%1 sitemaps could not be read").arg(unreadable));
+    const std::size_t heldBack = toSend.counts.heldBack;
+    if (heldBack > 0 && m_indexNow->list == PageListState::Partial) {
+        warnings << QStringLiteral("%1 removed from the pages held back until every sitemap can be read")
+                        .arg(addressCount(heldBack));
+    } else if (heldBack > 0) {
+        const QString engine = text::toQString(section);
+        warnings << QStringLiteral("%1 removed from the pages held back: that is more than half of what %2 took. "
+                                   "If the site did shrink, forget what %2 took (Start over, or zentaporix "
+                                   "--forget) and run again")
+                        .arg(addressCount(heldBack), engine);
+    }
+    return warnings;
+}
+
+// What the engine accepted is noted for the record, and counts for the rest of the run.
 void SubmissionRun::noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted)
 {
     if (accepted == 0 || sent.addresses.empty())
         return;
-    noteTaken(m_indexNow->record.takenBy(section), sent, accepted, QDateTime::currentMSecsSinceEpoch());
-    m_indexNow->record.write(m_indexNow->recordFile, m_indexNow->selected.host);
+    const RecordChanges changes = takenChanges(section, sent, accepted, QDateTime::currentMSecsSinceEpoch());
+    changes.applyTo(m_indexNow->record);
+    m_indexNow->changes.append(changes);
 }
 
 // The requests in turn, each reply (a failure's explanation too) added to the response file;
@@ -243,15 +332,12 @@ bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QS
     for (const EngineRequest &request : requests) {
         const qint64 start = response.pos();
         bool sent = send(request, response, errorText);
-        const THttpCli::Outcome outcome = HttpCli1.lastOutcome();
-        if (!sent && outcome.statusCode == 429 && outcome.retryAfterSeconds) {
-            if (*outcome.retryAfterSeconds <= kLongestRetryWait && waitBeforeRetry(*outcome.retryAfterSeconds)) {
+        if (!sent) {
+            if (const auto wait = retryWait(request, errorText); wait && waitBeforeRetry(*wait)) {
                 // The retry's reply takes the place of the refusal's.
                 response.resize(start);
                 response.seek(start);
                 sent = send(request, response, errorText);
-            } else if (*outcome.retryAfterSeconds > kLongestRetryWait) {
-                errorText += " (retry after " + std::to_string(*outcome.retryAfterSeconds) + " seconds)";
             }
         }
         result.code = HttpCli1.lastOutcome().statusCode;
@@ -266,6 +352,24 @@ bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QS
     return true;
 }
 
+// How long to wait before the one retry of a refused request: a 429 that says how long, and
+// for an IndexNow engine a passing server error, after its Retry-After or a few seconds.
+// Nothing when the request is not to be retried; a wait too long is told in the error text.
+std::optional<int> SubmissionRun::retryWait(const EngineRequest &request, std::string &errorText)
+{
+    const THttpCli::Outcome &outcome = HttpCli1.lastOutcome();
+    std::optional<int> wait;
+    if (outcome.statusCode == 429)
+        wait = outcome.retryAfterSeconds;
+    else if (request.indexNow && isPassingServerError(outcome.statusCode))
+        wait = outcome.retryAfterSeconds.value_or(kServerErrorWait);
+    if (wait && *wait > kLongestRetryWait) {
+        errorText += " (retry after " + std::to_string(*wait) + " seconds)";
+        return std::nullopt;
+    }
+    return wait;
+}
+
 void SubmissionRun::useProxyFor(const std::string &url)
 {
     if (!m_proxyChoice)
@@ -274,10 +378,12 @@ void SubmissionRun::useProxyFor(const std::string &url)
     HttpCli1.setProxy(proxy.server, proxy.port);
 }
 
-// One request, its reply written to the response file.
+// One request, its reply written to the response file. IndexNow engines are the program's
+// own requests; the others get their form as the program has always sent it.
 bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::string &errorText)
 {
     useProxyFor(request.url);
+    HttpCli1.setUserAgent(request.indexNow ? programUserAgent() : std::string());
     errorText.clear();
     try {
         switch (request.method) {

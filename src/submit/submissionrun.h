@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -47,6 +48,9 @@ struct EngineResult {
     int code = 0;                      // the HTTP status of the last reply, 0 when none came
     std::size_t addresses = 0;         // how many of the site's addresses the engine took
     std::optional<PageCounts> changes; // when only changed pages were to be sent
+    // What the engine did not get that it should have, though what it got went well; a run
+    // with warnings did not do all it was asked to.
+    QStringList warnings;
     double seconds = 0;
 };
 
@@ -94,6 +98,8 @@ Q_SIGNALS:
     void engineDone(const EngineResult &result);
     // An address of the site's pages that no engine gets, told once per run.
     void addressLeftOut(const QString &address, const QString &reason);
+    // A sitemap of the site's sitemap index that could not be read, told once per run.
+    void sitemapUnreadable(const QString &sitemap, const QString &reason);
     // What a dry run would send.
     void requestPlanned(const QString &engineSection, const EngineRequest &request);
 
@@ -101,20 +107,29 @@ private:
     // What IndexNow engines get in this run, found out before the first of them.
     struct IndexNowPlan {
         bool ready = false;
-        std::string verdict;      // why nothing can be sent, when not ready
-        bool pagesListed = false; // the pages come from a page list, in batches
-        IndexNowPages selected;   // the pages, or the site's own address without a list
-        SubmissionRecord record;  // what each engine took before
+        std::string verdict; // why nothing can be sent, when not ready
+        // Batches go when the pages come from a page list; else the engine gets its form.
+        PageListState list = PageListState::None;
+        std::size_t unreadableSitemaps = 0;
+        IndexNowPages selected;  // the pages, or the site's own address without a list
+        SubmissionRecord record; // what each engine took before this run, and in it
+        RecordChanges changes;   // what this run noted, written to the record at its end
         QString recordFile;
     };
 
+    void submitEngines(const SubmissionSource &source, LogLines &log);
     void prepareIndexNow(const SiteValues &site, LogLines &log);
+    void readPageList(const SiteValues &site, LogLines &log);
     void readRecord(IndexNowPlan &plan) const;
-    std::vector<EngineRequest> requestsFor(const EngineRequest &request, const PagesToSend &toSend) const;
+    void saveRecord();
+    std::vector<EngineRequest> requestsFor(const EngineRequest &request, const PagesToSend &toSend,
+                                           const SiteValues &site) const;
     void submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site, LogLines &log);
+    QStringList warningsFor(const std::string &section, const PagesToSend &toSend) const;
     void noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted);
     bool sendAll(const std::vector<EngineRequest> &requests, const QString &path, EngineResult &result,
                  std::string &errorText);
+    std::optional<int> retryWait(const EngineRequest &request, std::string &errorText);
     void useProxyFor(const std::string &url);
     bool send(const EngineRequest &request, QFile &response, std::string &errorText);
     bool waitBeforeRetry(int seconds);

@@ -35,18 +35,25 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the program as the scheduler would (no runtime directory, no proxy but the ones
-// given), while this process's event loop keeps serving.
+// As the scheduler starts the program: no runtime directory, no proxy; and the proxy settings
+// of a user of its own, not of the one testing.
+QProcessEnvironment schedulersEnvironment(const ProgramDir &dir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+    for (const char *name : {"XDG_RUNTIME_DIR", "http_proxy", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+// Runs the program as the scheduler would, with the proxies given, while this process's
+// event loop keeps serving.
 Finished runProgram(const ProgramDir &dir, const QStringList &arguments,
                     const std::function<void(QProcess &)> &whileRunning = {},
                     const QList<QPair<QString, QString>> &variables = {})
 {
     QProcess program;
-    // The program reads the proxy settings of a user of its own, not of the one testing.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
-    for (const char *name : {"XDG_RUNTIME_DIR", "http_proxy", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = schedulersEnvironment(dir);
     for (const auto &[name, value] : variables)
         environment.insert(name, value);
     program.setProcessEnvironment(environment);
@@ -93,6 +100,7 @@ private Q_SLOTS:
     void keyCheckComesFirst();
     void pagesAsJsonLines();
     void changedPagesAndForget();
+    void twoRunsAtOnceKeepBothRecords();
     void dryRunSendsNoSubmission_data();
     void dryRunSendsNoSubmission();
     void proxies_data();
@@ -217,6 +225,10 @@ void TestUnattended::noEngineExitsWithTwo_data()
     QTest::newRow("unknown engine asked for")
         << catalogue({{"One", "Action=http://127.0.0.1:1/\r\nMethod=GET\r\n"}})
         << QStringList{QStringLiteral("--engine"), QStringLiteral("Nope")} << QByteArray("has no engine Nope");
+    QTest::newRow("unknown engine to forget")
+        << catalogue({{"One", "Action=http://127.0.0.1:1/\r\nMethod=GET\r\n"}})
+        << QStringList{QStringLiteral("--forget"), QStringLiteral("--engine"), QStringLiteral("Nope")}
+        << QByteArray("has no engine Nope");
 }
 
 void TestUnattended::noEngineExitsWithTwo()
@@ -228,22 +240,26 @@ void TestUnattended::noEngineExitsWithTwo()
     ProgramDir dir;
     if (!catalogue.isEmpty())
         dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
-    const Finished run = runSubmit(dir, arguments);
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://p.example/\r\n");
+    const bool forget = arguments.contains(QStringLiteral("--forget"));
+    const Finished run = forget ? runProgram(dir, arguments) : runSubmit(dir, arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), run.errors.constData());
     QVERIFY(!run.lines.contains(QStringLiteral("Completed")));
 }
 
+// An engine is named by its section or by its caption as the window shows it, in any case.
 void TestUnattended::engineOptionChoosesEngines()
 {
     ScriptedServer server;
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
-              catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
-                         {"Two", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"},
-                         {"Three", "Action=" + server.url("/3") + "\r\nMethod=GET\r\n"}}));
-    const Finished run = runSubmit(
-        dir, {QStringLiteral("--engine"), QStringLiteral("Three"), QStringLiteral("--engine"), QStringLiteral("One")});
+              "[ListOfSites]\r\nNumberOfSites=3\r\n1=One\r\n2=Two\r\n3=Three (IndexNow)\r\n[One]\r\nAction="
+                  + server.url("/1") + "\r\nMethod=GET\r\n[Two]\r\nAction=" + server.url("/2")
+                  + "\r\nMethod=GET\r\n[Three]\r\nAction=" + server.url("/3") + "\r\nMethod=GET\r\n");
+    const Finished run = runSubmit(dir,
+                                   {QStringLiteral("--engine"), QStringLiteral("three (IndexNow)"),
+                                    QStringLiteral("--engine"), QStringLiteral("One")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(server.requests[0].startsWith("GET /1?"));
@@ -256,9 +272,18 @@ void TestUnattended::controlCharactersAreShownEscaped()
     server.replies = {{"HTTP/1.0 500 Bad \x1b[31mred\x1b[0m\r\n\r\n", {}, 0, false, false}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
-    const Finished run = runSubmit(dir);
+    Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m\tHTTP 500, 0 addresses"));
+
+    // An error message names what the catalogue holds, on stderr as on stdout.
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Bad\x1b[2J/", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    run = runSubmit(dir);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("Cannot create file ") && run.errors.contains("Bad\\x1b[2J/.html"),
+             run.errors.constData());
+    QVERIFY(!run.errors.contains('\x1b'));
 }
 
 void TestUnattended::silentEngineTimesOut()
@@ -356,9 +381,10 @@ void TestUnattended::pagesAsJsonLines()
         QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(line));
     }
     QCOMPARE(objects.size(), 4);
-    QCOMPARE(objects[0],
-             (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/\x1b[2J")},
-                          {QStringLiteral("reason"), QStringLiteral("not an http or https address")}}));
+    QCOMPARE(
+        objects[0],
+        (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/\x1b[2J")},
+                     {QStringLiteral("reason"), QStringLiteral("not a valid address: it holds a control character")}}));
     const QString report = dir.path() + QStringLiteral("Report/");
     QJsonObject now = objects[1];
     QVERIFY(now.take(QStringLiteral("seconds")).isDouble());
@@ -431,6 +457,50 @@ void TestUnattended::changedPagesAndForget()
     run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--dry-run"), QStringLiteral("--submit"), site});
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.errors.contains("--forget changes the record, which --dry-run does not do"));
+}
+
+// A slow run and a quick one on the same site, in two processes: the record keeps what each
+// engine took, whichever ends last.
+void TestUnattended::twoRunsAtOnceKeepBothRecords()
+{
+    ScriptedServer server;
+    const ScriptedServer::Reply key{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}};
+    // The slow engine's answer takes three seconds to end.
+    const ScriptedServer::Reply slow{"HTTP/1.0 200 OK\r\n\r\n", {"a", "b"}, 1500};
+    server.replies = {key, slow, key};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Slow", "Action=" + server.url("/slow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
+                         {"Quick", "Action=" + server.url("/quick") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    dir.write(QStringLiteral("pages.txt"), server.url("/a") + "\n" + server.url("/b") + "\n");
+
+    std::unique_ptr<QSignalSpy> quickFinished;
+    QProcess quick;
+    const Finished slowRun = runSubmit(dir, {QStringLiteral("--engine"), QStringLiteral("Slow")}, [&](QProcess &) {
+        // Once the slow engine has its batch, the quick run starts and ends.
+        server.onRequest = [&] {
+            if (server.requests.size() != 2)
+                return;
+            quick.setProcessEnvironment(schedulersEnvironment(dir));
+            quick.setProgram(QStringLiteral(ZENTAPORIX_EXECUTABLE));
+            quick.setArguments({QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit"),
+                                QStringLiteral("--engine"), QStringLiteral("Quick")});
+            quickFinished = std::make_unique<QSignalSpy>(&quick, &QProcess::finished);
+            quick.start();
+        };
+    });
+    QVERIFY(quickFinished && (quickFinished->count() > 0 || quickFinished->wait(60000)));
+    QCOMPARE(quick.exitCode(), 0);
+    QCOMPARE(slowRun.exitCode, 0);
+    QCOMPARE(server.requests.size(), 4);
+
+    const QByteArray record = dir.read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    for (const QByteArray engine : {"Slow", "Quick"}) {
+        for (const QByteArray path : {"/", "/a", "/b"})
+            QVERIFY2(record.contains(engine + "\t" + server.url(path) + "\t"), record.constData());
+    }
 }
 
 void TestUnattended::dryRunSendsNoSubmission_data()

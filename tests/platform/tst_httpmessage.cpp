@@ -38,6 +38,8 @@ private Q_SLOTS:
     void replyHeaderInPieces();
     void replyHeaderBounds_data();
     void replyHeaderBounds();
+    void retryAfter_data();
+    void retryAfter();
 };
 
 void TestHttpMessage::urlEncoding_data()
@@ -169,16 +171,32 @@ void TestHttpMessage::requestLines_data()
     QTest::addColumn<bool>("throughProxy");
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("userAgent");
     QTest::addColumn<QByteArray>("header");
 
-    QTest::newRow("GET") << false << false << QByteArray("http://H:8080/cgi-bin/add?url=x") << 0
+    QTest::newRow("GET") << false << false << QByteArray("http://H:8080/cgi-bin/add?url=x") << 0 << QByteArray()
                          << QByteArray("GET /cgi-bin/add?url=x HTTP/1.0\r\nHost: H\r\n\r\n");
-    QTest::newRow("POST") << true << false << QByteArray("http://H/cgi-bin/add") << 37
+    QTest::newRow("POST") << true << false << QByteArray("http://H/cgi-bin/add") << 37 << QByteArray()
                           << QByteArray(
                                  "POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                  "Host: H\r\nContent-Length: 37\r\n\r\n");
-    QTest::newRow("GET through a proxy") << false << true << QByteArray("http://H:8080/add?q=1") << 0
+    QTest::newRow("GET through a proxy") << false << true << QByteArray("http://H:8080/add?q=1") << 0 << QByteArray()
                                          << QByteArray("GET http://H:8080/add?q=1 HTTP/1.0\r\nHost: H\r\n\r\n");
+    const QByteArray agent = "Zentaporix/1.0 (+https://z.example/)";
+    QTest::newRow("own GET names itself and its port")
+        << false << false << QByteArray("http://H:8080/k.txt") << 0 << agent
+        << "GET /k.txt HTTP/1.0\r\nHost: H:8080\r\nUser-Agent: " + agent + "\r\n\r\n";
+    QTest::newRow("own GET at the scheme's own port")
+        << false << false << QByteArray("http://H:80/k.txt") << 0 << agent
+        << "GET /k.txt HTTP/1.0\r\nHost: H\r\nUser-Agent: " + agent + "\r\n\r\n";
+    QTest::newRow("own https at 443 and at another port")
+        << false << false << QByteArray("https://H:8443/k.txt") << 0 << agent
+        << "GET /k.txt HTTP/1.0\r\nHost: H:8443\r\nUser-Agent: " + agent + "\r\n\r\n";
+    QTest::newRow("own POST through a proxy")
+        << true << true << QByteArray("http://H:81/indexnow") << 2 << agent
+        << "POST http://H:81/indexnow HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Host: H:81\r\nContent-Length: 2\r\nUser-Agent: "
+            + agent + "\r\n\r\n";
 }
 
 void TestHttpMessage::requestLines()
@@ -187,10 +205,12 @@ void TestHttpMessage::requestLines()
     QFETCH(bool, throughProxy);
     QFETCH(QByteArray, address);
     QFETCH(int, length);
+    QFETCH(QByteArray, userAgent);
     QFETCH(QByteArray, header);
 
-    const HttpRequestHead spec{post ? HttpMethod::Post : HttpMethod::Get, parseHttpAddress(address.toStdString()),
-                               throughProxy, "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length)};
+    const HttpRequestHead spec{
+        post ? HttpMethod::Post : HttpMethod::Get, parseHttpAddress(address.toStdString()), throughProxy,
+        "application/x-www-form-urlencoded",       static_cast<std::uint64_t>(length),      userAgent.toStdString()};
     QCOMPARE(joined(httpRequestLines(spec)), header);
 }
 
@@ -272,6 +292,41 @@ void TestHttpMessage::replyHeaderBounds()
     HttpReplyHeader header;
     header.feed({reply.constData(), static_cast<std::size_t>(reply.size())});
     QCOMPARE(header.state() == HttpReplyHeader::State::TooLarge, tooLarge);
+}
+
+void TestHttpMessage::retryAfter_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<int>("seconds"); // -1: none
+
+    // 1994-11-06T08:49:37Z, the moment of every date below unless it says otherwise.
+    QTest::newRow("seconds") << QByteArray("Retry-After: 120\r\n") << 120;
+    QTest::newRow("preferred date, counted from the reply's Date")
+        << QByteArray("Date: Sun, 06 Nov 1994 08:49:07 GMT\r\nRetry-After: Sun, 06 Nov 1994 08:49:37 GMT\r\n") << 30;
+    QTest::newRow("date before the field that names it")
+        << QByteArray("Retry-After: Sun, 06 Nov 1994 08:50:37 GMT\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\n") << 60;
+    QTest::newRow("obsolete RFC 850 date, counted from now")
+        << QByteArray("Retry-After: Sunday, 06-Nov-94 08:49:47 GMT\r\n") << 10;
+    QTest::newRow("obsolete asctime date") << QByteArray("Retry-After: Sun Nov  6 08:49:40 1994\r\n") << 3;
+    QTest::newRow("date in the past: at once") << QByteArray("Retry-After: Sun, 06 Nov 1994 08:00:00 GMT\r\n") << 0;
+    QTest::newRow("part of a second rounds up")
+        << QByteArray("Date: Sun, 06 Nov 1994 08:49:37 GMT\r\nRetry-After: Sun, 06 Nov 1994 08:49:38 GMT\r\n") << 1;
+    QTest::newRow("not a date") << QByteArray("Retry-After: soon\r\n") << -1;
+    QTest::newRow("date without GMT") << QByteArray("Retry-After: Sun, 06 Nov 1994 08:49:47 CET\r\n") << -1;
+    QTest::newRow("no such day") << QByteArray("Retry-After: Thu, 31 Feb 1994 08:49:47 GMT\r\n") << -1;
+    QTest::newRow("none") << QByteArray("Server: x\r\n") << -1;
+}
+
+void TestHttpMessage::retryAfter()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(int, seconds);
+
+    const QByteArray reply = "HTTP/1.1 429 Too Many Requests\r\n" + fields + "\r\n";
+    HttpReplyHeader header;
+    header.feed({reply.constData(), static_cast<std::size_t>(reply.size())});
+    constexpr std::int64_t now = 784111777000; // 1994-11-06T08:49:37Z
+    QCOMPARE(header.retryAfterSeconds(now).value_or(-1), seconds);
 }
 
 QTEST_GUILESS_MAIN(TestHttpMessage)

@@ -52,12 +52,63 @@ void TestIndexNowBatch::selection_data()
                        QStringLiteral("https://www.p.example/menu")}
         << QStringList{QStringLiteral("https://www.p.example/"), QStringLiteral("https://www.p.example/menu")}
         << QStringList{};
-    QTest::newRow("host in any case and either scheme")
+    QTest::newRow("host in any case and either scheme, at each scheme's own port")
         << QStringLiteral("https://www.p.example/") << QString()
-        << QStringList{QStringLiteral("http://WWW.P.example/a"), QStringLiteral("https://www.p.example:8443/b")}
+        << QStringList{QStringLiteral("http://WWW.P.example/a"), QStringLiteral("https://www.p.example:443/b"),
+                       QStringLiteral("http://www.p.example:80/c")}
         << QStringList{QStringLiteral("https://www.p.example/"), QStringLiteral("http://WWW.P.example/a"),
-                       QStringLiteral("https://www.p.example:8443/b")}
+                       QStringLiteral("https://www.p.example:443/b"), QStringLiteral("http://www.p.example:80/c")}
         << QStringList{};
+    QTest::newRow("another port is another host")
+        << QStringLiteral("http://p.example:8080/") << QString()
+        << QStringList{QStringLiteral("http://p.example/a"), QStringLiteral("http://p.example:8080/b"),
+                       QStringLiteral("http://p.example:08080/c"), QStringLiteral("https://p.example:8443/d")}
+        << QStringList{QStringLiteral("http://p.example:8080/"), QStringLiteral("http://p.example:8080/b"),
+                       QStringLiteral("http://p.example:08080/c")}
+        << QStringList{QStringLiteral("http://p.example/a | not on the key's host p.example:8080"),
+                       QStringLiteral("https://p.example:8443/d | not on the key's host p.example:8080")};
+    QTest::newRow("a site on the usual port takes no other")
+        << QStringLiteral("http://p.example/") << QString() << QStringList{QStringLiteral("http://p.example:8080/a")}
+        << QStringList{QStringLiteral("http://p.example/")}
+        << QStringList{QStringLiteral("http://p.example:8080/a | not on the key's host p.example")};
+    QTest::newRow("dot-segments resolved before the folder is compared")
+        << QStringLiteral("https://www.p.example/") << QStringLiteral("https://www.p.example/catalog/key.txt")
+        << QStringList{QStringLiteral("https://www.p.example/catalog/../help/c"),
+                       QStringLiteral("https://www.p.example/catalog/%2e%2E/help/d"),
+                       QStringLiteral("https://www.p.example/catalog/./x"),
+                       QStringLiteral("https://www.p.example/catalog/a/../y")}
+        << QStringList{QStringLiteral("https://www.p.example/catalog/./x"),
+                       QStringLiteral("https://www.p.example/catalog/a/../y")}
+        << QStringList{QStringLiteral("https://www.p.example/catalog/../help/c | outside the key file's folder "
+                                      "/catalog/"),
+                       QStringLiteral("https://www.p.example/catalog/%2e%2E/help/d | outside the key file's folder "
+                                      "/catalog/")};
+    QTest::newRow("a key in a folder takes its own scheme only")
+        << QStringLiteral("https://www.p.example/shop/") << QStringLiteral("https://www.p.example/shop/key.txt")
+        << QStringList{QStringLiteral("http://www.p.example/shop/x")}
+        << QStringList{QStringLiteral("https://www.p.example/shop/")}
+        << QStringList{QStringLiteral("http://www.p.example/shop/x | not an https address like the key file's folder "
+                                      "/shop/")};
+    QTest::newRow("addresses that are no URI say why")
+        << QStringLiteral("https://p.example/") << QString()
+        << QStringList{QStringLiteral("https://p.example/a b"),
+                       QStringLiteral("https://p.example/\"q\""),
+                       QStringLiteral("https://p.example/a\tb"),
+                       QStringLiteral("https://p.example/{x}"),
+                       QStringLiteral("https://p.example:port/"),
+                       QStringLiteral("https:///x"),
+                       QString(),
+                       QStringLiteral("https://p.example/caf\u00E9 au lait")}
+        << QStringList{QStringLiteral("https://p.example/")}
+        << QStringList{QStringLiteral("https://p.example/a b | not a valid address: it holds a space"),
+                       QStringLiteral("https://p.example/\"q\" | not a valid address: it holds a quote (\")"),
+                       QStringLiteral("https://p.example/a\tb | not a valid address: it holds a control character"),
+                       QStringLiteral("https://p.example/{x} | not a valid address: it holds the character {"),
+                       QStringLiteral("https://p.example:port/ | not a valid address: Invalid port or port number "
+                                      "out of range"),
+                       QStringLiteral("https:///x | not a valid address: it names no host"),
+                       QStringLiteral(" | not a valid address: it is empty"),
+                       QStringLiteral("https://p.example/caf\u00E9 au lait | not a valid address: it holds a space")};
     QTest::newRow("foreign hosts and other schemes named once")
         << QStringLiteral("https://www.p.example/") << QString()
         << QStringList{QStringLiteral("https://p.example/a"), QStringLiteral("https://cdn.p.example/b"),

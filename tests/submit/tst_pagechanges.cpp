@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(PageListState)
+
 namespace {
 
 constexpr std::int64_t kDec1 = 1796083200000; // 2026-12-01T00:00:00Z
@@ -63,42 +65,55 @@ void TestPageChanges::pagesToSend_data()
     QTest::addColumn<QByteArrayList>("pages");
     QTest::addColumn<QByteArrayList>("taken");
     QTest::addColumn<bool>("changedOnly");
-    QTest::addColumn<bool>("listed"); // the pages come from a page list
+    QTest::addColumn<PageListState>("list");
     QTest::addColumn<QByteArrayList>("sent");
     QTest::addColumn<QByteArray>("summary");
+    QTest::addColumn<int>("heldBack");
 
     const QByteArrayList pages{"https://p.example/|2026-12-01", "https://p.example/a|2026-12-03",
                                "https://p.example/b|"};
-    QTest::newRow("first run: all new") << pages << QByteArrayList{} << true << true
+    const auto whole = PageListState::Whole;
+    QTest::newRow("first run: all new") << pages << QByteArrayList{} << true << whole
                                         << QByteArrayList{"https://p.example/", "https://p.example/a",
                                                           "https://p.example/b"}
-                                        << QByteArray("3 new");
+                                        << QByteArray("3 new") << 0;
     QTest::newRow("taken as they are: nothing")
         << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/a|5|2", "https://p.example/b|5|"}
-        << true << true << QByteArrayList{} << QByteArray("3 unchanged");
+        << true << whole << QByteArrayList{} << QByteArray("3 unchanged") << 0;
     QTest::newRow("a later lastmod than when taken: updated")
         << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/a|5|1", "https://p.example/b|5|"}
-        << true << true << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged");
+        << true << whole << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged") << 0;
     QTest::newRow("taken without lastmod: compared with when it was taken")
         << pages << QByteArrayList{"https://p.example/|0|", "https://p.example/a|1|", "https://p.example/b|0|"} << true
-        << true << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged");
+        << whole << QByteArrayList{"https://p.example/a"} << QByteArray("1 updated, 2 unchanged") << 0;
     QTest::newRow("a lastmod that is no date counts as none")
-        << QByteArrayList{"https://p.example/|someday"} << QByteArrayList{"https://p.example/|0|"} << true << true
-        << QByteArrayList{} << QByteArray("1 unchanged");
+        << QByteArrayList{"https://p.example/|someday"} << QByteArrayList{"https://p.example/|0|"} << true << whole
+        << QByteArrayList{} << QByteArray("1 unchanged") << 0;
     QTest::newRow("removed pages go once more, in order, the key's host only")
         << pages
         << QByteArrayList{"https://p.example/|0|0", "https://p.example/z|0|", "https://p.example/old|0|",
                           "https://other.example/x|0|"}
-        << true << true
+        << true << whole
         << QByteArrayList{"https://p.example/a", "https://p.example/b", "https://p.example/old", "https://p.example/z"}
-        << QByteArray("2 new, 2 removed, 1 unchanged");
+        << QByteArray("2 new, 2 removed, 1 unchanged") << 0;
     QTest::newRow("without a page list nothing is removed")
         << QByteArrayList{"https://p.example/|"} << QByteArrayList{"https://p.example/|0|", "https://p.example/old|0|"}
-        << true << false << QByteArrayList{} << QByteArray("1 unchanged");
-    QTest::newRow("every page when not only changed ones")
-        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/gone|0|"} << false << true
-        << QByteArrayList{"https://p.example/", "https://p.example/a", "https://p.example/b", "https://p.example/gone"}
-        << QByteArray("2 new, 1 removed, 1 unchanged");
+        << true << PageListState::None << QByteArrayList{} << QByteArray("1 unchanged") << 0;
+    QTest::newRow("every page when not only changed ones, and nothing of the record")
+        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/gone|0|"} << false << whole
+        << QByteArrayList{"https://p.example/", "https://p.example/a", "https://p.example/b"}
+        << QByteArray("2 new, 1 unchanged") << 0;
+    QTest::newRow("more than half gone: none sent as removed")
+        << QByteArrayList{"https://p.example/|"}
+        << QByteArrayList{"https://p.example/|0|", "https://p.example/x|0|", "https://p.example/y|0|"} << true << whole
+        << QByteArrayList{} << QByteArray("1 unchanged") << 2;
+    QTest::newRow("half gone: sent as removed")
+        << QByteArrayList{"https://p.example/|"} << QByteArrayList{"https://p.example/|0|", "https://p.example/x|0|"}
+        << true << whole << QByteArrayList{"https://p.example/x"} << QByteArray("1 removed, 1 unchanged") << 0;
+    QTest::newRow("a list read in part: none sent as removed")
+        << pages << QByteArrayList{"https://p.example/|0|0", "https://p.example/a|5|2", "https://p.example/x|0|"}
+        << true << PageListState::Partial << QByteArrayList{"https://p.example/b"} << QByteArray("1 new, 2 unchanged")
+        << 1;
 }
 
 void TestPageChanges::pagesToSend()
@@ -106,14 +121,16 @@ void TestPageChanges::pagesToSend()
     QFETCH(QByteArrayList, pages);
     QFETCH(QByteArrayList, taken);
     QFETCH(bool, changedOnly);
-    QFETCH(bool, listed);
+    QFETCH(PageListState, list);
     QFETCH(QByteArrayList, sent);
     QFETCH(QByteArray, summary);
+    QFETCH(int, heldBack);
 
-    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken), changedOnly, listed);
+    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken), changedOnly, list);
     QCOMPARE(listOf(toSend.addresses), sent);
     QCOMPARE(toSend.lastModified.size(), toSend.addresses.size());
     QCOMPARE(QByteArray::fromStdString(changeSummary(toSend.counts)), summary);
+    QCOMPARE(toSend.counts.heldBack, std::size_t(heldBack));
 }
 
 // What the engine accepted is noted with its lastmod; a removed page it took is forgotten;
@@ -122,19 +139,21 @@ void TestPageChanges::acceptedPagesAreNoted()
 {
     const IndexNowPages pages =
         pagesOf({"https://p.example/|2026-12-01", "https://p.example/a|", "https://p.example/b|"});
-    TakenAddresses taken = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
-    const PagesToSend toSend = ::pagesToSend(pages, taken, true, true);
+    SubmissionRecord record;
+    record.takenBy("Now") = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
+    const PagesToSend toSend = ::pagesToSend(pages, record.takenBy("Now"), true, PageListState::Whole);
     QCOMPARE(listOf(toSend.addresses),
              QByteArrayList({"https://p.example/", "https://p.example/a", "https://p.example/old"}));
     const std::int64_t now = kDec1 + 9 * kDay;
 
-    TakenAddresses partly = taken;
-    noteTaken(partly, toSend, 1, now);
-    QCOMPARE(partly.at("https://p.example/"), (TakenAddress{now, kDec1}));
-    QVERIFY(!partly.contains("https://p.example/a"));
-    QVERIFY(partly.contains("https://p.example/old"));
+    SubmissionRecord partly = record;
+    takenChanges("Now", toSend, 1, now).applyTo(partly);
+    QCOMPARE(partly.takenBy("Now").at("https://p.example/"), (TakenAddress{now, kDec1}));
+    QVERIFY(!partly.takenBy("Now").contains("https://p.example/a"));
+    QVERIFY(partly.takenBy("Now").contains("https://p.example/old"));
 
-    noteTaken(taken, toSend, toSend.addresses.size(), now);
+    takenChanges("Now", toSend, toSend.addresses.size(), now).applyTo(record);
+    const TakenAddresses &taken = record.takenBy("Now");
     QCOMPARE(taken.at("https://p.example/a"), (TakenAddress{now, std::nullopt}));
     QCOMPARE(taken.at("https://p.example/b"), (TakenAddress{kDec1, std::nullopt}));
     QVERIFY(!taken.contains("https://p.example/old"));

@@ -1,5 +1,6 @@
 #include "platform/gzip.h"
 #include "platform/httpcli.h"
+#include "platform/productinfo.h"
 #include "programdir.h"
 #include "realservers.h"
 #include "scriptedserver.h"
@@ -73,12 +74,15 @@ private Q_SLOTS:
     void parsePageList();
     void unreadablePageLists_data();
     void unreadablePageLists();
+    void sitemapLimitIsNamed_data();
     void sitemapLimitIsNamed();
     void gunzipStopsAtTheLimit();
     void resolvePageSource_data();
     void resolvePageSource();
     void localSitemapIndexFollowsOneLevelOverHttp();
     void sitemapThatCannotBeFetchedIsNamed();
+    void fetchedListOverTheLimit();
+    void pageListIsFetchedInAsciiForm();
     void sitemapOverHttps();
 };
 
@@ -111,6 +115,28 @@ void TestPageSource::parsePageList_data()
                       "xmlns:image=\"http://www.google.com/schemas/sitemap-image/1.1\"><url><loc>https://p.example/"
                       "</loc><image:image><image:loc>https://p.example/a.png</image:loc></image:image></url></urlset>")
         << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"} << QList<QByteArray>{""};
+    QTest::newRow("image loc right in the url is no page")
+        << QByteArray("<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\" "
+                      "xmlns:image=\"http://www.google.com/schemas/sitemap-image/1.1\"><url><loc>https://p.example/"
+                      "page</loc><image:loc>https://p.example/a.png</image:loc></url></urlset>")
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/page"} << QList<QByteArray>{""};
+    QTest::newRow("sitemap without a namespace")
+        << QByteArray("<urlset><url><loc>https://p.example/</loc></url></urlset>")
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/"} << QList<QByteArray>{""};
+    const QString utf16 =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><urlset xmlns=\"http://www.sitemaps."
+                       "org/schemas/sitemap/0.9\"><url><loc>https://p.example/caf\u00E9</loc></url>"
+                       "</urlset>");
+    QTest::newRow("UTF-16 little-endian with its mark")
+        << "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+        << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/caf\xC3\xA9"}
+        << QList<QByteArray>{""};
+    QByteArray bigEndian;
+    for (const QChar c : utf16)
+        bigEndian += QByteArray(1, char(c.unicode() >> 8)) + QByteArray(1, char(c.unicode() & 0xFF));
+    QTest::newRow("UTF-16 big-endian without a mark")
+        << bigEndian << int(PageListContent::Kind::Sitemap) << QList<QByteArray>{"https://p.example/caf\xC3\xA9"}
+        << QList<QByteArray>{""};
     QTest::newRow("sitemap index") << sitemapIndex({"https://p.example/a.xml", "https://p.example/b.xml.gz"})
                                    << int(PageListContent::Kind::SitemapIndex)
                                    << QList<QByteArray>{"https://p.example/a.xml", "https://p.example/b.xml.gz"}
@@ -150,6 +176,8 @@ void TestPageSource::unreadablePageLists_data()
                                                  "(<sitemapindex>)");
     QTest::newRow("damaged gzip") << gzipped(sitemap({"https://p.example/"})).left(30)
                                   << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
+    QTest::newRow("UTF-16 text list") << QByteArray("\xFF\xFEh\0t\0t\0p\0:\0/\0/\0p\0\n\0", 20)
+                                      << QStringLiteral("it is UTF-16 text, and a text list of pages must be UTF-8");
 }
 
 void TestPageSource::unreadablePageLists()
@@ -165,15 +193,25 @@ void TestPageSource::unreadablePageLists()
     }
 }
 
+void TestPageSource::sitemapLimitIsNamed_data()
+{
+    QTest::addColumn<bool>("xml");
+
+    QTest::newRow("XML sitemap") << true;
+    QTest::newRow("text list") << false;
+}
+
 void TestPageSource::sitemapLimitIsNamed()
 {
+    QFETCH(bool, xml);
+
     QList<QByteArray> addresses;
     for (int i = 0; i < 50003; ++i)
         addresses.append("https://p.example/" + QByteArray::number(i));
     ProgramDir dir;
-    dir.write(QStringLiteral("sitemap.xml"), sitemap(addresses));
+    dir.write(QStringLiteral("sitemap"), xml ? sitemap(addresses) : addresses.join('\n'));
 
-    const std::string source = dir.filePath(QStringLiteral("sitemap.xml")).toStdString();
+    const std::string source = dir.filePath(QStringLiteral("sitemap")).toStdString();
     const PageList pages = readPages(source, {});
     QCOMPARE(pages.addresses.size(), std::size_t(50000));
     QCOMPARE(pages.lastModified.size(), pages.addresses.size());
@@ -239,23 +277,23 @@ void TestPageSource::localSitemapIndexFollowsOneLevelOverHttp()
     QVERIFY(server.requests[1].startsWith("GET /b.xml.gz HTTP/1.0\r\n"));
 }
 
+// A sitemap of the index that cannot be read is named with the reason; the others are read.
 void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
 {
     ScriptedServer server;
-    server.replies = {ok(sitemapIndex({server.url("/gone.xml")})), {"HTTP/1.0 404 Not Found\r\n\r\n", {"no"}}};
+    server.replies = {ok(sitemapIndex({server.url("/gone.xml"), server.url("/good.xml"), server.url("/gone.xml")})),
+                      {"HTTP/1.0 404 Not Found\r\n\r\n", {"no"}},
+                      ok(sitemap({"https://p.example/a"}))};
     THttpCli http;
     std::vector<std::string> asked;
     const auto fetch = fetchThrough(http, [&asked](const std::string &address) { asked.push_back(address); });
 
-    try {
-        readPages(server.url("/index.xml").toStdString(), fetch);
-        QFAIL("no error");
-    } catch (const PageListError &error) {
-        QCOMPARE(QString::fromUtf8(error.what()),
-                 QString::fromLatin1("Sitemap " + server.url("/gone.xml") + " of " + server.url("/index.xml")
-                                     + " cannot be read: HTTP 404 Not Found"));
-    }
-    QCOMPARE(asked, strings({server.url("/index.xml"), server.url("/gone.xml")}));
+    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetch);
+    QCOMPARE(pages.addresses, strings({"https://p.example/a"}));
+    QCOMPARE(pages.unreadable.size(), std::size_t(1));
+    QCOMPARE(pages.unreadable[0].address, server.url("/gone.xml").toStdString());
+    QCOMPARE(pages.unreadable[0].reason, std::string("HTTP 404 Not Found"));
+    QCOMPARE(asked, strings({server.url("/index.xml"), server.url("/gone.xml"), server.url("/good.xml")}));
 
     ProgramDir dir;
     try {
@@ -266,6 +304,43 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
                  QStringLiteral("Pages from %1 cannot be read: the file does not exist")
                      .arg(dir.filePath(QStringLiteral("missing.xml"))));
     }
+}
+
+// A fetched page list over 50 MB says so, not the status of the reply that carried it.
+void TestPageSource::fetchedListOverTheLimit()
+{
+    ScriptedServer server;
+    server.replies = {ok(QByteArray(kSitemapByteLimit + 1, '\n'))};
+    THttpCli http;
+    try {
+        readPages(server.url("/sitemap.txt").toStdString(), fetchThrough(http));
+        QFAIL("no error");
+    } catch (const PageListError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QString::fromLatin1("Pages from " + server.url("/sitemap.txt")
+                                     + " cannot be read: it is larger than 50 MB"));
+    }
+}
+
+// An address outside ASCII is fetched in its ASCII form, and names the program.
+void TestPageSource::pageListIsFetchedInAsciiForm()
+{
+    ScriptedServer proxy;
+    proxy.replies = {ok("http://xn--80ajpngj0i.xn--p1ai/a\n")};
+    THttpCli http;
+    http.setProxy("127.0.0.1", std::to_string(proxy.port()));
+
+    const PageList pages = readPages(
+        QStringLiteral(
+            "http://\u043F\u0435\u043A\u0430\u0440\u043D\u044F.\u0440\u0444/\u043A\u0430\u0440\u0442\u0430.txt")
+            .toStdString(),
+        fetchThrough(http));
+    QCOMPARE(pages.addresses, strings({"http://xn--80ajpngj0i.xn--p1ai/a"}));
+    QCOMPARE(proxy.requests.size(), 1);
+    QCOMPARE(proxy.requests[0],
+             "GET http://xn--80ajpngj0i.xn--p1ai/%D0%BA%D0%B0%D1%80%D1%82%D0%B0.txt HTTP/1.0\r\n"
+             "Host: xn--80ajpngj0i.xn--p1ai\r\nUser-Agent: "
+                 + QByteArray::fromStdString(programUserAgent()) + "\r\n\r\n");
 }
 
 void TestPageSource::sitemapOverHttps()

@@ -1,6 +1,9 @@
+#include "platform/productinfo.h"
 #include "programdir.h"
 #include "scriptedserver.h"
 #include "submit/submissionrun.h"
+
+#include <QDateTime>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +67,17 @@ QByteArrayList urlPathsOf(const QByteArray &request, const ScriptedServer &serve
 struct RunRecord {
     QList<EngineResult> results;
     QStringList leftOut;
+    QStringList unreadable;
     QStringList planned;
 };
+
+QByteArray pageList(const ScriptedServer &server, const QByteArrayList &paths)
+{
+    QByteArray list;
+    for (const QByteArray &path : paths)
+        list += server.url(path) + "\n";
+    return list;
+}
 
 } // namespace
 
@@ -86,6 +98,14 @@ private Q_SLOTS:
     void failedBatchesAreSentAgain();
     void siteAddressAloneIsSentOnce();
     void damagedRecordFailsTheIndexNowEngines();
+    void fullRunSendsTheListAlone();
+    void emptyPageListFailsTheIndexNowEngines();
+    void massRemovalIsHeldBack();
+    void unreadableSitemapLeavesTheOthers();
+    void serverErrorsAreRetriedOnce_data();
+    void serverErrorsAreRetriedOnce();
+    void keyLocationGoesWithTheForm();
+    void keyOfAnotherFormSendsNothing();
 
 private:
     RunRecord run(bool dryRun = false);
@@ -119,6 +139,8 @@ RunRecord TestPageSubmission::run(bool dryRun)
             [&record](const EngineResult &result) { record.results.append(result); });
     connect(&submission, &SubmissionRun::addressLeftOut, this,
             [&record](const QString &address, const QString &reason) { record.leftOut << address + u' ' + reason; });
+    connect(&submission, &SubmissionRun::sitemapUnreadable, this,
+            [&record](const QString &sitemap, const QString &reason) { record.unreadable << sitemap + u' ' + reason; });
     connect(&submission, &SubmissionRun::requestPlanned, this,
             [&record](const QString &section, const EngineRequest &request) {
         record.planned << QStringLiteral("%1 %2 %3 %4")
@@ -141,8 +163,9 @@ void TestPageSubmission::batchesOfTheSitesPages()
                          answer("HTTP/1.0 202 Accepted", "second"), answer("HTTP/1.0 200 OK")};
 
     const RunRecord record = run();
+    const QString keyHost = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
     QCOMPARE(record.leftOut,
-             QStringList{QStringLiteral("https://elsewhere.example/x not on the key's host 127.0.0.1")});
+             QStringList{QStringLiteral("https://elsewhere.example/x not on the key's host ") + keyHost});
     QCOMPARE(record.results.size(), 2);
     const EngineResult &now = record.results[0];
     QCOMPARE(now.status, QStringLiteral("OK"));
@@ -159,6 +182,12 @@ void TestPageSubmission::batchesOfTheSitesPages()
         QVERIFY(requests[batch].startsWith("POST /indexnow HTTP/1.0\r\n"));
         QVERIFY(requests[batch].contains("\r\nContent-Type: application/json; charset=utf-8\r\n"));
     }
+    // The program's own requests name it and the port; the form engine's stay as they always were.
+    const QByteArray own =
+        "\r\nHost: " + keyHost.toLatin1() + "\r\nUser-Agent: " + QByteArray::fromStdString(programUserAgent()) + "\r\n";
+    QVERIFY2(requests[0].contains(own), requests[0].constData());
+    QVERIFY(requests[1].contains("\r\nUser-Agent: "));
+    QVERIFY(requests[3].endsWith(" HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
     QCOMPARE(urlListOf(requests[1]).size(), 10000);
     QCOMPARE(urlListOf(requests[1]).first().toString(), QString::fromLatin1(m_server->url("/")));
     const QByteArray host = "127.0.0.1";
@@ -169,7 +198,8 @@ void TestPageSubmission::batchesOfTheSitesPages()
 
     const QByteArray log = m_dir->read(QStringLiteral("Report/LogFile.html"));
     QVERIFY(log.contains("<tr><td>https://elsewhere.example/x</td>\r\n<td>Left out</td>\r\n"
-                         "<td>not on the key's host 127.0.0.1</td></tr>\r\n"));
+                         "<td>not on the key's host "
+                         + keyHost.toLatin1() + "</td></tr>\r\n"));
     QVERIFY(log.contains("<tr><td>Now</td>\r\n<td>OK (HTTP 202, 10001 addresses)</td>\r\n"));
 }
 
@@ -302,7 +332,7 @@ void TestPageSubmission::failedBatchesAreSentAgain()
         list += m_server->url("/page/" + QByteArray::number(i)) + "\n";
     m_dir->write(QStringLiteral("pages.txt"), list);
 
-    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 500 Internal Server Error")};
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 403 Forbidden")};
     QCOMPARE(run().results[0].status, QStringLiteral("Failed"));
     QCOMPARE(urlListOf(m_server->requests[1]).size(), 10000);
 
@@ -353,6 +383,172 @@ void TestPageSubmission::damagedRecordFailsTheIndexNowEngines()
     QCOMPARE(record.results[1].status, QStringLiteral("OK"));
     QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), damaged);
+}
+
+// Without changed pages only, an engine gets the list as it is, nothing of the record.
+void TestPageSubmission::fullRunSendsTheListAlone()
+{
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/new"}));
+    QByteArray record;
+    for (const QByteArray &path : QByteArrayList{"/old1", "/old2", "/old3"})
+        record += "Now\t" + m_server->url(path) + "\t2026-12-01T00:00:00Z\t\n";
+    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), record);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+
+    QCOMPARE(run().results[0].addresses, std::size_t(2));
+    QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/", "/new"}));
+}
+
+// A list with no address is a list that went wrong, never a site without pages.
+void TestPageSubmission::emptyPageListFailsTheIndexNowEngines()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.xml")).toStdString();
+    m_dir->write(QStringLiteral("pages.xml"), sitemapOf(*m_server, {}));
+    const QByteArray record = "Now\t" + m_server->url("/a") + "\t2026-12-01T00:00:00Z\t\n";
+    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), record);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+
+    const RunRecord outcome = run();
+    QCOMPARE(outcome.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(outcome.results[0].detail,
+             QStringLiteral("The page list %1 holds no address").arg(m_dir->filePath(QStringLiteral("pages.xml"))));
+    QCOMPARE(outcome.results[1].status, QStringLiteral("OK"));
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), record);
+}
+
+// When most of what an engine took is gone from the list, nothing goes as removed and the
+// record keeps it, until the user says the site did shrink.
+void TestPageSubmission::massRemovalIsHeldBack()
+{
+    m_source.site.changedPagesOnly = true;
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/", "/a", "/b", "/c", "/d"}));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+    QCOMPARE(run().results[0].addresses, std::size_t(5));
+    const QByteArray taken = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/", "/a"}));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    m_server->requests.clear();
+    const EngineResult result = run().results[0];
+    QCOMPARE(result.status, QStringLiteral("OK"));
+    QCOMPARE(result.detail, QStringLiteral("nothing changed"));
+    QCOMPARE(result.changes.value_or(PageCounts{}).heldBack, std::size_t(3));
+    QCOMPARE(result.warnings.size(), 1);
+    QVERIFY2(result.warnings[0].startsWith(QStringLiteral("3 addresses removed from the pages held back: that is "
+                                                          "more than half of what Now took.")),
+             qPrintable(result.warnings[0]));
+    QVERIFY(result.warnings[0].contains(QStringLiteral("--forget")));
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), taken);
+    QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
+                .contains("<td>OK, 3 addresses removed from the pages held back: "));
+}
+
+// A sitemap of the index that cannot be read is named; the others' pages go, and what the
+// engines took from it stays in the record.
+void TestPageSubmission::unreadableSitemapLeavesTheOthers()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource = m_server->url("/index.xml").toStdString();
+    const QByteArray index = "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><sitemap><loc>"
+        + m_server->url("/blog.xml") + "</loc></sitemap><sitemap><loc>" + m_server->url("/shop.xml")
+        + "</loc></sitemap></sitemapindex>";
+    const QByteArray record = "Now\t" + m_server->url("/blog/1") + "\t2026-12-01T00:00:00Z\t\n";
+    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), record);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK", index),
+                         answer("HTTP/1.0 404 Not Found"), answer("HTTP/1.0 200 OK", sitemapOf(*m_server, {"/shop/1"})),
+                         answer("HTTP/1.0 200 OK")};
+
+    const RunRecord outcome = run();
+    QCOMPARE(outcome.unreadable,
+             QStringList{QString::fromLatin1(m_server->url("/blog.xml")) + QStringLiteral(" HTTP 404 Not Found")});
+    const EngineResult &now = outcome.results[0];
+    QCOMPARE(now.status, QStringLiteral("OK"));
+    QCOMPARE(now.warnings,
+             (QStringList{QStringLiteral("1 sitemap could not be read"),
+                          QStringLiteral("1 address removed from the pages held back until every sitemap can be "
+                                         "read")}));
+    QCOMPARE(urlPathsOf(m_server->requests[4], *m_server), QByteArrayList({"/", "/shop/1"}));
+    QVERIFY(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")).contains(record));
+    const QByteArray log = m_dir->read(QStringLiteral("Report/LogFile.html"));
+    QVERIFY(log.contains("<tr><td>" + m_server->url("/blog.xml")
+                         + "</td>\r\n<td>Cannot be read</td>\r\n"
+                           "<td>HTTP 404 Not Found</td></tr>\r\n"));
+    QVERIFY(log.contains("<td>OK, 1 sitemap could not be read; 1 address removed"));
+}
+
+void TestPageSubmission::serverErrorsAreRetriedOnce_data()
+{
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QString>("outcome"); // the status, or the error text of a failure
+
+    QTest::newRow("503 after its Retry-After")
+        << QByteArray("HTTP/1.0 503 Service Unavailable\r\nRetry-After: 1") << QStringLiteral("OK");
+    QTest::newRow("502 without one, after five seconds")
+        << QByteArray("HTTP/1.0 502 Bad Gateway") << QStringLiteral("OK");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto httpDate = [](const QDateTime &moment) {
+        return QLocale::c().toString(moment, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
+    };
+    QTest::newRow("429 with a date") << "HTTP/1.0 429 Too Many Requests\r\nDate: " + httpDate(now)
+            + "\r\nRetry-After: " + httpDate(now.addSecs(1))
+                                     << QStringLiteral("OK");
+    QTest::newRow("500 asking for more than a minute")
+        << QByteArray("HTTP/1.0 500 Internal Server Error\r\nRetry-After: 120")
+        << QStringLiteral("Internal Server Error (retry after 120 seconds)");
+    QTest::newRow("501 is not passing") << QByteArray("HTTP/1.0 501 Not Implemented")
+                                        << QStringLiteral("Not Implemented");
+}
+
+void TestPageSubmission::serverErrorsAreRetriedOnce()
+{
+    QFETCH(QByteArray, refusal);
+    QFETCH(QString, outcome);
+
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer(refusal, "busy"), answer("HTTP/1.0 200 OK", "taken")};
+    const EngineResult result = run().results[0];
+    QCOMPARE(result.status == QStringLiteral("OK") ? result.status : result.detail, outcome);
+    if (result.status == QStringLiteral("OK")) {
+        QCOMPARE(bodyOf(m_server->requests[2]), bodyOf(m_server->requests[1]));
+        QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("taken"));
+    } else {
+        QVERIFY(m_server->requests[2].startsWith("GET /add?"));
+    }
+}
+
+// Without a page list the engine's one address goes with its form, and the key file's place
+// when it does not lie at the root.
+void TestPageSubmission::keyLocationGoesWithTheForm()
+{
+    m_source.site.pagesSource.clear();
+    m_source.site.indexNowKeyLocation = m_server->url("/keys/" + kKey + ".txt").toStdString();
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+
+    QCOMPARE(run().results[0].status, QStringLiteral("OK"));
+    QVERIFY(m_server->requests[0].startsWith("GET /keys/" + kKey + ".txt HTTP/1.0\r\n"));
+    QVERIFY2(m_server->requests[1].startsWith(
+                 "GET /indexnow?url=http%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(m_server->port())
+                 + "%2F&keyLocation=http%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(m_server->port())
+                 + "%2Fkeys%2F" + kKey + "%2Etxt HTTP/1.0\r\n"),
+             m_server->requests[1].constData());
+}
+
+// A key that IndexNow would refuse is not even checked: nothing goes to the site or the engines.
+void TestPageSubmission::keyOfAnotherFormSendsNothing()
+{
+    m_source.site.indexNowKey = "bad_key_12345";
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
+
+    const RunRecord outcome = run();
+    QCOMPARE(outcome.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(outcome.results[0].detail,
+             QStringLiteral("The IndexNow key bad_key_12345 is not valid: a key is 8 to 128 characters of a-z, A-Z, "
+                            "0-9 and \"-\" (Tools, IndexNow key... makes one)"));
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(m_server->requests[0].startsWith("GET /add?"));
 }
 
 QTEST_GUILESS_MAIN(TestPageSubmission)
