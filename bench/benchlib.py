@@ -6,6 +6,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RUNS = 7
+KEY = "0123456789abcdef0123456789abcdef"
 
 
 def build_dir(argv):
@@ -70,3 +71,22 @@ def stop_nginx(work):
     if os.path.exists(pid_file):
         with open(pid_file) as pid:
             subprocess.run(["kill", pid.read().strip()], check=False)
+
+
+def sitemap(addresses):
+    entries = "".join(f"  <url><loc>{a}</loc><lastmod>2026-12-01</lastmod></url>\n" for a in addresses)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">\n' + entries + "</urlset>\n")
+
+
+def indexnow_program_dir(directory, base, engines, source):
+    """A program directory with this many IndexNow engines at base/indexnow and a site whose
+    pages come from source."""
+    os.makedirs(directory)
+    listed = "\r\n".join(f"{i}=Now{i}" for i in range(1, engines + 1))
+    sections = "".join(f"[Now{i}]\r\nAction={base}/indexnow\r\nMethod=GET\r\nProtocol=IndexNow\r\n"
+                       for i in range(1, engines + 1))
+    write(os.path.join(directory, "Zentaporix.ini"),
+          f"[ListOfSites]\r\nNumberOfSites={engines}\r\n{listed}\r\n{sections}")
+    write(os.path.join(directory, "Default.zpx"),
+          f"[Site]\r\nURL={base}/\r\nIndexNowKey={KEY}\r\n[Pages]\r\nSource={source}\r\n")

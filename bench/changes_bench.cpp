@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     // and changes a thousand.
     SubmissionRecord taken100k;
     for (int number = 0; number < kPages; ++number)
-        taken100k.takenBy("IndexNow").emplace(page(number), TakenAddress{taken, modified});
+        taken100k.take("IndexNow", page(number), TakenAddress{taken, modified});
     IndexNowPages pages;
     pages.host = "www.pizza-napoli.example";
     pages.keyLocation = "https://www.pizza-napoli.example/5f2b9c0e7a1d4e6b8c3f0a9d2e7b1c4a.txt";
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
             const PagesToSend toSend = pagesToSend(pages, record.takenBy("IndexNow"), true, PageListState::Whole);
             bestDecide = std::min(bestDecide, seconds(timer));
             counts = toSend.counts;
-            takenChanges("IndexNow", toSend, toSend.addresses.size(), taken + 86400000).applyTo(record);
+            noteTaken(record, "IndexNow", toSend, toSend.addresses.size(), taken + 86400000);
             timer.restart();
             record.write(file, pages.host);
             bestWrite = std::min(bestWrite, seconds(timer));

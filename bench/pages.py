@@ -19,30 +19,12 @@ import subprocess
 import sys
 import tempfile
 
-from benchlib import best_of, build_dir, start_nginx, stop_nginx, write
+from benchlib import KEY, best_of, build_dir, indexnow_program_dir, sitemap, start_nginx, stop_nginx, write
 
 BUILD = build_dir(sys.argv)
 PROGRAM = os.path.join(BUILD, "src", "zentaporix")
 PAGES_BENCH = os.path.join(BUILD, "bench", "pages_bench")
-KEY = "0123456789abcdef0123456789abcdef"
 PAGES = 50000
-
-
-def sitemap(addresses):
-    entries = "".join(f"  <url><loc>{a}</loc><lastmod>2026-12-01</lastmod></url>\n" for a in addresses)
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">\n' + entries + "</urlset>\n")
-
-
-def program_dir(directory, base, engines, source):
-    os.makedirs(directory)
-    listed = "\r\n".join(f"{i}=Now{i}" for i in range(1, engines + 1))
-    sections = "".join(f"[Now{i}]\r\nAction={base}/indexnow\r\nMethod=GET\r\nProtocol=IndexNow\r\n"
-                       for i in range(1, engines + 1))
-    write(os.path.join(directory, "Zentaporix.ini"),
-          f"[ListOfSites]\r\nNumberOfSites={engines}\r\n{listed}\r\n{sections}")
-    write(os.path.join(directory, "Default.zpx"),
-          f"[Site]\r\nURL={base}/\r\nIndexNowKey={KEY}\r\n[Pages]\r\nSource={source}\r\n")
 
 
 def main():
@@ -73,8 +55,8 @@ def main():
 
         full = os.path.join(work, "full")
         empty = os.path.join(work, "empty")
-        program_dir(full, base, 1, os.path.join(www, "sitemap.xml"))
-        program_dir(empty, base, 0, os.path.join(www, "sitemap.xml"))
+        indexnow_program_dir(full, base, 1, os.path.join(www, "sitemap.xml"))
+        indexnow_program_dir(empty, base, 0, os.path.join(www, "sitemap.xml"))
         bodies = []
         for first in range(0, PAGES, 10000):
             body = json.dumps({"host": "127.0.0.1", "key": KEY, "keyLocation": f"{base}/{KEY}.txt",

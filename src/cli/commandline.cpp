@@ -29,7 +29,7 @@ const QCommandLineOption kTimeoutOption(QStringLiteral("timeout"),
 const QCommandLineOption kProxyOption(QStringLiteral("proxy"), QStringLiteral("Send through this proxy."),
                                       QStringLiteral("HOST:PORT"));
 const QCommandLineOption kEngineOption(QStringLiteral("engine"), QStringLiteral("Submit to this engine only."),
-                                       QStringLiteral("SECTION"));
+                                       QStringLiteral("NAME"));
 const QCommandLineOption kPagesOption(QStringLiteral("pages"),
                                       QStringLiteral("Submit the pages this sitemap or list names."),
                                       QStringLiteral("FILE|URL"));
@@ -177,27 +177,31 @@ QString usageText()
                           "  --proxy HOST:PORT    With --submit: send through this proxy. Without it, the\n"
                           "                       proxy set in the window is used, else https_proxy,\n"
                           "                       http_proxy and no_proxy from the environment.\n"
-                          "  --engine SECTION     With --submit: submit to this engine only; with --forget:\n"
-                          "                       forget what this engine took only. May be given more\n"
-                          "                       than once.\n"
+                          "  --engine NAME        With --submit: submit to this engine only; with --forget:\n"
+                          "                       forget what this engine took only. NAME is the engine's\n"
+                          "                       section or its caption, such as \"Bing (IndexNow)\". May\n"
+                          "                       be given more than once.\n"
                           "  --pages FILE|URL     With --submit: the sitemap, sitemap index or text list of\n"
                           "                       the pages that IndexNow engines get, in place of the\n"
-                          "                       site file's.\n"
+                          "                       site file's; without --changed, exactly those pages.\n"
                           "  --changed            With --submit: send IndexNow engines only the pages they\n"
                           "                       have not taken yet, those whose <lastmod> is later than\n"
-                          "                       when they took them, and those gone from the sitemap.\n"
+                          "                       when they took them, and those gone from the sitemap,\n"
+                          "                       unless a sitemap cannot be read or they are more than\n"
+                          "                       half of what the engine took (then --forget first).\n"
                           "  --forget             Forget which pages the engines took for the site (kept in\n"
                           "                       Submitted/<host>.tsv), so that the next run sends them\n"
                           "                       all; with --submit, before the run.\n"
                           "  --json               With --submit: print one JSON object per line: one per\n"
-                          "                       engine, one per address left out, one at the end.\n"
+                          "                       engine, one per address left out or sitemap that cannot\n"
+                          "                       be read, one at the end.\n"
                           "  --dry-run            With --submit: check the IndexNow key file and print what\n"
                           "                       would be sent to each engine, without submitting. Exit\n"
                           "                       status 0 when the key check passed, else 1.\n"
                           "  -h, --help           Show this help and end.\n"
                           "  -v, --version        Show the version and end.\n"
                           "\n"
-                          "Exit status of --submit: 0 when every engine answered OK, 1 when any failed,\n"
-                          "2 when the run could not be done or reached no engine, 130 when it was\n"
-                          "stopped with Ctrl+C.\n");
+                          "Exit status of --submit: 0 when every engine answered OK, 1 when any failed\n"
+                          "or did not get all it should have, 2 when the run could not be done or reached\n"
+                          "no engine, 130 when it was stopped with Ctrl+C.\n");
 }

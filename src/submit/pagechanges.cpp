@@ -60,12 +60,14 @@ PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken,
         }
     }
     toSend.firstRemoved = toSend.addresses.size();
-    if (!changedOnly || list == PageListState::None || taken.empty())
+    // The pages are each listed once: when all that was taken is among them, nothing left.
+    const std::size_t listedAndTaken = toSend.counts.updated + toSend.counts.unchanged;
+    if (!changedOnly || list == PageListState::None || listedAndTaken == taken.size())
         return toSend;
     const std::unordered_set<std::string_view> listed(pages.addresses.begin(), pages.addresses.end());
     for (const auto &[address, when] : taken) {
-        if (!listed.contains(address) && liesInKeyScope(pages.keyLocation, address))
-            toSend.addresses.push_back(address);
+        if (!listed.contains(address) && liesInKeyScope(pages.keyLocation, std::string(address)))
+            toSend.addresses.emplace_back(address);
     }
     const std::size_t gone = toSend.addresses.size() - toSend.firstRemoved;
     if (list == PageListState::Partial || gone * 2 > taken.size()) {
@@ -79,14 +81,13 @@ PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken,
     return toSend;
 }
 
-RecordChanges takenChanges(const std::string &engine, const PagesToSend &sent, std::size_t accepted, std::int64_t now)
+void noteTaken(SubmissionRecord &record, const std::string &engine, const PagesToSend &sent, std::size_t accepted,
+               std::int64_t now)
 {
-    RecordChanges changes;
     for (std::size_t i = 0; i < std::min(accepted, sent.addresses.size()); ++i) {
         if (i < sent.firstRemoved)
-            changes.take(engine, sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
+            record.take(engine, sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
         else
-            changes.drop(engine, sent.addresses[i]);
+            record.drop(engine, sent.addresses[i]);
     }
-    return changes;
 }

@@ -41,6 +41,7 @@ enum class PageListState { None, Whole, Partial };
 // than half of what the engine took (a list emptied by mistake is no site that shrank).
 PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, PageListState list);
 
-// What the engine's taking the first `accepted` addresses at `now` changes in the record: the
-// pages are noted as taken, and the removed ones among them forgotten.
-RecordChanges takenChanges(const std::string &engine, const PagesToSend &sent, std::size_t accepted, std::int64_t now);
+// Notes in the record that the engine took the first `accepted` addresses at `now`: the pages
+// as taken, the removed ones among them forgotten.
+void noteTaken(SubmissionRecord &record, const std::string &engine, const PagesToSend &sent, std::size_t accepted,
+               std::int64_t now);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -66,34 +65,49 @@ private:
 SubmissionRecord SubmissionRecord::read(const QString &fileName)
 {
     SubmissionRecord record;
+    // The stamp comes first: a file replaced after it is merged into, never overwritten.
+    record.m_readStamp = stampOf(fileName);
     QFile file(fileName);
     if (!file.exists())
         return record;
     if (!file.open(QIODevice::ReadOnly))
         throw RecordError("The record " + text::fromQString(fileName)
                           + " cannot be read: " + text::fromQString(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    std::string_view rest(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    for (int number = 1; !rest.empty(); ++number) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const auto fields = fieldsOf(line);
-        const auto taken = fields ? w3cMilliseconds((*fields)[2]) : std::nullopt;
-        const auto lastModified = fields ? w3cMilliseconds((*fields)[3]) : std::nullopt;
-        if (!taken || (*fields)[0].empty() || (*fields)[1].empty() || (!(*fields)[3].empty() && !lastModified))
-            throw RecordError("The record " + text::fromQString(fileName) + " cannot be read: line "
-                              + std::to_string(number)
-                              + " is not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times. "
-                                "Correct the line, or forget what the engines took for the site.");
-        record.m_engines[std::string((*fields)[0])].insert_or_assign(std::string((*fields)[1]),
-                                                                     TakenAddress{*taken, lastModified});
+    // In pieces, so that a large record is not held twice in memory.
+    QByteArray pending;
+    int number = 0;
+    while (!file.atEnd() || !pending.isEmpty()) {
+        pending += file.read(1024 * 1024);
+        const bool last = file.atEnd();
+        std::string_view rest(pending.constData(), static_cast<std::size_t>(pending.size()));
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos || (last && !rest.empty());
+             end = rest.find('\n')) {
+            record.readLine(rest.substr(0, end), ++number, fileName);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        }
+        pending.remove(0, pending.size() - static_cast<qsizetype>(rest.size()));
     }
     return record;
+}
+
+void SubmissionRecord::readLine(std::string_view line, int number, const QString &fileName)
+{
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (line.empty() || line.starts_with('#'))
+        return;
+    const auto fields = fieldsOf(line);
+    const auto taken = fields ? w3cMilliseconds((*fields)[2]) : std::nullopt;
+    const auto lastModified = fields ? w3cMilliseconds((*fields)[3]) : std::nullopt;
+    if (!taken || (*fields)[0].empty() || (*fields)[1].empty() || (!(*fields)[3].empty() && !lastModified))
+        throw RecordError("The record " + text::fromQString(fileName) + " cannot be read: line "
+                          + std::to_string(number)
+                          + " is not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times. "
+                            "Correct the line, or forget what the engines took for the site.");
+    auto engine = m_engines.find((*fields)[0]);
+    if (engine == m_engines.end())
+        engine = m_engines.emplace(std::string((*fields)[0]), TakenAddresses()).first;
+    engine->second.insert_or_assign(m_pool->intern((*fields)[1]), TakenAddress{*taken, lastModified});
 }
 
 void SubmissionRecord::write(const QString &fileName, std::string_view host) const
@@ -103,31 +117,63 @@ void SubmissionRecord::write(const QString &fileName, std::string_view host) con
             throw EFCreateError(fileName);
         return;
     }
-    std::string content = "# What each engine took of the pages of ";
-    content += host;
-    content += ", for sending only what changed.\n# engine\taddress\ttaken (UTC)\tlastmod when taken\n";
-    for (const auto &[engine, taken] : m_engines) {
-        std::vector<const TakenAddresses::value_type *> sorted;
-        sorted.reserve(taken.size());
-        for (const auto &entry : taken)
-            sorted.push_back(&entry);
-        std::sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
-        for (const auto *entry : sorted) {
-            content += engine;
-            content += '\t';
-            content += entry->first;
-            content += '\t';
-            content += w3cText(entry->second.taken);
-            content += '\t';
-            if (entry->second.lastModified)
-                content += w3cText(*entry->second.lastModified);
-            content += '\n';
-        }
-    }
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    if (!replaceFile(fileName, QByteArrayView(content.data(), static_cast<qsizetype>(content.size())),
-                     InPlace::Refused))
+    // Line by line: a record of many engines and pages is never held twice in memory.
+    const auto writeLines = [this, host](QIODevice &file) {
+        std::string lines = "# What each engine took of the pages of ";
+        lines += host;
+        lines += ", for sending only what changed.\n# engine\taddress\ttaken (UTC)\tlastmod when taken\n";
+        for (const auto &[engine, taken] : m_engines) {
+            std::vector<const TakenAddresses::value_type *> sorted;
+            sorted.reserve(taken.size());
+            for (const auto &entry : taken)
+                sorted.push_back(&entry);
+            std::sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+            for (const auto *entry : sorted) {
+                lines += engine;
+                lines += '\t';
+                lines += entry->first;
+                lines += '\t';
+                lines += w3cText(entry->second.taken);
+                lines += '\t';
+                if (entry->second.lastModified)
+                    lines += w3cText(*entry->second.lastModified);
+                lines += '\n';
+                if (lines.size() >= 64 * 1024) {
+                    if (file.write(lines.data(), static_cast<qint64>(lines.size())) != static_cast<qint64>(lines.size()))
+                        return false;
+                    lines.clear();
+                }
+            }
+        }
+        return file.write(lines.data(), static_cast<qint64>(lines.size())) == static_cast<qint64>(lines.size());
+    };
+    if (!replaceFile(fileName, writeLines, InPlace::Refused))
         throw EFCreateError(fileName);
+}
+
+void SubmissionRecord::save(const QString &fileName, std::string_view host)
+{
+    if (m_touched.empty())
+        return;
+    const RecordLock lock(fileName);
+    if (stampOf(fileName) == m_readStamp) {
+        write(fileName, host);
+    } else {
+        SubmissionRecord onDisk = read(fileName);
+        for (const auto &[engine, addresses] : m_touched) {
+            const TakenAddresses &taken = takenBy(engine);
+            for (const std::string_view address : addresses) {
+                if (const auto found = taken.find(address); found != taken.end())
+                    onDisk.take(engine, address, found->second);
+                else
+                    onDisk.drop(engine, address);
+            }
+        }
+        onDisk.write(fileName, host);
+    }
+    m_touched.clear();
+    m_readStamp = stampOf(fileName);
 }
 
 void SubmissionRecord::update(const QString &fileName, std::string_view host,
@@ -152,6 +198,23 @@ const TakenAddresses &SubmissionRecord::takenBy(const std::string &engine) const
     return found == m_engines.end() ? none : found->second;
 }
 
+void SubmissionRecord::take(const std::string &engine, std::string_view address, TakenAddress when)
+{
+    const std::string_view kept = m_pool->intern(address);
+    m_engines[engine].insert_or_assign(kept, when);
+    m_touched[engine].push_back(kept);
+}
+
+void SubmissionRecord::drop(const std::string &engine, std::string_view address)
+{
+    const auto taken = m_engines.find(engine);
+    if (taken == m_engines.end() || taken->second.erase(address) == 0)
+        return;
+    if (taken->second.empty())
+        m_engines.erase(taken);
+    m_touched[engine].push_back(m_pool->intern(address));
+}
+
 std::size_t SubmissionRecord::forget(const std::string &engine)
 {
     std::size_t forgotten = 0;
@@ -166,28 +229,10 @@ std::size_t SubmissionRecord::forget(const std::string &engine)
     return forgotten;
 }
 
-void RecordChanges::take(const std::string &engine, const std::string &address, TakenAddress when)
+std::string_view SubmissionRecord::AddressPool::intern(std::string_view address)
 {
-    m_changes.push_back({engine, address, when});
-}
-
-void RecordChanges::drop(const std::string &engine, const std::string &address)
-{
-    m_changes.push_back({engine, address, std::nullopt});
-}
-
-void RecordChanges::append(const RecordChanges &changes)
-{
-    m_changes.insert(m_changes.end(), changes.m_changes.begin(), changes.m_changes.end());
-}
-
-void RecordChanges::applyTo(SubmissionRecord &record) const
-{
-    for (const Change &change : m_changes) {
-        TakenAddresses &taken = record.takenBy(change.engine);
-        if (change.taken)
-            taken.insert_or_assign(change.address, *change.taken);
-        else
-            taken.erase(change.address);
-    }
+    auto found = m_addresses.find(address);
+    if (found == m_addresses.end())
+        found = m_addresses.emplace(address).first;
+    return *found;
 }

@@ -223,11 +223,8 @@ void SubmissionRun::readRecord(IndexNowPlan &plan) const
 // another run may have written meanwhile.
 void SubmissionRun::saveRecord()
 {
-    if (!m_indexNow || m_indexNow->changes.empty() || m_dryRun)
-        return;
-    const RecordChanges changes = std::exchange(m_indexNow->changes, {});
-    SubmissionRecord::update(m_indexNow->recordFile, m_indexNow->selected.host,
-                             [&changes](SubmissionRecord &record) { changes.applyTo(record); });
+    if (m_indexNow && m_indexNow->ready && !m_dryRun)
+        m_indexNow->record.save(m_indexNow->recordFile, m_indexNow->selected.host);
 }
 
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
@@ -310,14 +307,11 @@ QStringList SubmissionRun::warningsFor(const std::string &section, const PagesTo
     return warnings;
 }
 
-// What the engine accepted is noted for the record, and counts for the rest of the run.
+// What the engine accepted is noted in the record, which counts for the rest of the run and is
+// saved at its end.
 void SubmissionRun::noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted)
 {
-    if (accepted == 0 || sent.addresses.empty())
-        return;
-    const RecordChanges changes = takenChanges(section, sent, accepted, QDateTime::currentMSecsSinceEpoch());
-    changes.applyTo(m_indexNow->record);
-    m_indexNow->changes.append(changes);
+    noteTaken(m_indexNow->record, section, sent, accepted, QDateTime::currentMSecsSinceEpoch());
 }
 
 // The requests in turn, each reply (a failure's explanation too) added to the response file;

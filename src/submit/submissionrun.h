@@ -113,7 +113,6 @@ private:
         std::size_t unreadableSitemaps = 0;
         IndexNowPages selected;  // the pages, or the site's own address without a list
         SubmissionRecord record; // what each engine took before this run, and in it
-        RecordChanges changes;   // what this run noted, written to the record at its end
         QString recordFile;
     };
 

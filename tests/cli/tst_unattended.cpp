@@ -101,6 +101,7 @@ private Q_SLOTS:
     void pagesAsJsonLines();
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
+    void unreadableSitemapIsAWarning();
     void dryRunSendsNoSubmission_data();
     void dryRunSendsNoSubmission();
     void proxies_data();
@@ -501,6 +502,36 @@ void TestUnattended::twoRunsAtOnceKeepBothRecords()
         for (const QByteArray path : {"/", "/a", "/b"})
             QVERIFY2(record.contains(engine + "\t" + server.url(path) + "\t"), record.constData());
     }
+}
+
+// A sitemap of the index that cannot be read is named on its own line; the engine takes the
+// others' pages, says what it missed, and the run does not end as a success.
+void TestUnattended::unreadableSitemapIsAWarning()
+{
+    ScriptedServer server;
+    const QByteArray index = "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><sitemap><loc>"
+        + server.url("/a.txt") + "</loc></sitemap><sitemap><loc>" + server.url("/b.txt")
+        + "</loc></sitemap></sitemapindex>";
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
+                      {"HTTP/1.0 200 OK\r\n\r\n", {index}},
+                      {"HTTP/1.0 200 OK\r\n\r\n", {server.url("/a1")}},
+                      {"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
+
+    const Finished run = runSubmit(dir, {QStringLiteral("--json"), QStringLiteral("--pages"),
+                                          QString::fromLatin1(server.url("/index.xml"))});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.size(), 3);
+    QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),
+             (QJsonObject{{QStringLiteral("unreadable"), QString::fromLatin1(server.url("/b.txt"))},
+                          {QStringLiteral("reason"), QStringLiteral("HTTP 404 Not Found")}}));
+    const QJsonObject now = QJsonDocument::fromJson(run.lines[1].toUtf8()).object();
+    QCOMPARE(now.value(QStringLiteral("status")), QStringLiteral("OK"));
+    QCOMPARE(now.value(QStringLiteral("urls")), 2);
+    QCOMPARE(now.value(QStringLiteral("warnings")), QJsonArray{QStringLiteral("1 sitemap could not be read")});
 }
 
 void TestUnattended::dryRunSendsNoSubmission_data()

@@ -25,18 +25,18 @@ IndexNowPages pagesOf(const QByteArrayList &pages)
     return selected;
 }
 
-// "address|days after Dec 1 taken|days after Dec 1 of its lastmod, or nothing".
-TakenAddresses takenOf(const QByteArrayList &entries)
+// "address|days after Dec 1 taken|days after Dec 1 of its lastmod, or nothing", taken by Now.
+SubmissionRecord takenOf(const QByteArrayList &entries)
 {
-    TakenAddresses taken;
+    SubmissionRecord record;
     for (const QByteArray &entry : entries) {
         const QByteArrayList fields = entry.split('|');
         TakenAddress when{kDec1 + fields[1].toLongLong() * kDay, std::nullopt};
         if (!fields[2].isEmpty())
             when.lastModified = kDec1 + fields[2].toLongLong() * kDay;
-        taken.emplace(fields[0].toStdString(), when);
+        record.take("Now", fields[0].toStdString(), when);
     }
-    return taken;
+    return record;
 }
 
 QByteArrayList listOf(const std::vector<std::string> &addresses)
@@ -126,7 +126,7 @@ void TestPageChanges::pagesToSend()
     QFETCH(QByteArray, summary);
     QFETCH(int, heldBack);
 
-    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken), changedOnly, list);
+    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken).takenBy("Now"), changedOnly, list);
     QCOMPARE(listOf(toSend.addresses), sent);
     QCOMPARE(toSend.lastModified.size(), toSend.addresses.size());
     QCOMPARE(QByteArray::fromStdString(changeSummary(toSend.counts)), summary);
@@ -139,20 +139,19 @@ void TestPageChanges::acceptedPagesAreNoted()
 {
     const IndexNowPages pages =
         pagesOf({"https://p.example/|2026-12-01", "https://p.example/a|", "https://p.example/b|"});
-    SubmissionRecord record;
-    record.takenBy("Now") = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
+    SubmissionRecord record = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
     const PagesToSend toSend = ::pagesToSend(pages, record.takenBy("Now"), true, PageListState::Whole);
     QCOMPARE(listOf(toSend.addresses),
              QByteArrayList({"https://p.example/", "https://p.example/a", "https://p.example/old"}));
     const std::int64_t now = kDec1 + 9 * kDay;
 
     SubmissionRecord partly = record;
-    takenChanges("Now", toSend, 1, now).applyTo(partly);
+    noteTaken(partly, "Now", toSend, 1, now);
     QCOMPARE(partly.takenBy("Now").at("https://p.example/"), (TakenAddress{now, kDec1}));
     QVERIFY(!partly.takenBy("Now").contains("https://p.example/a"));
     QVERIFY(partly.takenBy("Now").contains("https://p.example/old"));
 
-    takenChanges("Now", toSend, toSend.addresses.size(), now).applyTo(record);
+    noteTaken(record, "Now", toSend, toSend.addresses.size(), now);
     const TakenAddresses &taken = record.takenBy("Now");
     QCOMPARE(taken.at("https://p.example/a"), (TakenAddress{now, std::nullopt}));
     QCOMPARE(taken.at("https://p.example/b"), (TakenAddress{kDec1, std::nullopt}));

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void serverErrorsAreRetriedOnce();
     void keyLocationGoesWithTheForm();
     void keyOfAnotherFormSendsNothing();
+    void stoppedRunKeepsWhatWasTaken();
 
 private:
     RunRecord run(bool dryRun = false);
@@ -549,6 +550,26 @@ void TestPageSubmission::keyOfAnotherFormSendsNothing()
                             "0-9 and \"-\" (Tools, IndexNow key... makes one)"));
     QCOMPARE(m_server->requests.size(), 1);
     QVERIFY(m_server->requests[0].startsWith("GET /add?"));
+}
+
+// The record is written once, when the run ends, and a stopped run ends too.
+void TestPageSubmission::stoppedRunKeepsWhatWasTaken()
+{
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
+    ScriptedServer::Reply silent;
+    silent.silent = true;
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK"), silent};
+    SubmissionRun submission(ProgramFiles(m_dir->path()));
+    m_server->onRequest = [this, &submission] {
+        if (m_server->requests.size() == 3)
+            submission.stop();
+    };
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+    submission.run(m_source);
+
+    QVERIFY(submission.stopped());
+    const QByteArray record = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    QVERIFY2(record.contains("Now\t" + m_server->url("/a") + "\t"), record.constData());
 }
 
 QTEST_GUILESS_MAIN(TestPageSubmission)

@@ -26,9 +26,9 @@ private Q_SLOTS:
 void TestSubmissionRecord::writtenAndReadBack()
 {
     SubmissionRecord record;
-    record.takenBy("IndexNow")["https://p.example/"] = {1796083200000, std::nullopt};
-    record.takenBy("IndexNow")["https://p.example/menu"] = {1796083200250, 1796000000000};
-    record.takenBy("Bing")["https://p.example/"] = {1796083201000, std::nullopt};
+    record.take("IndexNow", "https://p.example/", {1796083200000, std::nullopt});
+    record.take("IndexNow", "https://p.example/menu", {1796083200250, 1796000000000});
+    record.take("Bing", "https://p.example/", {1796083201000, std::nullopt});
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
     record.write(file, "p.example");
@@ -82,9 +82,9 @@ void TestSubmissionRecord::damagedLinesAreNamed()
 void TestSubmissionRecord::forgetOneEngineOrAll()
 {
     SubmissionRecord record;
-    record.takenBy("IndexNow")["https://p.example/"] = {1, std::nullopt};
-    record.takenBy("IndexNow")["https://p.example/a"] = {1, std::nullopt};
-    record.takenBy("Bing")["https://p.example/"] = {1, std::nullopt};
+    record.take("IndexNow", "https://p.example/", {1, std::nullopt});
+    record.take("IndexNow", "https://p.example/a", {1, std::nullopt});
+    record.take("Bing", "https://p.example/", {1, std::nullopt});
 
     QCOMPARE(record.forget("Yandex"), std::size_t(0));
     QCOMPARE(record.forget("IndexNow"), std::size_t(2));

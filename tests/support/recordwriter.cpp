@@ -15,9 +15,8 @@ int main(int argc, char **argv)
     const int addresses = std::stoi(argv[2]);
     for (std::int64_t round = 1;; ++round) {
         SubmissionRecord record;
-        TakenAddresses &taken = record.takenBy("IndexNow");
         for (int i = 0; i < addresses; ++i)
-            taken.emplace("https://p.example/page/" + std::to_string(i), TakenAddress{round * 1000, std::nullopt});
+            record.take("IndexNow", "https://p.example/page/" + std::to_string(i), {round * 1000, std::nullopt});
         record.write(fileName, "p.example");
         if (round == 1) {
             std::puts("written");
