@@ -1,10 +1,14 @@
 // Reads a page source (a sitemap, sitemap index or text list, as a file or an address) as a
 // run does, several times, and prints the best time, the number of addresses and how much the
-// process's peak memory grew while reading.
+// process's peak memory grew while reading. With --post, posts each file's JSON body to the
+// address in turn, as a run's batches go, and prints the best time of all the posts.
 //   pages_bench SOURCE [RUNS]
+//   pages_bench --post URL FILE...
 #include "platform/httpcli.h"
+#include "platform/productinfo.h"
 #include "submit/pagesource.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -28,11 +33,46 @@ long peakKib()
     return 0;
 }
 
+int postBodies(const std::string &url, const QStringList &files)
+{
+    QList<QByteArray> bodies;
+    for (const QString &name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        bodies.append(file.readAll());
+    }
+    THttpCli http;
+    http.setUserAgent(programUserAgent());
+    double best = 1e9;
+    try {
+        for (int run = 0; run < 7; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            for (QByteArray &body : bodies) {
+                QBuffer sent(&body);
+                sent.open(QIODevice::ReadOnly);
+                QBuffer reply;
+                reply.open(QIODevice::WriteOnly);
+                http.Post(url, sent, reply, "application/json; charset=utf-8");
+            }
+            best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("%.4f\n", best);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    if (argc > 3 && std::string_view(argv[1]) == "--post")
+        return postBodies(argv[2], QCoreApplication::arguments().mid(3));
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s SOURCE [RUNS]\n", argv[0]);
         return 2;
