@@ -123,6 +123,12 @@ void SubmissionRecord::write(const QString &fileName, std::string_view host) con
         std::string lines = "# What each engine took of the pages of ";
         lines += host;
         lines += ", for sending only what changed.\n# engine\taddress\ttaken (UTC)\tlastmod when taken\n";
+        const auto flush = [&file, &lines] {
+            const bool written =
+                file.write(lines.data(), static_cast<qint64>(lines.size())) == static_cast<qint64>(lines.size());
+            lines.clear();
+            return written;
+        };
         for (const auto &[engine, taken] : m_engines) {
             std::vector<const TakenAddresses::value_type *> sorted;
             sorted.reserve(taken.size());
@@ -139,14 +145,11 @@ void SubmissionRecord::write(const QString &fileName, std::string_view host) con
                 if (entry->second.lastModified)
                     lines += w3cText(*entry->second.lastModified);
                 lines += '\n';
-                if (lines.size() >= 64 * 1024) {
-                    if (file.write(lines.data(), static_cast<qint64>(lines.size())) != static_cast<qint64>(lines.size()))
-                        return false;
-                    lines.clear();
-                }
+                if (lines.size() >= 64 * 1024 && !flush())
+                    return false;
             }
         }
-        return file.write(lines.data(), static_cast<qint64>(lines.size())) == static_cast<qint64>(lines.size());
+        return flush();
     };
     if (!replaceFile(fileName, writeLines, InPlace::Refused))
         throw EFCreateError(fileName);
@@ -171,6 +174,9 @@ void SubmissionRecord::save(const QString &fileName, std::string_view host)
             }
         }
         onDisk.write(fileName, host);
+        // What the other run wrote counts from now on, here too.
+        m_engines = std::move(onDisk.m_engines);
+        m_pool = std::move(onDisk.m_pool);
     }
     m_touched.clear();
     m_readStamp = stampOf(fileName);

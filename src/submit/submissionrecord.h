@@ -42,8 +42,9 @@ public:
     void write(const QString &fileName, std::string_view host) const;
     // Writes what was taken and dropped since the record was read, under the record's lock
     // (<file>.lock beside it): when another run wrote the file meanwhile, into what it holds
-    // now, so that two runs at once each keep what the other wrote. Throws RecordError when the
-    // lock cannot be had or the file cannot be read, EFCreateError when it cannot be written.
+    // now, which the record then holds too, so that two runs at once each keep what the other
+    // wrote. Throws RecordError when the lock cannot be had or the file cannot be read,
+    // EFCreateError when it cannot be written.
     void save(const QString &fileName, std::string_view host);
     // Reads the file, changes the record and writes it back, all under the record's lock.
     static void update(const QString &fileName, std::string_view host,

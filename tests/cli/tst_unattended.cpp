@@ -521,8 +521,8 @@ void TestUnattended::unreadableSitemapIsAWarning()
               catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));
     dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
 
-    const Finished run = runSubmit(dir, {QStringLiteral("--json"), QStringLiteral("--pages"),
-                                          QString::fromLatin1(server.url("/index.xml"))});
+    const Finished run = runSubmit(
+        dir, {QStringLiteral("--json"), QStringLiteral("--pages"), QString::fromLatin1(server.url("/index.xml"))});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines.size(), 3);
     QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),

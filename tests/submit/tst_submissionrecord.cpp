@@ -20,6 +20,7 @@ private Q_SLOTS:
     void damagedLinesAreNamed_data();
     void damagedLinesAreNamed();
     void forgetOneEngineOrAll();
+    void savesOfTwoRunsAreMerged();
     void killDuringWriteLeavesAWholeRecord();
 };
 
@@ -92,6 +93,38 @@ void TestSubmissionRecord::forgetOneEngineOrAll()
     QCOMPARE(record.takenBy("Bing").size(), std::size_t(1));
     QCOMPARE(record.forget(), std::size_t(1));
     QVERIFY(record.engines().empty());
+}
+
+// Two runs read the record, each notes what its engines took or dropped, and each saves: the
+// second merges into what the first wrote, and a record nobody else wrote is written as it is.
+void TestSubmissionRecord::savesOfTwoRunsAreMerged()
+{
+    ProgramDir dir;
+    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
+    SubmissionRecord before;
+    before.take("Bing", "https://p.example/old", {1, std::nullopt});
+    before.take("Bing", "https://p.example/kept", {1, std::nullopt});
+    before.write(file, "p.example");
+
+    SubmissionRecord first = SubmissionRecord::read(file);
+    SubmissionRecord second = SubmissionRecord::read(file);
+    first.take("IndexNow", "https://p.example/", {2, std::nullopt});
+    second.take("Bing", "https://p.example/new", {3, 4});
+    second.drop("Bing", "https://p.example/old");
+    first.save(file, "p.example");
+    second.save(file, "p.example");
+
+    SubmissionRecord expected;
+    expected.take("IndexNow", "https://p.example/", {2, std::nullopt});
+    expected.take("Bing", "https://p.example/kept", {1, std::nullopt});
+    expected.take("Bing", "https://p.example/new", {3, 4});
+    QCOMPARE(SubmissionRecord::read(file), expected);
+    QCOMPARE(second, expected);
+
+    // Nothing noted, nothing written.
+    const FileStamp saved = stampOf(file);
+    SubmissionRecord::read(file).save(file, "p.example");
+    QCOMPARE(stampOf(file), saved);
 }
 
 // A writer killed at any moment leaves the record as one of its rounds wrote it whole.
