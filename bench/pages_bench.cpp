@@ -43,7 +43,7 @@ int postBodies(const std::string &url, const QStringList &files)
         bodies.append(file.readAll());
     }
     THttpCli http;
-    http.setUserAgent(programUserAgent());
+    const OwnRequest own{programUserAgent()};
     double best = 1e9;
     try {
         for (int run = 0; run < 7; ++run) {
@@ -54,7 +54,7 @@ int postBodies(const std::string &url, const QStringList &files)
                 sent.open(QIODevice::ReadOnly);
                 QBuffer reply;
                 reply.open(QIODevice::WriteOnly);
-                http.Post(url, sent, reply, "application/json; charset=utf-8");
+                http.Post(url, sent, reply, "application/json; charset=utf-8", own);
             }
             best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
         }
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            const PageList pages = readPages(source, fetchThrough(http));
+            const PageList pages = readPages(source, fetchThrough(http, std::chrono::minutes(5)));
             best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
             addresses = pages.addresses.size();
         }

@@ -259,6 +259,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
 void TFormMain::FormCreate()
 {
     readProxySettings();
+    m_run.setTimeLimits(readTimeLimits());
 }
 
 void TFormMain::FormShow()

@@ -5,6 +5,7 @@
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "platform/usersettings.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
 #include "submit/submissionrecord.h"
@@ -213,7 +214,7 @@ void TFormMain::showPageCount(bool readAddresses)
     http.setProxy(m_run.http().Proxy(), m_run.http().ProxyPort());
     http.setTimeout(kCountTimeout);
     try {
-        const PageList pages = readPages(site.pagesSource, fetchThrough(http));
+        const PageList pages = readPages(site.pagesSource, fetchThrough(http, readTimeLimits().pageLists));
         ui->LabelPageCount->setText(QStringLiteral("%L1 pages, %L2 on the key's host")
                                         .arg(pages.addresses.size())
                                         .arg(countPagesOnKeyHost(site, pages.addresses)));

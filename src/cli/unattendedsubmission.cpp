@@ -9,6 +9,7 @@
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
+#include "platform/usersettings.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
 #include "submit/submissionrecord.h"
@@ -169,6 +170,7 @@ int runUnattendedSubmission(const StartOptions &options)
 
     SubmissionRun run(files);
     run.http().setTimeout(std::chrono::seconds(options.timeoutSeconds));
+    run.setTimeLimits(readTimeLimits());
     run.setDryRun(options.dryRun);
     chooseProxy(run, options.proxy);
     const auto output = RunOutput::create(options.json);

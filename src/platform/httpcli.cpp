@@ -41,6 +41,12 @@ THttpCli::THttpCli(QObject *parent)
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this,
             [this] { finish(false, withCode(winsockError(QAbstractSocket::SocketTimeoutError, {})), 10060); });
+    m_timeLimit.setSingleShot(true);
+    connect(&m_timeLimit, &QTimer::timeout, this, [this] {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_own->timeLimit).count();
+        finish(false, "The " + m_own->peer + " did not answer in full within " + std::to_string(seconds) + " seconds",
+               10060);
+    });
 }
 
 THttpCli::~THttpCli()
@@ -56,15 +62,16 @@ void THttpCli::setProxy(std::string server, std::string port)
     m_proxyPort = std::move(port);
 }
 
-void THttpCli::Get(const std::string &url, QIODevice &sink)
+void THttpCli::Get(const std::string &url, QIODevice &sink, const std::optional<OwnRequest> &own)
 {
-    request(RequestType::Get, url, nullptr, sink);
+    request(RequestType::Get, url, nullptr, sink, own);
 }
 
-void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType)
+void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType,
+                    const std::optional<OwnRequest> &own)
 {
     m_contentType = contentType.empty() ? kContentTypePost : contentType;
-    request(RequestType::Post, url, &body, sink);
+    request(RequestType::Post, url, &body, sink, own);
 }
 
 void THttpCli::Abort()
@@ -75,16 +82,20 @@ void THttpCli::Abort()
         dropSocket();
 }
 
-void THttpCli::request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink)
+void THttpCli::request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink,
+                       const std::optional<OwnRequest> &own)
 {
     if (busy())
         throw std::logic_error("THttpCli: a request is already in progress");
     m_type = type;
     m_body = body;
     m_sink = &sink;
+    m_own = own;
     m_target = parseHttpAddress(url);
     m_redirections = 0;
     m_finished = false;
+    if (m_own && m_own->timeLimit.count() > 0)
+        m_timeLimit.start(m_own->timeLimit);
     startAttempt();
 
     QEventLoop loop;
@@ -120,6 +131,7 @@ void THttpCli::startAttempt()
     m_sentCount = 0;
     m_bodyPending = false;
     m_rcvdCount = 0;
+    m_bodyCut = false;
     m_success = false;
     m_errorText.clear();
     m_errorCode = 0;
@@ -130,6 +142,16 @@ void THttpCli::startAttempt()
     if (m_body) {
         m_body->seek(0);
         m_bodyLength = m_body->size();
+    }
+
+    // Nothing a server or a file put in an address may end a request line early and start a
+    // header of its own; the program's own requests take no blank either.
+    const std::string_view allowedBelow = m_own ? "\x21" : "\x20";
+    for (const std::string *part : {&m_target.host, &m_target.portText, &m_target.path}) {
+        if (std::any_of(part->begin(), part->end(), [allowedBelow](char c) {
+                return static_cast<unsigned char>(c) < allowedBelow[0] || c == 0x7F;
+            }))
+            return finish(false, "The address holds a character that no address may hold", 0);
     }
 
     m_throughProxy = !m_proxy.empty();
@@ -254,7 +276,7 @@ void THttpCli::sendRequest()
                                m_throughProxy && !m_tunnel,
                                m_contentType,
                                static_cast<std::uint64_t>(m_bodyLength),
-                               m_userAgent};
+                               m_own ? m_own->userAgent : std::string()};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -345,10 +367,18 @@ void THttpCli::receive(std::string_view data)
         if (!busy())
             return;
     }
-    const auto length = static_cast<qint64>(data.size());
+    auto length = static_cast<qint64>(data.size());
+    // An own request keeps its limit and reads no further: the status then tells the outcome.
+    const bool cut = m_own && m_own->bodyLimit > 0 && m_rcvdCount + length > m_own->bodyLimit;
+    if (cut)
+        length = m_own->bodyLimit - m_rcvdCount;
     if (m_sink->write(data.data(), length) != length)
         return finish(false, "Cannot write the reply: " + text::fromQString(m_sink->errorString()), 0);
     m_rcvdCount += length;
+    if (cut) {
+        m_bodyCut = true;
+        return finishReply();
+    }
     if (m_events.OnDocData)
         m_events.OnDocData(data.data(), length);
     // A failure's explanation ends where its length says, whether or not the server closes.
@@ -368,6 +398,8 @@ void THttpCli::remoteClosed()
     case Phase::ReceivingHeader:
     case Phase::ReceivingBody:
         readyRead();
+        if (busy() && m_own && !m_header.hasStatusLine())
+            return endedWithoutAnswer();
         if (busy())
             finishReply();
         return;
@@ -385,6 +417,9 @@ void THttpCli::socketFailed()
     const QString systemText = m_socket->errorString();
     if (error == QAbstractSocket::RemoteHostClosedError && m_phase >= Phase::Tunnelling)
         return remoteClosed();
+    // An own request's answer is its status line: a body cut short keeps it.
+    if (m_own && m_phase == Phase::ReceivingBody)
+        return finishReply();
     if (m_phase == Phase::Encrypting || error == QAbstractSocket::SslHandshakeFailedError)
         return finish(false, text::fromQString(systemText), 0);
     const SocketErrorText winsock = winsockError(error, systemText);
@@ -431,6 +466,13 @@ void THttpCli::finishReply()
     finish(false, reason.empty() ? "HTTP " + std::to_string(m_header.statusCode()) : reason, m_header.statusCode());
 }
 
+// An own request whose server closed or reset the connection before its status line had come
+// was not answered, whatever a form engine's reading would make of it.
+void THttpCli::endedWithoutAnswer()
+{
+    finish(false, "The " + m_own->peer + " closed the connection without an answer", 10054);
+}
+
 // Every step of a request restarts the time it may take without progress.
 void THttpCli::noteProgress()
 {
@@ -441,6 +483,7 @@ void THttpCli::noteProgress()
 void THttpCli::finish(bool success, std::string errorText, int errorCode)
 {
     m_idleTimer.stop();
+    m_timeLimit.stop();
     if (m_lookupId != -1) {
         QHostInfo::abortHostLookup(m_lookupId);
         m_lookupId = -1;
@@ -452,8 +495,12 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_success = success;
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
-    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0, text::fromForeignBytes(m_header.reasonPhrase()),
-                 m_rcvdCount, m_header.retryAfterSeconds(QDateTime::currentMSecsSinceEpoch())};
+    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0,
+                 text::fromForeignBytes(m_header.reasonPhrase()),
+                 m_rcvdCount,
+                 m_header.contentLength(),
+                 m_header.retryAfterSeconds(QDateTime::currentMSecsSinceEpoch()),
+                 m_bodyCut};
     if (m_loop)
         m_loop->quit();
 }

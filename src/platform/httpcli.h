@@ -19,6 +19,17 @@ class QHostInfo;
 class QIODevice;
 class QTcpSocket;
 
+// How a request of the program's own (key file, page list, IndexNow, the webmaster APIs)
+// differs from a form engine's, whose request and reading stay as they always were: it names
+// the program and the port it goes to, it counts as answered only once a whole status line
+// has come, and it reads at most so many body bytes for at most so long.
+struct OwnRequest {
+    std::string userAgent;
+    std::string peer = "engine";            // who answers, as the error texts name it
+    qint64 bodyLimit = 0;                   // the most body bytes kept, the rest never read; 0: all
+    std::chrono::milliseconds timeLimit{0}; // for the whole request, however it goes; 0: none
+};
+
 // An HTTP/1.0 client: one new connection per request, the reply body streamed into the
 // reply sink until the server closes. Get and Post wait for the request to end while
 // events keep being dispatched, so that the window stays live and Abort can reach them.
@@ -43,13 +54,16 @@ public:
     };
 
     // What the last request came to: the status code and reason phrase of the reply (0 and
-    // empty when none arrived), the body bytes received (a failure's too), and the seconds
-    // its Retry-After asked for.
+    // empty when none arrived), the body bytes received (a failure's too), the length the
+    // reply announced, the seconds its Retry-After asked for, and whether the body went past
+    // the limit of an own request (which kept only the limit).
     struct Outcome {
         int statusCode = 0;
         std::string reasonPhrase;
         qint64 bodyBytes = 0;
+        std::optional<std::uint64_t> contentLength;
         std::optional<int> retryAfterSeconds;
+        bool bodyCut = false;
     };
 
     explicit THttpCli(QObject *parent = nullptr);
@@ -61,18 +75,16 @@ public:
     const std::string &Proxy() const { return m_proxy; }
     const std::string &ProxyPort() const { return m_proxyPort; }
 
-    // Empty, the default: requests as the form engines get them. Else the requests of the
-    // program's own: they carry this User-Agent and a Host line with a port of the address's own.
-    void setUserAgent(std::string userAgent) { m_userAgent = std::move(userAgent); }
-
     // A request that makes no progress for this long fails with "Connection timed out";
     // zero, the default, waits as long as it takes.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     // The reply body goes to sink; a POST sends body from its start, as form data unless
-    // contentType says otherwise. Both throw EHttpException when the request fails.
-    void Get(const std::string &url, QIODevice &sink);
-    void Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType = {});
+    // contentType says otherwise. Without `own`, a form engine's request. Both throw
+    // EHttpException when the request fails.
+    void Get(const std::string &url, QIODevice &sink, const std::optional<OwnRequest> &own = std::nullopt);
+    void Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType = {},
+              const std::optional<OwnRequest> &own = std::nullopt);
     // Ends the request in progress as failed; no effect when none is in progress.
     void Abort();
 
@@ -88,7 +100,8 @@ public:
 private:
     enum class Phase { Idle, Resolving, Connecting, Tunnelling, Encrypting, Sending, ReceivingHeader, ReceivingBody };
 
-    void request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink);
+    void request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink,
+                 const std::optional<OwnRequest> &own);
     void startAttempt();
     void lookedUp(const QHostInfo &info);
     void connectToNextAddress();
@@ -105,6 +118,7 @@ private:
     void noteProgress();
     bool isFailureReply() const;
     void finishReply();
+    void endedWithoutAnswer();
     void dropSocket();
 
     Events m_events;
@@ -112,7 +126,7 @@ private:
     std::string m_proxyPort = "80";
     QIODevice *m_body = nullptr;
     std::string m_contentType;
-    std::string m_userAgent;
+    std::optional<OwnRequest> m_own;
     QIODevice *m_sink = nullptr;
     Phase m_phase = Phase::Idle;
     RequestType m_type = RequestType::Get;
@@ -137,7 +151,9 @@ private:
     std::string m_errorText;
     int m_errorCode = 0;
     Outcome m_outcome;
+    bool m_bodyCut = false;
     std::chrono::milliseconds m_timeout{0};
     QTimer m_idleTimer;
+    QTimer m_timeLimit;
     QPointer<QEventLoop> m_loop;
 };

@@ -4,6 +4,13 @@ namespace {
 
 const QString kWindowGeometry = QStringLiteral("Window/Geometry");
 
+std::chrono::seconds secondsSetting(const QString &name, std::chrono::seconds fallback)
+{
+    bool isNumber = false;
+    const int seconds = userSettings().value(name).toInt(&isNumber);
+    return isNumber && seconds > 0 ? std::chrono::seconds(seconds) : fallback;
+}
+
 } // namespace
 
 QSettings userSettings()
@@ -20,4 +27,11 @@ QByteArray readWindowGeometry()
 void storeWindowGeometry(const QByteArray &geometry)
 {
     userSettings().setValue(kWindowGeometry, geometry);
+}
+
+TimeLimits readTimeLimits()
+{
+    const TimeLimits defaults;
+    return {secondsSetting(QStringLiteral("Network/PageListTimeLimit"), defaults.pageLists),
+            secondsSetting(QStringLiteral("Network/AnswerTimeLimit"), defaults.answers)};
 }

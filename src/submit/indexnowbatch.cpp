@@ -1,5 +1,6 @@
 #include "submit/indexnowbatch.h"
 
+#include "platform/addresstext.h"
 #include "platform/ansi.h"
 #include "platform/text.h"
 #include "submit/keycheck.h"
@@ -130,23 +131,6 @@ std::optional<std::string> judgePlainAddress(std::string_view address, const Key
     return judge(address.substr(0, schemeEnd), host, port, path.substr(0, path.find_first_of("?#")), scope);
 }
 
-// The character that keeps an address from being a URI (RFC 3986), told for the user.
-std::string invalidCharacter(std::string_view address)
-{
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == ' ')
-            return "it holds a space";
-        if (byte < 0x20 || byte == 0x7F)
-            return "it holds a control character";
-        if (c == '"')
-            return "it holds a quote (\")";
-        if (std::string_view("<>\\^`{|}").find(c) != std::string_view::npos)
-            return std::string("it holds the character ") + c;
-    }
-    return {};
-}
-
 bool hasHttpScheme(std::string_view address)
 {
     const std::size_t colon = address.find(':');
@@ -159,7 +143,7 @@ std::string problemOf(const std::string &address, const KeyScope &scope)
         return std::move(*plain);
     if (!hasHttpScheme(address))
         return address.empty() ? "not a valid address: it is empty" : "not an http or https address";
-    if (std::string character = invalidCharacter(address); !character.empty())
+    if (std::string character = forbiddenAddressCharacter(address); !character.empty())
         return "not a valid address: " + character;
     const QUrl page(QString::fromStdString(address), QUrl::StrictMode);
     if (!page.isValid() || page.host().isEmpty()) {
@@ -208,7 +192,7 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
     std::deque<std::string> converted;
     // An address with a character no URI may hold is judged as it stands, never mended.
     const auto asAscii = [&converted](const std::string &address) -> std::string_view {
-        return ansi::isAscii(address) || !invalidCharacter(address).empty()
+        return ansi::isAscii(address) || !forbiddenAddressCharacter(address).empty()
             ? std::string_view(address)
             : converted.emplace_back(asciiAddress(address));
     };
@@ -238,7 +222,7 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<std::s
             selected.lastModified.emplace_back(modified);
         } else {
             judgedOut.insert(address);
-            selected.leftOut.push_back({pages[i], std::move(problem)});
+            selected.leftOut.push_back({shownAddress(pages[i]), std::move(problem)});
         }
     }
     return selected;

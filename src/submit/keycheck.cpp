@@ -1,5 +1,6 @@
 #include "submit/keycheck.h"
 
+#include "platform/addresstext.h"
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "submit/placeholders.h"
@@ -19,30 +20,34 @@ std::string keyFileAddress(const SiteInfo &site)
     return address.toEncoded().toStdString();
 }
 
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site)
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::seconds timeLimit)
 {
     if (site.indexNowKey.empty())
         return {false, "No IndexNow key: Tools, IndexNow key..."};
     if (!isValidIndexNowKey(site.indexNowKey))
         return {false,
-                "The IndexNow key " + site.indexNowKey
+                "The IndexNow key " + shownAddress(site.indexNowKey)
                     + " is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and \"-\" "
                       "(Tools, IndexNow key... makes one)"};
+    const std::string &given = site.indexNowKeyLocation.empty() ? site.url : site.indexNowKeyLocation;
+    if (const std::string character = forbiddenAddressCharacter(given); !character.empty())
+        return {false, "The key file's address cannot be made from " + shownAddress(given) + ": " + character};
     const std::string address = keyFileAddress(site);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
-    http.setUserAgent(programUserAgent());
     try {
-        http.Get(address, content);
+        http.Get(address, content, OwnRequest{programUserAgent(), "site", kKeyFileLimit, timeLimit});
     } catch (const EHttpException &) {
         const int status = http.lastOutcome().statusCode;
-        if (status == 0)
+        if (status < 400)
             return {false, "Key file " + address + " cannot be read: " + http.errorText()};
         const std::string problem = status == 404 || status == 410 ? " not found" : " cannot be read";
         const std::string where = site.indexNowKeyLocation.empty() ? "the site's root" : "that address";
         return {false,
                 "Key file " + address + problem + " (HTTP " + std::to_string(status) + "): upload it to " + where};
     }
+    if (http.lastOutcome().bodyCut)
+        return {false, "Key file " + address + " is larger than 1 KiB: it must hold the key alone"};
     if (http.lastOutcome().statusCode != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
         return {false, "Key file " + address + " does not hold the key"};
     return {true, "Key file " + address + " holds the key"};

@@ -3,6 +3,7 @@
 #include "platform/httpcli.h"
 #include "submit/siteinfo.h"
 
+#include <chrono>
 #include <string>
 
 // Where IndexNow engines read the site's key: the key location the site file names, else
@@ -14,7 +15,11 @@ struct KeyCheck {
     std::string verdict; // what was found, and what to do when the check failed
 };
 
+// The most a key file may hold: a key and some white space.
+inline constexpr qint64 kKeyFileLimit = 1024;
+
 // Reads the key file: the check passes when it answers 200 with the key as its whole text,
-// white space around it aside. Without a key, or with one that is no IndexNow key, nothing
-// is read.
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site);
+// white space around it aside. Without a key, with one that is no IndexNow key, or with an
+// address that no request may carry, nothing is read; a reading that takes longer than
+// timeLimit as a whole fails.
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::seconds timeLimit);

@@ -1,5 +1,6 @@
 #include "submit/pagesource.h"
 
+#include "platform/addresstext.h"
 #include "platform/errors.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
@@ -9,49 +10,28 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <unordered_set>
 
 namespace {
 
-// A reply held in memory that refuses to grow past the largest sitemap.
-class LimitedBuffer : public QBuffer
-{
-public:
-    explicit LimitedBuffer(qsizetype limit)
-        : m_limit(limit)
-    {
-    }
-
-    bool overflowed() const { return m_overflowed; }
-
-protected:
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        if (size() + length > m_limit) {
-            m_overflowed = true;
-            setErrorString(QStringLiteral("it is larger than 50 MB"));
-            return -1;
-        }
-        return QBuffer::writeData(data, length);
-    }
-
-private:
-    const qsizetype m_limit;
-    bool m_overflowed = false;
-};
-
 QByteArray readLocalFile(const std::string &path)
 {
-    QFile file(text::toQString(path));
-    if (!file.exists())
+    const QFileInfo info(text::toQString(path));
+    if (!info.exists())
         throw PageListError("the file does not exist");
+    // A pipe or a device may never end; a page list is a file.
+    if (!info.isFile())
+        throw PageListError("it is not a regular file");
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         throw PageListError("the file cannot be opened: " + text::fromQString(file.errorString()));
-    if (file.size() > kSitemapByteLimit)
+    QByteArray bytes = file.read(kSitemapByteLimit + 1);
+    if (bytes.size() > kSitemapByteLimit)
         throw PageListError("it is larger than 50 MB");
-    return file.readAll();
+    return bytes;
 }
 
 QByteArray readSource(const std::string &source, const FetchAddress &fetch)
@@ -97,19 +77,27 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
     try {
         content = parsePageList(readSource(source, fetch));
     } catch (const PageListError &error) {
-        throw PageListError("Pages from " + source + " cannot be read: " + error.what());
+        throw PageListError("Pages from " + shownAddress(source) + " cannot be read: " + error.what());
     }
     if (content.kind != PageListContent::Kind::SitemapIndex) {
         addLocations(pages, source, content);
         return pages;
     }
-    // One sitemap that cannot be read leaves the others' pages to send.
-    std::unordered_set<std::string> seen;
+    // Each sitemap is read once, the index itself never again; one that cannot be read leaves
+    // the others' pages to send.
+    std::unordered_set<std::string> seen{source};
     for (const std::string &sitemap : content.locations) {
-        if (!seen.insert(sitemap).second)
+        if (!seen.insert(sitemap).second) {
+            if (sitemap == source)
+                pages.leftOut.push_back({shownAddress(sitemap), "the sitemap index itself, which is read once"});
             continue;
+        }
         if (!isWebAddress(sitemap)) {
-            pages.leftOut.push_back({sitemap, "a sitemap that is not an http or https address"});
+            pages.leftOut.push_back({shownAddress(sitemap), "a sitemap that is not an http or https address"});
+            continue;
+        }
+        if (const std::string character = forbiddenAddressCharacter(sitemap); !character.empty()) {
+            pages.leftOut.push_back({shownAddress(sitemap), "not a valid address: " + character});
             continue;
         }
         PageListContent listed;
@@ -127,25 +115,33 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
     return pages;
 }
 
-FetchAddress fetchThrough(THttpCli &http, std::function<void(const std::string &address)> beforeRequest)
+FetchAddress fetchThrough(THttpCli &http, std::chrono::seconds timeLimit,
+                          std::function<void(const std::string &address)> beforeRequest)
 {
-    return [&http, beforeRequest = std::move(beforeRequest)](const std::string &address) {
+    return [&http, timeLimit, beforeRequest = std::move(beforeRequest)](const std::string &address) {
+        if (const std::string character = forbiddenAddressCharacter(address); !character.empty())
+            throw PageListError("not a valid address: " + character);
+        const std::string ascii = asciiAddress(address);
         if (beforeRequest)
-            beforeRequest(address);
-        LimitedBuffer reply(kSitemapByteLimit);
+            beforeRequest(ascii);
+        QBuffer reply;
         reply.open(QIODevice::WriteOnly);
-        http.setUserAgent(programUserAgent());
+        const OwnRequest own{programUserAgent(), "site", kSitemapByteLimit, timeLimit};
         try {
-            http.Get(asciiAddress(address), reply);
+            http.Get(ascii, reply, own);
         } catch (const EHttpException &) {
-            if (reply.overflowed())
-                throw PageListError(text::fromQString(reply.errorString()));
             const THttpCli::Outcome &outcome = http.lastOutcome();
-            if (outcome.statusCode == 0)
+            if (outcome.statusCode < 400)
                 throw PageListError(http.errorText());
             throw PageListError("HTTP " + std::to_string(outcome.statusCode)
                                 + (outcome.reasonPhrase.empty() ? "" : " " + outcome.reasonPhrase));
         }
+        const THttpCli::Outcome &outcome = http.lastOutcome();
+        if (outcome.bodyCut)
+            throw PageListError("it is larger than 50 MB");
+        if (outcome.contentLength && static_cast<std::uint64_t>(outcome.bodyBytes) < *outcome.contentLength)
+            throw PageListError("the connection ended after " + std::to_string(outcome.bodyBytes) + " of the "
+                                + std::to_string(*outcome.contentLength) + " bytes announced");
         return reply.data();
     };
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,7 @@ std::string resolvePageSource(const std::string &source, const QString &siteFile
 PageList readPages(const std::string &source, const FetchAddress &fetch);
 
 // Fetches through the client, the address in its ASCII form, the reply held in memory up to
-// the largest sitemap.
-FetchAddress fetchThrough(THttpCli &http, std::function<void(const std::string &address)> beforeRequest = {});
+// the largest sitemap; a fetch that takes longer than timeLimit as a whole, or whose reply
+// ends before the length it announced, fails. beforeRequest is told the address fetched.
+FetchAddress fetchThrough(THttpCli &http, std::chrono::seconds timeLimit,
+                          std::function<void(const std::string &address)> beforeRequest = {});

@@ -93,6 +93,11 @@ constexpr int kLongestRetryWait = 60;
 // The wait before the retry of a 5xx that asks for none.
 constexpr int kServerErrorWait = 5;
 
+// The most of an engine's answer its response file keeps, and what the file says of the rest.
+constexpr qint64 kKeptAnswerLimit = 1024 * 1024;
+constexpr QByteArrayView kLeftOutNote =
+    "\n[Zentaporix kept the first 1 MiB of this answer and did not read the rest.]\n";
+
 const std::string kJsonContentType = "application/json; charset=utf-8";
 
 // What IndexNow's answers mean, after the server's own reason phrase.
@@ -131,7 +136,7 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
     IndexNowPlan &plan = m_indexNow.emplace();
     Q_EMIT statusChanged(QStringLiteral("Checking the IndexNow key file"));
     useProxyFor(keyFileAddress(site));
-    const KeyCheck check = checkIndexNowKey(HttpCli1, site);
+    const KeyCheck check = checkIndexNowKey(HttpCli1, site, m_limits.answers);
     if (!check.passed) {
         plan.verdict = check.verdict;
         return;
@@ -153,7 +158,8 @@ void SubmissionRun::readPageList(const SiteValues &site, LogLines &log)
     PageList pages;
     try {
         pages =
-            readPages(site.pagesSource, fetchThrough(HttpCli1, [this](const std::string &url) { useProxyFor(url); }));
+            readPages(site.pagesSource,
+                      fetchThrough(HttpCli1, m_limits.pageLists, [this](const std::string &url) { useProxyFor(url); }));
     } catch (const PageListError &error) {
         plan.verdict = error.what();
         return;
@@ -372,24 +378,30 @@ void SubmissionRun::useProxyFor(const std::string &url)
     HttpCli1.setProxy(proxy.server, proxy.port);
 }
 
-// One request, its reply written to the response file. IndexNow engines are the program's
-// own requests; the others get their form as the program has always sent it.
+// One request, its reply written to the response file. IndexNow engines get the requests of
+// the program's own, their answers kept up to a limit; the others get their form as the
+// program has always sent it.
 bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::string &errorText)
 {
     useProxyFor(request.url);
-    HttpCli1.setUserAgent(request.indexNow ? programUserAgent() : std::string());
     errorText.clear();
+    std::optional<OwnRequest> own;
+    if (request.indexNow)
+        own = OwnRequest{programUserAgent(), "engine", kKeptAnswerLimit, m_limits.answers};
+    bool sent = false;
     try {
         switch (request.method) {
         case EngineRequest::Method::Get:
-            HttpCli1.Get(request.url, response);
-            return true;
+            HttpCli1.Get(request.url, response, own);
+            sent = true;
+            break;
         case EngineRequest::Method::Post: {
             QBuffer body;
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
-            HttpCli1.Post(request.url, body, response, request.contentType);
-            return true;
+            HttpCli1.Post(request.url, body, response, request.contentType, own);
+            sent = true;
+            break;
         }
         case EngineRequest::Method::Unsupported:
             return false;
@@ -397,7 +409,9 @@ bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::str
     } catch (const EHttpException &) {
         errorText = HttpCli1.errorText();
     }
-    return false;
+    if (HttpCli1.lastOutcome().bodyCut)
+        response.write(kLeftOutNote.data(), kLeftOutNote.size());
+    return sent;
 }
 
 // Waits as the engine asked; Skip and Stop end the wait. True when the wait ran its course.

@@ -3,6 +3,7 @@
 #include "catalogue/programfiles.h"
 #include "platform/httpcli.h"
 #include "platform/proxysettings.h"
+#include "platform/usersettings.h"
 #include "submit/enginerequest.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagechanges.h"
@@ -74,6 +75,8 @@ public:
     {
         m_proxyChoice = std::move(choice);
     }
+    // How long the key check, a page list and an engine's answer may take as a whole.
+    void setTimeLimits(TimeLimits limits) { m_limits = limits; }
     // Whether the last run ended through stop().
     bool stopped() const { return FStopRequested; }
     // A dry run reads the key file and the pages, and tells each request it would send
@@ -146,6 +149,7 @@ private:
     std::function<ProxySettings(const std::string &url)> m_proxyChoice;
     QPointer<QEventLoop> m_wait;            // the wait before a retry, while it lasts
     std::optional<IndexNowPlan> m_indexNow; // of this run, once an IndexNow engine has come
+    TimeLimits m_limits;
     bool m_dryRun = false;
     bool FStopRequested = false;
 };

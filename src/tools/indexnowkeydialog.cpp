@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/productinfo.h"
+#include "platform/usersettings.h"
 #include "submit/keycheck.h"
 #include "tools/indexnowkey.h"
 
@@ -117,7 +118,7 @@ void TFormIndexNowKey::BitBtnCheckClick()
     THttpCli http;
     http.setProxy(m_proxy.server, m_proxy.port);
     http.setTimeout(std::chrono::seconds(30));
-    const KeyCheck check = checkIndexNowKey(http, site);
+    const KeyCheck check = checkIndexNowKey(http, site, readTimeLimits().answers);
     DesktopServices::instance().showMessage(
         this, check.passed ? DesktopServices::MessageKind::Notice : DesktopServices::MessageKind::MissingInput,
         applicationTitle(), QString::fromStdString(check.verdict));

@@ -384,7 +384,7 @@ void TestUnattended::pagesAsJsonLines()
     QCOMPARE(objects.size(), 4);
     QCOMPARE(
         objects[0],
-        (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/\x1b[2J")},
+        (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/%1B[2J")},
                      {QStringLiteral("reason"), QStringLiteral("not a valid address: it holds a control character")}}));
     const QString report = dir.path() + QStringLiteral("Report/");
     QJsonObject now = objects[1];

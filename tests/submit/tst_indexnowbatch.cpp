@@ -100,15 +100,16 @@ void TestIndexNowBatch::selection_data()
                        QString(),
                        QStringLiteral("https://p.example/caf\u00E9 au lait")}
         << QStringList{QStringLiteral("https://p.example/")}
-        << QStringList{QStringLiteral("https://p.example/a b | not a valid address: it holds a space"),
-                       QStringLiteral("https://p.example/\"q\" | not a valid address: it holds a quote (\")"),
-                       QStringLiteral("https://p.example/a\tb | not a valid address: it holds a control character"),
-                       QStringLiteral("https://p.example/{x} | not a valid address: it holds the character {"),
+        << QStringList{QStringLiteral("https://p.example/a%20b | not a valid address: it holds a space"),
+                       QStringLiteral("https://p.example/%22q%22 | not a valid address: it holds a quote (\")"),
+                       QStringLiteral("https://p.example/a%09b | not a valid address: it holds a control character"),
+                       QStringLiteral("https://p.example/%7Bx%7D | not a valid address: it holds the character {"),
                        QStringLiteral("https://p.example:port/ | not a valid address: Invalid port or port number "
                                       "out of range"),
                        QStringLiteral("https:///x | not a valid address: it names no host"),
                        QStringLiteral(" | not a valid address: it is empty"),
-                       QStringLiteral("https://p.example/caf\u00E9 au lait | not a valid address: it holds a space")};
+                       QStringLiteral("https://p.example/caf\u00E9%20au%20lait | not a valid address: it holds a "
+                                      "space")};
     QTest::newRow("foreign hosts and other schemes named once")
         << QStringLiteral("https://www.p.example/") << QString()
         << QStringList{QStringLiteral("https://p.example/a"), QStringLiteral("https://cdn.p.example/b"),

@@ -87,7 +87,7 @@ void TestKeyCheck::verdicts()
     site.url = server.url("/shop/").toStdString();
     site.indexNowKey = key.toStdString();
     THttpCli http;
-    const KeyCheck check = checkIndexNowKey(http, site);
+    const KeyCheck check = checkIndexNowKey(http, site, std::chrono::seconds(60));
     QCOMPARE(check.passed, passed);
     QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
     QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);

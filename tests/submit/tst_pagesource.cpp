@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::chrono::seconds kTimeLimit{60};
+
 QByteArray gzipped(const QByteArray &bytes)
 {
     z_stream stream{};
@@ -267,7 +269,8 @@ void TestPageSource::localSitemapIndexFollowsOneLevelOverHttp()
                   {server.url("/a.xml"), server.url("/b.xml.gz"), server.url("/nested.xml"), "ftp://p.example/c.xml"}));
     THttpCli http;
 
-    const PageList pages = readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http));
+    const PageList pages =
+        readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http, kTimeLimit));
     QCOMPARE(pages.addresses, strings({"https://p.example/a1", "https://p.example/a2", "https://p.example/b1"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].address, server.url("/nested.xml").toStdString());
@@ -286,7 +289,8 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
                       ok(sitemap({"https://p.example/a"}))};
     THttpCli http;
     std::vector<std::string> asked;
-    const auto fetch = fetchThrough(http, [&asked](const std::string &address) { asked.push_back(address); });
+    const auto fetch =
+        fetchThrough(http, kTimeLimit, [&asked](const std::string &address) { asked.push_back(address); });
 
     const PageList pages = readPages(server.url("/index.xml").toStdString(), fetch);
     QCOMPARE(pages.addresses, strings({"https://p.example/a"}));
@@ -313,7 +317,7 @@ void TestPageSource::fetchedListOverTheLimit()
     server.replies = {ok(QByteArray(kSitemapByteLimit + 1, '\n'))};
     THttpCli http;
     try {
-        readPages(server.url("/sitemap.txt").toStdString(), fetchThrough(http));
+        readPages(server.url("/sitemap.txt").toStdString(), fetchThrough(http, kTimeLimit));
         QFAIL("no error");
     } catch (const PageListError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
@@ -334,7 +338,7 @@ void TestPageSource::pageListIsFetchedInAsciiForm()
         QStringLiteral(
             "http://\u043F\u0435\u043A\u0430\u0440\u043D\u044F.\u0440\u0444/\u043A\u0430\u0440\u0442\u0430.txt")
             .toStdString(),
-        fetchThrough(http));
+        fetchThrough(http, kTimeLimit));
     QCOMPARE(pages.addresses, strings({"http://xn--80ajpngj0i.xn--p1ai/a"}));
     QCOMPARE(proxy.requests.size(), 1);
     QCOMPARE(proxy.requests[0],
@@ -357,7 +361,7 @@ void TestPageSource::sitemapOverHttps()
     THttpCli http;
 
     const PageList pages = readPages("https://127.0.0.1:" + std::to_string(nginx.httpsPort()) + "/files/sitemap.xml.gz",
-                                     fetchThrough(http));
+                                     fetchThrough(http, kTimeLimit));
     QCOMPARE(pages.addresses, strings({"https://p.example/", "https://p.example/pizza"}));
 }
 

@@ -1,0 +1,45 @@
+#include "platform/addresstext.h"
+
+namespace {
+
+bool isForbidden(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F || std::string_view("\"<>\\^`{|}").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string forbiddenAddressCharacter(std::string_view text)
+{
+    for (const char c : text) {
+        if (!isForbidden(c))
+            continue;
+        if (c == ' ')
+            return "it holds a space";
+        if (c == '"')
+            return "it holds a quote (\")";
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "it holds a control character";
+        return std::string("it holds the character ") + c;
+    }
+    return {};
+}
+
+std::string shownAddress(std::string_view text)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (!isForbidden(c)) {
+            shown += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        shown += '%';
+        shown += kHexDigits[byte >> 4];
+        shown += kHexDigits[byte & 0xF];
+    }
+    return shown;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Why the text cannot be an address, for the user ("it holds a space"): a blank, a control
+// character, a quote or another character that no URI may hold (RFC 3986); empty when it holds
+// none. Characters outside ASCII are left to the address's ASCII form.
+std::string forbiddenAddressCharacter(std::string_view text);
+
+// The text as a message names an address: the characters no URI may hold percent-encoded, so
+// that none of them can move a terminal's cursor, split a line or end a field.
+std::string shownAddress(std::string_view text);
