@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <algorithm>
@@ -71,6 +72,13 @@ QString ProgramFiles::recordFile(std::string_view host) const
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
             || (c == '.' && !name.isEmpty());
         name += plain ? QChar::fromLatin1(c) : u'_';
+    }
+    // A file name may hold 255 bytes: a longer host keeps its start and a hash of the whole.
+    constexpr qsizetype kLongestName = 200;
+    if (name.size() > kLongestName) {
+        const QByteArray hash = QCryptographicHash::hash(QByteArrayView(host.data(), qsizetype(host.size())),
+                                                         QCryptographicHash::Sha256);
+        name = name.left(kLongestName - 17) + u'-' + QString::fromLatin1(hash.toHex().left(16));
     }
     return m_dir + QStringLiteral("Submitted") + QDir::separator() + name + QStringLiteral(".tsv");
 }

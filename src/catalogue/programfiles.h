@@ -30,7 +30,8 @@ public:
     QString responseFile(std::string_view engineSection) const;
 
     // Submitted/<host>.tsv: what each engine took of the pages of a host, its characters
-    // other than letters, digits, "." and "-" written as "_".
+    // other than letters, digits, "." and "-" written as "_"; a host of more than 200
+    // characters gives its first 183, "-" and 16 hexadecimal digits of its SHA-256.
     QString recordFile(std::string_view host) const;
 
     static bool isSafeName(std::string_view engineSection);

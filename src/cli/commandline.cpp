@@ -95,8 +95,9 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.forget = parser.isSet(kForgetOption);
     for (const QCommandLineOption &option :
          {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption, kChangedOption}) {
-        // --engine also names the engines whose record is forgotten.
-        const bool withForget = parsed.options.forget && option.names() == kEngineOption.names();
+        // --engine also names the engines whose record is forgotten, and --json tells it so.
+        const bool withForget = parsed.options.forget
+            && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
         if (parser.isSet(option) && !parsed.options.submit && !withForget) {
             parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
             return parsed;
@@ -192,9 +193,9 @@ QString usageText()
                           "  --forget             Forget which pages the engines took for the site (kept in\n"
                           "                       Submitted/<host>.tsv), so that the next run sends them\n"
                           "                       all; with --submit, before the run.\n"
-                          "  --json               With --submit: print one JSON object per line: one per\n"
-                          "                       engine, one per address left out or sitemap that cannot\n"
-                          "                       be read, one at the end.\n"
+                          "  --json               With --submit or --forget: print one JSON object per line:\n"
+                          "                       what was forgotten, one per engine, one per address left\n"
+                          "                       out or sitemap that cannot be read, one at the end.\n"
                           "  --dry-run            With --submit: check the IndexNow key file and print what\n"
                           "                       would be sent to each engine, without submitting. Exit\n"
                           "                       status 0 when the key check passed, else 1.\n"

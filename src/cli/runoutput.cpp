@@ -130,10 +130,7 @@ public:
     }
 
 private:
-    static void print(const QJsonObject &object)
-    {
-        printLine(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    }
+    static void print(const QJsonObject &object) { printJson(object); }
 };
 
 } // namespace
@@ -167,4 +164,9 @@ void printLine(const QString &line)
 void printError(const QString &message)
 {
     std::fprintf(stderr, "zentaporix: %s\n", printable(message).toUtf8().constData());
+}
+
+void printJson(const QJsonObject &object)
+{
+    printLine(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }

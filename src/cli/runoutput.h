@@ -3,6 +3,7 @@
 #include "submit/enginerequest.h"
 #include "submit/submissionrun.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -30,5 +31,7 @@ public:
 QString printable(const QString &text);
 
 void printLine(const QString &line);
+// One JSON object on a line of its own.
+void printJson(const QJsonObject &object);
 // The message as printable() shows it, after "zentaporix: ", on stderr.
 void printError(const QString &message);

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,7 +114,8 @@ void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
 }
 
 // Forgets what the engines chosen, or all of them, took for the site, and says how much.
-int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const std::vector<std::string> &engines)
+int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const std::vector<std::string> &engines,
+                     bool json)
 {
     const std::string host = keyHost(site);
     if (host.empty()) {
@@ -135,6 +137,12 @@ int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const st
     QStringList names;
     for (const std::string &engine : engines)
         names << text::toQString(engine);
+    if (json) {
+        printJson({{QStringLiteral("forgot"), static_cast<qint64>(forgotten)},
+                   {QStringLiteral("engines"), names.isEmpty() ? QJsonValue() : QJsonArray::fromStringList(names)},
+                   {QStringLiteral("host"), text::toQString(host)}});
+        return 0;
+    }
     printLine(QStringLiteral("Forgot %1 %2 that %3 took for %4")
                   .arg(forgotten)
                   .arg(forgotten == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
@@ -161,7 +169,7 @@ int runUnattendedSubmission(const StartOptions &options)
         return 2;
     }
     if (options.forget) {
-        const int status = forgetTakenPages(files, source.siteValues(), source.chosen());
+        const int status = forgetTakenPages(files, source.siteValues(), source.chosen(), options.json);
         if (status != 0 || !options.submit)
             return status;
     }

@@ -44,7 +44,9 @@ THttpCli::THttpCli(QObject *parent)
     m_timeLimit.setSingleShot(true);
     connect(&m_timeLimit, &QTimer::timeout, this, [this] {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_own->timeLimit).count();
-        finish(false, "The " + m_own->peer + " did not answer in full within " + std::to_string(seconds) + " seconds",
+        finish(false,
+               "The " + m_own->peer + " did not answer in full within " + std::to_string(seconds)
+                   + (seconds == 1 ? " second" : " seconds"),
                10060);
     });
 }

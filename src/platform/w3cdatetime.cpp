@@ -104,7 +104,17 @@ std::optional<std::int64_t> w3cMilliseconds(std::string_view text)
     const auto time = readTime(text);
     if (!time)
         return std::nullopt;
-    return midnight + *time;
+    // A zone can carry a moment past the years of four digits, which no text could give back.
+    const std::int64_t moment = midnight + *time;
+    const auto inMilliseconds = [](std::chrono::year_month_day first) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::sys_days(first).time_since_epoch())
+            .count();
+    };
+    using std::chrono::January;
+    if (moment < inMilliseconds(std::chrono::year(0) / January / 1)
+        || moment >= inMilliseconds(std::chrono::year(10000) / January / 1))
+        return std::nullopt;
+    return moment;
 }
 
 std::string w3cText(std::int64_t milliseconds)

@@ -82,7 +82,7 @@ SubmissionRecord SubmissionRecord::read(const QString &fileName)
         std::string_view rest(pending.constData(), static_cast<std::size_t>(pending.size()));
         for (std::size_t end = rest.find('\n'); end != std::string_view::npos || (last && !rest.empty());
              end = rest.find('\n')) {
-            record.readLine(rest.substr(0, end), ++number, fileName);
+            record.readLine(rest.substr(0, end), ++number);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         }
         pending.remove(0, pending.size() - static_cast<qsizetype>(rest.size()));
@@ -90,7 +90,7 @@ SubmissionRecord SubmissionRecord::read(const QString &fileName)
     return record;
 }
 
-void SubmissionRecord::readLine(std::string_view line, int number, const QString &fileName)
+void SubmissionRecord::readLine(std::string_view line, int number)
 {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
@@ -99,11 +99,10 @@ void SubmissionRecord::readLine(std::string_view line, int number, const QString
     const auto fields = fieldsOf(line);
     const auto taken = fields ? w3cMilliseconds((*fields)[2]) : std::nullopt;
     const auto lastModified = fields ? w3cMilliseconds((*fields)[3]) : std::nullopt;
-    if (!taken || (*fields)[0].empty() || (*fields)[1].empty() || (!(*fields)[3].empty() && !lastModified))
-        throw RecordError("The record " + text::fromQString(fileName) + " cannot be read: line "
-                          + std::to_string(number)
-                          + " is not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times. "
-                            "Correct the line, or forget what the engines took for the site.");
+    if (!taken || (*fields)[0].empty() || (*fields)[1].empty() || (!(*fields)[3].empty() && !lastModified)) {
+        m_damagedLines.push_back(number);
+        return;
+    }
     auto engine = m_engines.find((*fields)[0]);
     if (engine == m_engines.end())
         engine = m_engines.emplace(std::string((*fields)[0]), TakenAddresses()).first;
@@ -179,6 +178,7 @@ void SubmissionRecord::save(const QString &fileName, std::string_view host)
         m_pool = std::move(onDisk.m_pool);
     }
     m_touched.clear();
+    m_damagedLines.clear();
     m_readStamp = stampOf(fileName);
 }
 
@@ -241,4 +241,22 @@ std::string_view SubmissionRecord::AddressPool::intern(std::string_view address)
     if (found == m_addresses.end())
         found = m_addresses.emplace(address).first;
     return *found;
+}
+
+std::string SubmissionRecord::damage(const QString &fileName) const
+{
+    if (m_damagedLines.empty())
+        return {};
+    std::string lines;
+    for (const int number : m_damagedLines) {
+        if (lines.size() > 40) {
+            lines += ", ...";
+            break;
+        }
+        lines += (lines.empty() ? "" : ", ") + std::to_string(number);
+    }
+    return "The record " + text::fromQString(fileName) + " has "
+        + (m_damagedLines.size() == 1 ? "a line" : std::to_string(m_damagedLines.size()) + " lines")
+        + " that cannot be read (line" + (m_damagedLines.size() == 1 ? " " : "s ") + lines
+        + "), not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out";
 }

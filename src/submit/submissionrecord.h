@@ -34,9 +34,12 @@ using TakenAddresses = std::unordered_map<std::string_view, TakenAddress>;
 class SubmissionRecord
 {
 public:
-    // The record a file holds; an empty one when there is no file. Throws RecordError naming
-    // the file and the line that cannot be read.
+    // The record a file holds; an empty one when there is no file. A line that cannot be read
+    // is left out and counts among the damage. Throws RecordError when the file cannot be read.
     static SubmissionRecord read(const QString &fileName);
+    // What of the file read could not be read, for the user; empty when it was read whole. The
+    // next save leaves the damaged lines out.
+    std::string damage(const QString &fileName) const;
     // Replaces the file as a whole: a run that is killed meanwhile leaves the old file or the
     // new one, never a part. An empty record removes the file. Throws EFCreateError.
     void write(const QString &fileName, std::string_view host) const;
@@ -80,15 +83,15 @@ private:
         std::unordered_set<std::string, Hash, std::equal_to<>> m_addresses;
     };
 
-    // One line of the file, which is line `number` of fileName; throws RecordError for a
-    // line that cannot be read.
-    void readLine(std::string_view line, int number, const QString &fileName);
+    // One line of the file, line `number`.
+    void readLine(std::string_view line, int number);
 
     std::shared_ptr<AddressPool> m_pool = std::make_shared<AddressPool>();
     std::map<std::string, TakenAddresses, std::less<>> m_engines;
     // What take and drop changed since the file was read, and the file as it was then.
     std::map<std::string, std::vector<std::string_view>> m_touched;
     FileStamp m_readStamp;
+    std::vector<int> m_damagedLines;
 };
 
 class RecordError : public std::runtime_error

@@ -222,6 +222,7 @@ void SubmissionRun::readRecord(IndexNowPlan &plan) const
         plan.verdict = error.what();
         return;
     }
+    plan.recordDamage = plan.record.damage(plan.recordFile);
     plan.ready = true;
 }
 
@@ -296,6 +297,8 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
 QStringList SubmissionRun::warningsFor(const std::string &section, const PagesToSend &toSend) const
 {
     QStringList warnings;
+    if (!m_indexNow->recordDamage.empty())
+        warnings << text::toQString(m_indexNow->recordDamage);
     if (const std::size_t unreadable = m_indexNow->unreadableSitemaps; unreadable > 0)
         warnings << (unreadable == 1 ? QStringLiteral("1 sitemap could not be read")
                                      : QStringLiteral("%1 sitemaps could not be read").arg(unreadable));

@@ -117,6 +117,7 @@ private:
         IndexNowPages selected;  // the pages, or the site's own address without a list
         SubmissionRecord record; // what each engine took before this run, and in it
         QString recordFile;
+        std::string recordDamage; // what of the record could not be read
     };
 
     void submitEngines(const SubmissionSource &source, LogLines &log);

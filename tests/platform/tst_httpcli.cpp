@@ -22,19 +22,20 @@ struct Client {
     THttpCli http;
     QBuffer sink;
     QBuffer body;
+    std::optional<OwnRequest> own; // nothing: a form engine's requests
 
     Client() { sink.open(QIODevice::WriteOnly); }
 
     Outcome get(const QByteArray &url)
     {
-        return run([this, &url] { http.Get(url.toStdString(), sink); });
+        return run([this, &url] { http.Get(url.toStdString(), sink, own); });
     }
 
     Outcome post(const QByteArray &url, const QByteArray &data)
     {
         body.setData(data);
         body.open(QIODevice::ReadOnly);
-        auto outcome = run([this, &url] { http.Post(url.toStdString(), body, sink); });
+        auto outcome = run([this, &url] { http.Post(url.toStdString(), body, sink, {}, own); });
         body.close();
         return outcome;
     }
@@ -89,6 +90,12 @@ private Q_SLOTS:
     void connectionEndsInEveryPhase();
     void proxyAnswersTheTunnel_data();
     void proxyAnswersTheTunnel();
+    void ownRequestNeedsAStatusLine_data();
+    void ownRequestNeedsAStatusLine();
+    void ownRequestKeepsItsLimit();
+    void ownRequestEndsInTime();
+    void addressesThatNoRequestCarries_data();
+    void addressesThatNoRequestCarries();
     // Last: once the application has quit, no later test could wait for events.
     void requestGoesOnWhenTheApplicationQuits();
 };
@@ -569,6 +576,114 @@ void TestHttpCli::proxyAnswersTheTunnel()
     QCOMPARE(client.get("https://engine.invalid/add").errorText, errorText);
     QCOMPARE(proxy.requests.size(), 1);
     QVERIFY(proxy.requests[0].startsWith("CONNECT engine.invalid:443 HTTP/1.0\r\n"));
+}
+
+void TestHttpCli::ownRequestNeedsAStatusLine_data()
+{
+    QTest::addColumn<ScriptedServer::Reply>("reply");
+    QTest::addColumn<QByteArray>("ownError"); // empty: a success
+    QTest::addColumn<QByteArray>("formError");
+
+    const QByteArray noAnswer = "The engine closed the connection without an answer";
+    ScriptedServer::Reply closed;
+    closed.closeAtOnce = true;
+    ScriptedServer::Reply reset = closed;
+    reset.reset = true;
+    ScriptedServer::Reply halfStatusLine{"HTTP/1.0 20", {}};
+    ScriptedServer::Reply headerCut{"HTTP/1.0 202 Accepted\r\nServer: x", {}};
+    // The reset comes once the client has read what came before it.
+    ScriptedServer::Reply bodyReset{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"part"}, 200};
+    bodyReset.reset = true;
+    ScriptedServer::Reply refusedAndCut{"HTTP/1.0 422 Unprocessable Entity\r\n\r\n", {"why"}, 200};
+    refusedAndCut.reset = true;
+
+    QTest::newRow("closed before any answer") << closed << noAnswer << QByteArray();
+    QTest::newRow("reset before any answer") << reset << noAnswer << QByteArray();
+    QTest::newRow("closed inside the status line") << halfStatusLine << noAnswer << QByteArray();
+    QTest::newRow("a 2xx status line, then the header cut") << headerCut << QByteArray() << QByteArray();
+    QTest::newRow("a 2xx answer whose body is cut") << bodyReset << QByteArray() << QByteArray();
+    QTest::newRow("a refusal whose body is cut")
+        << refusedAndCut << QByteArray("Unprocessable Entity") << QByteArray("Unprocessable Entity");
+}
+
+// Only a whole status line answers the program's own requests; a form engine's keep the old
+// reading of a connection that closes.
+void TestHttpCli::ownRequestNeedsAStatusLine()
+{
+    QFETCH(ScriptedServer::Reply, reply);
+    QFETCH(QByteArray, ownError);
+    QFETCH(QByteArray, formError);
+
+    for (const bool own : {true, false}) {
+        ScriptedServer server;
+        server.replies = {reply};
+        Client client;
+        if (own)
+            client.own = OwnRequest{"Zentaporix/1.0"};
+        const Outcome outcome = client.post(server.url("/indexnow"), "{}");
+        QCOMPARE(outcome.errorText, own ? ownError : formError);
+        QCOMPARE(outcome.success, (own ? ownError : formError).isEmpty());
+    }
+}
+
+// An endless answer: the body's limit is kept, no more is read, the status tells the outcome.
+void TestHttpCli::ownRequestKeepsItsLimit()
+{
+    ScriptedServer server;
+    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {"start"}};
+    endless.endless = true;
+    server.replies = {endless};
+    Client client;
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000};
+    const Outcome outcome = client.get(server.url("/indexnow"));
+    QVERIFY(outcome.success);
+    QCOMPARE(outcome.body.size(), 100000);
+    QVERIFY(outcome.body.startsWith("startxxx"));
+    QVERIFY(client.http.lastOutcome().bodyCut);
+}
+
+// A server that sends a byte now and then is never silent for long, yet the request ends.
+void TestHttpCli::ownRequestEndsInTime()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}};
+    Client client;
+    client.http.setTimeout(std::chrono::seconds(5));
+    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1)};
+    const Outcome outcome = client.get(server.url("/sitemap.txt"));
+    QCOMPARE(outcome.errorText, QByteArray("The site did not answer in full within 1 second"));
+    QVERIFY(!client.http.busy());
+}
+
+void TestHttpCli::addressesThatNoRequestCarries_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("a line break, form engine") << QByteArray("/a\r\nX-Injected: yes") << false << false;
+    QTest::newRow("a line break, own request") << QByteArray("/a\r\nX-Injected: yes") << true << false;
+    QTest::newRow("a blank, own request") << QByteArray("/a b") << true << false;
+    QTest::newRow("a blank, form engine, as it always was") << QByteArray("/a b") << false << true;
+}
+
+void TestHttpCli::addressesThatNoRequestCarries()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, own);
+    QFETCH(bool, sent);
+
+    ScriptedServer server;
+    Client client;
+    if (own)
+        client.own = OwnRequest{"Zentaporix/1.0"};
+    const Outcome outcome = client.get(server.url(path));
+    QCOMPARE(outcome.success, sent);
+    if (!sent) {
+        QCOMPARE(outcome.errorText, QByteArray("The address holds a character that no address may hold"));
+        QTest::qWait(50);
+    }
+    QCOMPARE(server.requests.size(), sent ? 1 : 0);
 }
 
 void TestHttpCli::requestGoesOnWhenTheApplicationQuits()

@@ -20,32 +20,47 @@ void end(QTcpSocket *socket, bool reset)
     socket->abort();
 }
 
-// Sends the body chunks one after another, then closes; it lives and dies with its socket.
+// Sends the body chunks one after another, then closes, or with an endless reply goes on
+// sending for as long as the client reads; it lives and dies with its socket.
 class ChunkPlayer : public QObject
 {
 public:
-    ChunkPlayer(QTcpSocket *socket, QList<QByteArray> chunks, int delayMs)
+    ChunkPlayer(QTcpSocket *socket, const ScriptedServer::Reply &reply)
         : QObject(socket)
         , m_socket(socket)
-        , m_chunks(std::move(chunks))
-        , m_delayMs(delayMs)
+        , m_chunks(reply.bodyChunks)
+        , m_delayMs(reply.chunkDelayMs)
+        , m_reset(reply.reset)
+        , m_endless(reply.endless)
     {
     }
 
     void sendNext()
     {
-        if (m_chunks.isEmpty()) {
-            m_socket->disconnectFromHost();
-            return;
+        if (!m_chunks.isEmpty()) {
+            m_socket->write(m_chunks.takeFirst());
+            QTimer::singleShot(m_delayMs, this, &ChunkPlayer::sendNext);
+        } else if (m_endless) {
+            connect(m_socket, &QTcpSocket::bytesWritten, this, &ChunkPlayer::fill);
+            fill();
+        } else {
+            end(m_socket, m_reset);
         }
-        m_socket->write(m_chunks.takeFirst());
-        QTimer::singleShot(m_delayMs, this, &ChunkPlayer::sendNext);
     }
 
 private:
+    void fill()
+    {
+        static const QByteArray filler(64 * 1024, 'x');
+        while (m_socket->bytesToWrite() < 4 * filler.size())
+            m_socket->write(filler);
+    }
+
     QTcpSocket *m_socket;
     QList<QByteArray> m_chunks;
     int m_delayMs;
+    bool m_reset;
+    bool m_endless;
 };
 
 } // namespace
@@ -112,6 +127,6 @@ void ScriptedServer::play(QTcpSocket *socket, const Reply &reply)
     if (reply.closeAtOnce)
         return end(socket, reply.reset);
     socket->write(reply.head);
-    auto *player = new ChunkPlayer(socket, reply.bodyChunks, reply.chunkDelayMs);
+    auto *player = new ChunkPlayer(socket, reply);
     player->sendNext();
 }

@@ -24,6 +24,7 @@ public:
         bool closeAtOnce = false;     // closes as soon as the request has arrived
         bool endAtFirstBytes = false; // closes as soon as any bytes arrive (a TLS handshake's first)
         bool reset = false;           // closes with a reset rather than an orderly close
+        bool endless = false;         // after the chunks, sends body bytes for as long as the client reads
         // Answers once the request's header has arrived, and closes once the whole body has,
         // as a server that answers before it has read the body does.
         bool beforeBody = false;
