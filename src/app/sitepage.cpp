@@ -248,25 +248,27 @@ void TFormMain::listTakenPages()
     const auto forgetting = [this](const std::string &engine) {
         return guarded([this, engine] { forgetTakenPages(engine); });
     };
+    const QString file = m_files.recordFile(host);
     SubmissionRecord record;
+    bool damaged = false;
     try {
-        record = SubmissionRecord::read(m_files.recordFile(host));
+        record = SubmissionRecord::read(file);
+        damaged = !record.damage(file).empty();
     } catch (const RecordError &) {
-        // A damaged record can still be forgotten as a whole.
-        connect(menu->addAction(QStringLiteral("All engines (the record cannot be read)")), &QAction::triggered, this,
-                forgetting({}));
-        return;
+        damaged = true;
     }
     std::size_t total = 0;
     for (const auto &[engine, taken] : record.engines())
         total += taken.size();
-    if (total == 0) {
+    if (total == 0 && !damaged) {
         menu->addAction(QStringLiteral("No engine has taken pages of %1 yet").arg(text::toQString(host)))
             ->setEnabled(false);
         return;
     }
-    connect(menu->addAction(QStringLiteral("All engines (%1)").arg(addressCount(total))), &QAction::triggered, this,
-            forgetting({}));
+    // A damaged record can still be forgotten as a whole.
+    const QString all = total == 0 ? QStringLiteral("All engines (the record cannot be read)")
+                                   : QStringLiteral("All engines (%1)").arg(addressCount(total));
+    connect(menu->addAction(all), &QAction::triggered, this, forgetting({}));
     menu->addSeparator();
     for (const auto &[engine, taken] : record.engines()) {
         connect(menu->addAction(QStringLiteral("%1 (%2)").arg(text::toQString(engine), addressCount(taken.size()))),

@@ -56,6 +56,11 @@ void TestProgramFiles::recordFile_data()
                                << QStringLiteral("xn--pizzera-o2a.example.tsv");
     QTest::newRow("IPv6 address") << QByteArray("[::1]") << QStringLiteral("___1_.tsv");
     QTest::newRow("dot dot stays inside") << QByteArray("../x") << QStringLiteral("_._x.tsv");
+    // The longest host name there is, 253 characters, would make a name too long for a file.
+    const QByteArray label(63, 'a');
+    const QByteArray longest = label + '.' + label + '.' + label + '.' + QByteArray(61, 'b');
+    QTest::newRow("a host too long for a file name")
+        << longest << QString::fromLatin1(longest.left(183) + "-bf613a038168895d.tsv");
 }
 
 // Whatever the host, the record stays a file of Submitted/.

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void pagesAsJsonLines();
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
+    void endlessRepliesStayWithinMemory_data();
+    void endlessRepliesStayWithinMemory();
     void unreadableSitemapIsAWarning();
     void dryRunSendsNoSubmission_data();
     void dryRunSendsNoSubmission();
@@ -458,6 +460,15 @@ void TestUnattended::changedPagesAndForget()
     run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--dry-run"), QStringLiteral("--submit"), site});
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.errors.contains("--forget changes the record, which --dry-run does not do"));
+
+    run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                           QStringLiteral("now"), site});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),
+             (QJsonObject{{QStringLiteral("forgot"), 2},
+                          {QStringLiteral("engines"), QJsonArray{QStringLiteral("Now")}},
+                          {QStringLiteral("host"), QStringLiteral("127.0.0.1")}}));
 }
 
 // A slow run and a quick one on the same site, in two processes: the record keeps what each
@@ -502,6 +513,58 @@ void TestUnattended::twoRunsAtOnceKeepBothRecords()
         for (const QByteArray path : {"/", "/a", "/b"})
             QVERIFY2(record.contains(engine + "\t" + server.url(path) + "\t"), record.constData());
     }
+}
+
+void TestUnattended::endlessRepliesStayWithinMemory_data()
+{
+    QTest::addColumn<int>("endlessReply"); // which reply never ends: 0 the key file, 1 the pages, 2 the answer
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("key file") << 0 << 1 << QStringLiteral("Now\tFailed\tKey file %1/abcdefgh12.txt is larger than 1 KiB");
+    QTest::newRow("page list") << 1 << 1
+                               << QStringLiteral("Now\tFailed\tPages from %1/pages.txt cannot be read: it is larger than "
+                                                 "50 MB");
+    QTest::newRow("answer") << 2 << 0 << QStringLiteral("Now\tOK\t");
+}
+
+// A server that never stops sending costs the run no more than its limits: the process's peak
+// memory stays under 100 MiB.
+void TestUnattended::endlessRepliesStayWithinMemory()
+{
+    QFETCH(int, endlessReply);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
+                      {"HTTP/1.0 200 OK\r\n\r\n", {server.url("/a")}},
+                      {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    server.replies[endlessReply].endless = true;
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
+
+    QProcess program;
+    program.setProcessEnvironment(schedulersEnvironment(dir));
+    QSignalSpy finished(&program, &QProcess::finished);
+    const QString peak = dir.filePath(QStringLiteral("peak.txt"));
+    program.start(QStringLiteral("/usr/bin/time"),
+                  {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peak,
+                   QStringLiteral(ZENTAPORIX_EXECUTABLE), QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit"),
+                   QStringLiteral("--pages"), QString::fromLatin1(server.url("/pages.txt"))});
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString firstLine = QString::fromUtf8(program.readAllStandardOutput()).section(u'\n', 0, 0);
+    QVERIFY2(firstLine.startsWith(QString(line).replace(QStringLiteral("%1"), QString::fromLatin1(server.url("")))),
+             qPrintable(firstLine));
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The peak memory is measured in the build without AddressSanitizer, whose own memory would count");
+#endif
+    // GNU time's last line: after "Command exited with non-zero status" when there is one.
+    const qint64 peakKib = dir.read(QStringLiteral("peak.txt")).trimmed().split('\n').constLast().toLongLong();
+    QVERIFY2(peakKib > 0 && peakKib < 100 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB").arg(peakKib)));
 }
 
 // A sitemap of the index that cannot be read is named on its own line; the engine takes the

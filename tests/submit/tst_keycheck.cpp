@@ -14,6 +14,7 @@ private Q_SLOTS:
     void keyFileAddress();
     void verdicts_data();
     void verdicts();
+    void addressesThatNoRequestCarries();
 };
 
 void TestKeyCheck::keyFileAddress_data()
@@ -71,6 +72,16 @@ void TestKeyCheck::verdicts_data()
                                          "Key file %1 cannot be read (HTTP 500): upload it to the site's root");
     QTest::newRow("no key") << QByteArray() << ok << QByteArray() << false
                             << QStringLiteral("No IndexNow key: Tools, IndexNow key...");
+    QTest::newRow("gone is not found too") << QByteArray("abcdefgh12") << QByteArray("HTTP/1.0 410 Gone\r\n\r\n")
+                                           << QByteArray() << false
+                                           << QStringLiteral("Key file %1 not found (HTTP 410): upload it to the site's root");
+    QTest::newRow("the key in 1 KiB") << QByteArray("abcdefgh12") << ok << "abcdefgh12" + QByteArray(1014, ' ') << true
+                                      << QStringLiteral("Key file %1 holds the key");
+    QTest::newRow("more than 1 KiB") << QByteArray("abcdefgh12") << ok << "abcdefgh12" + QByteArray(1015, ' ') << false
+                                     << QStringLiteral("Key file %1 is larger than 1 KiB: it must hold the key alone");
+    QTest::newRow("closed without an answer")
+        << QByteArray("abcdefgh12") << QByteArray() << QByteArray() << false
+        << QStringLiteral("Key file %1 cannot be read: The site closed the connection without an answer");
 }
 
 void TestKeyCheck::verdicts()
@@ -91,6 +102,28 @@ void TestKeyCheck::verdicts()
     QCOMPARE(check.passed, passed);
     QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
     QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);
+}
+
+// A site address or key location that would put a line break into the request is refused
+// before anything is sent.
+void TestKeyCheck::addressesThatNoRequestCarries()
+{
+    ScriptedServer server;
+    SiteInfo site;
+    site.indexNowKey = "abcdefgh12";
+    site.url = server.url("/").toStdString();
+    for (std::string SiteInfo::*given : {&SiteInfo::url, &SiteInfo::indexNowKeyLocation}) {
+        SiteInfo hostile = site;
+        hostile.*given = server.url("/k.txt\r\nX-Injected: yes").toStdString();
+        THttpCli http;
+        const KeyCheck check = checkIndexNowKey(http, hostile, std::chrono::seconds(60));
+        QVERIFY(!check.passed);
+        QCOMPARE(QByteArray::fromStdString(check.verdict),
+                 "The key file's address cannot be made from " + server.url("/k.txt%0D%0AX-Injected:%20yes")
+                     + ": it holds a control character");
+    }
+    QTest::qWait(50);
+    QCOMPARE(server.requests.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKeyCheck)

@@ -1,3 +1,4 @@
+#include "platform/addresstext.h"
 #include "platform/gzip.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
@@ -10,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace {
@@ -83,7 +85,10 @@ private Q_SLOTS:
     void resolvePageSource();
     void localSitemapIndexFollowsOneLevelOverHttp();
     void sitemapThatCannotBeFetchedIsNamed();
-    void fetchedListOverTheLimit();
+    void fetchesThatFailSayWhy_data();
+    void fetchesThatFailSayWhy();
+    void onlyRegularFilesAreRead();
+    void indexNamesItselfAndWorse();
     void pageListIsFetchedInAsciiForm();
     void sitemapOverHttps();
 };
@@ -310,20 +315,92 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
     }
 }
 
-// A fetched page list over 50 MB says so, not the status of the reply that carried it.
-void TestPageSource::fetchedListOverTheLimit()
+void TestPageSource::fetchesThatFailSayWhy_data()
 {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<ScriptedServer::Reply>("reply");
+    QTest::addColumn<QString>("reason");
+
+    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {}};
+    endless.endless = true;
+    ScriptedServer::Reply closed;
+    closed.closeAtOnce = true;
+    const QByteArray packed = gzipped(QByteArray(100000, '\n'));
+    QTest::newRow("larger than 50 MB") << QByteArray("/sitemap.txt") << endless
+                                       << QStringLiteral("it is larger than 50 MB");
+    QTest::newRow("shorter than it announced")
+        << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"https://p."}}
+        << QStringLiteral("the connection ended after 10 of the 100 bytes announced");
+    QTest::newRow("gzip cut short") << QByteArray("/sitemap.xml.gz") << ok(packed.left(packed.size() / 2))
+                                    << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
+    QTest::newRow("closed without an answer")
+        << QByteArray("/sitemap.txt") << closed << QStringLiteral("The site closed the connection without an answer");
+    QTest::newRow("a byte now and then, for ever")
+        << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}
+        << QStringLiteral("The site did not answer in full within 1 second");
+    QTest::newRow("not found") << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 404 Not Found\r\n\r\n", {}}
+                               << QStringLiteral("HTTP 404 Not Found");
+    QTest::newRow("a line break in the address")
+        << QByteArray("/sitemap.txt\r\nX-Injected: yes") << ok("https://p.example/")
+        << QStringLiteral("not a valid address: it holds a control character");
+}
+
+// A fetch that fails says why, never the status of the reply that carried it.
+void TestPageSource::fetchesThatFailSayWhy()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(ScriptedServer::Reply, reply);
+    QFETCH(QString, reason);
+
     ScriptedServer server;
-    server.replies = {ok(QByteArray(kSitemapByteLimit + 1, '\n'))};
+    server.replies = {reply};
     THttpCli http;
     try {
-        readPages(server.url("/sitemap.txt").toStdString(), fetchThrough(http, kTimeLimit));
+        readPages(server.url(path).toStdString(), fetchThrough(http, std::chrono::seconds(1)));
         QFAIL("no error");
     } catch (const PageListError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
-                 QString::fromLatin1("Pages from " + server.url("/sitemap.txt")
-                                     + " cannot be read: it is larger than 50 MB"));
+                 QStringLiteral("Pages from %1 cannot be read: %2")
+                     .arg(QString::fromStdString(shownAddress(server.url(path).toStdString())), reason));
     }
+    if (path.contains('\n'))
+        QCOMPARE(server.requests.size(), 0);
+}
+
+// A pipe, a device or a folder is no page list: reading it could never end.
+void TestPageSource::onlyRegularFilesAreRead()
+{
+    ProgramDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pages.fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &source : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        try {
+            readPages(source.toStdString(), {});
+            QFAIL("no error");
+        } catch (const PageListError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).endsWith(QStringLiteral(" cannot be read: it is not a regular file")),
+                     error.what());
+        }
+    }
+}
+
+// An index that names itself, or a sitemap whose address would start a header of its own:
+// each is named, nothing of it reaches a request.
+void TestPageSource::indexNamesItselfAndWorse()
+{
+    ScriptedServer server;
+    server.replies = {ok(sitemapIndex({server.url("/index.xml"), server.url("/a.xml") + "&#13;&#10;X-Injected: yes",
+                                       server.url("/b.xml")})),
+                      ok(sitemap({"https://p.example/b"}))};
+    THttpCli http;
+    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, kTimeLimit));
+    QCOMPARE(pages.addresses, strings({"https://p.example/b"}));
+    QCOMPARE(pages.leftOut.size(), std::size_t(2));
+    QCOMPARE(pages.leftOut[0].reason, std::string("the sitemap index itself, which is read once"));
+    QCOMPARE(pages.leftOut[1].address, (server.url("/a.xml") + "%0D%0AX-Injected:%20yes").toStdString());
+    QCOMPARE(pages.leftOut[1].reason, std::string("not a valid address: it holds a control character"));
+    QCOMPARE(server.requests.size(), 2);
+    QVERIFY(server.requests[1].startsWith("GET /b.xml HTTP/1.0\r\n"));
 }
 
 // An address outside ASCII is fetched in its ASCII form, and names the program.

@@ -97,7 +97,10 @@ private Q_SLOTS:
     void changedPagesOnly();
     void failedBatchesAreSentAgain();
     void siteAddressAloneIsSentOnce();
-    void damagedRecordFailsTheIndexNowEngines();
+    void damagedRecordLineIsLeftOut();
+    void answerWithoutStatusLineTakesNothing();
+    void endlessAnswerIsKeptInPart();
+    void lastmodBeyondYear9999();
     void fullRunSendsTheListAlone();
     void emptyPageListFailsTheIndexNowEngines();
     void massRemovalIsHeldBack();
@@ -369,21 +372,72 @@ void TestPageSubmission::siteAddressAloneIsSentOnce()
     QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
 }
 
-// A record a person damaged is named and kept; the IndexNow engines wait until it is mended.
-void TestPageSubmission::damagedRecordFailsTheIndexNowEngines()
+// A line of the record a person damaged is named and left out; the rest of the record counts,
+// and the run goes on.
+void TestPageSubmission::damagedRecordLineIsLeftOut()
 {
-    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/a"));
-    const QByteArray damaged = "Now\t" + m_server->url("/a") + "\tyesterday\t\n";
-    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), damaged);
-    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    m_source.site.changedPagesOnly = true;
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a", "/b"}));
+    const QByteArray record = "Now\t" + m_server->url("/a") + "\tyesterday\t\nNow\t" + m_server->url("/b")
+        + "\t2026-12-01T00:00:00Z\t\nNow\t" + m_server->url("/") + "\t2026-12-01T00:00:00Z\t\n";
+    m_dir->write(QStringLiteral("Submitted/127.0.0.1.tsv"), record);
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
 
-    const RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
-    QVERIFY2(record.results[0].detail.contains(QStringLiteral("127.0.0.1.tsv cannot be read: line 1 ")),
-             qPrintable(record.results[0].detail));
-    QCOMPARE(record.results[1].status, QStringLiteral("OK"));
-    QCOMPARE(m_server->requests.size(), 2);
-    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), damaged);
+    const EngineResult result = run().results[0];
+    QCOMPARE(result.status, QStringLiteral("OK"));
+    QCOMPARE(result.warnings,
+             QStringList{QStringLiteral("The record %1 has a line that cannot be read (line 1), not "
+                                        "\"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out")
+                             .arg(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv")))});
+    QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList{"/a"});
+    const QByteArray saved = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    QVERIFY(!saved.contains("yesterday"));
+    QVERIFY(saved.contains("Now\t" + m_server->url("/b") + "\t2026-12-01T00:00:00Z\t\n"));
+}
+
+// What no engine said it took is not taken: an answer cut before its status line fails.
+void TestPageSubmission::answerWithoutStatusLineTakesNothing()
+{
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
+    ScriptedServer::Reply closed;
+    closed.closeAtOnce = true;
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), closed};
+
+    const EngineResult result = run().results[0];
+    QCOMPARE(result.status, QStringLiteral("Failed"));
+    QCOMPARE(result.detail, QStringLiteral("The engine closed the connection without an answer"));
+    QCOMPARE(result.addresses, std::size_t(0));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+}
+
+// An engine that answers for ever: its response file keeps 1 MiB and says so.
+void TestPageSubmission::endlessAnswerIsKeptInPart()
+{
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
+    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {}};
+    endless.endless = true;
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), endless};
+
+    const EngineResult result = run().results[0];
+    QCOMPARE(result.status, QStringLiteral("OK"));
+    const QByteArray kept = m_dir->read(QStringLiteral("Report/Now.html"));
+    QVERIFY(kept.startsWith(QByteArray(1024 * 1024, 'x') + "\n[Zentaporix kept the first 1 MiB"));
+    QVERIFY(kept.size() < 1024 * 1024 + 100);
+}
+
+// A <lastmod> that its zone carries past year 9999 counts as none, and the record stays readable.
+void TestPageSubmission::lastmodBeyondYear9999()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.xml")).toStdString();
+    m_dir->write(QStringLiteral("pages.xml"), sitemapOf(*m_server, {"/a|9999-12-31T23:00:00-03:00"}));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+    QCOMPARE(run().results[0].addresses, std::size_t(2));
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    const EngineResult again = run().results[0];
+    QCOMPARE(again.detail, QStringLiteral("nothing changed"));
+    QVERIFY(again.warnings.isEmpty());
 }
 
 // Without changed pages only, an engine gets the list as it is, nothing of the record.

@@ -52,32 +52,38 @@ void TestSubmissionRecord::writtenAndReadBack()
 void TestSubmissionRecord::damagedLinesAreNamed_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("lines");
 
-    QTest::newRow("three fields") << QByteArray("# a\nIndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\n") << 2;
-    QTest::newRow("five fields") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\t\tx\n") << 1;
-    QTest::newRow("no time") << QByteArray("\nIndexNow\thttps://p.example/\t\t\n") << 2;
-    QTest::newRow("lastmod that is no time") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\tsoon\r\n") << 1;
-    QTest::newRow("no engine") << QByteArray("\thttps://p.example/\t2026-12-01\t\n") << 1;
+    QTest::newRow("three fields") << QByteArray("# a\nIndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\n")
+                                  << QStringLiteral("a line that cannot be read (line 2)");
+    QTest::newRow("five fields") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\t\tx\n")
+                                 << QStringLiteral("a line that cannot be read (line 1)");
+    QTest::newRow("no time, and no engine")
+        << QByteArray("\nIndexNow\thttps://p.example/\t\t\n\thttps://p.example/\t2026-12-01\t\n")
+        << QStringLiteral("2 lines that cannot be read (lines 2, 3)");
+    QTest::newRow("lastmod that is no time") << QByteArray("IndexNow\thttps://p.example/\t2026-12-01\tsoon\r\n")
+                                             << QStringLiteral("a line that cannot be read (line 1)");
+    QTest::newRow("a year past 9999") << QByteArray("IndexNow\thttps://p.example/\t10000-01-01T00:00:00Z\t\n")
+                                      << QStringLiteral("a line that cannot be read (line 1)");
 }
 
-// A record a person edited wrongly is not overwritten nor half read: the line is named.
+// A line a person edited wrongly is named and left out; the lines after it are read, CR LF
+// line ends or not.
 void TestSubmissionRecord::damagedLinesAreNamed()
 {
     QFETCH(QByteArray, content);
-    QFETCH(int, line);
+    QFETCH(QString, lines);
 
     ProgramDir dir;
-    dir.write(QStringLiteral("p.example.tsv"), content);
-    try {
-        SubmissionRecord::read(dir.filePath(QStringLiteral("p.example.tsv")));
-        QFAIL("read without an error");
-    } catch (const RecordError &error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains(QStringLiteral("p.example.tsv cannot be read: line %1 ").arg(line)),
-                 qPrintable(message));
-    }
-    QCOMPARE(dir.read(QStringLiteral("p.example.tsv")), content);
+    const QByteArray good = "Bing\thttps://p.example/ok\t2026-12-01T00:00:00Z\t2026-11-30T00:00:00Z\r\n";
+    dir.write(QStringLiteral("p.example.tsv"), content + good);
+    const QString file = dir.filePath(QStringLiteral("p.example.tsv"));
+    const SubmissionRecord record = SubmissionRecord::read(file);
+    QCOMPARE(QString::fromStdString(record.damage(file)),
+             QStringLiteral("The record %1 has %2, not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; "
+                            "left out")
+                 .arg(file, lines));
+    QCOMPARE(record.takenBy("Bing").size(), std::size_t(1));
 }
 
 void TestSubmissionRecord::forgetOneEngineOrAll()
@@ -132,9 +138,9 @@ void TestSubmissionRecord::killDuringWriteLeavesAWholeRecord()
 {
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
-    constexpr int addresses = 100000;
+    constexpr int addresses = 20000;
     std::set<std::int64_t> roundsSeen;
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         QProcess writer;
         QElapsedTimer firstRound;
         firstRound.start();
