@@ -76,8 +76,8 @@ QString ProgramFiles::recordFile(std::string_view host) const
     // A file name may hold 255 bytes: a longer host keeps its start and a hash of the whole.
     constexpr qsizetype kLongestName = 200;
     if (name.size() > kLongestName) {
-        const QByteArray hash = QCryptographicHash::hash(QByteArrayView(host.data(), qsizetype(host.size())),
-                                                         QCryptographicHash::Sha256);
+        const QByteArray hash =
+            QCryptographicHash::hash(QByteArrayView(host.data(), qsizetype(host.size())), QCryptographicHash::Sha256);
         name = name.left(kLongestName - 17) + u'-' + QString::fromLatin1(hash.toHex().left(16));
     }
     return m_dir + QStringLiteral("Submitted") + QDir::separator() + name + QStringLiteral(".tsv");

@@ -96,8 +96,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     for (const QCommandLineOption &option :
          {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption, kChangedOption}) {
         // --engine also names the engines whose record is forgotten, and --json tells it so.
-        const bool withForget = parsed.options.forget
-            && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
+        const bool withForget =
+            parsed.options.forget && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
         if (parser.isSet(option) && !parsed.options.submit && !withForget) {
             parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
             return parsed;

@@ -51,9 +51,8 @@ public:
         if (m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&holder, &hostName, &application))
             throw RecordError("The record " + text::fromQString(fileName) + " is in use by another run (process "
                               + std::to_string(holder) + "); try again when it has ended.");
-        throw RecordError("The record " + text::fromQString(fileName)
-                          + " cannot be locked: its folder cannot be "
-                            "written.");
+        throw RecordError("The record " + text::fromQString(fileName) + " cannot be locked: its lock file "
+                          + text::fromQString(m_lock.fileName()) + " cannot be made there.");
     }
 
 private:

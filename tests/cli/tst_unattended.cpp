@@ -461,8 +461,9 @@ void TestUnattended::changedPagesAndForget()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.errors.contains("--forget changes the record, which --dry-run does not do"));
 
-    run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--json"), QStringLiteral("--engine"),
-                           QStringLiteral("now"), site});
+    run = runProgram(dir,
+                     {QStringLiteral("--forget"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                      QStringLiteral("now"), site});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines.size(), 1);
     QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),
@@ -521,10 +522,12 @@ void TestUnattended::endlessRepliesStayWithinMemory_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("key file") << 0 << 1 << QStringLiteral("Now\tFailed\tKey file %1/abcdefgh12.txt is larger than 1 KiB");
+    QTest::newRow("key file") << 0 << 1
+                              << QStringLiteral("Now\tFailed\tKey file %1/abcdefgh12.txt is larger than 1 KiB");
     QTest::newRow("page list") << 1 << 1
-                               << QStringLiteral("Now\tFailed\tPages from %1/pages.txt cannot be read: it is larger than "
-                                                 "50 MB");
+                               << QStringLiteral(
+                                      "Now\tFailed\tPages from %1/pages.txt cannot be read: it is larger than "
+                                      "50 MB");
     QTest::newRow("answer") << 2 << 0 << QStringLiteral("Now\tOK\t");
 }
 
@@ -552,8 +555,9 @@ void TestUnattended::endlessRepliesStayWithinMemory()
     const QString peak = dir.filePath(QStringLiteral("peak.txt"));
     program.start(QStringLiteral("/usr/bin/time"),
                   {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peak,
-                   QStringLiteral(ZENTAPORIX_EXECUTABLE), QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit"),
-                   QStringLiteral("--pages"), QString::fromLatin1(server.url("/pages.txt"))});
+                   QStringLiteral(ZENTAPORIX_EXECUTABLE), QStringLiteral("--dir"), dir.path(),
+                   QStringLiteral("--submit"), QStringLiteral("--pages"),
+                   QString::fromLatin1(server.url("/pages.txt"))});
     QVERIFY(finished.wait(60000));
     QCOMPARE(program.exitCode(), exitCode);
     const QString firstLine = QString::fromUtf8(program.readAllStandardOutput()).section(u'\n', 0, 0);

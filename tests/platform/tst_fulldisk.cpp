@@ -6,6 +6,7 @@
 #include "smalldisk.h"
 #include "submit/logfile.h"
 #include "submit/siteinfo.h"
+#include "submit/submissionrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,10 @@ void TestFullDisk::replacementFailsAndKeepsTheFile_data()
     QTest::newRow("a profile value") << QStringLiteral("value") << QStringLiteral("Unable to write to %1");
     QTest::newRow("the site info") << QStringLiteral("site") << QStringLiteral("Unable to write to %1");
     QTest::newRow("a log file") << QStringLiteral("log") << QStringLiteral("Cannot create file %1");
+    QTest::newRow("the record") << QStringLiteral("record") << QStringLiteral("Cannot create file %1");
+    QTest::newRow("the record at the end of a run")
+        << QStringLiteral("saved record")
+        << QStringLiteral("The record %1 cannot be locked: its lock file %1.lock cannot be made there.");
 }
 
 void TestFullDisk::replacementFailsAndKeepsTheFile()
@@ -86,9 +91,16 @@ void TestFullDisk::replacementFailsAndKeepsTheFile()
             SiteInfo site;
             site.url = "http://new.example/";
             writeSiteFile(m_site, site, {});
-        } else {
+        } else if (writer == QStringLiteral("log")) {
             LogLines log("New", "http://new.example/", "today");
             log.saveToFile(m_site);
+        } else {
+            SubmissionRecord record;
+            record.take("Now", "http://new.example/", {1, std::nullopt});
+            if (writer == QStringLiteral("record"))
+                record.write(m_site, "new.example");
+            else
+                record.save(m_site, "new.example");
         }
     } catch (const std::exception &failure) {
         error = QString::fromUtf8(failure.what());

@@ -36,8 +36,8 @@ void TestW3cDateTime::moments_data()
     QTest::newRow("blank inside") << QStringLiteral("2026-12-01 10:30") << false << qint64(0);
     QTest::newRow("hour 24") << QStringLiteral("2026-12-01T24:00Z") << false << qint64(0);
     QTest::newRow("zone without minutes") << QStringLiteral("2026-12-01T10:30+01") << false << qint64(0);
-    QTest::newRow("last moment of year 9999") << QStringLiteral("9999-12-31T23:59:59.999Z") << true
-                                              << qint64(253402300799999);
+    QTest::newRow("last moment of year 9999")
+        << QStringLiteral("9999-12-31T23:59:59.999Z") << true << qint64(253402300799999);
     QTest::newRow("a zone past year 9999") << QStringLiteral("9999-12-31T23:00:00-03:00") << false << qint64(0);
     QTest::newRow("a zone before year 0000") << QStringLiteral("0000-01-01T01:00:00+05:00") << false << qint64(0);
 }

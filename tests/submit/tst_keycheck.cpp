@@ -72,9 +72,9 @@ void TestKeyCheck::verdicts_data()
                                          "Key file %1 cannot be read (HTTP 500): upload it to the site's root");
     QTest::newRow("no key") << QByteArray() << ok << QByteArray() << false
                             << QStringLiteral("No IndexNow key: Tools, IndexNow key...");
-    QTest::newRow("gone is not found too") << QByteArray("abcdefgh12") << QByteArray("HTTP/1.0 410 Gone\r\n\r\n")
-                                           << QByteArray() << false
-                                           << QStringLiteral("Key file %1 not found (HTTP 410): upload it to the site's root");
+    QTest::newRow("gone is not found too")
+        << QByteArray("abcdefgh12") << QByteArray("HTTP/1.0 410 Gone\r\n\r\n") << QByteArray() << false
+        << QStringLiteral("Key file %1 not found (HTTP 410): upload it to the site's root");
     QTest::newRow("the key in 1 KiB") << QByteArray("abcdefgh12") << ok << "abcdefgh12" + QByteArray(1014, ' ') << true
                                       << QStringLiteral("Key file %1 holds the key");
     QTest::newRow("more than 1 KiB") << QByteArray("abcdefgh12") << ok << "abcdefgh12" + QByteArray(1015, ' ') << false

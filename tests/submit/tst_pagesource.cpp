@@ -329,16 +329,19 @@ void TestPageSource::fetchesThatFailSayWhy_data()
     QTest::newRow("larger than 50 MB") << QByteArray("/sitemap.txt") << endless
                                        << QStringLiteral("it is larger than 50 MB");
     QTest::newRow("shorter than it announced")
-        << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"https://p."}}
+        << QByteArray("/sitemap.txt")
+        << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"https://p."}}
         << QStringLiteral("the connection ended after 10 of the 100 bytes announced");
     QTest::newRow("gzip cut short") << QByteArray("/sitemap.xml.gz") << ok(packed.left(packed.size() / 2))
                                     << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
     QTest::newRow("closed without an answer")
         << QByteArray("/sitemap.txt") << closed << QStringLiteral("The site closed the connection without an answer");
     QTest::newRow("a byte now and then, for ever")
-        << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}
+        << QByteArray("/sitemap.txt")
+        << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}
         << QStringLiteral("The site did not answer in full within 1 second");
-    QTest::newRow("not found") << QByteArray("/sitemap.txt") << ScriptedServer::Reply{"HTTP/1.0 404 Not Found\r\n\r\n", {}}
+    QTest::newRow("not found") << QByteArray("/sitemap.txt")
+                               << ScriptedServer::Reply{"HTTP/1.0 404 Not Found\r\n\r\n", {}}
                                << QStringLiteral("HTTP 404 Not Found");
     QTest::newRow("a line break in the address")
         << QByteArray("/sitemap.txt\r\nX-Injected: yes") << ok("https://p.example/")
@@ -378,8 +381,9 @@ void TestPageSource::onlyRegularFilesAreRead()
             readPages(source.toStdString(), {});
             QFAIL("no error");
         } catch (const PageListError &error) {
-            QVERIFY2(QString::fromUtf8(error.what()).endsWith(QStringLiteral(" cannot be read: it is not a regular file")),
-                     error.what());
+            QVERIFY2(
+                QString::fromUtf8(error.what()).endsWith(QStringLiteral(" cannot be read: it is not a regular file")),
+                error.what());
         }
     }
 }
