@@ -1,6 +1,7 @@
 #include "catalogue/inifile.h"
 #include "platform/ansi.h"
 #include "platform/errors.h"
+#include "asanyuser.h"
 #include "programdir.h"
 
 #include <QDateTime>
@@ -310,8 +311,8 @@ void TestIniFile::writeToReadOnlyFileFailsAndKeepsIt()
     dir.write(QStringLiteral("a.ini"), "[S]\nk=1\n");
     const QString name = dir.filePath(QStringLiteral("a.ini"));
     QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
-    if (QFileInfo(name).isWritable())
-        QSKIP("a read-only file is writable for this user (root)");
+    actAsAnyUser();
+    QVERIFY(!QFileInfo(name).isWritable());
     TIniFile ini(name);
     QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.writeString("S", "k", "2"));
     QCOMPARE(dir.read(QStringLiteral("a.ini")), QByteArray("[S]\nk=1\n"));
@@ -332,6 +333,8 @@ void TestIniFile::writableFileInReadOnlyDirectory()
     dir.write(QStringLiteral("locked/a.ini"), "[S]\nk=1\n");
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    actAsAnyUser();
+    QVERIFY(!QFileInfo(locked).isWritable());
     TIniFile(locked + QStringLiteral("/a.ini")).writeValues({{"S", "k", "2"}, {"S", "j", "3"}});
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(dir.read(QStringLiteral("locked/a.ini")), QByteArray("[S]\nk=2\nj=3\r\n"));

@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "asanyuser.h"
 #include "cli/programdirectory.h"
 
 #include <QDir>
@@ -83,10 +84,11 @@ void TestCommandLine::unreadableDirectoryIsAnError()
     const QString locked = m_dir.path() + QStringLiteral("/locked");
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
-    if (QDir(locked).isReadable())
-        QSKIP("an unreadable directory is readable for this user (root)");
+    actAsAnyUser();
+    QVERIFY(!QDir(locked).isReadable());
     const ParsedCommandLine parsed =
         parseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(parsed.error.contains(locked));
 }
 
