@@ -154,6 +154,10 @@ void TestCommandLine::runsWithoutADisplay_data()
     QTest::newRow("--pages without a source")
         << QStringList{QStringLiteral("--submit"), QStringLiteral("--pages"), QStringLiteral(" ")} << 2 << QString()
         << QStringLiteral("--pages needs a file or an address");
+    QTest::newRow("--timeout 0 is no limit, not a mistake")
+        << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--submit"), QStringLiteral("--timeout"),
+                       QStringLiteral("0")}
+        << 2 << QString() << QStringLiteral("no engine was submitted to");
     QTest::newRow("timeout that is no number")
         << QStringList{QStringLiteral("--submit"), QStringLiteral("--timeout"), QStringLiteral("soon")} << 2
         << QString() << QStringLiteral("Invalid timeout: soon");
@@ -234,6 +238,15 @@ void TestCommandLine::userDirectoryReceivesMissingDataFiles()
     const UserDirectory again = prepareUserDirectory(shipped, user);
     QCOMPARE(again.notices, QStringList());
     QCOMPARE(read(user + QStringLiteral("/Config.ini")), QByteArray("the user's config"));
+
+    // Copies made before anything recorded them: one equal to the shipped file follows the
+    // next upgrade as if it had been recorded.
+    QVERIFY(QFile::remove(user + QStringLiteral("/.shipped")));
+    prepareUserDirectory(shipped, user);
+    write(shipped + QStringLiteral("/Category/Engine.ini"), "newest shipped categories");
+    QCOMPARE(prepareUserDirectory(shipped, user).notices, QStringList());
+    QCOMPARE(read(user + QStringLiteral("/Category/Engine.ini")), QByteArray("newest shipped categories"));
+    QVERIFY(!QFileInfo::exists(user + QStringLiteral("/Category/Engine.ini.new")));
 }
 
 void TestCommandLine::installedProgramKeepsOutOfItsDirectory()

@@ -24,6 +24,12 @@ QByteArray catalogue(const QList<QPair<QByteArray, QByteArray>> &engines)
     return ini;
 }
 
+QByteArray indexNowAndPlain(const ScriptedServer &server)
+{
+    return catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
+                      {"Plain", "Action=" + server.url("/plain") + "\r\nMethod=GET\r\n"}});
+}
+
 QByteArray oneEngine(const ScriptedServer &server)
 {
     return catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}});
@@ -96,6 +102,8 @@ private Q_SLOTS:
     void engineOptionChoosesEngines();
     void controlCharactersAreShownEscaped();
     void silentEngineTimesOut();
+    void noTimeLimitWaitsForTheAnswer();
+    void relativePagesAreFoundFromTheCurrentFolder();
     void siteInEveryLanguage();
     void keyCheckComesFirst();
     void pagesAsJsonLines();
@@ -305,6 +313,42 @@ void TestUnattended::silentEngineTimesOut()
     QVERIFY(run.lines.at(1).startsWith(QStringLiteral("Next\tOK\t")));
 }
 
+// --timeout 0 is no limit: an answer that takes its time is waited for.
+void TestUnattended::noTimeLimitWaitsForTheAnswer()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"", "late"}, 1500}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
+    const Finished run = runSubmit(dir, {QStringLiteral("--timeout"), QStringLiteral("0")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(dir.read(QStringLiteral("Report/One.html")), QByteArray("late"));
+}
+
+// A relative --pages names a file of the folder the program was started in, not of the site
+// file's folder.
+void TestUnattended::relativePagesAreFoundFromTheCurrentFolder()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    dir.write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
+    dir.write(QStringLiteral("sites/pages.txt"), server.url("/wrong") + "\n");
+    dir.write(QStringLiteral("work/pages.txt"), server.url("/a") + "\n" + server.url("/b") + "\n");
+
+    QProcess program;
+    program.setProcessEnvironment(schedulersEnvironment(dir));
+    program.setWorkingDirectory(dir.filePath(QStringLiteral("work")));
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
+                  {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit"), QStringLiteral("--dry-run"),
+                   QStringLiteral("--pages"), QStringLiteral("pages.txt"), dir.filePath(QStringLiteral("sites/pizza.zpx"))});
+    QSignalSpy finished(&program, &QProcess::finished);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(program.readAllStandardOutput().contains("\t3 addresses\t"), "the pages of work/ were not read");
+}
+
 void TestUnattended::siteInEveryLanguage()
 {
     ScriptedServer server;
@@ -354,15 +398,6 @@ void TestUnattended::keyCheckComesFirst()
     QVERIFY(server.requests[1].startsWith("GET /plain? HTTP/1.0\r\n"));
 }
 
-namespace {
-
-QByteArray indexNowAndPlain(const ScriptedServer &server)
-{
-    return catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
-                      {"Plain", "Action=" + server.url("/plain") + "\r\nMethod=GET\r\n"}});
-}
-
-} // namespace
 
 void TestUnattended::pagesAsJsonLines()
 {

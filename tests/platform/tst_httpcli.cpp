@@ -94,6 +94,7 @@ private Q_SLOTS:
     void ownRequestNeedsAStatusLine();
     void ownRequestKeepsItsLimit();
     void ownRequestEndsInTime();
+    void slowButSteadyReplyIsNotCutOff();
     void addressesThatNoRequestCarries_data();
     void addressesThatNoRequestCarries();
     // Last: once the application has quit, no later test could wait for events.
@@ -653,6 +654,18 @@ void TestHttpCli::ownRequestEndsInTime()
     const Outcome outcome = client.get(server.url("/sitemap.txt"));
     QCOMPARE(outcome.errorText, QByteArray("The site did not answer in full within 1 second"));
     QVERIFY(!client.http.busy());
+}
+
+// The time limit of a form engine's request is on silence, not on the whole download.
+void TestHttpCli::slowButSteadyReplyIsNotCutOff()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(20, QByteArray(100, 'x')), 100}};
+    Client client;
+    client.http.setTimeout(std::chrono::milliseconds(300));
+    const Outcome outcome = client.get(server.url("/sitemap.xml"));
+    QVERIFY2(outcome.success, outcome.errorText.constData());
+    QCOMPARE(outcome.body.size(), 2000);
 }
 
 void TestHttpCli::addressesThatNoRequestCarries_data()

@@ -26,6 +26,12 @@ void TestW3cDateTime::moments_data()
     QTest::newRow("minutes, UTC") << QStringLiteral("2026-12-01T10:30Z") << true << day20261201 + 37800000;
     QTest::newRow("seconds, east of UTC")
         << QStringLiteral("2026-12-01T10:30:15+01:00") << true << day20261201 + 34215000;
+    QTest::newRow("half an hour east of UTC")
+        << QStringLiteral("2026-12-01T10:30:00+05:30") << true << day20261201 + 18000000;
+    QTest::newRow("half an hour west of UTC")
+        << QStringLiteral("2026-12-01T10:30:00-03:30") << true << day20261201 + 50400000;
+    QTest::newRow("three quarters of an hour east of UTC")
+        << QStringLiteral("2026-12-01T10:30:00+09:45") << true << day20261201 + 2700000;
     QTest::newRow("west of UTC, into the next day")
         << QStringLiteral("2026-12-01T23:00:00-02:00") << true << day20261201 + 86400000 + 3600000;
     QTest::newRow("fraction of a second") << QStringLiteral("2026-12-01T00:00:00.25Z") << true << day20261201 + 250;

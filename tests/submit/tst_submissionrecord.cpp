@@ -35,6 +35,12 @@ void TestSubmissionRecord::writtenAndReadBack()
     record.write(file, "p.example");
 
     QCOMPARE(SubmissionRecord::read(file), record);
+    // A record edited where lines end in CR LF reads the same, whole.
+    ProgramDir edited;
+    edited.write(QStringLiteral("p.example.tsv"), dir.read(QStringLiteral("Submitted/p.example.tsv")).replace("\n", "\r\n"));
+    const QString editedFile = edited.filePath(QStringLiteral("p.example.tsv"));
+    QCOMPARE(SubmissionRecord::read(editedFile), record);
+    QCOMPARE(SubmissionRecord::read(editedFile).damage(editedFile), std::string());
     // A person or a tool reads it as lines of tab-separated fields, in order.
     const QByteArray text = dir.read(QStringLiteral("Submitted/p.example.tsv"));
     QVERIFY(text.startsWith("# What each engine took of the pages of p.example"));

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void viewButtonsOpenOnlyOwnFiles();
     void tooManyRequestsRetriedOnce_data();
     void tooManyRequestsRetriedOnce();
+    void skipEndsTheWaitBeforeARetry_data();
     void skipEndsTheWaitBeforeARetry();
     void closeDuringRunWaitsForIt_data();
     void closeDuringRunWaitsForIt();
@@ -565,14 +566,26 @@ void TestSubmitSite::tooManyRequestsRetriedOnce()
     QCOMPARE(m_server->requests.size(), requests);
 }
 
+void TestSubmitSite::skipEndsTheWaitBeforeARetry_data()
+{
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("half a minute") << 30;
+    QTest::newRow("a whole minute, the longest wait") << 60;
+}
+
 void TestSubmitSite::skipEndsTheWaitBeforeARetry()
 {
-    m_server->replies = {{"HTTP/1.0 429 Too Many Requests\r\nRetry-After: 30\r\n\r\n", {}, 0, false, false}};
+    QFETCH(int, seconds);
+
+    m_server->replies = {
+        {"HTTP/1.0 429 Too Many Requests\r\nRetry-After: " + QByteArray::number(seconds) + "\r\n\r\n", {}}};
     start({{"Busy", m_server->url("/1")}, {"Next", m_server->url("/2")}});
     auto *status = control<QLabel>("LabelStatus");
+    const QString waiting = QStringLiteral("Busy: Waiting as the engine asked: %1 s").arg(seconds);
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [this, status] {
-        if (status->text().startsWith(QStringLiteral("Busy: Waiting")))
+    connect(&poll, &QTimer::timeout, this, [this, status, waiting] {
+        if (status->text() == waiting)
             QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton);
     });
     poll.start(20);
