@@ -1,8 +1,8 @@
 #include "loopbackonly.h"
 #include "platform/errors.h"
-#include "platform/httpcli.h"
 #include "realservers.h"
 #include "scriptedserver.h"
+#include "testclient.h"
 
 #include <QBuffer>
 #include <QTcpServer>
@@ -19,7 +19,7 @@ struct Outcome {
 
 // A client writing into a buffer, as the run writes into a response file.
 struct Client {
-    THttpCli http;
+    TestClient http;
     QBuffer sink;
     QBuffer body;
     std::optional<OwnRequest> own; // nothing: a form engine's requests
@@ -692,10 +692,9 @@ void TestHttpCli::addressesThatNoRequestCarries()
         client.own = OwnRequest{"Zentaporix/1.0"};
     const Outcome outcome = client.get(server.url(path));
     QCOMPARE(outcome.success, sent);
-    if (!sent) {
+    // The request has ended when the client returns: one sent has reached the server by then.
+    if (!sent)
         QCOMPARE(outcome.errorText, QByteArray("The address holds a character that no address may hold"));
-        QTest::qWait(50);
-    }
     QCOMPARE(server.requests.size(), sent ? 1 : 0);
 }
 

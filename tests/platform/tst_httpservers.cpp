@@ -1,6 +1,6 @@
 #include "platform/errors.h"
-#include "platform/httpcli.h"
 #include "realservers.h"
+#include "testclient.h"
 
 #include <QBuffer>
 #include <QSslCertificate>
@@ -100,7 +100,7 @@ void TestHttpServers::plainHttp_data()
 void TestHttpServers::plainHttp()
 {
     QFETCH(bool, throughProxy);
-    THttpCli client;
+    TestClient client;
     useProxy(client, throughProxy);
 
     const Exchange query = exchange(client, http("/query?url=http%3A%2F%2FS%2F&kw=red%2C+green"));
@@ -127,7 +127,7 @@ void TestHttpServers::postBodyIsEchoed_data()
 void TestHttpServers::postBodyIsEchoed()
 {
     QFETCH(bool, throughProxy);
-    THttpCli client;
+    TestClient client;
     useProxy(client, throughProxy);
     const QByteArray data = "url=http%3A%2F%2FS%2F&title=Pizza+%E9t%E9&kw=";
     const Exchange echoed = exchange(client, http("/echo"), &data);
@@ -146,7 +146,7 @@ void TestHttpServers::https()
     QSslConfiguration trusting = m_originalTls;
     trusting.addCaCertificates(QSslCertificate::fromPath(m_nginx->certificateFile()));
     QSslConfiguration::setDefaultConfiguration(trusting);
-    THttpCli client;
+    TestClient client;
     useProxy(client, throughProxy);
 
     const Exchange query = exchange(client, https("/query?key=0123abcd"));
@@ -157,7 +157,7 @@ void TestHttpServers::https()
 
 void TestHttpServers::untrustedCertificateFails()
 {
-    THttpCli client;
+    TestClient client;
     const Exchange refused = exchange(client, https("/query?x=1"));
     QVERIFY(!refused.success);
     QVERIFY2(refused.errorText.contains("self-signed") || refused.errorText.contains("self signed"),

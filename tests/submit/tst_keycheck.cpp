@@ -1,5 +1,6 @@
 #include "realservers.h"
 #include "scriptedserver.h"
+#include "testclient.h"
 #include "submit/keycheck.h"
 
 #include <QTest>
@@ -101,8 +102,8 @@ void TestKeyCheck::verdicts()
     SiteInfo site;
     site.url = server.url("/shop/").toStdString();
     site.indexNowKey = key.toStdString();
-    THttpCli http;
-    const KeyCheck check = checkIndexNowKey(http, site, std::chrono::seconds(60));
+    TestClient http;
+    const KeyCheck check = checkIndexNowKey(http, site, kTestTimeLimit);
     QCOMPARE(check.passed, passed);
     QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
     QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);
@@ -119,14 +120,13 @@ void TestKeyCheck::addressesThatNoRequestCarries()
     for (std::string SiteInfo::*given : {&SiteInfo::url, &SiteInfo::indexNowKeyLocation}) {
         SiteInfo hostile = site;
         hostile.*given = server.url("/k.txt\r\nX-Injected: yes").toStdString();
-        THttpCli http;
-        const KeyCheck check = checkIndexNowKey(http, hostile, std::chrono::seconds(60));
+        TestClient http;
+        const KeyCheck check = checkIndexNowKey(http, hostile, kTestTimeLimit);
         QVERIFY(!check.passed);
         QCOMPARE(QByteArray::fromStdString(check.verdict),
                  "The key file's address cannot be made from " + server.url("/k.txt%0D%0AX-Injected:%20yes")
                      + ": it holds a control character");
     }
-    QTest::qWait(50);
     QCOMPARE(server.requests.size(), 0);
 }
 

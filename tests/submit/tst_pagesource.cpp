@@ -1,10 +1,10 @@
 #include "platform/addresstext.h"
 #include "platform/gzip.h"
-#include "platform/httpcli.h"
 #include "platform/productinfo.h"
 #include "programdir.h"
 #include "realservers.h"
 #include "scriptedserver.h"
+#include "testclient.h"
 #include "submit/pagesource.h"
 
 #include <QSslCertificate>
@@ -15,8 +15,6 @@
 #include <zlib.h>
 
 namespace {
-
-constexpr std::chrono::seconds kTimeLimit{60};
 
 QByteArray gzipped(const QByteArray &bytes)
 {
@@ -272,10 +270,10 @@ void TestPageSource::localSitemapIndexFollowsOneLevelOverHttp()
     dir.write(QStringLiteral("index.xml"),
               sitemapIndex(
                   {server.url("/a.xml"), server.url("/b.xml.gz"), server.url("/nested.xml"), "ftp://p.example/c.xml"}));
-    THttpCli http;
+    TestClient http;
 
     const PageList pages =
-        readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http, kTimeLimit));
+        readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http, kTestTimeLimit));
     QCOMPARE(pages.addresses, strings({"https://p.example/a1", "https://p.example/a2", "https://p.example/b1"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].address, server.url("/nested.xml").toStdString());
@@ -292,10 +290,10 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
     server.replies = {ok(sitemapIndex({server.url("/gone.xml"), server.url("/good.xml"), server.url("/gone.xml")})),
                       {"HTTP/1.0 404 Not Found\r\n\r\n", {"no"}},
                       ok(sitemap({"https://p.example/a"}))};
-    THttpCli http;
+    TestClient http;
     std::vector<std::string> asked;
     const auto fetch =
-        fetchThrough(http, kTimeLimit, [&asked](const std::string &address) { asked.push_back(address); });
+        fetchThrough(http, kTestTimeLimit, [&asked](const std::string &address) { asked.push_back(address); });
 
     const PageList pages = readPages(server.url("/index.xml").toStdString(), fetch);
     QCOMPARE(pages.addresses, strings({"https://p.example/a"}));
@@ -357,7 +355,7 @@ void TestPageSource::fetchesThatFailSayWhy()
 
     ScriptedServer server;
     server.replies = {reply};
-    THttpCli http;
+    TestClient http;
     try {
         readPages(server.url(path).toStdString(), fetchThrough(http, std::chrono::seconds(1)));
         QFAIL("no error");
@@ -396,8 +394,8 @@ void TestPageSource::indexNamesItselfAndWorse()
     server.replies = {ok(sitemapIndex({server.url("/index.xml"), server.url("/a.xml") + "&#13;&#10;X-Injected: yes",
                                        server.url("/b.xml")})),
                       ok(sitemap({"https://p.example/b"}))};
-    THttpCli http;
-    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, kTimeLimit));
+    TestClient http;
+    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, kTestTimeLimit));
     QCOMPARE(pages.addresses, strings({"https://p.example/b"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].reason, std::string("the sitemap index itself, which is read once"));
@@ -412,14 +410,14 @@ void TestPageSource::pageListIsFetchedInAsciiForm()
 {
     ScriptedServer proxy;
     proxy.replies = {ok("http://xn--80ajpngj0i.xn--p1ai/a\n")};
-    THttpCli http;
+    TestClient http;
     http.setProxy("127.0.0.1", std::to_string(proxy.port()));
 
     const PageList pages = readPages(
         QStringLiteral(
             "http://\u043F\u0435\u043A\u0430\u0440\u043D\u044F.\u0440\u0444/\u043A\u0430\u0440\u0442\u0430.txt")
             .toStdString(),
-        fetchThrough(http, kTimeLimit));
+        fetchThrough(http, kTestTimeLimit));
     QCOMPARE(pages.addresses, strings({"http://xn--80ajpngj0i.xn--p1ai/a"}));
     QCOMPARE(proxy.requests.size(), 1);
     QCOMPARE(proxy.requests[0],
@@ -439,10 +437,10 @@ void TestPageSource::sitemapOverHttps()
     QVERIFY(sitemapFile.open(QIODevice::WriteOnly));
     sitemapFile.write(gzipped(sitemap({"https://p.example/", "https://p.example/pizza"})));
     sitemapFile.close();
-    THttpCli http;
+    TestClient http;
 
     const PageList pages = readPages("https://127.0.0.1:" + std::to_string(nginx.httpsPort()) + "/files/sitemap.xml.gz",
-                                     fetchThrough(http, kTimeLimit));
+                                     fetchThrough(http, kTestTimeLimit));
     QCOMPARE(pages.addresses, strings({"https://p.example/", "https://p.example/pizza"}));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/productinfo.h"
 #include "programdir.h"
 #include "scriptedserver.h"
+#include "testclient.h"
 #include "submit/submissionrun.h"
 
 #include <QDateTime>
@@ -138,6 +139,8 @@ RunRecord TestPageSubmission::run(bool dryRun)
 {
     RunRecord record;
     SubmissionRun submission(ProgramFiles(m_dir->path()));
+    submission.http().setTimeout(kTestTimeLimit);
+    submission.setTimeLimits({kTestTimeLimit, kTestTimeLimit});
     submission.setDryRun(dryRun);
     connect(&submission, &SubmissionRun::engineDone, this,
             [&record](const EngineResult &result) { record.results.append(result); });
@@ -614,6 +617,7 @@ void TestPageSubmission::stoppedRunKeepsWhatWasTaken()
     silent.silent = true;
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK"), silent};
     SubmissionRun submission(ProgramFiles(m_dir->path()));
+    submission.http().setTimeout(kTestTimeLimit);
     m_server->onRequest = [this, &submission] {
         if (m_server->requests.size() == 3)
             submission.stop();
