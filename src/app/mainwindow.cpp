@@ -33,7 +33,6 @@ namespace {
 enum Page { SiteInfoPage = 0, SubmitSitePage = 1, ReportPage = 2, ManualSubmitPage = 3 };
 
 constexpr int kReportColumnWidths[] = {147, 89, 270, 45, 75};
-constexpr int kReportRowHeight = 16;
 // The size of the window's area that the pages were drawn for.
 constexpr QSize kDrawnSize(616, 414);
 
@@ -84,9 +83,10 @@ void TFormMain::setUpControls()
     grid->setColumnCount(static_cast<int>(std::size(kReportColumnWidths)));
     grid->setRowCount(1);
     grid->verticalHeader()->hide();
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(kReportRowHeight);
-    grid->horizontalHeader()->setFixedHeight(kReportRowHeight + 2);
+    // Rows and the header as high as the font needs; a long answer stays on one line, whole in
+    // its tooltip and in the details under the grid.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->setWordWrap(false);
     for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnWidth(column, kReportColumnWidths[column]);
     // The server responses, the widest texts, are shown last and take the room the grid gains.
@@ -97,6 +97,8 @@ void TFormMain::setUpControls()
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Tab moves on to the page's buttons; the arrow keys move between cells.
     grid->setTabKeyNavigation(false);
+    ui->LabelLeftOut->hide();
+    ui->ListBoxLeftOut->hide();
 }
 
 // The pictures are loaded when the window is first shown: a window that is never shown
@@ -192,6 +194,7 @@ void TFormMain::connectHandlers()
     connect(ui->ComboCategory2, &QComboBox::activated, this, guarded(this, &TFormMain::ComboCategory2Change));
     connect(ui->ListBoxEngine, &QListWidget::itemSelectionChanged, this, guarded(this, &TFormMain::ListBoxEngineClick));
     connect(ui->EditPages, &QLineEdit::editingFinished, this, guarded(this, &TFormMain::EditPagesChange));
+    connect(ui->StringGridReport, &QTableWidget::currentCellChanged, this, guarded(this, &TFormMain::showChosenAnswer));
 
     const std::pair<QPushButton *, int> helpButtons[] = {
         {ui->BitBtn1, 20}, {ui->BitBtn3, 21}, {ui->BitBtn6, 22}, {ui->BitBtn7, 23}};
@@ -209,7 +212,7 @@ void TFormMain::setUpShortcuts()
     ui->Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     const std::pair<QKeySequence, void (TFormMain::*)()> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::BitBtnLoadSiteClick},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::BitBtnSaveSiteClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::saveToOpenFile},
         {QKeySequence(Qt::Key_F1), &TFormMain::showCurrentPageHelp},
         {QKeySequence(Qt::CTRL | Qt::Key_Return), &TFormMain::submitFromKeyboard},
         {QKeySequence(Qt::CTRL | Qt::Key_Enter), &TFormMain::submitFromKeyboard},

@@ -89,6 +89,7 @@ private:
     std::vector<std::string> engineCaptions() const;
     void BitBtnLoadSiteClick(); // "Load from disk..."
     void BitBtnSaveSiteClick(); // "Save to disk..."
+    void saveToOpenFile();      // Ctrl+S
     void BitBtnPagesClick();    // "Browse..." for the page source
     void EditPagesChange();     // the page source typed, once the user leaves it
     void showPageCount(bool readAddresses);
@@ -124,6 +125,9 @@ private:
     void setReportRow(int row, const QStringList &texts);
     void reportEngineStarted(const QString &engineSection);
     void reportEngineDone(const EngineResult &result);
+    void reportLeftOut(const QString &address, const QString &reason);
+    void showChosenAnswer();
+    void enableServerResponse();
     void setRunning(bool running);
     void endRun();
     void BitBtnSubmit2Click(); // "Submit now"
@@ -163,10 +167,9 @@ private:
     bool m_storeStateAtEnd = false; // only a window that was shown leaves its state behind
     bool m_running = false;
     bool m_closeRequested = false;
-    int m_reportRow = -1;        // the row of the engine in progress, -1 before the first
-    QStringList m_responseFiles; // of each report row, empty where the run kept no reply
+    int m_reportRow = -1;          // the row of the engine in progress, -1 before the first
+    QList<EngineResult> m_results; // of each report row, as the run told it
     struct RunCounts {
-        QString engine; // in progress
         int ok = 0;
         int failed = 0;
     } m_runCounts; // of the run in progress, or of the last

@@ -126,8 +126,7 @@ void TFormMain::layOutPages()
     ui->ComboCategory2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *notes = buttonColumn({ui->Label26, ui->Label23, ui->Label24, ui->Label21, ui->BitBtn2, ui->BitBtnSubmit1}, 4);
     // The notes keep the width they were drawn with, wider for a larger font, and all their lines.
-    const int notesWidth = std::max(
-        ui->Label24->width(), ui->Label24->fontMetrics().horizontalAdvance(QStringLiteral("Although Zentaporix wil")));
+    const int notesWidth = std::max(ui->Label24->width(), ui->Label24->fontMetrics().averageCharWidth() * 24);
     for (QLabel *note : {ui->Label23, ui->Label24, ui->Label21}) {
         note->setFixedWidth(notesWidth);
         note->setMinimumHeight(note->heightForWidth(notesWidth));
@@ -142,8 +141,15 @@ void TFormMain::layOutPages()
     // Report
     auto *reportUpper = row({ui->SimpleLED1, ui->LabelStatusCaption, ui->LabelStatus});
     reportUpper->setStretch(2, 1);
+    // Under the grid, the whole answer of the row chosen, and the addresses no engine got.
+    auto *answers = new QVBoxLayout;
+    answers->addWidget(ui->StringGridReport, 1);
+    answers->addWidget(ui->LabelDetails);
+    answers->addWidget(ui->LabelLeftOut);
+    answers->addWidget(ui->ListBoxLeftOut);
+    ui->ListBoxLeftOut->setMaximumHeight(5 * ui->ListBoxLeftOut->fontMetrics().lineSpacing() + 8);
     auto *reportLower = new QHBoxLayout;
-    reportLower->addWidget(ui->StringGridReport, 1);
+    reportLower->addLayout(answers, 1);
     reportLower->addLayout(
         buttonColumn({ui->BitBtnSubmit2, nullptr, ui->BitBtnStop, ui->BitBtnSkip, nullptr, ui->BitBtnLogFile,
                       ui->BitBtnServer, nullptr, ui->BitBtn6, ui->BitBtnEarlierLogs, ui->BitBtn11, ui->BitBtn12},

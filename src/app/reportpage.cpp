@@ -4,9 +4,11 @@
 #include "desktop/errorbox.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/answerwords.h"
 #include "submit/loghistory.h"
 #include "submit/pagesource.h"
 #include "submit/placeholders.h"
+#include "submit/runprogress.h"
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
@@ -17,11 +19,12 @@ void TFormMain::connectRun()
 {
     connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
     connect(&m_run, &SubmissionRun::engineDone, this, &TFormMain::reportEngineDone);
-    // The status names the engine being contacted.
-    connect(&m_run, &SubmissionRun::statusChanged, this, [this](const QString &text) {
-        ui->LabelStatus->setText(m_runCounts.engine.isEmpty() ? text
-                                     : text.isEmpty()         ? m_runCounts.engine
-                                                              : m_runCounts.engine + QStringLiteral(": ") + text);
+    // The status names the engine being contacted, how far it got and how long it took so far.
+    connect(&m_run, &SubmissionRun::progressed, this,
+            [this](const RunProgress &progress) { ui->LabelStatus->setText(progressText(progress)); });
+    connect(&m_run, &SubmissionRun::addressLeftOut, this, &TFormMain::reportLeftOut);
+    connect(&m_run, &SubmissionRun::sitemapUnreadable, this, [this](const QString &sitemap, const QString &reason) {
+        reportLeftOut(sitemap, QStringLiteral("cannot be read: %1").arg(reason));
     });
 }
 
@@ -67,21 +70,24 @@ std::string TFormMain::ExpandValue(std::string_view value, int engineIndex, std:
 
 void TFormMain::setReportRow(int row, const QStringList &texts)
 {
-    for (int column = 0; column < ui->StringGridReport->columnCount(); ++column)
-        ui->StringGridReport->setItem(row, column, new QTableWidgetItem(texts.value(column)));
+    for (int column = 0; column < ui->StringGridReport->columnCount(); ++column) {
+        auto *item = new QTableWidgetItem(texts.value(column));
+        // A cell too narrow for its text shows the whole of it when the pointer rests on it.
+        item->setToolTip(texts.value(column));
+        ui->StringGridReport->setItem(row, column, item);
+    }
 }
 
 // The first engine takes the grid's one row; each later engine adds a row below.
 void TFormMain::reportEngineStarted(const QString &engineSection)
 {
-    m_runCounts.engine = engineSection;
     if (m_reportRow < 0)
         m_reportRow = 0;
     else
         ui->StringGridReport->insertRow(++m_reportRow);
     ui->StringGridReport->setCurrentCell(m_reportRow, 1);
     setReportRow(m_reportRow, {engineSection, QStringLiteral("Submitting...")});
-    m_responseFiles.resize(m_reportRow + 1);
+    m_results.resize(m_reportRow + 1);
 }
 
 void TFormMain::reportEngineDone(const EngineResult &result)
@@ -95,16 +101,55 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     setReportRow(
         m_reportRow,
         {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});
-    m_responseFiles[m_reportRow] = result.responseFile;
+    m_results[m_reportRow] = result;
     const bool failed = result.status != QStringLiteral("OK");
     ++(failed ? m_runCounts.failed : m_runCounts.ok);
-    m_runCounts.engine.clear();
     if (failed) {
         ui->StringGridReport->item(m_reportRow, 1)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
         for (int column = 0; column < ui->StringGridReport->columnCount(); ++column)
             ui->StringGridReport->item(m_reportRow, column)->setForeground(failureColour(palette()));
     }
+    if (ui->StringGridReport->currentRow() == m_reportRow)
+        showChosenAnswer();
     Q_EMIT reportRowDone(result.engineSection, result.status, result.detail);
+}
+
+// An address no engine got, or a sitemap that could not be read, in the list under the grid.
+void TFormMain::reportLeftOut(const QString &address, const QString &reason)
+{
+    ui->ListBoxLeftOut->addItem(QStringLiteral("%1 \u2014 %2").arg(address, reason));
+    const int count = ui->ListBoxLeftOut->count();
+    ui->LabelLeftOut->setText(count == 1 ? QStringLiteral("Left out or not read (1):")
+                                         : QStringLiteral("Left out or not read (%L1):").arg(count));
+    ui->LabelLeftOut->show();
+    ui->ListBoxLeftOut->show();
+}
+
+// The whole answer of the chosen row, which its cells may show only in part.
+void TFormMain::showChosenAnswer()
+{
+    const int row = ui->StringGridReport->currentRow();
+    if (row < 0 || row >= m_results.size() || m_results[row].engineSection.isEmpty()) {
+        ui->LabelDetails->clear();
+    } else {
+        const EngineResult &result = m_results[row];
+        const QString status = text::toQString(
+            statusWords(answerOf(result), text::fromQString(result.warnings.join(QStringLiteral("; ")))));
+        ui->LabelDetails->setText(
+            result.detail.isEmpty()
+                ? QStringLiteral("%1: %2").arg(result.engineSection, status)
+                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, result.detail));
+    }
+    enableServerResponse();
+}
+
+// Only a reply that holds something can be shown; an OK with an empty answer has none.
+void TFormMain::enableServerResponse()
+{
+    const int row = ui->StringGridReport->currentRow();
+    const bool shown =
+        !m_running && row >= 0 && row < m_results.size() && QFileInfo(m_results[row].responseFile).size() > 0;
+    ui->BitBtnServer->setEnabled(shown);
 }
 
 void TFormMain::setRunning(bool running)
@@ -114,6 +159,7 @@ void TFormMain::setRunning(bool running)
         starter->setEnabled(!running);
     ui->BitBtnStop->setEnabled(running);
     ui->BitBtnSkip->setEnabled(running);
+    enableServerResponse();
 }
 
 // The LED stops once nothing is left to ask; a close that came during the run takes effect
@@ -134,7 +180,11 @@ void TFormMain::SubmitSite()
     // The status column of the row in progress is the grid's current cell.
     ui->StringGridReport->setCurrentCell(0, 1);
     m_reportRow = -1;
-    m_responseFiles.clear();
+    m_results.clear();
+    ui->LabelDetails->clear();
+    ui->ListBoxLeftOut->clear();
+    ui->LabelLeftOut->hide();
+    ui->ListBoxLeftOut->hide();
     m_runCounts = {};
     setRunning(true);
     try {
@@ -228,6 +278,6 @@ void TFormMain::BitBtnLogFileClick()
 void TFormMain::BitBtnServerClick()
 {
     const int row = ui->StringGridReport->currentRow();
-    if (row >= 0 && row < m_responseFiles.size() && !m_responseFiles[row].isEmpty())
-        openReportFile(m_responseFiles[row]);
+    if (row >= 0 && row < m_results.size() && !m_results[row].responseFile.isEmpty())
+        openReportFile(m_results[row].responseFile);
 }

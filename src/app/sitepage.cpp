@@ -6,6 +6,7 @@
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "platform/usersettings.h"
+#include "submit/answerwords.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagesource.h"
 #include "submit/submissionrecord.h"
@@ -178,6 +179,15 @@ void TFormMain::BitBtnSaveSiteClick()
     SaveSiteInfo(m_saveDialogFileName);
 }
 
+// The open site file takes the info at once; a site not yet named asks for a name.
+void TFormMain::saveToOpenFile()
+{
+    if (m_siteFileName.isEmpty() || m_siteFileName == m_files.defaultSiteFile())
+        BitBtnSaveSiteClick();
+    else
+        SaveSiteInfo(m_siteFileName);
+}
+
 void TFormMain::BitBtnPagesClick()
 {
     const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Choose the Site's Pages"),
@@ -226,15 +236,6 @@ void TFormMain::showPageCount(bool readAddresses)
     }
 }
 
-namespace {
-
-QString addressCount(std::size_t count)
-{
-    return count == 1 ? QStringLiteral("1 address") : QStringLiteral("%L1 addresses").arg(count);
-}
-
-} // namespace
-
 // The engines that took pages of the site, each to be forgotten alone, or all at once.
 void TFormMain::listTakenPages()
 {
@@ -267,11 +268,12 @@ void TFormMain::listTakenPages()
     }
     // A damaged record can still be forgotten as a whole.
     const QString all = total == 0 ? QStringLiteral("All engines (the record cannot be read)")
-                                   : QStringLiteral("All engines (%1)").arg(addressCount(total));
+                                   : QStringLiteral("All engines (%1)").arg(text::toQString(addressCount(total)));
     connect(menu->addAction(all), &QAction::triggered, this, forgetting({}));
     menu->addSeparator();
     for (const auto &[engine, taken] : record.engines()) {
-        connect(menu->addAction(QStringLiteral("%1 (%2)").arg(text::toQString(engine), addressCount(taken.size()))),
+        connect(menu->addAction(QStringLiteral("%1 (%2)").arg(text::toQString(engine),
+                                                              text::toQString(addressCount(taken.size())))),
                 &QAction::triggered, this, forgetting(engine));
     }
 }

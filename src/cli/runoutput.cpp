@@ -1,7 +1,8 @@
 #include "cli/runoutput.h"
 
+#include "platform/terminal.h"
 #include "platform/text.h"
-#include "submit/logfile.h"
+#include "submit/answerwords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,10 +29,38 @@ QString methodName(EngineRequest::Method method)
 class TextOutput : public RunOutput
 {
 public:
+    TextOutput(bool dryRun, const QString &host)
+        : m_dryRun(dryRun)
+        , m_showProgress(isTerminal(stderr))
+        , m_host(host)
+    {
+    }
+
+    void forgot(std::size_t addresses, const QStringList &engines) override
+    {
+        printLine(QStringLiteral("Forgot %1 that %2 took for %3")
+                      .arg(text::toQString(addressCount(addresses)),
+                           engines.isEmpty() ? QStringLiteral("the engines") : printable(engines.join(u", ")), m_host));
+    }
+
+    void started(const RunIdentity &) override { }
+
+    // One line on the terminal that each step writes over; nothing of it in a file or a pipe.
+    void progressed(const RunProgress &progress) override
+    {
+        if (!m_showProgress)
+            return;
+        const QString line = printable(progressText(progress)).left(terminalWidth(stderr) - 1);
+        std::fprintf(stderr, "\r%s\033[K", line.toUtf8().constData());
+        std::fflush(stderr);
+        m_progressShown = true;
+    }
+
     void engineDone(const EngineResult &result) override
     {
+        clearProgress();
         QString line = printable(result.engineSection) + u'\t' + result.status + u'\t' + printable(result.detail);
-        const std::string summary = answerSummary(result.code, result.addresses, result.changes);
+        const std::string summary = answerSummary(answerOf(result));
         if (!summary.empty() || !result.warnings.isEmpty())
             line += u'\t' + text::toQString(summary);
         if (!result.warnings.isEmpty())
@@ -39,27 +68,36 @@ public:
         printLine(line);
     }
 
+    // A nightly mail does not repeat them: the log names them, stderr counts them.
     void addressLeftOut(const QString &address, const QString &reason) override
     {
-        printError(QStringLiteral("left out %1: %2").arg(address, reason));
+        ++m_leftOut;
+        if (m_dryRun) {
+            clearProgress();
+            printError(QStringLiteral("left out %1: %2").arg(address, reason));
+        }
     }
 
     void sitemapUnreadable(const QString &sitemap, const QString &reason) override
     {
+        clearProgress();
         printError(QStringLiteral("sitemap %1 cannot be read: %2").arg(sitemap, reason));
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
     {
-        printLine(
-            QStringLiteral("%1\t%2\t%3\t%4 addresses\t%5 bytes")
-                .arg(printable(engineSection), methodName(request.method), printable(text::toQString(request.url)))
-                .arg(request.addresses)
-                .arg(request.body.size()));
+        clearProgress();
+        printLine(QStringLiteral("%1\t%2\t%3\t%4\t%5 bytes")
+                      .arg(printable(engineSection), methodName(request.method),
+                           printable(text::toQString(request.url)), text::toQString(addressCount(request.addresses)))
+                      .arg(request.body.size()));
     }
 
     void finished(Ending ending, int, int, const QString &logFile) override
     {
+        clearProgress();
+        if (m_leftOut > 0 && !m_dryRun)
+            printError(QStringLiteral("%1 left out; see %2").arg(text::toQString(addressCount(m_leftOut)), logFile));
         switch (ending) {
         case Ending::Completed:
             printLine(QStringLiteral("Completed"));
@@ -74,11 +112,53 @@ public:
         if (!logFile.isEmpty())
             printLine(logFile);
     }
+
+    void failed(const QString &message) override
+    {
+        clearProgress();
+        printError(message);
+    }
+
+private:
+    void clearProgress()
+    {
+        if (!m_progressShown)
+            return;
+        std::fputs("\r\033[K", stderr);
+        m_progressShown = false;
+    }
+
+    const bool m_dryRun;
+    const bool m_showProgress;
+    const QString m_host;
+    bool m_progressShown = false;
+    std::size_t m_leftOut = 0;
 };
 
 class JsonOutput : public RunOutput
 {
 public:
+    explicit JsonOutput(const QString &host)
+        : m_site(host.isEmpty() ? QJsonValue() : QJsonValue(host))
+    {
+    }
+
+    void forgot(std::size_t addresses, const QStringList &engines) override
+    {
+        print({{QStringLiteral("forgot"), static_cast<qint64>(addresses)},
+               {QStringLiteral("engines"), engines.isEmpty() ? QJsonValue() : QJsonArray::fromStringList(engines)}});
+    }
+
+    // The first line of the run; every line after it names the same moment.
+    void started(const RunIdentity &identity) override
+    {
+        m_run = isoMoment(identity.moment);
+        print({{QStringLiteral("pages"), identity.pages.isEmpty() ? QJsonValue() : identity.pages},
+               {QStringLiteral("engines"), QJsonArray::fromStringList(identity.engines)}});
+    }
+
+    void progressed(const RunProgress &) override { }
+
     void engineDone(const EngineResult &result) override
     {
         QJsonObject line{{QStringLiteral("engine"), result.engineSection},
@@ -88,6 +168,11 @@ public:
                          {QStringLiteral("file"), result.responseFile.isEmpty() ? QJsonValue() : result.responseFile},
                          {QStringLiteral("urls"), static_cast<qint64>(result.addresses)},
                          {QStringLiteral("seconds"), std::round(result.seconds * 1000) / 1000}};
+        if (result.batches > 1) {
+            line.insert(QStringLiteral("batches"), static_cast<qint64>(result.batches));
+            if (result.failedBatch > 0)
+                line.insert(QStringLiteral("failedBatch"), static_cast<qint64>(result.failedBatch));
+        }
         if (const auto &changes = result.changes) {
             line.insert(QStringLiteral("new"), static_cast<qint64>(changes->fresh));
             line.insert(QStringLiteral("updated"), static_cast<qint64>(changes->updated));
@@ -129,17 +214,37 @@ public:
                {QStringLiteral("log"), logFile.isEmpty() ? QJsonValue() : logFile}});
     }
 
+    // No night is missing from the file: a run that cannot be done says so too.
+    void failed(const QString &message) override
+    {
+        printError(message);
+        print({{QStringLiteral("result"), QStringLiteral("error")}, {QStringLiteral("message"), message}});
+    }
+
 private:
-    static void print(const QJsonObject &object) { printJson(object); }
+    void print(QJsonObject object) const
+    {
+        object.insert(QStringLiteral("run"), m_run);
+        object.insert(QStringLiteral("site"), m_site);
+        printJson(object);
+    }
+
+    QString m_run = isoMoment(QDateTime::currentDateTime());
+    QJsonValue m_site;
 };
 
 } // namespace
 
-std::unique_ptr<RunOutput> RunOutput::create(bool json)
+std::unique_ptr<RunOutput> RunOutput::create(bool json, bool dryRun, const QString &host)
 {
     if (json)
-        return std::make_unique<JsonOutput>();
-    return std::make_unique<TextOutput>();
+        return std::make_unique<JsonOutput>(host);
+    return std::make_unique<TextOutput>(dryRun, host);
+}
+
+QString isoMoment(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 QString printable(const QString &text)

@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,12 +113,11 @@ void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
 }
 
 // Forgets what the engines chosen, or all of them, took for the site, and says how much.
-int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const std::vector<std::string> &engines,
-                     bool json)
+int forgetTakenPages(const ProgramFiles &files, const std::string &host, const std::vector<std::string> &engines,
+                     RunOutput &output)
 {
-    const std::string host = keyHost(site);
     if (host.empty()) {
-        printError(QStringLiteral("the site has no URL, so no record of taken pages belongs to it"));
+        output.failed(QStringLiteral("the site has no URL, so no record of taken pages belongs to it"));
         return 2;
     }
     std::size_t forgotten = 0;
@@ -131,23 +129,13 @@ int forgetTakenPages(const ProgramFiles &files, const SiteValues &site, const st
                 forgotten += record.forget(engine);
         });
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        output.failed(QString::fromUtf8(error.what()));
         return 2;
     }
     QStringList names;
     for (const std::string &engine : engines)
         names << text::toQString(engine);
-    if (json) {
-        printJson({{QStringLiteral("forgot"), static_cast<qint64>(forgotten)},
-                   {QStringLiteral("engines"), names.isEmpty() ? QJsonValue() : QJsonArray::fromStringList(names)},
-                   {QStringLiteral("host"), text::toQString(host)}});
-        return 0;
-    }
-    printLine(QStringLiteral("Forgot %1 %2 that %3 took for %4")
-                  .arg(forgotten)
-                  .arg(forgotten == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
-                       names.isEmpty() ? QStringLiteral("the engines") : printable(names.join(u", ")),
-                       text::toQString(host)));
+    output.forgot(forgotten, names);
     return 0;
 }
 
@@ -159,17 +147,19 @@ int runUnattendedSubmission(const StartOptions &options)
     const QString siteFile = options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile;
     if (!options.siteFile.isEmpty()) {
         if (const auto problem = siteFileProblem(siteFile)) {
-            printError(*problem);
+            RunOutput::create(options.json, options.dryRun, {})->failed(*problem);
             return 2;
         }
     }
     SiteFileSource source(files, siteFile, options.pages);
+    const std::string host = keyHost(source.siteValues());
+    const auto output = RunOutput::create(options.json, options.dryRun, text::toQString(host));
     if (const auto unknown = source.choose(options.engines)) {
-        printError(QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), *unknown));
+        output->failed(QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), *unknown));
         return 2;
     }
     if (options.forget) {
-        const int status = forgetTakenPages(files, source.siteValues(), source.chosen(), options.json);
+        const int status = forgetTakenPages(files, host, source.chosen(), *output);
         if (status != 0 || !options.submit)
             return status;
     }
@@ -181,11 +171,20 @@ int runUnattendedSubmission(const StartOptions &options)
     run.setTimeLimits(readTimeLimits());
     run.setDryRun(options.dryRun);
     chooseProxy(run, options.proxy);
-    const auto output = RunOutput::create(options.json);
     int ok = 0;
     int failed = 0;
     int warned = 0;
     int planned = 0;
+    QObject::connect(&run, &SubmissionRun::started, &run, [&](const QDateTime &moment) {
+        QStringList engines;
+        for (int position = 0; position < source.engineCount(); ++position) {
+            if (source.engineTicked(position))
+                engines << text::toQString(GetEngineSection(source.engineCaption(position)));
+        }
+        output->started({moment, text::toQString(host), text::toQString(source.siteValues().pagesSource), engines});
+    });
+    QObject::connect(&run, &SubmissionRun::progressed, &run,
+                     [&](const RunProgress &progress) { output->progressed(progress); });
     QObject::connect(&run, &SubmissionRun::engineDone, &run, [&](const EngineResult &result) {
         ++(result.status == QStringLiteral("OK") ? ok : failed);
         warned += result.warnings.isEmpty() ? 0 : 1;
@@ -206,15 +205,15 @@ int runUnattendedSubmission(const StartOptions &options)
     try {
         run.run(source);
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        output->failed(QString::fromUtf8(error.what()));
         return 2;
     }
     if (run.stopped()) {
-        output->finished(RunOutput::Ending::Stopped, ok, failed, options.dryRun ? QString() : files.logFile());
+        output->finished(RunOutput::Ending::Stopped, ok, failed, run.keptLog());
         return kStoppedStatus;
     }
     if (ok + failed + planned == 0) {
-        printError(
+        output->failed(
             QStringLiteral("no engine was submitted to: the catalogue %1 has none that can be").arg(files.catalogue()));
         return 2;
     }
@@ -222,7 +221,7 @@ int runUnattendedSubmission(const StartOptions &options)
         output->finished(RunOutput::Ending::DryRun, ok, failed, {});
         return run.indexNowReady() ? 0 : 1;
     }
-    output->finished(RunOutput::Ending::Completed, ok, failed, files.logFile());
+    output->finished(RunOutput::Ending::Completed, ok, failed, run.keptLog());
     return failed + warned > 0 ? 1 : 0;
 }
 
@@ -236,7 +235,9 @@ int startWithoutWindow(int &argc, char **argv)
     for (const QString &notice : commandLine.notices)
         printError(notice);
     if (!commandLine.error.isEmpty()) {
-        printError(commandLine.error);
+        // What --json was asked for gets its line, even when the rest cannot be read.
+        RunOutput::create(QCoreApplication::arguments().contains(QStringLiteral("--json")), false, {})
+            ->failed(commandLine.error);
         std::fputs(usageText().toUtf8().constData(), stderr);
         return 2;
     }

@@ -40,15 +40,17 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::sec
     } catch (const EHttpException &) {
         const int status = http.lastOutcome().statusCode;
         if (status < 400)
-            return {false, "Key file " + address + " cannot be read: " + http.errorText()};
+            return {false, "Key file " + address + " cannot be read: " + http.errorText(), status};
         const std::string problem = status == 404 || status == 410 ? " not found" : " cannot be read";
         const std::string where = site.indexNowKeyLocation.empty() ? "the site's root" : "that address";
         return {false,
-                "Key file " + address + problem + " (HTTP " + std::to_string(status) + "): upload it to " + where};
+                "Key file " + address + problem + " (HTTP " + std::to_string(status) + "): upload it to " + where,
+                status};
     }
+    const int status = http.lastOutcome().statusCode;
     if (http.lastOutcome().bodyCut)
-        return {false, "Key file " + address + " is larger than 1 KiB: it must hold the key alone"};
-    if (http.lastOutcome().statusCode != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
-        return {false, "Key file " + address + " does not hold the key"};
-    return {true, "Key file " + address + " holds the key"};
+        return {false, "Key file " + address + " is larger than 1 KiB: it must hold the key alone", status};
+    if (status != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
+        return {false, "Key file " + address + " does not hold the key", status};
+    return {true, "Key file " + address + " holds the key", status};
 }

@@ -65,35 +65,32 @@ LogLines::LogLines(std::string_view siteTitle, std::string_view siteUrl, std::st
 
 namespace {
 
-std::string statusCell(std::string_view status, std::string_view summary, std::string_view warnings)
+std::string statusCell(std::string_view status)
 {
-    const std::string said = warnings.empty() ? std::string(status) : join({status, ", ", warnings});
-    return summary.empty() ? join({"<td>", said, "</td>"}) : join({"<td>", said, " (", summary, ")</td>"});
+    return join({"<td>", withCharacterReferences(status), "</td>"});
 }
 
 } // namespace
 
-void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary,
-                          std::string_view warnings)
+void LogLines::addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view status)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("OK", summary, warnings));
+    m_lines.push_back(statusCell(status));
     const std::string link = fileLink(responseFile);
     m_lines.push_back(join({"<td><a href=\"", link, "\">", responseFile, "</a></td></tr>"}));
 }
 
-void LogLines::addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary,
-                          std::string_view warnings)
+void LogLines::addFailure(std::string_view engineSection, std::string_view errorText, std::string_view status)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("Failed", summary, warnings));
+    m_lines.push_back(statusCell(status));
     m_lines.push_back(join({"<td>", withCharacterReferences(errorText), "</td></tr>"}));
 }
 
-void LogLines::addNothingChanged(std::string_view engineSection, std::string_view summary, std::string_view warnings)
+void LogLines::addNothingChanged(std::string_view engineSection, std::string_view status)
 {
     m_lines.push_back(join({"<tr><td>", engineSection, "</td>"}));
-    m_lines.push_back(statusCell("OK", summary, warnings));
+    m_lines.push_back(statusCell(status));
     m_lines.emplace_back("<td>nothing changed</td></tr>");
 }
 
@@ -112,16 +109,6 @@ void LogLines::addNamed(std::string_view address, std::string_view status, std::
     m_lines.push_back(join({"<tr><td>", withCharacterReferences(address), "</td>"}));
     m_lines.push_back(join({"<td>", status, "</td>"}));
     m_lines.push_back(join({"<td>", withCharacterReferences(reason), "</td></tr>"}));
-}
-
-std::string answerSummary(int statusCode, std::size_t addresses, const std::optional<PageCounts> &changes)
-{
-    const std::string pages = changes ? changeSummary(*changes) : std::string();
-    if (statusCode == 0)
-        return pages;
-    std::string summary = "HTTP " + std::to_string(statusCode) + ", " + std::to_string(addresses)
-        + (addresses == 1 ? " address" : " addresses");
-    return pages.empty() ? summary : summary + ": " + pages;
 }
 
 void LogLines::addFooter(std::string_view productPage)

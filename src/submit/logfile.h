@@ -1,7 +1,5 @@
 #pragma once
 
-#include "submit/pagechanges.h"
-
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -20,15 +18,12 @@ public:
     // The header: the site's title and URL and the moment of the run as `submittedOn`.
     LogLines(std::string_view siteTitle, std::string_view siteUrl, std::string_view submittedOn);
 
-    // Warnings follow the status after a comma, and the summary of the engine's answer, when
-    // there is one, follows them in brackets.
-    void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view summary = {},
-                    std::string_view warnings = {});
+    // The status cell says what the engine's answer came to (statusWords).
+    void addSuccess(std::string_view engineSection, std::string_view responseFile, std::string_view status = "OK");
     // The error text shows as plain text: its markup characters become character references.
-    void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view summary = {},
-                    std::string_view warnings = {});
+    void addFailure(std::string_view engineSection, std::string_view errorText, std::string_view status = "Failed");
     // An engine that was sent nothing, since nothing changed since it took the pages.
-    void addNothingChanged(std::string_view engineSection, std::string_view summary, std::string_view warnings = {});
+    void addNothingChanged(std::string_view engineSection, std::string_view status);
     // An address of the site's pages that was not submitted, and why.
     void addLeftOut(std::string_view address, std::string_view reason);
     // A sitemap of the site's index that could not be read, and why.
@@ -45,11 +40,6 @@ private:
 
     std::vector<std::string> m_lines;
 };
-
-// What an engine answered, for the log: "HTTP 200, 1 address", and when only changed pages
-// were to be sent, how the pages stood: "HTTP 200, 3 addresses: 2 new, 1 updated, 40 unchanged",
-// or "40 unchanged" alone when nothing was sent; empty when no reply came.
-std::string answerSummary(int statusCode, std::size_t addresses, const std::optional<PageCounts> &changes = {});
 
 // The date in the short format of the user's locale, a blank and the time with seconds,
 // the time left out at exactly midnight.

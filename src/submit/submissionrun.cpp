@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <utility>
@@ -36,6 +37,18 @@ SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
         [this](const char *, qint64) { HttpCli1DocData(); },
         [this](THttpCli::RequestType, int) { HttpCli1RequestDone(); },
     });
+    m_everySecond.setInterval(std::chrono::seconds(1));
+    connect(&m_everySecond, &QTimer::timeout, this, [this] { tell(m_progress.activity); });
+}
+
+Answer answerOf(const EngineResult &result)
+{
+    return {result.status == QStringLiteral("OK"),
+            result.batches > 0 ? result.code : 0,
+            result.addresses,
+            std::max<std::size_t>(result.batches, 1),
+            result.failedBatch,
+            result.changes};
 }
 
 void SubmissionRun::run(const SubmissionSource &source)
@@ -47,6 +60,8 @@ void SubmissionRun::run(const SubmissionSource &source)
     LogLines log(atStart.title, atStart.url, runMoment(start, QLocale::system()));
     FStopRequested = false;
     m_indexNow.reset();
+    m_keptLog.clear();
+    Q_EMIT started(start);
     try {
         submitEngines(source, log);
     } catch (...) {
@@ -62,7 +77,8 @@ void SubmissionRun::run(const SubmissionSource &source)
     saveRecord();
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
-    log.saveToFile(keptLogFile(m_files, start));
+    m_keptLog = keptLogFile(m_files, start);
+    log.saveToFile(m_keptLog);
     pruneKeptLogs(m_files);
 }
 
@@ -122,11 +138,6 @@ bool isPassingServerError(int statusCode)
     return statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
 }
 
-QString addressCount(std::size_t count)
-{
-    return count == 1 ? QStringLiteral("1 address") : QStringLiteral("%1 addresses").arg(count);
-}
-
 } // namespace
 
 // IndexNow engines reject everything while the site does not serve its key: the key file is
@@ -134,11 +145,12 @@ QString addressCount(std::size_t count)
 void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
 {
     IndexNowPlan &plan = m_indexNow.emplace();
-    Q_EMIT statusChanged(QStringLiteral("Checking the IndexNow key file"));
+    tell(QStringLiteral("Checking the IndexNow key file"));
     useProxyFor(keyFileAddress(site));
     const KeyCheck check = checkIndexNowKey(HttpCli1, site, m_limits.answers);
     if (!check.passed) {
         plan.verdict = check.verdict;
+        plan.verdictCode = check.statusCode;
         return;
     }
     if (site.pagesSource.empty())
@@ -154,7 +166,7 @@ void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
 void SubmissionRun::readPageList(const SiteValues &site, LogLines &log)
 {
     IndexNowPlan &plan = *m_indexNow;
-    Q_EMIT statusChanged(QStringLiteral("Reading the pages"));
+    tell(QStringLiteral("Reading the pages"));
     PageList pages;
     try {
         pages =
@@ -237,11 +249,18 @@ void SubmissionRun::saveRecord()
 void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
                                  LogLines &log)
 {
-    QElapsedTimer clock;
-    clock.start();
     EngineResult result;
     result.engineSection = text::toQString(section);
     Q_EMIT engineStarted(result.engineSection);
+    m_engineTime.start();
+    m_progress = {};
+    m_progress.engineSection = result.engineSection;
+    m_everySecond.start();
+    // Whatever comes after the engine's turn is no longer its own.
+    const auto stopTelling = qScopeGuard([this] {
+        m_everySecond.stop();
+        m_progress = {};
+    });
     const QString path = m_files.responseFile(section);
     if (!ProgramFiles::isSafeName(section))
         throw EFCreateError(path);
@@ -262,6 +281,7 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     if (unready || nothingChanged) {
         // No reply of an earlier run stays to be taken for this one's.
         errorText = unready ? m_indexNow->verdict : std::string();
+        result.code = unready ? m_indexNow->verdictCode : 0;
         success = nothingChanged;
         QFile unsent(path);
         if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -276,19 +296,19 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
             noteTakenPages(section, toSend, result.addresses);
     }
 
-    const std::string summary = answerSummary(result.code, result.addresses, result.changes);
-    const std::string warnings = text::fromQString(result.warnings.join(QStringLiteral("; ")));
-    if (nothingChanged)
-        log.addNothingChanged(section, summary, warnings);
-    else if (success)
-        log.addSuccess(section, text::fromQString(path), summary, warnings);
-    else
-        log.addFailure(section, errorText, summary, warnings);
     result.status = success ? QStringLiteral("OK") : QStringLiteral("Failed");
     result.detail = nothingChanged ? QStringLiteral("nothing changed") : success ? path : text::toQString(errorText);
     if ((success && !nothingChanged) || QFileInfo(path).size() > 0)
         result.responseFile = path;
-    result.seconds = static_cast<double>(clock.elapsed()) / 1000;
+    result.seconds = static_cast<double>(m_engineTime.elapsed()) / 1000;
+    const std::string status =
+        statusWords(answerOf(result), text::fromQString(result.warnings.join(QStringLiteral("; "))));
+    if (nothingChanged)
+        log.addNothingChanged(section, status);
+    else if (success)
+        log.addSuccess(section, text::fromQString(path), status);
+    else
+        log.addFailure(section, errorText, status);
     Q_EMIT engineDone(result);
 }
 
@@ -305,13 +325,13 @@ QStringList SubmissionRun::warningsFor(const std::string &section, const PagesTo
     const std::size_t heldBack = toSend.counts.heldBack;
     if (heldBack > 0 && m_indexNow->list == PageListState::Partial) {
         warnings << QStringLiteral("%1 removed from the pages held back until every sitemap can be read")
-                        .arg(addressCount(heldBack));
+                        .arg(text::toQString(addressCount(heldBack)));
     } else if (heldBack > 0) {
         const QString engine = text::toQString(section);
         warnings << QStringLiteral("%1 removed from the pages held back: that is more than half of what %2 took. "
                                    "If the site did shrink, forget what %2 took (Start over, or zentaporix "
                                    "--forget) and run again")
-                        .arg(addressCount(heldBack), engine);
+                        .arg(text::toQString(addressCount(heldBack)), engine);
     }
     return warnings;
 }
@@ -332,7 +352,14 @@ bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QS
     // Unbuffered: a reply of any size goes straight to the disk.
     if (!response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EFCreateError(path);
+    result.batches = requests.size();
+    m_progress.batches = requests.size();
+    for (const EngineRequest &request : requests)
+        m_progress.addresses += request.addresses;
+    bool keyPending = false;
     for (const EngineRequest &request : requests) {
+        ++m_progress.batch;
+        tell(m_progress.activity);
         const qint64 start = response.pos();
         bool sent = send(request, response, errorText);
         if (!sent) {
@@ -343,14 +370,19 @@ bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QS
                 sent = send(request, response, errorText);
             }
         }
-        result.code = HttpCli1.lastOutcome().statusCode;
+        const int code = HttpCli1.lastOutcome().statusCode;
+        // A 202 of any batch tells that the engine still checks the key.
+        keyPending = keyPending || code == 202;
+        result.code = sent && keyPending ? 202 : code;
         if (!sent) {
-            const std::string meaning = request.indexNow ? indexNowMeaning(result.code) : std::string();
+            result.failedBatch = m_progress.batch;
+            const std::string meaning = request.indexNow ? indexNowMeaning(code) : std::string();
             if (!meaning.empty())
                 errorText += ": " + meaning;
             return false;
         }
         result.addresses += request.addresses;
+        m_progress.taken = result.addresses;
     }
     return true;
 }
@@ -422,9 +454,8 @@ bool SubmissionRun::waitBeforeRetry(int seconds)
 {
     QEventLoop wait;
     // Said once the reports of the request that asked for the wait have been shown.
-    QTimer::singleShot(0, &wait, [this, seconds] {
-        Q_EMIT statusChanged(QStringLiteral("Waiting as the engine asked: %1 s").arg(seconds));
-    });
+    QTimer::singleShot(0, &wait,
+                       [this, seconds] { tell(QStringLiteral("Waiting as the engine asked: %1 s").arg(seconds)); });
     QTimer::singleShot(std::chrono::seconds(seconds), &wait, [&wait] { wait.exit(1); });
     m_wait = &wait;
     const bool completed = wait.exec() == 1;
@@ -447,39 +478,47 @@ void SubmissionRun::stop()
     FStopRequested = true;
 }
 
+// What is being done, with the time the engine's turn has taken so far.
+void SubmissionRun::tell(const QString &activity)
+{
+    m_progress.activity = activity;
+    m_progress.seconds = m_engineTime.isValid() ? m_engineTime.elapsed() / 1000 : 0;
+    Q_EMIT progressed(m_progress);
+}
+
 // The client's events only report the status text.
 
 void SubmissionRun::HttpCli1Command(std::string &line)
 {
-    Q_EMIT statusChanged(text::toQString(line));
+    tell(text::toQString(line));
 }
 
 void SubmissionRun::HttpCli1HeaderBegin()
 {
-    Q_EMIT statusChanged(QStringLiteral("Receiving HTTP header"));
+    tell(QStringLiteral("Receiving HTTP header"));
 }
 
 void SubmissionRun::HttpCli1SendBegin()
 {
-    Q_EMIT statusChanged(QStringLiteral("Sending HTTP request"));
+    tell(QStringLiteral("Sending HTTP request"));
 }
 
 void SubmissionRun::HttpCli1SendData()
 {
-    Q_EMIT statusChanged(QStringLiteral("Sending %1 bytes data").arg(HttpCli1.sentCount()));
+    tell(QStringLiteral("Sending %1 bytes data").arg(HttpCli1.sentCount()));
 }
 
 void SubmissionRun::HttpCli1DocBegin()
 {
-    Q_EMIT statusChanged(QStringLiteral("Receiving HTTP response"));
+    tell(QStringLiteral("Receiving HTTP response"));
 }
 
 void SubmissionRun::HttpCli1DocData()
 {
-    Q_EMIT statusChanged(QStringLiteral("Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
+    tell(QStringLiteral("Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
 }
 
 void SubmissionRun::HttpCli1RequestDone()
 {
-    Q_EMIT statusChanged(QStringLiteral("Request done"));
+    tell(QStringLiteral("Request done"));
 }

@@ -4,17 +4,22 @@
 #include "platform/httpcli.h"
 #include "platform/proxysettings.h"
 #include "platform/usersettings.h"
+#include "submit/answerwords.h"
 #include "submit/enginerequest.h"
 #include "submit/indexnowbatch.h"
 #include "submit/pagechanges.h"
 #include "submit/pagesource.h"
+#include "submit/runprogress.h"
 #include "submit/siteinfo.h"
 #include "submit/submissionrecord.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -43,17 +48,25 @@ public:
 // How an engine's submission ended.
 struct EngineResult {
     QString engineSection;
-    QString status;                    // "OK" or "Failed"
-    QString detail;                    // the response file of an OK, the error text of a failure
-    QString responseFile;              // the reply kept, empty when nothing was kept
-    int code = 0;                      // the HTTP status of the last reply, 0 when none came
+    QString status;       // "OK" or "Failed"
+    QString detail;       // the response file of an OK, the error text of a failure
+    QString responseFile; // the reply kept, empty when nothing was kept
+    // The HTTP status that decided the outcome: the failed request's, else 202 when the engine
+    // still checks the key, else the last reply's; the key file's when the key check failed;
+    // 0 when none came.
+    int code = 0;
     std::size_t addresses = 0;         // how many of the site's addresses the engine took
+    std::size_t batches = 0;           // the requests the engine was to get; 0 when it got none
+    std::size_t failedBatch = 0;       // the request that failed, counted from 1; 0 when none did
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine did not get that it should have, though what it got went well; a run
     // with warnings did not do all it was asked to.
     QStringList warnings;
     double seconds = 0;
 };
+
+// What the engine's own answers came to, for their words.
+Answer answerOf(const EngineResult &result);
 
 // The submission run: each ticked engine of the catalogue that has an action and a method
 // gets its form, its reply is kept as Report/<section>.html, and the log file is written at
@@ -95,9 +108,15 @@ public:
     // Ends the request in progress (or the wait) as failed and the run after it.
     void stop();
 
+    // Where the log of the last run is kept (LogFile.html is replaced by the next run).
+    const QString &keptLog() const { return m_keptLog; }
+
 Q_SIGNALS:
+    // The run has begun at this moment, which names its log.
+    void started(const QDateTime &moment);
     void engineStarted(const QString &engineSection);
-    void statusChanged(const QString &text);
+    // What is being done, told whenever it changes and every second.
+    void progressed(const RunProgress &progress);
     void engineDone(const EngineResult &result);
     // An address of the site's pages that no engine gets, told once per run.
     void addressLeftOut(const QString &address, const QString &reason);
@@ -111,6 +130,7 @@ private:
     struct IndexNowPlan {
         bool ready = false;
         std::string verdict; // why nothing can be sent, when not ready
+        int verdictCode = 0; // the key file's HTTP status, when the key check said so
         // Batches go when the pages come from a page list; else the engine gets its form.
         PageListState list = PageListState::None;
         std::size_t unreadableSitemaps = 0;
@@ -136,6 +156,7 @@ private:
     void useProxyFor(const std::string &url);
     bool send(const EngineRequest &request, QFile &response, std::string &errorText);
     bool waitBeforeRetry(int seconds);
+    void tell(const QString &activity);
 
     void HttpCli1Command(std::string &line);
     void HttpCli1HeaderBegin();
@@ -151,6 +172,10 @@ private:
     QPointer<QEventLoop> m_wait;            // the wait before a retry, while it lasts
     std::optional<IndexNowPlan> m_indexNow; // of this run, once an IndexNow engine has come
     TimeLimits m_limits;
+    RunProgress m_progress;     // of the engine in progress
+    QElapsedTimer m_engineTime; // since its turn began
+    QTimer m_everySecond;       // tells the time that goes by while a request waits
+    QString m_keptLog;
     bool m_dryRun = false;
     bool FStopRequested = false;
 };

@@ -163,8 +163,9 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
                                                         "BitBtnAddURL BitBtn3 BitBtn2 BitBtnSubmit1")
                                         .split(u' ');
     QTest::newRow("Report") << QStringLiteral("TabSheet3")
-                            << QString::fromLatin1("StringGridReport BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
-                                                   "BitBtnServer BitBtn6 BitBtnEarlierLogs BitBtn11 BitBtn12")
+                            << QString::fromLatin1(
+                                   "StringGridReport ListBoxLeftOut BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
+                                   "BitBtnServer BitBtn6 BitBtnEarlierLogs BitBtn11 BitBtn12")
                                    .split(u' ');
     QTest::newRow("Manual Submit")
         << QStringLiteral("TabSheet4")

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,6 +77,27 @@ Finished runProgram(const ProgramDir &dir, const QStringList &arguments,
     return result;
 }
 
+// Each line of a run's JSON output, parsed.
+QList<QJsonObject> jsonLines(const Finished &run)
+{
+    QList<QJsonObject> objects;
+    for (const QString &line : run.lines) {
+        QJsonParseError error;
+        objects.append(QJsonDocument::fromJson(line.toUtf8(), &error).object());
+        if (error.error != QJsonParseError::NoError)
+            qWarning("not JSON: %s", qPrintable(line));
+    }
+    return objects;
+}
+
+// The log a run kept of itself in the program directory: the only one there.
+QString keptLogOf(const ProgramDir &dir)
+{
+    const QDir report(dir.filePath(QStringLiteral("Report")));
+    const QStringList kept = report.entryList({QStringLiteral("LogFile-*.html")}, QDir::Files);
+    return kept.size() == 1 ? report.filePath(kept.constFirst()) : QString();
+}
+
 Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
                    const std::function<void(QProcess &)> &whileRunning = {},
                    const QList<QPair<QString, QString>> &variables = {})
@@ -107,6 +129,7 @@ private Q_SLOTS:
     void siteInEveryLanguage();
     void keyCheckComesFirst();
     void pagesAsJsonLines();
+    void jsonLinesOfRunsThatFail();
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
     void endlessRepliesStayWithinMemory_data();
@@ -140,10 +163,10 @@ void TestUnattended::submitsAgainstNginx()
     const QString report = dir.path() + QStringLiteral("Report") + QDir::separator();
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines,
-             (QStringList{QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html\tHTTP 200, 1 address"),
-                          QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html\tHTTP 200, 1 address"),
-                          QStringLiteral("Missing\tFailed\tNot Found\tHTTP 404, 0 addresses"),
-                          QStringLiteral("Completed"), report + QStringLiteral("LogFile.html")}));
+             (QStringList{
+                 QStringLiteral("Query\tOK\t") + report + QStringLiteral("Query.html\tHTTP 200, 1 address taken"),
+                 QStringLiteral("Echo\tOK\t") + report + QStringLiteral("Echo.html\tHTTP 200, 1 address taken"),
+                 QStringLiteral("Missing\tFailed\tNot Found\tHTTP 404"), QStringLiteral("Completed"), keptLogOf(dir)}));
     QCOMPARE(dir.read(QStringLiteral("Report/Query.html")), QByteArray("u=http%3A%2F%2FS%2F&t=fixed+text"));
     QCOMPARE(dir.read(QStringLiteral("Report/Echo.html")), QByteArray("q=a+b%26c"));
     QCOMPARE(dir.read(QStringLiteral("Report/LogFile.html")).count("\r\n"), 13 + 3 * 3 + 5);
@@ -285,7 +308,7 @@ void TestUnattended::controlCharactersAreShownEscaped()
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     Finished run = runSubmit(dir);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m\tHTTP 500, 0 addresses"));
+    QCOMPARE(run.lines.first(), QStringLiteral("One\tFailed\tBad \\x1b[31mred\\x1b[0m\tHTTP 500"));
 
     // An error message names what the catalogue holds, on stderr as on stdout.
     dir.write(QStringLiteral("Zentaporix.ini"),
@@ -342,7 +365,8 @@ void TestUnattended::relativePagesAreFoundFromTheCurrentFolder()
     program.setWorkingDirectory(dir.filePath(QStringLiteral("work")));
     program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
                   {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit"), QStringLiteral("--dry-run"),
-                   QStringLiteral("--pages"), QStringLiteral("pages.txt"), dir.filePath(QStringLiteral("sites/pizza.zpx"))});
+                   QStringLiteral("--pages"), QStringLiteral("pages.txt"),
+                   dir.filePath(QStringLiteral("sites/pizza.zpx"))});
     QSignalSpy finished(&program, &QProcess::finished);
     QVERIFY(finished.wait(60000));
     QCOMPARE(program.exitCode(), 0);
@@ -398,7 +422,8 @@ void TestUnattended::keyCheckComesFirst()
     QVERIFY(server.requests[1].startsWith("GET /plain? HTTP/1.0\r\n"));
 }
 
-
+// Every line of a run names the run's moment and the site, so that a file of many nights reads
+// back; the first line says what the run is to do, the last where its own log is kept.
 void TestUnattended::pagesAsJsonLines()
 {
     ScriptedServer server;
@@ -410,21 +435,28 @@ void TestUnattended::pagesAsJsonLines()
               "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
     dir.write(QStringLiteral("sites/pages.txt"), server.url("/menu") + "\nhttps://elsewhere.example/\x1b[2J\n");
 
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const Finished run = runSubmit(dir, {QStringLiteral("--json"), dir.filePath(QStringLiteral("sites/pizza.zpx"))});
     QCOMPARE(run.exitCode, 0);
-    QList<QJsonObject> objects;
-    for (const QString &line : run.lines) {
-        QJsonParseError error;
-        objects.append(QJsonDocument::fromJson(line.toUtf8(), &error).object());
-        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(line));
+    QList<QJsonObject> objects = jsonLines(run);
+    QCOMPARE(objects.size(), 5);
+    const QString moment = objects[0].value(QStringLiteral("run")).toString();
+    const QDateTime started = QDateTime::fromString(moment, Qt::ISODate);
+    QVERIFY2(started >= before && started <= QDateTime::currentDateTime(), qPrintable(moment));
+    QVERIFY2(moment.contains(QRegularExpression(QStringLiteral("[+-]\\d\\d:\\d\\d$|Z$"))), qPrintable(moment));
+    for (QJsonObject &object : objects) {
+        QCOMPARE(object.take(QStringLiteral("run")), moment);
+        QCOMPARE(object.take(QStringLiteral("site")), QStringLiteral("127.0.0.1"));
     }
-    QCOMPARE(objects.size(), 4);
+    QCOMPARE(objects[0],
+             (QJsonObject{{QStringLiteral("pages"), dir.filePath(QStringLiteral("sites/pages.txt"))},
+                          {QStringLiteral("engines"), QJsonArray{QStringLiteral("Now"), QStringLiteral("Plain")}}}));
     QCOMPARE(
-        objects[0],
+        objects[1],
         (QJsonObject{{QStringLiteral("skipped"), QStringLiteral("https://elsewhere.example/%1B[2J")},
                      {QStringLiteral("reason"), QStringLiteral("not a valid address: it holds a control character")}}));
     const QString report = dir.path() + QStringLiteral("Report/");
-    QJsonObject now = objects[1];
+    QJsonObject now = objects[2];
     QVERIFY(now.take(QStringLiteral("seconds")).isDouble());
     QCOMPARE(now,
              (QJsonObject{{QStringLiteral("engine"), QStringLiteral("Now")},
@@ -433,16 +465,60 @@ void TestUnattended::pagesAsJsonLines()
                           {QStringLiteral("detail"), report + QStringLiteral("Now.html")},
                           {QStringLiteral("file"), report + QStringLiteral("Now.html")},
                           {QStringLiteral("urls"), 2}}));
-    QCOMPARE(objects[2].value(QStringLiteral("engine")), QStringLiteral("Plain"));
-    QCOMPARE(objects[3],
+    QCOMPARE(objects[3].value(QStringLiteral("engine")), QStringLiteral("Plain"));
+    // The run's own log, which the next run leaves where it is.
+    const QString keptLog =
+        report + QStringLiteral("LogFile-%1.html").arg(started.toString(QStringLiteral("yyyy-MM-dd_HHmmss")));
+    QCOMPARE(objects[4],
              (QJsonObject{{QStringLiteral("result"), QStringLiteral("completed")},
                           {QStringLiteral("ok"), 2},
                           {QStringLiteral("failed"), 0},
-                          {QStringLiteral("log"), report + QStringLiteral("LogFile.html")}}));
+                          {QStringLiteral("log"), keptLog}}));
+    QVERIFY(QFileInfo::exists(keptLog));
     QCOMPARE(QJsonDocument::fromJson(server.requests[1].mid(server.requests[1].indexOf("\r\n\r\n") + 4))
                  .object()
                  .value(QStringLiteral("urlList")),
              (QJsonArray{QString::fromLatin1(server.url("/")), QString::fromLatin1(server.url("/menu"))}));
+}
+
+// A night whose run could not even start has its line too; one whose key check failed tells
+// the status the key file answered with.
+void TestUnattended::jsonLinesOfRunsThatFail()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
+
+    Finished run = runSubmit(dir, {QStringLiteral("--json"), dir.filePath(QStringLiteral("none.zpx"))});
+    QCOMPARE(run.exitCode, 2);
+    QList<QJsonObject> objects = jsonLines(run);
+    QCOMPARE(objects.size(), 1);
+    QVERIFY(QDateTime::fromString(objects[0].take(QStringLiteral("run")).toString(), Qt::ISODate).isValid());
+    QCOMPARE(
+        objects[0],
+        (QJsonObject{{QStringLiteral("result"), QStringLiteral("error")},
+                     {QStringLiteral("message"),
+                      QStringLiteral("the site file %1 does not exist").arg(dir.filePath(QStringLiteral("none.zpx")))},
+                     {QStringLiteral("site"), QJsonValue()}}));
+
+    run = runSubmit(dir, {QStringLiteral("--json"), QStringLiteral("--bogus")});
+    QCOMPARE(run.exitCode, 2);
+    objects = jsonLines(run);
+    QCOMPARE(objects.size(), 1);
+    QCOMPARE(objects[0].value(QStringLiteral("result")), QStringLiteral("error"));
+    QCOMPARE(objects[0].value(QStringLiteral("message")), QStringLiteral("Unknown option 'bogus'."));
+
+    run = runSubmit(dir, {QStringLiteral("--json"), QStringLiteral("--engine"), QStringLiteral("Now")});
+    QCOMPARE(run.exitCode, 1);
+    objects = jsonLines(run);
+    QCOMPARE(objects.size(), 3);
+    QCOMPARE(objects[1].value(QStringLiteral("engine")), QStringLiteral("Now"));
+    QCOMPARE(objects[1].value(QStringLiteral("status")), QStringLiteral("Failed"));
+    QCOMPARE(objects[1].value(QStringLiteral("code")), 404);
+    QCOMPARE(objects[1].value(QStringLiteral("urls")), 0);
+    QCOMPARE(objects[2].value(QStringLiteral("failed")), 1);
 }
 
 // --changed sends an engine only what it has not taken; --forget, alone or before a run,
@@ -462,7 +538,7 @@ void TestUnattended::changedPagesAndForget()
     server.replies = {key};
     Finished run = runSubmit(dir, {changed, QStringLiteral("--json"), site});
     QCOMPARE(run.exitCode, 0);
-    const QJsonObject now = QJsonDocument::fromJson(run.lines.value(0).toUtf8()).object();
+    const QJsonObject now = jsonLines(run).value(1);
     QCOMPARE(now.value(QStringLiteral("urls")), 2);
     for (const auto &[name, count] : {std::pair{"new", 2}, {"updated", 0}, {"removed", 0}, {"unchanged", 0}})
         QCOMPARE(now.value(QString::fromLatin1(name)), count);
@@ -484,13 +560,13 @@ void TestUnattended::changedPagesAndForget()
     server.requests.clear();
     run = runSubmit(dir, {changed, site});
     QCOMPARE(run.lines.value(0),
-             QStringLiteral("Now\tOK\t%1\tHTTP 200, 2 addresses: 2 new")
+             QStringLiteral("Now\tOK\t%1\tHTTP 200, 2 addresses taken: 2 new")
                  .arg(dir.filePath(QStringLiteral("Report/Now.html"))));
 
     server.replies = {key};
     run = runSubmit(dir, {QStringLiteral("--forget"), changed, site});
     QCOMPARE(run.lines.value(0), QStringLiteral("Forgot 2 addresses that the engines took for 127.0.0.1"));
-    QVERIFY(run.lines.value(1).endsWith(QStringLiteral("HTTP 200, 2 addresses: 2 new")));
+    QVERIFY(run.lines.value(1).endsWith(QStringLiteral("HTTP 200, 2 addresses taken: 2 new")));
 
     run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--dry-run"), QStringLiteral("--submit"), site});
     QCOMPARE(run.exitCode, 2);
@@ -500,11 +576,12 @@ void TestUnattended::changedPagesAndForget()
                      {QStringLiteral("--forget"), QStringLiteral("--json"), QStringLiteral("--engine"),
                       QStringLiteral("now"), site});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.lines.size(), 1);
-    QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),
+    QJsonObject forgot = jsonLines(run).value(0);
+    QVERIFY(forgot.take(QStringLiteral("run")).isString());
+    QCOMPARE(forgot,
              (QJsonObject{{QStringLiteral("forgot"), 2},
                           {QStringLiteral("engines"), QJsonArray{QStringLiteral("Now")}},
-                          {QStringLiteral("host"), QStringLiteral("127.0.0.1")}}));
+                          {QStringLiteral("site"), QStringLiteral("127.0.0.1")}}));
 }
 
 // A slow run and a quick one on the same site, in two processes: the record keeps what each
@@ -626,11 +703,14 @@ void TestUnattended::unreadableSitemapIsAWarning()
     const Finished run = runSubmit(
         dir, {QStringLiteral("--json"), QStringLiteral("--pages"), QString::fromLatin1(server.url("/index.xml"))});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.lines.size(), 3);
-    QCOMPARE(QJsonDocument::fromJson(run.lines[0].toUtf8()).object(),
+    QList<QJsonObject> objects = jsonLines(run);
+    QCOMPARE(objects.size(), 4);
+    objects[1].remove(QStringLiteral("run"));
+    objects[1].remove(QStringLiteral("site"));
+    QCOMPARE(objects[1],
              (QJsonObject{{QStringLiteral("unreadable"), QString::fromLatin1(server.url("/b.txt"))},
                           {QStringLiteral("reason"), QStringLiteral("HTTP 404 Not Found")}}));
-    const QJsonObject now = QJsonDocument::fromJson(run.lines[1].toUtf8()).object();
+    const QJsonObject now = objects[2];
     QCOMPARE(now.value(QStringLiteral("status")), QStringLiteral("OK"));
     QCOMPARE(now.value(QStringLiteral("urls")), 2);
     QCOMPARE(now.value(QStringLiteral("warnings")), QJsonArray{QStringLiteral("1 sitemap could not be read")});

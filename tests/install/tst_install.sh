@@ -87,8 +87,9 @@ output=$("${as_user[@]}" env XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$data/config
     "$prefix/bin/zentaporix" --submit) || fail "the installed program ended with status $?: $output"
 
 user_dir=$data/Zentaporix
-expected=$(printf 'Loop\tOK\t%s/Report/Loop.html\tHTTP 200, 1 address\nCompleted\n%s/Report/LogFile.html' "$user_dir" "$user_dir")
-[ "$output" = "$expected" ] || fail "unexpected output: $output"
+expected=$(printf 'Loop\tOK\t%s/Report/Loop.html\tHTTP 200, 1 address taken\nCompleted' "$user_dir")
+kept_log=$(ls "$user_dir"/Report/LogFile-*.html)
+[ "$output" = "$expected"$'\n'"$kept_log" ] || fail "unexpected output: $output"
 [ -f "$user_dir/Report/LogFile.html" ] || fail "no log file in the user's directory"
 cmp -s "$program_dir/Config.ini" "$user_dir/Config.ini" || fail "Config.ini was not copied to the user's directory"
 grep -q 'Action=http://127.0.0.1' "$user_dir/Zentaporix.ini" || fail "the user's catalogue was replaced"

@@ -1,8 +1,8 @@
 #include "platform/productinfo.h"
 #include "programdir.h"
 #include "scriptedserver.h"
-#include "testclient.h"
 #include "submit/submissionrun.h"
+#include "testclient.h"
 
 #include <QDateTime>
 
@@ -207,7 +207,7 @@ void TestPageSubmission::batchesOfTheSitesPages()
     QVERIFY(log.contains("<tr><td>https://elsewhere.example/x</td>\r\n<td>Left out</td>\r\n"
                          "<td>not on the key's host "
                          + keyHost.toLatin1() + "</td></tr>\r\n"));
-    QVERIFY(log.contains("<tr><td>Now</td>\r\n<td>OK (HTTP 202, 10001 addresses)</td>\r\n"));
+    QVERIFY(log.contains("<tr><td>Now</td>\r\n<td>OK (HTTP 202, 10,001 addresses taken)</td>\r\n"));
 }
 
 void TestPageSubmission::failedKeyCheckSendsNoPage()
@@ -294,8 +294,8 @@ void TestPageSubmission::changedPagesOnly()
     QCOMPARE(record.results[0].status, QStringLiteral("OK"));
     QCOMPARE(record.results[0].addresses, std::size_t(4));
     QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/", "/a", "/b", "/c"}));
-    QVERIFY(
-        m_dir->read(QStringLiteral("Report/LogFile.html")).contains("<td>OK (HTTP 200, 4 addresses: 4 new)</td>\r\n"));
+    QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
+                .contains("<td>OK (HTTP 200, 4 addresses taken: 4 new)</td>\r\n"));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
@@ -321,7 +321,7 @@ void TestPageSubmission::changedPagesOnly()
     QCOMPARE(QString::fromStdString(changeSummary(record.results[0].changes.value_or(PageCounts{}))),
              QStringLiteral("1 new, 1 updated, 1 removed, 2 unchanged"));
     QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
-                .contains("<td>OK (HTTP 200, 3 addresses: 1 new, 1 updated, 1 removed, 2 unchanged)</td>"));
+                .contains("<td>OK (HTTP 200, 3 addresses taken: 1 new, 1 updated, 1 removed; 2 unchanged)</td>"));
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     m_server->requests.clear();

@@ -163,7 +163,7 @@ QStringList TestSubmitSite::rows() const
 
 void TestSubmitSite::verifyIdle() const
 {
-    for (const char *name : {"BitBtnSubmit1", "BitBtnSubmit2", "BitBtnLogFile", "BitBtnServer"})
+    for (const char *name : {"BitBtnSubmit1", "BitBtnSubmit2", "BitBtnLogFile"})
         QVERIFY2(control<QPushButton>(name)->isEnabled(), name);
     QVERIFY(!control<QPushButton>("BitBtnStop")->isEnabled());
     QVERIFY(!control<QPushButton>("BitBtnSkip")->isEnabled());
@@ -299,9 +299,9 @@ void TestSubmitSite::logFileOfTwoEngines()
     const QByteArray path = responsePath("Good").toLocal8Bit();
     QCOMPARE(
         lines.mid(13, 6),
-        (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK (HTTP 200, 1 address)</td>\r",
+        (QList<QByteArray>{"<tr><td>Good</td>\r", "<td>OK (HTTP 200, 1 address taken)</td>\r",
                            "<td><a href=\"file://" + path + "\">" + path + "</a></td></tr>\r", "<tr><td>Bad</td>\r",
-                           "<td>Failed (HTTP 404, 0 addresses)</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
+                           "<td>Failed (HTTP 404)</td>\r", "<td>Not &amp; Found</td></tr>\r"}));
 }
 
 void TestSubmitSite::skipDuringRequest()
@@ -404,8 +404,8 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
     QCOMPARE(control<TSimpleLED>("SimpleLED1")->Blink(), false);
     submit();
     QCOMPARE(seen,
-             (QStringList{QStringLiteral("Get"), QStringLiteral("blinking"), QStringLiteral("running"),
-                          QStringLiteral("Post: Sending 37 bytes data"), QStringLiteral("blinking"),
+             (QStringList{QStringLiteral("Get (0 s)"), QStringLiteral("blinking"), QStringLiteral("running"),
+                          QStringLiteral("Post: Sending 37 bytes data (0 s)"), QStringLiteral("blinking"),
                           QStringLiteral("running")}));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed: 2 OK, 0 failed"));
     verifyIdle();
@@ -507,17 +507,23 @@ void TestSubmitSite::unusableEngineSectionEndsRun()
 
 void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
 {
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {}, 0, false, false},
-                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}, 0, false, false},
-                         {"HTTP/1.0 403 Forbidden\r\n\r\n", {"the key file is missing"}, 0, false, false}};
-    start({{"Good", m_server->url("/1")}, {"Bad", m_server->url("/2")}, {"Explained", m_server->url("/3")}});
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"thanks"}},
+                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}},
+                         {"HTTP/1.0 403 Forbidden\r\n\r\n", {"the key file is missing"}},
+                         {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    start({{"Good", m_server->url("/1")},
+           {"Bad", m_server->url("/2")},
+           {"Explained", m_server->url("/3")},
+           {"Silent", m_server->url("/4")}});
     submit();
     auto *grid = control<QTableWidget>("StringGridReport");
+    auto *server = control<QPushButton>("BitBtnServer");
 
-    // A failure without an explanation opens nothing.
-    grid->setCurrentCell(1, 0);
-    QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
-    QVERIFY(m_services->openedInShell.isEmpty());
+    // A failure without an explanation, or an answer without a body, has nothing to show.
+    for (const int row : {1, 3}) {
+        grid->setCurrentCell(row, 0);
+        QVERIFY(!server->isEnabled());
+    }
 
     grid->setCurrentCell(0, 2);
     QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
@@ -582,7 +588,7 @@ void TestSubmitSite::skipEndsTheWaitBeforeARetry()
         {"HTTP/1.0 429 Too Many Requests\r\nRetry-After: " + QByteArray::number(seconds) + "\r\n\r\n", {}}};
     start({{"Busy", m_server->url("/1")}, {"Next", m_server->url("/2")}});
     auto *status = control<QLabel>("LabelStatus");
-    const QString waiting = QStringLiteral("Busy: Waiting as the engine asked: %1 s").arg(seconds);
+    const QString waiting = QStringLiteral("Busy: Waiting as the engine asked: %1 s (0 s)").arg(seconds);
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [this, status, waiting] {
         if (status->text() == waiting)
