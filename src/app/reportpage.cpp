@@ -13,6 +13,9 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
+
+#include <algorithm>
 #include <QStyle>
 
 void TFormMain::connectRun()
@@ -260,9 +263,20 @@ void TFormMain::listEarlierLogs()
 {
     QMenu *menu = ui->BitBtnEarlierLogs->menu();
     menu->clear();
-    for (const KeptLog &log : keptLogs(m_files)) {
-        connect(menu->addAction(QLocale().toString(log.moment, QLocale::ShortFormat)), &QAction::triggered, this,
-                [this, file = log.file] { openReportFile(file); });
+    // Each run says what it was; the current site's come first.
+    const QString site = QUrl(text::toQString(currentSiteInfo().url)).host();
+    std::vector<std::pair<KeptLog, RunOutcome>> runs;
+    for (const KeptLog &log : keptLogs(m_files))
+        runs.emplace_back(log, outcomeOf(log));
+    std::stable_partition(runs.begin(), runs.end(),
+                          [&site](const auto &run) { return !site.isEmpty() && run.second.host == site; });
+    for (const auto &[log, outcome] : runs) {
+        const QString name = outcome.host.isEmpty() ? QStringLiteral("(no site)") : outcome.host;
+        const QString said = QStringLiteral("%1 \u2014 %2 \u2014 %3 OK, %4 failed")
+                                 .arg(name, QLocale().toString(log.moment, QLocale::ShortFormat))
+                                 .arg(outcome.ok)
+                                 .arg(outcome.failed);
+        connect(menu->addAction(said), &QAction::triggered, this, [this, file = log.file] { openReportFile(file); });
     }
     if (menu->isEmpty())
         menu->addAction(QStringLiteral("No run yet"))->setEnabled(false);

@@ -24,3 +24,12 @@ struct KeptLog {
 
 // The kept logs, newest first.
 std::vector<KeptLog> keptLogs(const ProgramFiles &files);
+
+// What a kept log says of its run: the site's host, and how many engines answered OK and how
+// many failed.
+struct RunOutcome {
+    QString host;
+    int ok = 0;
+    int failed = 0;
+};
+RunOutcome outcomeOf(const KeptLog &log);

@@ -326,9 +326,20 @@ void TestPageWorkflow::keysActAsTheirButtons()
     QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(url->text(), QStringLiteral("http://"));
     QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    // A site not yet named asks for a name.
     QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_services->fileDialogTitles,
              (QStringList{QStringLiteral("Load Site Info"), QStringLiteral("Save Site Info")}));
+
+    // A named site is saved to its file at once, as the page's Save button asks where.
+    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("pizza.zpx"))};
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    controlOf<QLineEdit>(m_window.get(), "EditTitle")->setText(QStringLiteral("Pizza"));
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_services->fileDialogTitles.size(), 3);
+    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
+    QVERIFY(!m_window->isWindowModified());
 
     // Ctrl+Return submits on the Report page only.
     auto *status = controlOf<QLabel>(m_window.get(), "LabelStatus");

@@ -8,10 +8,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +129,8 @@ private Q_SLOTS:
     void controlCharactersAreShownEscaped();
     void silentEngineTimesOut();
     void noTimeLimitWaitsForTheAnswer();
+    void progressOnlyOnATerminal_data();
+    void progressOnlyOnATerminal();
     void relativePagesAreFoundFromTheCurrentFolder();
     void siteInEveryLanguage();
     void keyCheckComesFirst();
@@ -346,6 +352,64 @@ void TestUnattended::noTimeLimitWaitsForTheAnswer()
     const Finished run = runSubmit(dir, {QStringLiteral("--timeout"), QStringLiteral("0")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(dir.read(QStringLiteral("Report/One.html")), QByteArray("late"));
+}
+
+void TestUnattended::progressOnlyOnATerminal_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("a terminal") << true << false << true;
+    QTest::newRow("a terminal, but JSON lines") << true << true << false;
+    QTest::newRow("a file or a pipe") << false << false << false;
+}
+
+// A run that takes its time rewrites one line on a terminal that a person watches, and writes
+// nothing of it where a program reads.
+void TestUnattended::progressOnlyOnATerminal()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, json);
+    QFETCH(bool, shown);
+
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"", "late"}, 1500}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const auto closePty = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    QProcess program;
+    program.setProcessEnvironment(schedulersEnvironment(dir));
+    if (terminal)
+        program.setStandardErrorFile(QString::fromLocal8Bit(::ttyname(slave)));
+    QStringList arguments{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")};
+    if (json)
+        arguments << QStringLiteral("--json");
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QByteArray written = program.readAllStandardError();
+    if (terminal) {
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, length);
+    }
+    QCOMPARE(written.contains("\rSlow: "), shown);
+    if (shown) {
+        QVERIFY2(written.contains(" (1 s)\x1b[K"), written.constData());
+        // The line is gone before the row is printed.
+        QVERIFY(written.endsWith("\r\x1b[K"));
+    } else {
+        QVERIFY2(!written.contains('\r'), written.constData());
+    }
 }
 
 // A relative --pages names a file of the folder the program was started in, not of the site

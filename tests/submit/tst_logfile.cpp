@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "programdir.h"
+#include "submit/answerwords.h"
 #include "submit/logfile.h"
 
 #include <QTest>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void runMoment();
     void fileLink_data();
     void fileLink();
+    void answerWords_data();
+    void answerWords();
 };
 
 void TestLogFile::runWithoutEnginesHas18Lines()
@@ -181,6 +184,62 @@ void TestLogFile::fileLink()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, link);
     QCOMPARE(QByteArray::fromStdString(::fileLink(path.toStdString())), link);
+}
+
+Q_DECLARE_METATYPE(Answer)
+
+void TestLogFile::answerWords_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("warnings");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("status");
+
+    const PageCounts someChanged{1, 2, 12499, 0, 0};
+    const auto answerOf = [](bool ok, int code, std::size_t taken, std::size_t batches = 1, std::size_t failedBatch = 0,
+                             std::optional<PageCounts> changes = std::nullopt) {
+        return Answer{ok, code, taken, batches, failedBatch, changes};
+    };
+    QTest::newRow("one address") << answerOf(true, 200, 1) << QString() << QStringLiteral("HTTP 200, 1 address taken")
+                                 << QStringLiteral("OK (HTTP 200, 1 address taken)");
+    QTest::newRow("many, with thousands")
+        << answerOf(true, 202, 12500, 2) << QString() << QStringLiteral("HTTP 202, 12,500 addresses taken")
+        << QStringLiteral("OK (HTTP 202, 12,500 addresses taken)");
+    QTest::newRow("what was taken, apart from what was not to be sent")
+        << answerOf(true, 200, 3, 1, 0, someChanged) << QString()
+        << QStringLiteral("HTTP 200, 3 addresses taken: 1 new, 2 updated; 12,499 unchanged")
+        << QStringLiteral("OK (HTTP 200, 3 addresses taken: 1 new, 2 updated; 12,499 unchanged)");
+    QTest::newRow("refused: what was to be sent, nothing taken")
+        << answerOf(false, 403, 0, 1, 1, someChanged) << QString()
+        << QStringLiteral("HTTP 403; to be sent: 1 new, 2 updated; 12,499 unchanged")
+        << QStringLiteral("Failed (HTTP 403; to be sent: 1 new, 2 updated; 12,499 unchanged)");
+    QTest::newRow("the second batch refused") << answerOf(false, 422, 10000, 2, 2) << QString()
+                                              << QStringLiteral("at batch 2 of 2 (HTTP 422); 10,000 addresses taken before")
+                                              << QStringLiteral("Failed at batch 2 of 2 (HTTP 422); 10,000 addresses "
+                                                                "taken before");
+    QTest::newRow("the first of two refused") << answerOf(false, 400, 0, 2, 1) << QString()
+                                              << QStringLiteral("at batch 1 of 2 (HTTP 400)")
+                                              << QStringLiteral("Failed at batch 1 of 2 (HTTP 400)");
+    QTest::newRow("no answer came") << answerOf(false, 0, 0) << QString() << QString() << QStringLiteral("Failed");
+    QTest::newRow("nothing changed") << answerOf(true, 0, 0, 1, 0, PageCounts{0, 0, 4, 0, 0}) << QString()
+                                     << QStringLiteral("4 unchanged") << QStringLiteral("OK (4 unchanged)");
+    QTest::newRow("with a warning")
+        << answerOf(true, 200, 2) << QStringLiteral("1 sitemap could not be read")
+        << QStringLiteral("HTTP 200, 2 addresses taken")
+        << QStringLiteral("OK, 1 sitemap could not be read (HTTP 200, 2 addresses taken)");
+}
+
+// The words of an answer keep what was taken apart from what was to be sent, and say which
+// batch failed.
+void TestLogFile::answerWords()
+{
+    QFETCH(Answer, answer);
+    QFETCH(QString, warnings);
+    QFETCH(QString, summary);
+    QFETCH(QString, status);
+
+    QCOMPARE(QString::fromStdString(answerSummary(answer)), summary);
+    QCOMPARE(QString::fromStdString(statusWords(answer, warnings.toStdString())), status);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

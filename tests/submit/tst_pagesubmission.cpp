@@ -166,8 +166,9 @@ void TestPageSubmission::batchesOfTheSitesPages()
         list += m_server->url("/page/" + QByteArray::number(i)) + "\n";
     list += "https://elsewhere.example/x\n" + m_server->url("/page/7") + "\nhttps://elsewhere.example/x\n";
     m_dir->write(QStringLiteral("pages.txt"), list);
-    m_server->replies = {answer("HTTP/1.0 200 OK", kKey + "\n"), answer("HTTP/1.0 200 OK", "first"),
-                         answer("HTTP/1.0 202 Accepted", "second"), answer("HTTP/1.0 200 OK")};
+    // The key still pending at the first batch is what the row says, though the second was taken.
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey + "\n"), answer("HTTP/1.0 202 Accepted", "first"),
+                         answer("HTTP/1.0 200 OK", "second"), answer("HTTP/1.0 200 OK")};
 
     const RunRecord record = run();
     const QString keyHost = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
@@ -349,8 +350,13 @@ void TestPageSubmission::failedBatchesAreSentAgain()
     RunRecord record = run();
     QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
     QCOMPARE(record.results[0].addresses, std::size_t(10000));
+    QCOMPARE(record.results[0].code, 400);
+    QCOMPARE(record.results[0].failedBatch, std::size_t(2));
     QCOMPARE(urlListOf(m_server->requests[1]).size(), 10000);
     QCOMPARE(urlListOf(m_server->requests[2]).size(), 2);
+    QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
+                .contains("<td>Failed at batch 2 of 2 (HTTP 400); 10,000 addresses taken before; to be sent: 10,002 "
+                          "new</td>\r\n"));
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
     m_server->requests.clear();

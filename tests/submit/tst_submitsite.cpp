@@ -9,10 +9,13 @@
 #include "scriptedserver.h"
 #include "widgets.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTimer>
@@ -87,6 +90,7 @@ private Q_SLOTS:
     void enginesSharingASection();
     void secondRunStartsAgain();
     void changedPagesOnlyInTheGrid();
+    void answersInFullUnderTheGrid();
     void unusableEngineSectionEndsRun_data();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
@@ -342,6 +346,15 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
         m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_12%1").arg(minute, 2, 10, QLatin1Char('0'))
                          + QStringLiteral("00.html"),
                      "old run");
+    const auto logOf = [](const QByteArray &site, const QByteArrayList &statuses) {
+        QByteArray log = "<br>Site URL: <a href=\"" + site + "\">" + site + "</a>\r\n";
+        for (const QByteArray &status : statuses)
+            log += "<tr><td>E</td>\r\n<td>" + status + "</td>\r\n<td>x</td></tr>\r\n";
+        return log;
+    };
+    m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_125100.html"), logOf("http://S/", {"OK"}));
+    m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_125000.html"),
+                 logOf("http://&#1087;&#1080;&#1094;&#1094;&#1072;.example/", {"OK (HTTP 200)", "Failed (HTTP 404)"}));
     m_dir->write(QStringLiteral("Report/LogFile-notes.html"), "not a run");
     start({{"Good", m_server->url("/1")}});
     submit();
@@ -357,6 +370,18 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
     Q_EMIT button->menu()->aboutToShow();
     const QList<QAction *> runs = button->menu()->actions();
     QCOMPARE(runs.size(), 50);
+    // Each says what its run was; the site's own runs come first, newest first.
+    const auto when = [](const QString &moment) {
+        return QLocale().toString(QDateTime::fromString(moment, QStringLiteral("yyyy-MM-dd_HHmmss")),
+                                  QLocale::ShortFormat);
+    };
+    QCOMPARE(runs[0]->text(),
+             QStringLiteral("s \u2014 %1 \u2014 1 OK, 0 failed").arg(when(kept.at(kept.size() - 2).mid(8, 17))));
+    QCOMPARE(runs[1]->text(), QStringLiteral("s \u2014 %1 \u2014 1 OK, 0 failed").arg(when(QStringLiteral("2025-01-01_125100"))));
+    QCOMPARE(runs[2]->text(), QStringLiteral("xn--80apu3aa.example \u2014 %1 \u2014 1 OK, 1 failed")
+                                  .arg(when(QStringLiteral("2025-01-01_125000"))));
+    QCOMPARE(runs[3]->text(), QStringLiteral("(no site) \u2014 %1 \u2014 0 OK, 0 failed")
+                                  .arg(when(QStringLiteral("2025-01-01_124900"))));
     runs.first()->trigger();
     QCOMPARE(m_services->openedInShell.constLast(),
              m_dir->filePath(QStringLiteral("Report/") + kept.at(kept.size() - 2)));
@@ -465,6 +490,55 @@ void TestSubmitSite::changedPagesOnlyInTheGrid()
     QCOMPARE(rows(), QStringList{QStringLiteral("Now|OK|nothing changed")});
     QCOMPARE(answer(), QStringLiteral("|0 (2 unchanged)"));
     QCOMPARE(m_server->requests.size(), 3);
+}
+
+// What a cell shows only in part is whole in its tip and under the grid; the addresses no
+// engine got are listed there too; rows are as high as a large font needs.
+void TestSubmitSite::answersInFullUnderTheGrid()
+{
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + m_server->url("/")
+                                                   + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    m_dir->write(QStringLiteral("pages.txt"),
+                 m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
+    const QString reason = QStringLiteral("Unprocessable Entity because the addresses of this batch are not on the "
+                                          "host that the key belongs to");
+    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
+                         {"HTTP/1.0 422 " + reason.toLatin1() + "\r\n\r\n", {"why"}}};
+    m_window = std::make_unique<TFormMain>(m_dir->path());
+    QFont large = m_window->font();
+    large.setPointSize(3 * large.pointSize());
+    m_window->setFont(large);
+    m_window->show();
+    control<QTabWidget>("PageControl")->setCurrentIndex(2);
+    submit();
+
+    auto *grid = control<QTableWidget>("StringGridReport");
+    const QString detail = reason + QStringLiteral(": addresses not on the key's host");
+    QCOMPARE(grid->item(0, 2)->toolTip(), detail);
+    grid->setCurrentCell(0, 0);
+    QCOMPARE(control<QLabel>("LabelDetails")->text(),
+             QStringLiteral("Now: Failed (HTTP 422) \u2014 ") + detail);
+    QVERIFY(control<QPushButton>("BitBtnServer")->isEnabled());
+    const auto *leftOut = control<QListWidget>("ListBoxLeftOut");
+    QVERIFY(leftOut->isVisible());
+    QCOMPARE(leftOut->count(), 2);
+    QCOMPARE(leftOut->item(0)->text(),
+             QStringLiteral("https://elsewhere.example/a \u2014 not on the key's host 127.0.0.1:%1").arg(m_server->port()));
+    QCOMPARE(control<QLabel>("LabelLeftOut")->text(), QStringLiteral("Left out or not read (2):"));
+    // The text of a row and of the header is as high as the font makes it.
+    const int textHeight = QFontMetrics(grid->font()).height();
+    QVERIFY2(grid->rowHeight(0) >= textHeight,
+             qPrintable(QStringLiteral("row %1 for text %2").arg(grid->rowHeight(0)).arg(textHeight)));
+    QVERIFY(grid->horizontalHeader()->height() >= textHeight);
+
+    // A new run starts with an empty list.
+    m_server->replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/menu"));
+    submit();
+    QVERIFY(!leftOut->isVisible());
 }
 
 void TestSubmitSite::unusableEngineSectionEndsRun_data()
