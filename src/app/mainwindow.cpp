@@ -33,6 +33,8 @@ namespace {
 enum Page { SiteInfoPage = 0, SubmitSitePage = 1, ReportPage = 2, ManualSubmitPage = 3 };
 
 constexpr int kReportColumnWidths[] = {147, 89, 270, 45, 75};
+// What each column must show whole, beside its heading, in the font the grid has.
+const char *const kReportColumnSamples[] = {"IndexNow", "Submitting...", "", "000", "00,000"};
 // The size of the window's area that the pages were drawn for.
 constexpr QSize kDrawnSize(616, 414);
 
@@ -87,8 +89,9 @@ void TFormMain::setUpControls()
     // its tooltip and in the details under the grid.
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->setWordWrap(false);
-    for (int column = 0; column < grid->columnCount(); ++column)
-        grid->setColumnWidth(column, kReportColumnWidths[column]);
+    // A heading in bold would be wider than its column was made for it.
+    grid->horizontalHeader()->setHighlightSections(false);
+
     // The server responses, the widest texts, are shown last and take the room the grid gains.
     grid->horizontalHeader()->moveSection(2, grid->columnCount() - 1);
     grid->horizontalHeader()->setStretchLastSection(true);
@@ -285,6 +288,24 @@ void TFormMain::FormShow()
     ui->StringGridReport->setHorizontalHeaderLabels({QStringLiteral("Search Engines"), QStringLiteral("Status"),
                                                      QStringLiteral("Server Responses"), QStringLiteral("HTTP"),
                                                      QStringLiteral("Addresses")});
+    fitReportColumns();
+}
+
+// The columns as wide as they were drawn, or wider when the font needs it for their headings
+// and their usual texts.
+void TFormMain::fitReportColumns()
+{
+    QTableWidget *grid = ui->StringGridReport;
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
+    // Room for the cell's margins.
+    constexpr int room = 12;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem *heading = grid->horizontalHeaderItem(column);
+        const int needed = std::max(header.horizontalAdvance(heading ? heading->text() : QString()),
+                                    cells.horizontalAdvance(QString::fromLatin1(kReportColumnSamples[column])));
+        grid->setColumnWidth(column, std::max(kReportColumnWidths[column], needed + room));
+    }
 }
 
 void TFormMain::FormDestroy()

@@ -71,6 +71,7 @@ private:
     void connectHandlers();
     void setUpShortcuts();
     void connectRun();
+    void fitReportColumns();
 
     // Page buttons and menu items (mainwindow.cpp)
     void BitBtnNextSiteClick(); // Site Info: "Next page"

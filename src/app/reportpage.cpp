@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QUrl>
 
-#include <algorithm>
 #include <QStyle>
+#include <algorithm>
 
 void TFormMain::connectRun()
 {
@@ -96,7 +96,7 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
 void TFormMain::reportEngineDone(const EngineResult &result)
 {
     const bool answered = result.code != 0;
-    QString addresses = answered || result.changes ? QString::number(result.addresses) : QString();
+    QString addresses = answered || result.changes ? text::toQString(countText(result.addresses)) : QString();
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
     const QString status =
