@@ -67,7 +67,8 @@ RunOutcome outcomeOf(const KeptLog &log)
         else if (line.startsWith("<td>Failed"))
             ++outcome.failed;
         else if (line.startsWith(siteLine))
-            outcome.host = hostOfLoggedAddress(line.mid(siteLine.size(), line.indexOf('"', siteLine.size()) - siteLine.size()));
+            outcome.host =
+                hostOfLoggedAddress(line.mid(siteLine.size(), line.indexOf('"', siteLine.size()) - siteLine.size()));
     }
     return outcome;
 }

@@ -376,7 +376,8 @@ void TestUnattended::progressOnlyOnATerminal()
     ScriptedServer server;
     server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"", "late"}, 1500}};
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
     int master = -1;
     int slave = -1;
     QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);

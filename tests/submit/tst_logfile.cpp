@@ -213,20 +213,20 @@ void TestLogFile::answerWords_data()
         << answerOf(false, 403, 0, 1, 1, someChanged) << QString()
         << QStringLiteral("HTTP 403; to be sent: 1 new, 2 updated; 12,499 unchanged")
         << QStringLiteral("Failed (HTTP 403; to be sent: 1 new, 2 updated; 12,499 unchanged)");
-    QTest::newRow("the second batch refused") << answerOf(false, 422, 10000, 2, 2) << QString()
-                                              << QStringLiteral("at batch 2 of 2 (HTTP 422); 10,000 addresses taken before")
-                                              << QStringLiteral("Failed at batch 2 of 2 (HTTP 422); 10,000 addresses "
-                                                                "taken before");
-    QTest::newRow("the first of two refused") << answerOf(false, 400, 0, 2, 1) << QString()
-                                              << QStringLiteral("at batch 1 of 2 (HTTP 400)")
-                                              << QStringLiteral("Failed at batch 1 of 2 (HTTP 400)");
+    QTest::newRow("the second batch refused")
+        << answerOf(false, 422, 10000, 2, 2) << QString()
+        << QStringLiteral("at batch 2 of 2 (HTTP 422); 10,000 addresses taken before")
+        << QStringLiteral("Failed at batch 2 of 2 (HTTP 422); 10,000 addresses "
+                          "taken before");
+    QTest::newRow("the first of two refused")
+        << answerOf(false, 400, 0, 2, 1) << QString() << QStringLiteral("at batch 1 of 2 (HTTP 400)")
+        << QStringLiteral("Failed at batch 1 of 2 (HTTP 400)");
     QTest::newRow("no answer came") << answerOf(false, 0, 0) << QString() << QString() << QStringLiteral("Failed");
     QTest::newRow("nothing changed") << answerOf(true, 0, 0, 1, 0, PageCounts{0, 0, 4, 0, 0}) << QString()
                                      << QStringLiteral("4 unchanged") << QStringLiteral("OK (4 unchanged)");
-    QTest::newRow("with a warning")
-        << answerOf(true, 200, 2) << QStringLiteral("1 sitemap could not be read")
-        << QStringLiteral("HTTP 200, 2 addresses taken")
-        << QStringLiteral("OK, 1 sitemap could not be read (HTTP 200, 2 addresses taken)");
+    QTest::newRow("with a warning") << answerOf(true, 200, 2) << QStringLiteral("1 sitemap could not be read")
+                                    << QStringLiteral("HTTP 200, 2 addresses taken")
+                                    << QStringLiteral("OK, 1 sitemap could not be read (HTTP 200, 2 addresses taken)");
 }
 
 // The words of an answer keep what was taken apart from what was to be sent, and say which

@@ -377,11 +377,14 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
     };
     QCOMPARE(runs[0]->text(),
              QStringLiteral("s \u2014 %1 \u2014 1 OK, 0 failed").arg(when(kept.at(kept.size() - 2).mid(8, 17))));
-    QCOMPARE(runs[1]->text(), QStringLiteral("s \u2014 %1 \u2014 1 OK, 0 failed").arg(when(QStringLiteral("2025-01-01_125100"))));
-    QCOMPARE(runs[2]->text(), QStringLiteral("xn--80apu3aa.example \u2014 %1 \u2014 1 OK, 1 failed")
-                                  .arg(when(QStringLiteral("2025-01-01_125000"))));
-    QCOMPARE(runs[3]->text(), QStringLiteral("(no site) \u2014 %1 \u2014 0 OK, 0 failed")
-                                  .arg(when(QStringLiteral("2025-01-01_124900"))));
+    QCOMPARE(runs[1]->text(),
+             QStringLiteral("s \u2014 %1 \u2014 1 OK, 0 failed").arg(when(QStringLiteral("2025-01-01_125100"))));
+    QCOMPARE(runs[2]->text(),
+             QStringLiteral("xn--80apu3aa.example \u2014 %1 \u2014 1 OK, 1 failed")
+                 .arg(when(QStringLiteral("2025-01-01_125000"))));
+    QCOMPARE(
+        runs[3]->text(),
+        QStringLiteral("(no site) \u2014 %1 \u2014 0 OK, 0 failed").arg(when(QStringLiteral("2025-01-01_124900"))));
     runs.first()->trigger();
     QCOMPARE(m_services->openedInShell.constLast(),
              m_dir->filePath(QStringLiteral("Report/") + kept.at(kept.size() - 2)));
@@ -499,8 +502,9 @@ void TestSubmitSite::answersInFullUnderTheGrid()
     m_dir->write(QStringLiteral("Zentaporix.ini"),
                  "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
                      + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + m_server->url("/")
-                                                   + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    m_dir->write(QStringLiteral("Default.zpx"),
+                 "[Site]\r\nURL=" + m_server->url("/")
+                     + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
     m_dir->write(QStringLiteral("pages.txt"),
                  m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
     const QString reason = QStringLiteral("Unprocessable Entity because the addresses of this batch are not on the "
@@ -519,14 +523,14 @@ void TestSubmitSite::answersInFullUnderTheGrid()
     const QString detail = reason + QStringLiteral(": addresses not on the key's host");
     QCOMPARE(grid->item(0, 2)->toolTip(), detail);
     grid->setCurrentCell(0, 0);
-    QCOMPARE(control<QLabel>("LabelDetails")->text(),
-             QStringLiteral("Now: Failed (HTTP 422) \u2014 ") + detail);
+    QCOMPARE(control<QLabel>("LabelDetails")->text(), QStringLiteral("Now: Failed (HTTP 422) \u2014 ") + detail);
     QVERIFY(control<QPushButton>("BitBtnServer")->isEnabled());
     const auto *leftOut = control<QListWidget>("ListBoxLeftOut");
     QVERIFY(leftOut->isVisible());
     QCOMPARE(leftOut->count(), 2);
-    QCOMPARE(leftOut->item(0)->text(),
-             QStringLiteral("https://elsewhere.example/a \u2014 not on the key's host 127.0.0.1:%1").arg(m_server->port()));
+    QCOMPARE(
+        leftOut->item(0)->text(),
+        QStringLiteral("https://elsewhere.example/a \u2014 not on the key's host 127.0.0.1:%1").arg(m_server->port()));
     QCOMPARE(control<QLabel>("LabelLeftOut")->text(), QStringLiteral("Left out or not read (2):"));
     // The text of a row and of the header is as high as the font makes it.
     const int textHeight = QFontMetrics(grid->font()).height();
