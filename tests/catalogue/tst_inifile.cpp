@@ -1,7 +1,7 @@
+#include "asanyuser.h"
 #include "catalogue/inifile.h"
 #include "platform/ansi.h"
 #include "platform/errors.h"
-#include "asanyuser.h"
 #include "programdir.h"
 
 #include <QDateTime>

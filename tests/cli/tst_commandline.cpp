@@ -1,5 +1,5 @@
-#include "cli/commandline.h"
 #include "asanyuser.h"
+#include "cli/commandline.h"
 #include "cli/programdirectory.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "realservers.h"
 #include "scriptedserver.h"
-#include "testclient.h"
 #include "submit/keycheck.h"
+#include "testclient.h"
 
 #include <QTest>
 
@@ -33,7 +33,8 @@ void TestKeyCheck::keyFileAddress_data()
         << QString() << QByteArray("https://xn--e1afmkfd.xn--p1ai/abcdefgh.txt");
     QTest::newRow("where the site file says, in Unicode")
         << QStringLiteral("https://www.pizza.example/")
-        << QStringLiteral("https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u043A\u043B\u044E\u0447\u0438/k.txt")
+        << QStringLiteral(
+               "https://\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444/\u043A\u043B\u044E\u0447\u0438/k.txt")
         << QByteArray("https://xn--e1afmkfd.xn--p1ai/%D0%BA%D0%BB%D1%8E%D1%87%D0%B8/k.txt");
     QTest::newRow("where the site file says")
         << QStringLiteral("https://www.pizza.example/") << QStringLiteral("https://www.pizza.example/shop/keys/k.txt")

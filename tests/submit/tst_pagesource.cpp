@@ -4,8 +4,8 @@
 #include "programdir.h"
 #include "realservers.h"
 #include "scriptedserver.h"
-#include "testclient.h"
 #include "submit/pagesource.h"
+#include "testclient.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>

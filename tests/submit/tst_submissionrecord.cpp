@@ -37,7 +37,8 @@ void TestSubmissionRecord::writtenAndReadBack()
     QCOMPARE(SubmissionRecord::read(file), record);
     // A record edited where lines end in CR LF reads the same, whole.
     ProgramDir edited;
-    edited.write(QStringLiteral("p.example.tsv"), dir.read(QStringLiteral("Submitted/p.example.tsv")).replace("\n", "\r\n"));
+    edited.write(QStringLiteral("p.example.tsv"),
+                 dir.read(QStringLiteral("Submitted/p.example.tsv")).replace("\n", "\r\n"));
     const QString editedFile = edited.filePath(QStringLiteral("p.example.tsv"));
     QCOMPARE(SubmissionRecord::read(editedFile), record);
     QCOMPARE(SubmissionRecord::read(editedFile).damage(editedFile), std::string());
