@@ -136,6 +136,7 @@ private Q_SLOTS:
     void keyCheckComesFirst();
     void pagesAsJsonLines();
     void jsonLinesOfRunsThatFail();
+    void leftOutAddressesAreCountedOnStderr();
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
     void endlessRepliesStayWithinMemory_data();
@@ -584,6 +585,26 @@ void TestUnattended::jsonLinesOfRunsThatFail()
     QCOMPARE(objects[1].value(QStringLiteral("code")), 404);
     QCOMPARE(objects[1].value(QStringLiteral("urls")), 0);
     QCOMPARE(objects[2].value(QStringLiteral("failed")), 1);
+}
+
+// A nightly mail does not repeat hundreds of lines: the log names them, stderr counts them.
+void TestUnattended::leftOutAddressesAreCountedOnStderr()
+{
+    ScriptedServer server;
+    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    QByteArray pages = server.url("/menu") + "\n";
+    for (int i = 0; i < 300; ++i)
+        pages += "https://elsewhere.example/" + QByteArray::number(i) + "\n";
+    dir.write(QStringLiteral("pages.txt"), pages);
+
+    const Finished run = runSubmit(dir);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, "zentaporix: 300 addresses left out; see " + keptLogOf(dir).toUtf8() + "\n");
+    QCOMPARE(dir.read(QStringLiteral("Report/LogFile.html")).count("<td>Left out</td>"), 300);
 }
 
 // --changed sends an engine only what it has not taken; --forget, alone or before a run,
