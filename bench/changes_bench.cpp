@@ -2,9 +2,10 @@
 // against a record of the 100,000 addresses it took before: reading the record, comparing,
 // and writing the record back. Prints the best time of each over several runs.
 //   changes_bench DIR [RUNS]
+#include "indexnow/keyscope.h"
+#include "pages/pagechanges.h"
+#include "pages/submissionrecord.h"
 #include "platform/w3cdatetime.h"
-#include "submit/pagechanges.h"
-#include "submit/submissionrecord.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,13 +48,12 @@ int main(int argc, char *argv[])
     SubmissionRecord taken100k;
     for (int number = 0; number < kPages; ++number)
         taken100k.take("IndexNow", page(number), TakenAddress{taken, modified});
-    IndexNowPages pages;
-    pages.host = "www.pizza-napoli.example";
-    pages.keyLocation = "https://www.pizza-napoli.example/5f2b9c0e7a1d4e6b8c3f0a9d2e7b1c4a.txt";
-    for (int number = kEachChange; number < kPages + kEachChange; ++number) {
-        pages.addresses.push_back(page(number));
-        pages.lastModified.emplace_back(number < 2 * kEachChange ? "2026-12-10T09:30:00+01:00" : "2026-11-30");
-    }
+    const std::string host = "www.pizza-napoli.example";
+    const KeyScope scope("https://www.pizza-napoli.example/5f2b9c0e7a1d4e6b8c3f0a9d2e7b1c4a.txt");
+    const std::int64_t changed = *w3cMilliseconds("2026-12-10T09:30:00+01:00");
+    std::vector<Page> pages;
+    for (int number = kEachChange; number < kPages + kEachChange; ++number)
+        pages.push_back({page(number), number < 2 * kEachChange ? changed : modified});
 
     double bestRead = 1e9;
     double bestDecide = 1e9;
@@ -61,18 +61,20 @@ int main(int argc, char *argv[])
     PageCounts counts;
     try {
         for (int run = 0; run < runs; ++run) {
-            taken100k.write(file, pages.host);
+            taken100k.write(file, host);
             QElapsedTimer timer;
             timer.start();
             SubmissionRecord record = SubmissionRecord::read(file);
             bestRead = std::min(bestRead, seconds(timer));
             timer.restart();
-            const PagesToSend toSend = pagesToSend(pages, record.takenBy("IndexNow"), true, PageListState::Whole);
+            const PagesToSend toSend =
+                pagesToSend(pages, record.takenBy("IndexNow"), true, PageListState::Whole,
+                            [&scope](const std::string &address) { return scope.covers(address); });
             bestDecide = std::min(bestDecide, seconds(timer));
             counts = toSend.counts;
-            noteTaken(record, "IndexNow", toSend, toSend.addresses.size(), taken + 86400000);
+            noteTaken(record, "IndexNow", toSend, toSend.pages.size(), taken + 86400000);
             timer.restart();
-            record.write(file, pages.host);
+            record.write(file, host);
             bestWrite = std::min(bestWrite, seconds(timer));
         }
     } catch (const std::exception &error) {

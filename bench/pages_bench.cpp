@@ -4,9 +4,9 @@
 // address in turn, as a run's batches go, and prints the best time of all the posts.
 //   pages_bench SOURCE [RUNS]
 //   pages_bench --post URL FILE...
+#include "pages/pagesource.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
-#include "submit/pagesource.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -80,6 +80,8 @@ int main(int argc, char *argv[])
     const std::string source = argv[1];
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
     THttpCli http;
+    NetworkSettings network;
+    network.limits.pageLists = std::chrono::minutes(5);
     const long before = peakKib();
     double best = 1e9;
     std::size_t addresses = 0;
@@ -87,9 +89,9 @@ int main(int argc, char *argv[])
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            const PageList pages = readPages(source, fetchThrough(http, std::chrono::minutes(5)));
+            const PageList pages = readPages(source, fetchThrough(http, network));
             best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-            addresses = pages.addresses.size();
+            addresses = pages.pages.size();
         }
     } catch (const PageListError &error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -5,6 +5,7 @@
 #include "desktop/errorbox.h"
 #include "desktop/help.h"
 #include "desktop/programicon.h"
+#include "engines/protocols.h"
 #include "platform/productinfo.h"
 #include "platform/usersettings.h"
 #include "ui_mainwindow.h"
@@ -44,7 +45,7 @@ TFormMain::TFormMain(QString programDir, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFormMain>())
     , m_files(std::move(programDir))
-    , m_run(m_files)
+    , m_run(m_files, networkSettings(), makeProtocol)
     , m_siteFileDirectory(m_files.dir())
 {
     ui->setupUi(this);
@@ -265,7 +266,6 @@ void TFormMain::closeEvent(QCloseEvent *event)
 void TFormMain::FormCreate()
 {
     readProxySettings();
-    m_run.setTimeLimits(readTimeLimits());
 }
 
 void TFormMain::FormShow()

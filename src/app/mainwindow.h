@@ -144,6 +144,9 @@ private:
     // Tools and Help menus (toolsmenu.cpp)
     void readProxySettings();
     void writeProxySettings();
+    // How the run and the window's own requests reach the network: through the proxy set
+    // now, without a limit on silence (as the window has always sent).
+    NetworkSettings networkSettings() const;
     void Preferences1Click();        // "Set proxy server..."
     void METAtaggenerator1Click();   // "META tag generator..."
     void IndexNowKey1Click();        // "IndexNow key..."
@@ -152,6 +155,7 @@ private:
 
     const std::unique_ptr<Ui::TFormMain> ui;
     const ProgramFiles m_files;
+    ProxySettings m_proxy; // as the user set it; the run reads it at each request
     SubmissionRun m_run;
 
     EngineCategoryChoices FEngineCategory{};

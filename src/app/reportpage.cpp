@@ -2,11 +2,11 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
+#include "pages/pagesource.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "submit/answerwords.h"
 #include "submit/loghistory.h"
-#include "submit/pagesource.h"
 #include "submit/placeholders.h"
 #include "submit/runprogress.h"
 #include "ui_mainwindow.h"
@@ -99,22 +99,22 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     QString addresses = answered || result.changes ? text::toQString(countText(result.addresses)) : QString();
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
+    const QString caption = statusCaption(result.status);
     const QString status =
-        result.warnings.isEmpty() ? result.status : result.status + QStringLiteral(", ") + result.warnings.join(u"; ");
+        result.warnings.isEmpty() ? caption : caption + QStringLiteral(", ") + result.warnings.join(u"; ");
     setReportRow(
         m_reportRow,
         {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});
     m_results[m_reportRow] = result;
-    const bool failed = result.status != QStringLiteral("OK");
-    ++(failed ? m_runCounts.failed : m_runCounts.ok);
-    if (failed) {
+    ++(result.failed() ? m_runCounts.failed : m_runCounts.ok);
+    if (result.failed()) {
         ui->StringGridReport->item(m_reportRow, 1)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
         for (int column = 0; column < ui->StringGridReport->columnCount(); ++column)
             ui->StringGridReport->item(m_reportRow, column)->setForeground(failureColour(palette()));
     }
     if (ui->StringGridReport->currentRow() == m_reportRow)
         showChosenAnswer();
-    Q_EMIT reportRowDone(result.engineSection, result.status, result.detail);
+    Q_EMIT reportRowDone(result.engineSection, caption, result.detail);
 }
 
 // An address no engine got, or a sitemap that could not be read, in the list under the grid.

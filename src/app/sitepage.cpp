@@ -2,14 +2,14 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
+#include "indexnow/indexnowpages.h"
+#include "indexnow/keyscope.h"
+#include "pages/pagesource.h"
+#include "pages/submissionrecord.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
-#include "platform/usersettings.h"
 #include "submit/answerwords.h"
-#include "submit/indexnowbatch.h"
-#include "submit/pagesource.h"
-#include "submit/submissionrecord.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -20,9 +20,6 @@ namespace {
 
 const QString kSiteFileFilter = QStringLiteral("Zentaporix files (*.ZPX *.zpx)");
 const QString kPagesFilter = QStringLiteral("Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)");
-
-// Reading an address for the count gives up sooner than a run.
-constexpr std::chrono::seconds kCountTimeout{15};
 
 // The control that shows each text of the site info; the IndexNow key and its location have none.
 const std::pair<std::string SiteInfo::*, QLineEdit * Ui::TFormMain::*> kTextControls[] = {
@@ -221,13 +218,12 @@ void TFormMain::showPageCount(bool readAddresses)
     }
     ui->LabelPageCount->setText(QStringLiteral("Reading..."));
     THttpCli http;
-    http.setProxy(m_run.http().Proxy(), m_run.http().ProxyPort());
-    http.setTimeout(kCountTimeout);
+    const NetworkSettings network = networkSettings();
     try {
-        const PageList pages = readPages(site.pagesSource, fetchThrough(http, readTimeLimits().pageLists));
+        const PageList pages = readPages(site.pagesSource, fetchThrough(http, network));
         ui->LabelPageCount->setText(QStringLiteral("%L1 pages, %L2 on the key's host")
-                                        .arg(pages.addresses.size())
-                                        .arg(countPagesOnKeyHost(site, pages.addresses)));
+                                        .arg(pages.pages.size())
+                                        .arg(countPagesOnKeyHost(site, pages.pages)));
     } catch (const PageListError &error) {
         ui->LabelPageCount->setText(QStringLiteral("Cannot be read"));
         if (readAddresses)

@@ -13,21 +13,29 @@
 void TFormMain::readProxySettings()
 {
     if (const auto proxy = readStoredProxy())
-        m_run.http().setProxy(proxy->server, proxy->port);
+        m_proxy = *proxy;
 }
 
 void TFormMain::writeProxySettings()
 {
-    storeProxy({m_run.http().Proxy(), m_run.http().ProxyPort()});
+    storeProxy(m_proxy);
+}
+
+NetworkSettings TFormMain::networkSettings() const
+{
+    NetworkSettings settings;
+    settings.proxyFor = [this](const std::string &) { return m_proxy; };
+    settings.limits = readTimeLimits();
+    return settings;
 }
 
 void TFormMain::Preferences1Click()
 {
     TFormPreferences dialog(this);
-    dialog.setProxy(text::toQString(m_run.http().Proxy()), text::toQString(m_run.http().ProxyPort()));
+    dialog.setProxy(text::toQString(m_proxy.server), text::toQString(m_proxy.port));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_run.http().setProxy(text::fromQString(dialog.proxyAddress()), text::fromQString(dialog.proxyPort()));
+    m_proxy = {text::fromQString(dialog.proxyAddress()), text::fromQString(dialog.proxyPort())};
 }
 
 void TFormMain::METAtaggenerator1Click()
@@ -38,8 +46,7 @@ void TFormMain::METAtaggenerator1Click()
 
 void TFormMain::IndexNowKey1Click()
 {
-    TFormIndexNowKey dialog(QString::fromStdString(m_indexNowKey), currentSiteInfo(),
-                            {m_run.http().Proxy(), m_run.http().ProxyPort()}, this);
+    TFormIndexNowKey dialog(QString::fromStdString(m_indexNowKey), currentSiteInfo(), networkSettings(), this);
     if (dialog.exec() == QDialog::Accepted)
         m_indexNowKey = dialog.key().toStdString();
     showSiteFileName();

@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/programdirectory.h"
+#include "pages/pagesource.h"
 #include "platform/text.h"
-#include "submit/pagesource.h"
 
 #include <QCommandLineParser>
 #include <QDir>

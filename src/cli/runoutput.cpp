@@ -59,7 +59,8 @@ public:
     void engineDone(const EngineResult &result) override
     {
         clearProgress();
-        QString line = printable(result.engineSection) + u'\t' + result.status + u'\t' + printable(result.detail);
+        QString line =
+            printable(result.engineSection) + u'\t' + statusCaption(result.status) + u'\t' + printable(result.detail);
         const std::string summary = answerSummary(answerOf(result));
         if (!summary.empty() || !result.warnings.isEmpty())
             line += u'\t' + text::toQString(summary);
@@ -162,7 +163,7 @@ public:
     void engineDone(const EngineResult &result) override
     {
         QJsonObject line{{QStringLiteral("engine"), result.engineSection},
-                         {QStringLiteral("status"), result.status},
+                         {QStringLiteral("status"), statusCaption(result.status)},
                          {QStringLiteral("code"), result.code},
                          {QStringLiteral("detail"), result.detail},
                          {QStringLiteral("file"), result.responseFile.isEmpty() ? QJsonValue() : result.responseFile},

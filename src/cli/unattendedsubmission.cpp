@@ -6,13 +6,14 @@
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
 #include "cli/runoutput.h"
+#include "engines/protocols.h"
+#include "indexnow/keyscope.h"
+#include "pages/pagesource.h"
+#include "pages/submissionrecord.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
 #include "platform/usersettings.h"
-#include "submit/indexnowbatch.h"
-#include "submit/pagesource.h"
-#include "submit/submissionrecord.h"
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
@@ -95,21 +96,23 @@ private:
     std::vector<std::string> m_chosen;
 };
 
-// The proxy given on the command line, else the one set in the window, else the environment's.
-void chooseProxy(SubmissionRun &run, const QString &commandLineProxy)
+// The proxy given on the command line, else the one set in the window, else the environment's;
+// a request without progress for the time the command line gives fails.
+NetworkSettings networkSettings(const StartOptions &options)
 {
-    if (!commandLineProxy.isEmpty()) {
-        run.http().setProxy(text::fromQString(commandLineProxy), "80");
-        return;
+    NetworkSettings settings;
+    settings.silenceLimit = std::chrono::seconds(options.timeoutSeconds);
+    settings.limits = readTimeLimits();
+    if (!options.proxy.isEmpty()) {
+        settings.proxyFor = fixedProxy({text::fromQString(options.proxy), "80"});
+    } else if (const auto stored = readStoredProxy(); stored && !stored->server.empty()) {
+        settings.proxyFor = fixedProxy(*stored);
+    } else {
+        settings.proxyFor = [environment = QProcessEnvironment::systemEnvironment()](const std::string &url) {
+            return environmentProxy(url, environment);
+        };
     }
-    const auto stored = readStoredProxy();
-    if (stored && !stored->server.empty()) {
-        run.http().setProxy(stored->server, stored->port);
-        return;
-    }
-    run.setProxyChoice([environment = QProcessEnvironment::systemEnvironment()](const std::string &url) {
-        return environmentProxy(url, environment);
-    });
+    return settings;
 }
 
 // Forgets what the engines chosen, or all of them, took for the site, and says how much.
@@ -166,11 +169,8 @@ int runUnattendedSubmission(const StartOptions &options)
     if (options.changedOnly)
         source.sendChangedPagesOnly();
 
-    SubmissionRun run(files);
-    run.http().setTimeout(std::chrono::seconds(options.timeoutSeconds));
-    run.setTimeLimits(readTimeLimits());
+    SubmissionRun run(files, networkSettings(options), makeProtocol);
     run.setDryRun(options.dryRun);
-    chooseProxy(run, options.proxy);
     int ok = 0;
     int failed = 0;
     int warned = 0;
@@ -186,7 +186,7 @@ int runUnattendedSubmission(const StartOptions &options)
     QObject::connect(&run, &SubmissionRun::progressed, &run,
                      [&](const RunProgress &progress) { output->progressed(progress); });
     QObject::connect(&run, &SubmissionRun::engineDone, &run, [&](const EngineResult &result) {
-        ++(result.status == QStringLiteral("OK") ? ok : failed);
+        ++(result.failed() ? failed : ok);
         warned += result.warnings.isEmpty() ? 0 : 1;
         output->engineDone(result);
     });
@@ -219,7 +219,8 @@ int runUnattendedSubmission(const StartOptions &options)
     }
     if (options.dryRun) {
         output->finished(RunOutput::Ending::DryRun, ok, failed, {});
-        return run.indexNowReady() ? 0 : 1;
+        // An engine fails in a dry run when what it needs (its key file, the pages) cannot be read.
+        return failed > 0 ? 1 : 0;
     }
     output->finished(RunOutput::Ending::Completed, ok, failed, run.keptLog());
     return failed + warned > 0 ? 1 : 0;

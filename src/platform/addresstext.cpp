@@ -1,5 +1,10 @@
 #include "platform/addresstext.h"
 
+#include "platform/ansi.h"
+#include "platform/text.h"
+
+#include <QUrl>
+
 namespace {
 
 bool isForbidden(char c)
@@ -42,4 +47,11 @@ std::string shownAddress(std::string_view text)
         shown += kHexDigits[byte & 0xF];
     }
     return shown;
+}
+
+std::string asciiAddress(const std::string &address)
+{
+    if (ansi::isAscii(address))
+        return address;
+    return QUrl(text::toQString(address)).toEncoded().toStdString();
 }

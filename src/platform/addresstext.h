@@ -11,3 +11,7 @@ std::string forbiddenAddressCharacter(std::string_view text);
 // The text as a message names an address: the characters no URI may hold percent-encoded, so
 // that none of them can move a terminal's cursor, split a line or end a field.
 std::string shownAddress(std::string_view text);
+
+// The address as it travels: an address typed with other than ASCII characters gets its host
+// in IDNA and the rest percent-encoded as UTF-8; an ASCII address stays as typed.
+std::string asciiAddress(const std::string &address);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "submit/pagechanges.h"
+#include "pages/pagechanges.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/integertext.h"
+#include "platform/addresstext.h"
 #include "platform/ansi.h"
 #include "platform/text.h"
 #include "submit/keywords.h"
@@ -50,13 +51,6 @@ void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::
         return;
     const std::string_view words = limits.substr(comma + 1);
     wordLimit = limitOrZero(words.substr(0, words.find(',')));
-}
-
-std::string asciiAddress(const std::string &address)
-{
-    if (ansi::isAscii(address))
-        return address;
-    return QUrl(text::toQString(address)).toEncoded().toStdString();
 }
 
 std::string expandPlaceholder(std::string_view value, const SiteValues &site,

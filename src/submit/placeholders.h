@@ -15,10 +15,6 @@
 void ParseFieldLimits(std::string_view value, std::size_t closingPosition, std::int32_t &charLimit,
                       std::int32_t &wordLimit);
 
-// The address as it travels: an address typed with other than ASCII characters gets its host
-// in IDNA and the rest percent-encoded as UTF-8; an ASCII address stays as typed.
-std::string asciiAddress(const std::string &address);
-
 // One catalogue value turned into the text that is sent: a literal unchanged, a
 // placeholder replaced by the site value it names (empty for an unknown name). The engine
 // category is asked for only when the value names it.

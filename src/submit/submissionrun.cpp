@@ -4,10 +4,6 @@
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
-#include "platform/urlencoder.h"
-#include "submit/enginerequest.h"
-#include "submit/indexnowbatch.h"
-#include "submit/keycheck.h"
 #include "submit/logfile.h"
 #include "submit/loghistory.h"
 #include "submit/placeholders.h"
@@ -15,18 +11,25 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <utility>
 
-SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
+namespace {
+
+// What the response file says of an answer that was not read to its end.
+constexpr QByteArrayView kLeftOutNote =
+    "\n[Zentaporix kept the first 1 MiB of this answer and did not read the rest.]\n";
+
+} // namespace
+
+SubmissionRun::SubmissionRun(ProgramFiles files, NetworkSettings network, ProtocolFactory protocols, QObject *parent)
     : QObject(parent)
     , m_files(std::move(files))
+    , m_network(std::move(network))
+    , m_makeProtocol(std::move(protocols))
 {
     HttpCli1.setEvents({
         [this](std::string &line) { HttpCli1Command(line); },
@@ -41,16 +44,6 @@ SubmissionRun::SubmissionRun(ProgramFiles files, QObject *parent)
     connect(&m_everySecond, &QTimer::timeout, this, [this] { tell(m_progress.activity); });
 }
 
-Answer answerOf(const EngineResult &result)
-{
-    return {result.status == QStringLiteral("OK"),
-            result.batches > 0 ? result.code : 0,
-            result.addresses,
-            std::max<std::size_t>(result.batches, 1),
-            result.failedBatch,
-            result.changes};
-}
-
 void SubmissionRun::run(const SubmissionSource &source)
 {
     if (!m_dryRun)
@@ -59,22 +52,24 @@ void SubmissionRun::run(const SubmissionSource &source)
     const QDateTime start = QDateTime::currentDateTime();
     LogLines log(atStart.title, atStart.url, runMoment(start, QLocale::system()));
     FStopRequested = false;
-    m_indexNow.reset();
+    m_protocols.clear();
     m_keptLog.clear();
+    m_log = &log;
+    const auto endOfLog = qScopeGuard([this] { m_log = nullptr; });
     Q_EMIT started(start);
     try {
-        submitEngines(source, log);
+        submitEngines(source);
     } catch (...) {
         // What the engines took before the error stays known; the error is what the user hears of.
         try {
-            saveRecord();
+            finishProtocols();
         } catch (...) {
         }
         throw;
     }
     if (m_dryRun)
         return;
-    saveRecord();
+    finishProtocols();
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
     m_keptLog = keptLogFile(m_files, start);
@@ -82,7 +77,7 @@ void SubmissionRun::run(const SubmissionSource &source)
     pruneKeptLogs(m_files);
 }
 
-void SubmissionRun::submitEngines(const SubmissionSource &source, LogLines &log)
+void SubmissionRun::submitEngines(const SubmissionSource &source)
 {
     const TIniFile catalogue(m_files.catalogue());
     for (int position = 0; position < source.engineCount(); ++position) {
@@ -90,11 +85,12 @@ void SubmissionRun::submitEngines(const SubmissionSource &source, LogLines &log)
             continue;
         const std::string section = GetEngineSection(source.engineCaption(position));
         const SiteValues site = source.siteValues();
-        const auto request = buildEngineRequest(
+        SubmissionProtocol &protocol = protocolOf(catalogue, section);
+        const auto turn = protocol.turn(
             catalogue, section, site, [&] { return categoryOfEngine(site, position, m_files.categoryFile(section)); });
-        if (!request)
+        if (!turn)
             continue;
-        submitEngine(section, *request, site, log);
+        submitEngine(protocol, *turn);
         // Input that came during the request (Stop among it) is handled before the next engine.
         QCoreApplication::processEvents();
         if (FStopRequested)
@@ -102,155 +98,28 @@ void SubmissionRun::submitEngines(const SubmissionSource &source, LogLines &log)
     }
 }
 
-namespace {
-
-// The longest wait a Retry-After may ask for before the one retry of a 429 or a 5xx.
-constexpr int kLongestRetryWait = 60;
-// The wait before the retry of a 5xx that asks for none.
-constexpr int kServerErrorWait = 5;
-
-// The most of an engine's answer its response file keeps, and what the file says of the rest.
-constexpr qint64 kKeptAnswerLimit = 1024 * 1024;
-constexpr QByteArrayView kLeftOutNote =
-    "\n[Zentaporix kept the first 1 MiB of this answer and did not read the rest.]\n";
-
-const std::string kJsonContentType = "application/json; charset=utf-8";
-
-// What IndexNow's answers mean, after the server's own reason phrase.
-std::string indexNowMeaning(int statusCode)
+// One protocol of each kind for the run, which keeps what its engines share.
+SubmissionProtocol &SubmissionRun::protocolOf(const TIniFile &catalogue, const std::string &section)
 {
-    switch (statusCode) {
-    case 400:
-        return "invalid format";
-    case 403:
-        return "the key is not valid (no key file on the site, or it does not hold the key)";
-    case 422:
-        return "addresses not on the key's host";
-    case 429:
-        return "too many requests, seen as spam";
-    default:
-        return {};
-    }
+    const std::string kind = catalogue.readString(section, "Protocol", {});
+    std::unique_ptr<SubmissionProtocol> &protocol = m_protocols[text::upper(kind)];
+    if (!protocol)
+        protocol = m_makeProtocol(kind, m_files);
+    return *protocol;
 }
 
-bool isPassingServerError(int statusCode)
+void SubmissionRun::finishProtocols()
 {
-    return statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
-}
-
-} // namespace
-
-// IndexNow engines reject everything while the site does not serve its key: the key file is
-// read once, before the first of them, then the pages; when either fails they get nothing.
-void SubmissionRun::prepareIndexNow(const SiteValues &site, LogLines &log)
-{
-    IndexNowPlan &plan = m_indexNow.emplace();
-    tell(QStringLiteral("Checking the IndexNow key file"));
-    useProxyFor(keyFileAddress(site));
-    const KeyCheck check = checkIndexNowKey(HttpCli1, site, m_limits.answers);
-    if (!check.passed) {
-        plan.verdict = check.verdict;
-        plan.verdictCode = check.statusCode;
+    if (m_dryRun)
         return;
-    }
-    if (site.pagesSource.empty())
-        plan.selected = selectIndexNowPages(site, {});
-    else
-        readPageList(site, log);
-    if (plan.verdict.empty())
-        readRecord(plan);
+    for (const auto &[kind, protocol] : m_protocols)
+        protocol->finish();
 }
 
-// The site's pages; a sitemap of its index that cannot be read leaves the others to send, a
-// list without an address is no list.
-void SubmissionRun::readPageList(const SiteValues &site, LogLines &log)
-{
-    IndexNowPlan &plan = *m_indexNow;
-    tell(QStringLiteral("Reading the pages"));
-    PageList pages;
-    try {
-        pages =
-            readPages(site.pagesSource,
-                      fetchThrough(HttpCli1, m_limits.pageLists, [this](const std::string &url) { useProxyFor(url); }));
-    } catch (const PageListError &error) {
-        plan.verdict = error.what();
-        return;
-    }
-    for (const LeftOutAddress &sitemap : pages.unreadable) {
-        log.addUnreadable(sitemap.address, sitemap.reason);
-        Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(sitemap.reason));
-    }
-    plan.unreadableSitemaps = pages.unreadable.size();
-    plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
-    if (pages.addresses.empty()) {
-        plan.verdict = pages.unreadable.empty() ? "The page list " + site.pagesSource + " holds no address"
-                                                : "No sitemap of " + site.pagesSource + " could be read";
-        return;
-    }
-    plan.selected = selectIndexNowPages(site, pages.addresses, pages.lastModified);
-    pages.leftOut.insert(pages.leftOut.end(), plan.selected.leftOut.begin(), plan.selected.leftOut.end());
-    for (const LeftOutAddress &address : pages.leftOut) {
-        log.addLeftOut(address.address, address.reason);
-        Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
-    }
-    if (plan.selected.addresses.empty())
-        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + plan.selected.host;
-}
-
-// An IndexNow engine gets its pages in batches when the site has a page list, else its form,
-// which names the key file when it does not lie at the root.
-std::vector<EngineRequest> SubmissionRun::requestsFor(const EngineRequest &request, const PagesToSend &toSend,
-                                                      const SiteValues &site) const
-{
-    if (!request.indexNow)
-        return {request};
-    if (m_indexNow->list == PageListState::None) {
-        EngineRequest form = request;
-        if (!site.indexNowKeyLocation.empty()) {
-            const std::string field = "keyLocation=" + urlEncode(keyFileAddress(site));
-            std::string &data = form.method == EngineRequest::Method::Get ? form.url : form.body;
-            data += data.ends_with('?') || data.empty() ? field : "&" + field;
-        }
-        return {form};
-    }
-    std::vector<EngineRequest> batches;
-    for (const IndexNowBatch &batch : indexNowBatches(m_indexNow->selected, toSend.addresses)) {
-        EngineRequest &post = batches.emplace_back(request);
-        post.method = EngineRequest::Method::Post;
-        post.url = request.action;
-        post.body = batch.body;
-        post.contentType = kJsonContentType;
-        post.addresses = batch.addresses;
-    }
-    return batches;
-}
-
-void SubmissionRun::readRecord(IndexNowPlan &plan) const
-{
-    plan.recordFile = m_files.recordFile(plan.selected.host);
-    try {
-        plan.record = SubmissionRecord::read(plan.recordFile);
-    } catch (const RecordError &error) {
-        plan.verdict = error.what();
-        return;
-    }
-    plan.recordDamage = plan.record.damage(plan.recordFile);
-    plan.ready = true;
-}
-
-// What the engines took goes into the record once, at the end of the run, merged with what
-// another run may have written meanwhile.
-void SubmissionRun::saveRecord()
-{
-    if (m_indexNow && m_indexNow->ready && !m_dryRun)
-        m_indexNow->record.save(m_indexNow->recordFile, m_indexNow->selected.host);
-}
-
-void SubmissionRun::submitEngine(const std::string &section, const EngineRequest &request, const SiteValues &site,
-                                 LogLines &log)
+void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn &turn)
 {
     EngineResult result;
-    result.engineSection = text::toQString(section);
+    result.engineSection = text::toQString(turn.section);
     Q_EMIT engineStarted(result.engineSection);
     m_engineTime.start();
     m_progress = {};
@@ -260,181 +129,98 @@ void SubmissionRun::submitEngine(const std::string &section, const EngineRequest
     const auto stopTelling = qScopeGuard([this] {
         m_everySecond.stop();
         m_progress = {};
+        m_response.reset();
     });
-    const QString path = m_files.responseFile(section);
-    if (!ProgramFiles::isSafeName(section))
+    const QString path = m_files.responseFile(turn.section);
+    if (!ProgramFiles::isSafeName(turn.section))
         throw EFCreateError(path);
-    if (request.indexNow && !m_indexNow)
-        prepareIndexNow(site, log);
-    PagesToSend toSend;
-    if (request.indexNow && m_indexNow->ready) {
-        toSend = pagesToSend(m_indexNow->selected, m_indexNow->record.takenBy(section), site.changedPagesOnly,
-                             m_indexNow->list);
-        if (site.changedPagesOnly && !m_indexNow->selected.addresses.empty())
-            result.changes = toSend.counts;
-        result.warnings = warningsFor(section, toSend);
-    }
-    const bool unready = request.indexNow && !m_indexNow->ready;
-    const bool nothingChanged = result.changes && toSend.addresses.empty();
-    std::string errorText;
-    bool success = false;
-    if (unready || nothingChanged) {
-        // No reply of an earlier run stays to be taken for this one's.
-        errorText = unready ? m_indexNow->verdict : std::string();
-        result.code = unready ? m_indexNow->verdictCode : 0;
-        success = nothingChanged;
-        QFile unsent(path);
-        if (!m_dryRun && !unsent.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EFCreateError(path);
-    } else if (m_dryRun) {
-        for (const EngineRequest &planned : requestsFor(request, toSend, site))
+    const EnginePlan plan = protocol.plan(turn, *this);
+    result.changes = plan.changes;
+    for (const std::string &warning : plan.warnings)
+        result.warnings << text::toQString(warning);
+    if (m_dryRun && plan.refusal.empty() && !plan.requests.empty()) {
+        for (const EngineRequest &planned : plan.requests)
             Q_EMIT requestPlanned(result.engineSection, planned);
         return;
-    } else {
-        success = sendAll(requestsFor(request, toSend, site), path, result, errorText);
-        if (request.indexNow)
-            noteTakenPages(section, toSend, result.addresses);
     }
-
-    result.status = success ? QStringLiteral("OK") : QStringLiteral("Failed");
-    result.detail = nothingChanged ? QStringLiteral("nothing changed") : success ? path : text::toQString(errorText);
-    if ((success && !nothingChanged) || QFileInfo(path).size() > 0)
+    Delivery delivery;
+    // Unbuffered: a reply of any size goes straight to the disk. A turn that sends nothing
+    // leaves it empty, so that no reply of an earlier run stays to be taken for this one's.
+    if (!m_dryRun && !m_response.emplace(path).open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EFCreateError(path);
+    if (!plan.refusal.empty()) {
+        result.status = EngineStatus::Failed;
+        delivery.errorText = plan.refusal;
+        result.code = plan.refusalCode;
+    } else if (plan.requests.empty()) {
+        result.status = EngineStatus::NothingToSend;
+    } else {
+        result.batches = plan.requests.size();
+        m_progress.batches = plan.requests.size();
+        for (const EngineRequest &request : plan.requests)
+            m_progress.addresses += request.addresses;
+        delivery = protocol.send(turn, plan, *this);
+        protocol.account(turn, plan, delivery);
+        result.status = delivery.delivered ? EngineStatus::Ok : EngineStatus::Failed;
+        result.code = delivery.code;
+        result.addresses = delivery.taken;
+        result.failedBatch = delivery.failedBatch;
+    }
+    m_response.reset();
+    const bool nothingToSend = result.status == EngineStatus::NothingToSend;
+    const bool succeeded = result.status == EngineStatus::Ok;
+    result.detail = nothingToSend ? QStringLiteral("nothing changed")
+        : succeeded               ? path
+                                  : text::toQString(delivery.errorText);
+    if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = static_cast<double>(m_engineTime.elapsed()) / 1000;
     const std::string status =
         statusWords(answerOf(result), text::fromQString(result.warnings.join(QStringLiteral("; "))));
-    if (nothingChanged)
-        log.addNothingChanged(section, status);
-    else if (success)
-        log.addSuccess(section, text::fromQString(path), status);
+    if (nothingToSend)
+        m_log->addNothingChanged(turn.section, status);
+    else if (succeeded)
+        m_log->addSuccess(turn.section, text::fromQString(path), status);
     else
-        log.addFailure(section, errorText, status);
+        m_log->addFailure(turn.section, delivery.errorText, status);
     Q_EMIT engineDone(result);
 }
 
-// What an engine should have had and did not: pages of sitemaps that could not be read, and
-// removed pages held back.
-QStringList SubmissionRun::warningsFor(const std::string &section, const PagesToSend &toSend) const
+void SubmissionRun::leftOut(const LeftOutAddress &address)
 {
-    QStringList warnings;
-    if (!m_indexNow->recordDamage.empty())
-        warnings << text::toQString(m_indexNow->recordDamage);
-    if (const std::size_t unreadable = m_indexNow->unreadableSitemaps; unreadable > 0)
-        warnings << (unreadable == 1 ? QStringLiteral("1 sitemap could not be read")
-                                     : QStringLiteral("%1 sitemaps could not be read").arg(unreadable));
-    const std::size_t heldBack = toSend.counts.heldBack;
-    if (heldBack > 0 && m_indexNow->list == PageListState::Partial) {
-        warnings << QStringLiteral("%1 removed from the pages held back until every sitemap can be read")
-                        .arg(text::toQString(addressCount(heldBack)));
-    } else if (heldBack > 0) {
-        const QString engine = text::toQString(section);
-        warnings << QStringLiteral("%1 removed from the pages held back: that is more than half of what %2 took. "
-                                   "If the site did shrink, forget what %2 took (Start over, or zentaporix "
-                                   "--forget) and run again")
-                        .arg(text::toQString(addressCount(heldBack)), engine);
-    }
-    return warnings;
+    m_log->addLeftOut(address.address, address.reason);
+    Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
 }
 
-// What the engine accepted is noted in the record, which counts for the rest of the run and is
-// saved at its end.
-void SubmissionRun::noteTakenPages(const std::string &section, const PagesToSend &sent, std::size_t accepted)
+void SubmissionRun::unreadable(const LeftOutAddress &sitemap)
 {
-    noteTaken(m_indexNow->record, section, sent, accepted, QDateTime::currentMSecsSinceEpoch());
+    m_log->addUnreadable(sitemap.address, sitemap.reason);
+    Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(sitemap.reason));
 }
 
-// The requests in turn, each reply (a failure's explanation too) added to the response file;
-// the first that fails ends the engine's submission.
-bool SubmissionRun::sendAll(const std::vector<EngineRequest> &requests, const QString &path, EngineResult &result,
-                            std::string &errorText)
+// One request, its reply written to the response file.
+bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+                         std::string &errorText)
 {
-    QFile response(path);
-    // Unbuffered: a reply of any size goes straight to the disk.
-    if (!response.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EFCreateError(path);
-    result.batches = requests.size();
-    m_progress.batches = requests.size();
-    for (const EngineRequest &request : requests)
-        m_progress.addresses += request.addresses;
-    bool keyPending = false;
-    for (const EngineRequest &request : requests) {
-        ++m_progress.batch;
+    if (m_progress.batch != number) {
+        m_progress.batch = number;
         tell(m_progress.activity);
-        const qint64 start = response.pos();
-        bool sent = send(request, response, errorText);
-        if (!sent) {
-            if (const auto wait = retryWait(request, errorText); wait && waitBeforeRetry(*wait)) {
-                // The retry's reply takes the place of the refusal's.
-                response.resize(start);
-                response.seek(start);
-                sent = send(request, response, errorText);
-            }
-        }
-        const int code = HttpCli1.lastOutcome().statusCode;
-        // A 202 of any batch tells that the engine still checks the key.
-        keyPending = keyPending || code == 202;
-        result.code = sent && keyPending ? 202 : code;
-        if (!sent) {
-            result.failedBatch = m_progress.batch;
-            const std::string meaning = request.indexNow ? indexNowMeaning(code) : std::string();
-            if (!meaning.empty())
-                errorText += ": " + meaning;
-            return false;
-        }
-        result.addresses += request.addresses;
-        m_progress.taken = result.addresses;
     }
-    return true;
-}
-
-// How long to wait before the one retry of a refused request: a 429 that says how long, and
-// for an IndexNow engine a passing server error, after its Retry-After or a few seconds.
-// Nothing when the request is not to be retried; a wait too long is told in the error text.
-std::optional<int> SubmissionRun::retryWait(const EngineRequest &request, std::string &errorText)
-{
-    const THttpCli::Outcome &outcome = HttpCli1.lastOutcome();
-    std::optional<int> wait;
-    if (outcome.statusCode == 429)
-        wait = outcome.retryAfterSeconds;
-    else if (request.indexNow && isPassingServerError(outcome.statusCode))
-        wait = outcome.retryAfterSeconds.value_or(kServerErrorWait);
-    if (wait && *wait > kLongestRetryWait) {
-        errorText += " (retry after " + std::to_string(*wait) + " seconds)";
-        return std::nullopt;
-    }
-    return wait;
-}
-
-void SubmissionRun::useProxyFor(const std::string &url)
-{
-    if (!m_proxyChoice)
-        return;
-    const ProxySettings proxy = m_proxyChoice(url);
-    HttpCli1.setProxy(proxy.server, proxy.port);
-}
-
-// One request, its reply written to the response file. IndexNow engines get the requests of
-// the program's own, their answers kept up to a limit; the others get their form as the
-// program has always sent it.
-bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::string &errorText)
-{
-    useProxyFor(request.url);
+    m_network.prepare(HttpCli1, request.url);
     errorText.clear();
-    std::optional<OwnRequest> own;
-    if (request.indexNow)
-        own = OwnRequest{programUserAgent(), "engine", kKeptAnswerLimit, m_limits.answers};
+    m_replyStart = m_response->pos();
     bool sent = false;
     try {
         switch (request.method) {
         case EngineRequest::Method::Get:
-            HttpCli1.Get(request.url, response, own);
+            HttpCli1.Get(request.url, *m_response, own);
             sent = true;
             break;
         case EngineRequest::Method::Post: {
             QBuffer body;
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
-            HttpCli1.Post(request.url, body, response, request.contentType, own);
+            HttpCli1.Post(request.url, body, *m_response, request.contentType, own);
             sent = true;
             break;
         }
@@ -445,8 +231,19 @@ bool SubmissionRun::send(const EngineRequest &request, QFile &response, std::str
         errorText = HttpCli1.errorText();
     }
     if (HttpCli1.lastOutcome().bodyCut)
-        response.write(kLeftOutNote.data(), kLeftOutNote.size());
+        m_response->write(kLeftOutNote.data(), kLeftOutNote.size());
     return sent;
+}
+
+void SubmissionRun::undoLastReply()
+{
+    m_response->resize(m_replyStart);
+    m_response->seek(m_replyStart);
+}
+
+void SubmissionRun::taken(std::size_t addresses)
+{
+    m_progress.taken = addresses;
 }
 
 // Waits as the engine asked; Skip and Stop end the wait. True when the wait ran its course.

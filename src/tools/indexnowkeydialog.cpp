@@ -2,21 +2,20 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
+#include "indexnow/indexnowkey.h"
+#include "indexnow/keycheck.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/productinfo.h"
-#include "platform/usersettings.h"
-#include "submit/keycheck.h"
-#include "tools/indexnowkey.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QStyle>
 
-TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, ProxySettings proxy, QWidget *parent)
+TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, NetworkSettings network, QWidget *parent)
     : QDialog(parent)
     , m_site(std::move(site))
-    , m_proxy(std::move(proxy))
+    , m_network(std::move(network))
 {
     ui.setupUi(this);
     layOut();
@@ -116,9 +115,7 @@ void TFormIndexNowKey::BitBtnCheckClick()
     const SiteInfo site = withKey();
     // A client of its own: the run's may be busy, and a check must not wait for ever.
     THttpCli http;
-    http.setProxy(m_proxy.server, m_proxy.port);
-    http.setTimeout(std::chrono::seconds(30));
-    const KeyCheck check = checkIndexNowKey(http, site, readTimeLimits().answers);
+    const KeyCheck check = checkIndexNowKey(http, site, m_network);
     DesktopServices::instance().showMessage(
         this, check.passed ? DesktopServices::MessageKind::Notice : DesktopServices::MessageKind::MissingInput,
         applicationTitle(), QString::fromStdString(check.verdict));

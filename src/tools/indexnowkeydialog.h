@@ -2,7 +2,7 @@
 
 #include "ui_indexnowkeydialog.h"
 
-#include "platform/proxysettings.h"
+#include "platform/networksettings.h"
 #include "submit/siteinfo.h"
 
 #include <QDialog>
@@ -18,8 +18,8 @@ class TFormIndexNowKey : public QDialog
 
 public:
     // site: the site's address as typed and where its key file lies, if the site names it;
-    // proxy: the one the check reads the key file through.
-    TFormIndexNowKey(const QString &key, SiteInfo site, ProxySettings proxy, QWidget *parent = nullptr);
+    // network: how the check reads the key file.
+    TFormIndexNowKey(const QString &key, SiteInfo site, NetworkSettings network, QWidget *parent = nullptr);
 
     QString key() const { return ui.EditKey->text().trimmed(); }
 
@@ -38,5 +38,5 @@ private:
     SiteInfo withKey() const;
 
     const SiteInfo m_site;
-    const ProxySettings m_proxy;
+    const NetworkSettings m_network;
 };

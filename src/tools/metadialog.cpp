@@ -5,7 +5,7 @@
 #include "desktop/help.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
-#include "tools/metatags.h"
+#include "submit/metatags.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -1,4 +1,5 @@
 #include "catalogue/inifile.h"
+#include "pages/submissionrecord.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "programdir.h"
@@ -6,7 +7,6 @@
 #include "smalldisk.h"
 #include "submit/logfile.h"
 #include "submit/siteinfo.h"
-#include "submit/submissionrecord.h"
 
 #include <QDir>
 #include <QFile>

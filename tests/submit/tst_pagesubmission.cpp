@@ -1,3 +1,4 @@
+#include "engines/protocols.h"
 #include "platform/productinfo.h"
 #include "programdir.h"
 #include "scriptedserver.h"
@@ -138,9 +139,7 @@ void TestPageSubmission::init()
 RunRecord TestPageSubmission::run(bool dryRun)
 {
     RunRecord record;
-    SubmissionRun submission(ProgramFiles(m_dir->path()));
-    submission.http().setTimeout(kTestTimeLimit);
-    submission.setTimeLimits({kTestTimeLimit, kTestTimeLimit});
+    SubmissionRun submission(ProgramFiles(m_dir->path()), testNetwork(), makeProtocol);
     submission.setDryRun(dryRun);
     connect(&submission, &SubmissionRun::engineDone, this,
             [&record](const EngineResult &result) { record.results.append(result); });
@@ -176,7 +175,7 @@ void TestPageSubmission::batchesOfTheSitesPages()
              QStringList{QStringLiteral("https://elsewhere.example/x not on the key's host ") + keyHost});
     QCOMPARE(record.results.size(), 2);
     const EngineResult &now = record.results[0];
-    QCOMPARE(now.status, QStringLiteral("OK"));
+    QCOMPARE(now.status, EngineStatus::Ok);
     QCOMPARE(now.code, 202);
     QCOMPARE(now.addresses, std::size_t(10001));
     QCOMPARE(now.responseFile, m_dir->filePath(QStringLiteral("Report/Now.html")));
@@ -217,12 +216,12 @@ void TestPageSubmission::failedKeyCheckSendsNoPage()
     m_server->replies = {answer("HTTP/1.0 404 Not Found"), answer("HTTP/1.0 200 OK")};
 
     const RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].status, EngineStatus::Failed);
     QCOMPARE(record.results[0].detail,
              QStringLiteral("Key file %1 not found (HTTP 404): upload it to the site's root")
                  .arg(QString::fromLatin1(m_server->url("/" + kKey + ".txt"))));
     QCOMPARE(record.results[0].addresses, std::size_t(0));
-    QCOMPARE(record.results[1].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[1].status, EngineStatus::Ok);
     QCOMPARE(m_server->requests.size(), 2);
     QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
 }
@@ -234,7 +233,7 @@ void TestPageSubmission::unreadablePagesFailTheIndexNowEngines()
                          answer("HTTP/1.0 200 OK")};
 
     const RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].status, EngineStatus::Failed);
     QCOMPARE(record.results[0].detail,
              QStringLiteral("Pages from %1 cannot be read: it is XML but neither a sitemap (<urlset>) nor a sitemap "
                             "index (<sitemapindex>)")
@@ -254,7 +253,7 @@ void TestPageSubmission::refusedBatchIsRetriedAlone()
                          answer("HTTP/1.0 200 OK", "second")};
 
     const RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[0].status, EngineStatus::Ok);
     QCOMPARE(record.results[0].addresses, std::size_t(10002));
     QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("firstsecond"));
     QCOMPARE(bodyOf(m_server->requests[3]), bodyOf(m_server->requests[2]));
@@ -292,7 +291,7 @@ void TestPageSubmission::changedPagesOnly()
 
     keyAndPost();
     RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[0].status, EngineStatus::Ok);
     QCOMPARE(record.results[0].addresses, std::size_t(4));
     QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/", "/a", "/b", "/c"}));
     QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
@@ -303,7 +302,7 @@ void TestPageSubmission::changedPagesOnly()
     m_server->requests.clear();
     record = run();
     const EngineResult &unchanged = record.results[0];
-    QCOMPARE(unchanged.status, QStringLiteral("OK"));
+    QCOMPARE(unchanged.status, EngineStatus::NothingToSend);
     QCOMPARE(unchanged.detail, QStringLiteral("nothing changed"));
     QCOMPARE(unchanged.code, 0);
     QVERIFY(unchanged.responseFile.isEmpty());
@@ -341,14 +340,14 @@ void TestPageSubmission::failedBatchesAreSentAgain()
     m_dir->write(QStringLiteral("pages.txt"), list);
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 403 Forbidden")};
-    QCOMPARE(run().results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(run().results[0].status, EngineStatus::Failed);
     QCOMPARE(urlListOf(m_server->requests[1]).size(), 10000);
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK"),
                          answer("HTTP/1.0 400 Bad Request")};
     m_server->requests.clear();
     RunRecord record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(record.results[0].status, EngineStatus::Failed);
     QCOMPARE(record.results[0].addresses, std::size_t(10000));
     QCOMPARE(record.results[0].code, 400);
     QCOMPARE(record.results[0].failedBatch, std::size_t(2));
@@ -361,7 +360,7 @@ void TestPageSubmission::failedBatchesAreSentAgain()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
     m_server->requests.clear();
     record = run();
-    QCOMPARE(record.results[0].status, QStringLiteral("OK"));
+    QCOMPARE(record.results[0].status, EngineStatus::Ok);
     QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/page/9999", "/page/10000"}));
 }
 
@@ -393,7 +392,7 @@ void TestPageSubmission::damagedRecordLineIsLeftOut()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
 
     const EngineResult result = run().results[0];
-    QCOMPARE(result.status, QStringLiteral("OK"));
+    QCOMPARE(result.status, EngineStatus::Ok);
     QCOMPARE(result.warnings,
              QStringList{QStringLiteral("The record %1 has a line that cannot be read (line 1), not "
                                         "\"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out")
@@ -413,7 +412,7 @@ void TestPageSubmission::answerWithoutStatusLineTakesNothing()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), closed};
 
     const EngineResult result = run().results[0];
-    QCOMPARE(result.status, QStringLiteral("Failed"));
+    QCOMPARE(result.status, EngineStatus::Failed);
     QCOMPARE(result.detail, QStringLiteral("The engine closed the connection without an answer"));
     QCOMPARE(result.addresses, std::size_t(0));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
@@ -428,7 +427,7 @@ void TestPageSubmission::endlessAnswerIsKeptInPart()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), endless};
 
     const EngineResult result = run().results[0];
-    QCOMPARE(result.status, QStringLiteral("OK"));
+    QCOMPARE(result.status, EngineStatus::Ok);
     const QByteArray kept = m_dir->read(QStringLiteral("Report/Now.html"));
     QVERIFY(kept.startsWith(QByteArray(1024 * 1024, 'x') + "\n[Zentaporix kept the first 1 MiB"));
     QVERIFY(kept.size() < 1024 * 1024 + 100);
@@ -474,10 +473,10 @@ void TestPageSubmission::emptyPageListFailsTheIndexNowEngines()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
 
     const RunRecord outcome = run();
-    QCOMPARE(outcome.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(outcome.results[0].status, EngineStatus::Failed);
     QCOMPARE(outcome.results[0].detail,
              QStringLiteral("The page list %1 holds no address").arg(m_dir->filePath(QStringLiteral("pages.xml"))));
-    QCOMPARE(outcome.results[1].status, QStringLiteral("OK"));
+    QCOMPARE(outcome.results[1].status, EngineStatus::Ok);
     QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), record);
 }
@@ -496,7 +495,7 @@ void TestPageSubmission::massRemovalIsHeldBack()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     m_server->requests.clear();
     const EngineResult result = run().results[0];
-    QCOMPARE(result.status, QStringLiteral("OK"));
+    QCOMPARE(result.status, EngineStatus::NothingToSend);
     QCOMPARE(result.detail, QStringLiteral("nothing changed"));
     QCOMPARE(result.changes.value_or(PageCounts{}).heldBack, std::size_t(3));
     QCOMPARE(result.warnings.size(), 1);
@@ -529,7 +528,7 @@ void TestPageSubmission::unreadableSitemapLeavesTheOthers()
     QCOMPARE(outcome.unreadable,
              QStringList{QString::fromLatin1(m_server->url("/blog.xml")) + QStringLiteral(" HTTP 404 Not Found")});
     const EngineResult &now = outcome.results[0];
-    QCOMPARE(now.status, QStringLiteral("OK"));
+    QCOMPARE(now.status, EngineStatus::Ok);
     QCOMPARE(now.warnings,
              (QStringList{QStringLiteral("1 sitemap could not be read"),
                           QStringLiteral("1 address removed from the pages held back until every sitemap can be "
@@ -574,8 +573,8 @@ void TestPageSubmission::serverErrorsAreRetriedOnce()
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer(refusal, "busy"), answer("HTTP/1.0 200 OK", "taken")};
     const EngineResult result = run().results[0];
-    QCOMPARE(result.status == QStringLiteral("OK") ? result.status : result.detail, outcome);
-    if (result.status == QStringLiteral("OK")) {
+    QCOMPARE(result.failed() ? result.detail : statusCaption(result.status), outcome);
+    if (!result.failed()) {
         QCOMPARE(bodyOf(m_server->requests[2]), bodyOf(m_server->requests[1]));
         QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("taken"));
     } else {
@@ -591,7 +590,7 @@ void TestPageSubmission::keyLocationGoesWithTheForm()
     m_source.site.indexNowKeyLocation = m_server->url("/keys/" + kKey + ".txt").toStdString();
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
 
-    QCOMPARE(run().results[0].status, QStringLiteral("OK"));
+    QCOMPARE(run().results[0].status, EngineStatus::Ok);
     QVERIFY(m_server->requests[0].startsWith("GET /keys/" + kKey + ".txt HTTP/1.0\r\n"));
     QVERIFY2(m_server->requests[1].startsWith(
                  "GET /indexnow?url=http%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(m_server->port())
@@ -607,7 +606,7 @@ void TestPageSubmission::keyOfAnotherFormSendsNothing()
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
 
     const RunRecord outcome = run();
-    QCOMPARE(outcome.results[0].status, QStringLiteral("Failed"));
+    QCOMPARE(outcome.results[0].status, EngineStatus::Failed);
     QCOMPARE(outcome.results[0].detail,
              QStringLiteral("The IndexNow key bad_key_12345 is not valid: a key is 8 to 128 characters of a-z, A-Z, "
                             "0-9 and \"-\" (Tools, IndexNow key... makes one)"));
@@ -622,8 +621,7 @@ void TestPageSubmission::stoppedRunKeepsWhatWasTaken()
     ScriptedServer::Reply silent;
     silent.silent = true;
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK"), silent};
-    SubmissionRun submission(ProgramFiles(m_dir->path()));
-    submission.http().setTimeout(kTestTimeLimit);
+    SubmissionRun submission(ProgramFiles(m_dir->path()), testNetwork(), makeProtocol);
     m_server->onRequest = [this, &submission] {
         if (m_server->requests.size() == 3)
             submission.stop();

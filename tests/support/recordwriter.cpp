@@ -1,6 +1,6 @@
 // Writes a site's record again and again until it is killed: each time the same addresses,
 // taken at the moment of the round's number. Usage: recordwriter FILE ADDRESSES
-#include "submit/submissionrecord.h"
+#include "pages/submissionrecord.h"
 
 #include <QString>
 

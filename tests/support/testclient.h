@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/httpcli.h"
+#include "platform/networksettings.h"
 
 #include <chrono>
 
@@ -15,3 +16,12 @@ class TestClient : public THttpCli
 public:
     TestClient() { setTimeout(kTestTimeLimit); }
 };
+
+// How a test reaches its servers: without a proxy, with that limit everywhere.
+inline NetworkSettings testNetwork()
+{
+    NetworkSettings network;
+    network.silenceLimit = kTestTimeLimit;
+    network.limits = {kTestTimeLimit, kTestTimeLimit};
+    return network;
+}

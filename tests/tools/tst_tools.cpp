@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 #include "guitestmain.h"
+#include "indexnow/indexnowkey.h"
 #include "programdir.h"
 #include "scripteddesktopservices.h"
 #include "scriptedserver.h"
-#include "tools/indexnowkey.h"
 #include "widgets.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
+#include "forms/formrequest.h"
 #include "programdir.h"
-#include "submit/enginerequest.h"
 
 #include <QTest>
 
@@ -22,7 +22,7 @@ SiteValues exampleSite()
 } // namespace
 
 // The request an engine's catalogue section turns into, byte for byte.
-class TestEngineRequest : public QObject
+class TestFormRequest : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private Q_SLOTS:
     void request();
 };
 
-void TestEngineRequest::request_data()
+void TestFormRequest::request_data()
 {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<int>("method");
@@ -88,7 +88,7 @@ void TestEngineRequest::request_data()
         << QByteArray("Action=\r\nMethod=GET\r\n") << kNoRequest << QByteArray() << QByteArray();
 }
 
-void TestEngineRequest::request()
+void TestFormRequest::request()
 {
     QFETCH(QByteArray, section);
     QFETCH(int, method);
@@ -98,11 +98,11 @@ void TestEngineRequest::request()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), "[Engine]\r\n" + section);
     int categoryAsked = 0;
-    const auto built = buildEngineRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine",
-                                          exampleSite(), [&categoryAsked] {
-                                              ++categoryAsked;
-                                              return std::string("300");
-                                          });
+    const auto built = buildFormRequest(TIniFile(dir.filePath(QStringLiteral("Zentaporix.ini"))), "Engine",
+                                        exampleSite(), [&categoryAsked] {
+                                            ++categoryAsked;
+                                            return std::string("300");
+                                        });
     QCOMPARE(built.has_value(), method != kNoRequest);
     QCOMPARE(categoryAsked, section.contains("%CATEGORY%") ? 1 : 0);
     if (!built)
@@ -112,5 +112,5 @@ void TestEngineRequest::request()
     QCOMPARE(QByteArray::fromStdString(built->body), body);
 }
 
-QTEST_GUILESS_MAIN(TestEngineRequest)
-#include "tst_enginerequest.moc"
+QTEST_GUILESS_MAIN(TestFormRequest)
+#include "tst_formrequest.moc"

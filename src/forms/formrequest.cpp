@@ -1,4 +1,4 @@
-#include "submit/enginerequest.h"
+#include "forms/formrequest.h"
 
 #include "platform/ansi.h"
 #include "platform/text.h"
@@ -38,18 +38,16 @@ std::string formData(const TIniFile &catalogue, const std::string &engineSection
 
 } // namespace
 
-std::optional<EngineRequest> buildEngineRequest(const TIniFile &catalogue, const std::string &engineSection,
-                                                const SiteValues &site,
-                                                const std::function<std::string()> &engineCategory)
+std::optional<EngineRequest> buildFormRequest(const TIniFile &catalogue, const std::string &engineSection,
+                                              const SiteValues &site,
+                                              const std::function<std::string()> &engineCategory)
 {
     const std::string action = catalogue.readString(engineSection, "Action", {});
     const std::string method = text::upper(catalogue.readString(engineSection, "Method", {}));
     if (action.empty() || method.empty())
         return std::nullopt;
     std::string data = formData(catalogue, engineSection, site, engineCategory);
-    const bool indexNow = text::equalsIgnoringCase(catalogue.readString(engineSection, "Protocol", {}), "IndexNow");
     EngineRequest request;
-    request.indexNow = indexNow;
     request.action = action;
     if (method == "GET") {
         request.method = EngineRequest::Method::Get;

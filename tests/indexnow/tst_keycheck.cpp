@@ -1,6 +1,6 @@
+#include "indexnow/keycheck.h"
 #include "realservers.h"
 #include "scriptedserver.h"
-#include "submit/keycheck.h"
 #include "testclient.h"
 
 #include <QTest>
@@ -104,7 +104,7 @@ void TestKeyCheck::verdicts()
     site.url = server.url("/shop/").toStdString();
     site.indexNowKey = key.toStdString();
     TestClient http;
-    const KeyCheck check = checkIndexNowKey(http, site, kTestTimeLimit);
+    const KeyCheck check = checkIndexNowKey(http, site, testNetwork());
     QCOMPARE(check.passed, passed);
     QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
     QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);
@@ -122,7 +122,7 @@ void TestKeyCheck::addressesThatNoRequestCarries()
         SiteInfo hostile = site;
         hostile.*given = server.url("/k.txt\r\nX-Injected: yes").toStdString();
         TestClient http;
-        const KeyCheck check = checkIndexNowKey(http, hostile, kTestTimeLimit);
+        const KeyCheck check = checkIndexNowKey(http, hostile, testNetwork());
         QVERIFY(!check.passed);
         QCOMPARE(QByteArray::fromStdString(check.verdict),
                  "The key file's address cannot be made from " + server.url("/k.txt%0D%0AX-Injected:%20yes")

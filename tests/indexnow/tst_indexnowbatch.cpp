@@ -1,4 +1,5 @@
-#include "submit/indexnowbatch.h"
+#include "indexnow/indexnowbatch.h"
+#include "indexnow/indexnowpages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,12 +8,12 @@
 
 namespace {
 
-std::vector<std::string> strings(const QStringList &list)
+std::vector<Page> pagesOf(const QStringList &addresses)
 {
-    std::vector<std::string> out;
-    for (const QString &item : list)
-        out.push_back(item.toStdString());
-    return out;
+    std::vector<Page> pages;
+    for (const QString &address : addresses)
+        pages.push_back({address.toStdString(), std::nullopt});
+    return pages;
 }
 
 QStringList leftOutLines(const std::vector<LeftOutAddress> &leftOut)
@@ -151,8 +152,8 @@ void TestIndexNowBatch::selection()
     site.url = siteUrl.toStdString();
     site.indexNowKey = "abcdefgh12";
     site.indexNowKeyLocation = keyLocation.toStdString();
-    const IndexNowPages selected = selectIndexNowPages(site, strings(pages));
-    QCOMPARE(selected.addresses, strings(addresses));
+    const IndexNowPages selected = selectIndexNowPages(site, pagesOf(pages));
+    QCOMPARE(selected.pages, pagesOf(addresses));
     QCOMPARE(leftOutLines(selected.leftOut), leftOut);
 }
 
@@ -162,16 +163,16 @@ void TestIndexNowBatch::exactBody()
     pages.host = "www.p.example";
     pages.key = "abcdefgh12";
     pages.keyLocation = "https://www.p.example/abcdefgh12.txt";
-    pages.addresses = {"https://www.p.example/", "https://www.p.example/say?\"hi\"\\"};
-    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.addresses);
+    pages.pages = {{"https://www.p.example/", std::nullopt}, {"https://www.p.example/say?\"hi\"\\", std::nullopt}};
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.pages);
     QCOMPARE(batches.size(), std::size_t(1));
     QCOMPARE(batches[0].addresses, std::size_t(2));
     QCOMPARE(batches[0].body,
              std::string("{\"host\":\"www.p.example\",\"key\":\"abcdefgh12\","
                          "\"keyLocation\":\"https://www.p.example/abcdefgh12.txt\","
                          "\"urlList\":[\"https://www.p.example/\",\"https://www.p.example/say?\\\"hi\\\"\\\\\"]}"));
-    pages.addresses.clear();
-    QVERIFY(indexNowBatches(pages, pages.addresses).empty());
+    pages.pages.clear();
+    QVERIFY(indexNowBatches(pages, pages.pages).empty());
 }
 
 void TestIndexNowBatch::batchesOfTenThousand()
@@ -181,9 +182,9 @@ void TestIndexNowBatch::batchesOfTenThousand()
     pages.key = "abcdefgh12";
     pages.keyLocation = "https://p.example/abcdefgh12.txt";
     for (int i = 0; i < 20001; ++i)
-        pages.addresses.push_back("https://p.example/" + std::to_string(i));
+        pages.pages.push_back({"https://p.example/" + std::to_string(i), std::nullopt});
 
-    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.addresses);
+    const std::vector<IndexNowBatch> batches = indexNowBatches(pages, pages.pages);
     QCOMPARE(batches.size(), std::size_t(3));
     QStringList firstAndLast;
     qsizetype total = 0;
@@ -209,8 +210,11 @@ void TestIndexNowBatch::countOnTheKeyHost()
     SiteInfo site;
     site.url = "https://p.example/";
     site.indexNowKey = "abcdefgh12";
-    QCOMPARE(countPagesOnKeyHost(site, {"https://p.example/a", "https://other.example/b", "https://p.example/a"}),
-             std::size_t(1));
+    QCOMPARE(
+        countPagesOnKeyHost(site,
+                            pagesOf({QStringLiteral("https://p.example/a"), QStringLiteral("https://other.example/b"),
+                                     QStringLiteral("https://p.example/a")})),
+        std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestIndexNowBatch)

@@ -1,5 +1,5 @@
+#include "pages/pagechanges.h"
 #include "platform/w3cdatetime.h"
-#include "submit/pagechanges.h"
 
 #include <QTest>
 
@@ -10,19 +10,21 @@ namespace {
 constexpr std::int64_t kDec1 = 1796083200000; // 2026-12-01T00:00:00Z
 constexpr std::int64_t kDay = 86400000;
 
-// "address|lastmod" for each page, the key file at the root of p.example.
-IndexNowPages pagesOf(const QByteArrayList &pages)
+// "address|lastmod" for each page.
+std::vector<Page> pagesOf(const QByteArrayList &pages)
 {
-    IndexNowPages selected;
-    selected.host = "p.example";
-    selected.key = "k";
-    selected.keyLocation = "https://p.example/k.txt";
+    std::vector<Page> list;
     for (const QByteArray &page : pages) {
         const QByteArrayList fields = page.split('|');
-        selected.addresses.push_back(fields[0].toStdString());
-        selected.lastModified.push_back(fields[1].toStdString());
+        list.push_back({fields[0].toStdString(), w3cMilliseconds(fields[1].toStdString())});
     }
-    return selected;
+    return list;
+}
+
+// The engine takes the pages of p.example alone.
+bool onTheHost(const std::string &address)
+{
+    return address.starts_with("https://p.example/");
 }
 
 // "address|days after Dec 1 taken|days after Dec 1 of its lastmod, or nothing", taken by Now.
@@ -39,11 +41,11 @@ SubmissionRecord takenOf(const QByteArrayList &entries)
     return record;
 }
 
-QByteArrayList listOf(const std::vector<std::string> &addresses)
+QByteArrayList listOf(const std::vector<Page> &pages)
 {
     QByteArrayList list;
-    for (const std::string &address : addresses)
-        list.append(QByteArray::fromStdString(address));
+    for (const Page &page : pages)
+        list.append(QByteArray::fromStdString(page.address));
     return list;
 }
 
@@ -89,7 +91,7 @@ void TestPageChanges::pagesToSend_data()
     QTest::newRow("a lastmod that is no date counts as none")
         << QByteArrayList{"https://p.example/|someday"} << QByteArrayList{"https://p.example/|0|"} << true << whole
         << QByteArrayList{} << QByteArray("1 unchanged") << 0;
-    QTest::newRow("removed pages go once more, in order, the key's host only")
+    QTest::newRow("removed pages go once more, in order, those the engine may take only")
         << pages
         << QByteArrayList{"https://p.example/|0|0", "https://p.example/z|0|", "https://p.example/old|0|",
                           "https://other.example/x|0|"}
@@ -126,9 +128,9 @@ void TestPageChanges::pagesToSend()
     QFETCH(QByteArray, summary);
     QFETCH(int, heldBack);
 
-    const PagesToSend toSend = ::pagesToSend(pagesOf(pages), takenOf(taken).takenBy("Now"), changedOnly, list);
-    QCOMPARE(listOf(toSend.addresses), sent);
-    QCOMPARE(toSend.lastModified.size(), toSend.addresses.size());
+    const PagesToSend toSend =
+        ::pagesToSend(pagesOf(pages), takenOf(taken).takenBy("Now"), changedOnly, list, onTheHost);
+    QCOMPARE(listOf(toSend.pages), sent);
     QCOMPARE(QByteArray::fromStdString(changeSummary(toSend.counts)), summary);
     QCOMPARE(toSend.counts.heldBack, std::size_t(heldBack));
 }
@@ -137,11 +139,11 @@ void TestPageChanges::pagesToSend()
 // what it did not accept stays as it was.
 void TestPageChanges::acceptedPagesAreNoted()
 {
-    const IndexNowPages pages =
+    const std::vector<Page> pages =
         pagesOf({"https://p.example/|2026-12-01", "https://p.example/a|", "https://p.example/b|"});
     SubmissionRecord record = takenOf({"https://p.example/b|0|", "https://p.example/old|0|"});
-    const PagesToSend toSend = ::pagesToSend(pages, record.takenBy("Now"), true, PageListState::Whole);
-    QCOMPARE(listOf(toSend.addresses),
+    const PagesToSend toSend = ::pagesToSend(pages, record.takenBy("Now"), true, PageListState::Whole, onTheHost);
+    QCOMPARE(listOf(toSend.pages),
              QByteArrayList({"https://p.example/", "https://p.example/a", "https://p.example/old"}));
     const std::int64_t now = kDec1 + 9 * kDay;
 
@@ -151,7 +153,7 @@ void TestPageChanges::acceptedPagesAreNoted()
     QVERIFY(!partly.takenBy("Now").contains("https://p.example/a"));
     QVERIFY(partly.takenBy("Now").contains("https://p.example/old"));
 
-    noteTaken(record, "Now", toSend, toSend.addresses.size(), now);
+    noteTaken(record, "Now", toSend, toSend.pages.size(), now);
     const TakenAddresses &taken = record.takenBy("Now");
     QCOMPARE(taken.at("https://p.example/a"), (TakenAddress{now, std::nullopt}));
     QCOMPARE(taken.at("https://p.example/b"), (TakenAddress{kDec1, std::nullopt}));

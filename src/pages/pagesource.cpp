@@ -1,11 +1,9 @@
-#include "submit/pagesource.h"
+#include "pages/pagesource.h"
 
 #include "platform/addresstext.h"
 #include "platform/errors.h"
 #include "platform/httpcli.h"
-#include "platform/productinfo.h"
 #include "platform/text.h"
-#include "submit/placeholders.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -41,13 +39,12 @@ QByteArray readSource(const std::string &source, const FetchAddress &fetch)
 
 void addLocations(PageList &pages, const std::string &from, PageListContent &content)
 {
-    pages.addresses.insert(pages.addresses.end(), std::make_move_iterator(content.locations.begin()),
-                           std::make_move_iterator(content.locations.end()));
-    pages.lastModified.insert(pages.lastModified.end(), std::make_move_iterator(content.lastModified.begin()),
-                              std::make_move_iterator(content.lastModified.end()));
+    pages.pages.insert(pages.pages.end(), std::make_move_iterator(content.entries.begin()),
+                       std::make_move_iterator(content.entries.end()));
     if (content.beyondLimit > 0)
         pages.leftOut.push_back({from,
-                                 std::to_string(content.beyondLimit) + " addresses after the first "
+                                 std::to_string(content.beyondLimit)
+                                     + (content.beyondLimit == 1 ? " address" : " addresses") + " after the first "
                                      + std::to_string(kSitemapAddressLimit) + " of this sitemap"});
 }
 
@@ -86,7 +83,8 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
     // Each sitemap is read once, the index itself never again; one that cannot be read leaves
     // the others' pages to send.
     std::unordered_set<std::string> seen{source};
-    for (const std::string &sitemap : content.locations) {
+    for (const Page &entry : content.entries) {
+        const std::string &sitemap = entry.address;
         if (!seen.insert(sitemap).second) {
             if (sitemap == source)
                 pages.leftOut.push_back({shownAddress(sitemap), "the sitemap index itself, which is read once"});
@@ -115,20 +113,17 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
     return pages;
 }
 
-FetchAddress fetchThrough(THttpCli &http, std::chrono::seconds timeLimit,
-                          std::function<void(const std::string &address)> beforeRequest)
+FetchAddress fetchThrough(THttpCli &http, const NetworkSettings &network)
 {
-    return [&http, timeLimit, beforeRequest = std::move(beforeRequest)](const std::string &address) {
+    return [&http, &network](const std::string &address) {
         if (const std::string character = forbiddenAddressCharacter(address); !character.empty())
             throw PageListError("not a valid address: " + character);
         const std::string ascii = asciiAddress(address);
-        if (beforeRequest)
-            beforeRequest(ascii);
+        network.prepare(http, ascii);
         QBuffer reply;
         reply.open(QIODevice::WriteOnly);
-        const OwnRequest own{programUserAgent(), "site", kSitemapByteLimit, timeLimit};
         try {
-            http.Get(ascii, reply, own);
+            http.Get(ascii, reply, network.ownRequest("site", kSitemapByteLimit, network.limits.pageLists));
         } catch (const EHttpException &) {
             const THttpCli::Outcome &outcome = http.lastOutcome();
             if (outcome.statusCode < 400)

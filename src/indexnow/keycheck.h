@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/httpcli.h"
+#include "platform/networksettings.h"
 #include "submit/siteinfo.h"
 
-#include <chrono>
 #include <string>
 
 // Where IndexNow engines read the site's key: the key location the site file names, else
@@ -21,6 +21,6 @@ inline constexpr qint64 kKeyFileLimit = 1024;
 
 // Reads the key file: the check passes when it answers 200 with the key as its whole text,
 // white space around it aside. Without a key, with one that is no IndexNow key, or with an
-// address that no request may carry, nothing is read; a reading that takes longer than
-// timeLimit as a whole fails.
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::seconds timeLimit);
+// address that no request may carry, nothing is read; a reading that takes longer than the
+// answers' time limit as a whole fails.
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSettings &network);

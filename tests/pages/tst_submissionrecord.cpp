@@ -1,6 +1,6 @@
+#include "pages/submissionrecord.h"
 #include "platform/errors.h"
 #include "programdir.h"
-#include "submit/submissionrecord.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,6 +1,4 @@
-#include "submit/pagechanges.h"
-
-#include "platform/w3cdatetime.h"
+#include "pages/pagechanges.h"
 
 #include <algorithm>
 #include <string_view>
@@ -37,57 +35,57 @@ bool changedSince(const TakenAddress &taken, std::optional<std::int64_t> lastMod
 
 } // namespace
 
-PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, PageListState list)
+PagesToSend pagesToSend(const std::vector<Page> &pages, const TakenAddresses &taken, bool changedOnly,
+                        PageListState list, const std::function<bool(const std::string &address)> &mayTake)
 {
     PagesToSend toSend;
-    for (std::size_t i = 0; i < pages.addresses.size(); ++i) {
-        const std::optional<std::int64_t> lastModified =
-            i < pages.lastModified.size() ? w3cMilliseconds(pages.lastModified[i]) : std::nullopt;
-        const auto before = taken.find(pages.addresses[i]);
+    for (const Page &page : pages) {
+        const auto before = taken.find(page.address);
         bool send = !changedOnly;
         if (before == taken.end()) {
             ++toSend.counts.fresh;
             send = true;
-        } else if (changedSince(before->second, lastModified)) {
+        } else if (changedSince(before->second, page.lastModified)) {
             ++toSend.counts.updated;
             send = true;
         } else {
             ++toSend.counts.unchanged;
         }
-        if (send) {
-            toSend.addresses.push_back(pages.addresses[i]);
-            toSend.lastModified.push_back(lastModified);
-        }
+        if (send)
+            toSend.pages.push_back(page);
     }
-    toSend.firstRemoved = toSend.addresses.size();
+    toSend.firstRemoved = toSend.pages.size();
     // The pages are each listed once: when all that was taken is among them, nothing left.
     const std::size_t listedAndTaken = toSend.counts.updated + toSend.counts.unchanged;
     if (!changedOnly || list == PageListState::None || listedAndTaken == taken.size())
         return toSend;
-    const std::unordered_set<std::string_view> listed(pages.addresses.begin(), pages.addresses.end());
+    std::unordered_set<std::string_view> listed(pages.size());
+    for (const Page &page : pages)
+        listed.insert(page.address);
     for (const auto &[address, when] : taken) {
-        if (!listed.contains(address) && liesInKeyScope(pages.keyLocation, std::string(address)))
-            toSend.addresses.emplace_back(address);
+        if (!listed.contains(address) && mayTake(std::string(address)))
+            toSend.pages.push_back({std::string(address), std::nullopt});
     }
-    const std::size_t gone = toSend.addresses.size() - toSend.firstRemoved;
+    const auto removed = toSend.pages.begin() + static_cast<std::ptrdiff_t>(toSend.firstRemoved);
+    const std::size_t gone = toSend.pages.size() - toSend.firstRemoved;
     if (list == PageListState::Partial || gone * 2 > taken.size()) {
-        toSend.addresses.resize(toSend.firstRemoved);
+        toSend.pages.erase(removed, toSend.pages.end());
         toSend.counts.heldBack = gone;
         return toSend;
     }
-    std::sort(toSend.addresses.begin() + static_cast<std::ptrdiff_t>(toSend.firstRemoved), toSend.addresses.end());
+    std::sort(removed, toSend.pages.end(), [](const Page &a, const Page &b) { return a.address < b.address; });
     toSend.counts.removed = gone;
-    toSend.lastModified.resize(toSend.addresses.size());
     return toSend;
 }
 
 void noteTaken(SubmissionRecord &record, const std::string &engine, const PagesToSend &sent, std::size_t accepted,
                std::int64_t now)
 {
-    for (std::size_t i = 0; i < std::min(accepted, sent.addresses.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(accepted, sent.pages.size()); ++i) {
+        const Page &page = sent.pages[i];
         if (i < sent.firstRemoved)
-            record.take(engine, sent.addresses[i], TakenAddress{now, sent.lastModified[i]});
+            record.take(engine, page.address, TakenAddress{now, page.lastModified});
         else
-            record.drop(engine, sent.addresses[i]);
+            record.drop(engine, page.address);
     }
 }

@@ -1,10 +1,8 @@
-#include "submit/keycheck.h"
+#include "indexnow/keycheck.h"
 
+#include "indexnow/indexnowkey.h"
 #include "platform/addresstext.h"
 #include "platform/errors.h"
-#include "platform/productinfo.h"
-#include "submit/placeholders.h"
-#include "tools/indexnowkey.h"
 
 #include <QBuffer>
 #include <QUrl>
@@ -20,7 +18,7 @@ std::string keyFileAddress(const SiteInfo &site)
     return address.toEncoded().toStdString();
 }
 
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::seconds timeLimit)
+KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSettings &network)
 {
     if (site.indexNowKey.empty())
         return {false, "No IndexNow key: Tools, IndexNow key..."};
@@ -35,8 +33,9 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, std::chrono::sec
     const std::string address = keyFileAddress(site);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
+    network.prepare(http, address);
     try {
-        http.Get(address, content, OwnRequest{programUserAgent(), "site", kKeyFileLimit, timeLimit});
+        http.Get(address, content, network.ownRequest("site", kKeyFileLimit, network.limits.answers));
     } catch (const EHttpException &) {
         const int status = http.lastOutcome().statusCode;
         if (status < 400)

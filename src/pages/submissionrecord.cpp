@@ -1,4 +1,4 @@
-#include "submit/submissionrecord.h"
+#include "pages/submissionrecord.h"
 
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "submit/sitemap.h"
+#include "pages/sitemap.h"
+#include "platform/networksettings.h"
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class THttpCli;
-
-// An address that is not submitted, and why.
-struct LeftOutAddress {
-    std::string address;
-    std::string reason;
-};
-
 // The pages a page source lists, in its order, and what it lists that cannot be read.
 struct PageList {
-    std::vector<std::string> addresses;
-    std::vector<std::string> lastModified; // beside each address: its <lastmod>, empty when none
+    std::vector<Page> pages;
     std::vector<LeftOutAddress> leftOut;
     std::vector<LeftOutAddress> unreadable; // sitemaps of an index that could not be read, and why
 };
@@ -42,8 +33,8 @@ std::string resolvePageSource(const std::string &source, const QString &siteFile
 // named among the unreadable ones, and the others are read all the same.
 PageList readPages(const std::string &source, const FetchAddress &fetch);
 
-// Fetches through the client, the address in its ASCII form, the reply held in memory up to
-// the largest sitemap; a fetch that takes longer than timeLimit as a whole, or whose reply
-// ends before the length it announced, fails. beforeRequest is told the address fetched.
-FetchAddress fetchThrough(THttpCli &http, std::chrono::seconds timeLimit,
-                          std::function<void(const std::string &address)> beforeRequest = {});
+// Fetches through the client as the network settings say, the address in its ASCII form, the
+// reply held in memory up to the largest sitemap; a fetch that takes longer than the page
+// lists' time limit as a whole, or whose reply ends before the length it announced, fails.
+// The client and the settings must outlive the function.
+FetchAddress fetchThrough(THttpCli &http, const NetworkSettings &network);

@@ -1,4 +1,4 @@
-#include "tools/metatags.h"
+#include "submit/metatags.h"
 
 #include "submit/keywords.h"
 

@@ -1,4 +1,4 @@
-#include "tools/indexnowkey.h"
+#include "indexnow/indexnowkey.h"
 
 #include <QRandomGenerator>
 

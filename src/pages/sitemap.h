@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/page.h"
+
 #include <QByteArray>
 
 #include <cstddef>
@@ -12,14 +14,13 @@ inline constexpr std::size_t kSitemapAddressLimit = 50000;
 inline constexpr qsizetype kSitemapByteLimit = 50 * 1024 * 1024;
 
 // What a page list holds: the pages of a sitemap or of a text list (one address per line),
-// or the sitemaps a sitemap index names.
+// or the sitemaps a sitemap index names, each with its <lastmod>.
 struct PageListContent {
     enum class Kind { Sitemap, SitemapIndex, TextList };
 
     Kind kind = Kind::TextList;
-    std::vector<std::string> locations;
-    std::vector<std::string> lastModified; // beside each location: its <lastmod>, empty when none
-    std::size_t beyondLimit = 0;           // locations after the first kSitemapAddressLimit
+    std::vector<Page> entries;
+    std::size_t beyondLimit = 0; // entries after the first kSitemapAddressLimit
 };
 
 // Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap

@@ -1,6 +1,7 @@
-#include "submit/sitemap.h"
+#include "pages/sitemap.h"
 
 #include "platform/gzip.h"
+#include "platform/w3cdatetime.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -38,12 +39,11 @@ PageListContent readTextList(QByteArrayView bytes)
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (content.locations.size() == kSitemapAddressLimit) {
+        if (content.entries.size() == kSitemapAddressLimit) {
             ++content.beyondLimit;
             continue;
         }
-        content.locations.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
-        content.lastModified.emplace_back();
+        content.entries.push_back({std::string(line.data(), static_cast<std::size_t>(line.size())), std::nullopt});
     }
     return content;
 }
@@ -90,12 +90,10 @@ PageListContent readSitemapXml(QXmlStreamReader &xml)
             break;
         case QXmlStreamReader::EndElement:
             if (depth == 2 && inEntry && location) {
-                if (content.locations.size() < kSitemapAddressLimit) {
-                    content.locations.push_back(location->toStdString());
-                    content.lastModified.push_back(lastModified.toStdString());
-                } else {
+                if (content.entries.size() < kSitemapAddressLimit)
+                    content.entries.push_back({location->toStdString(), w3cMilliseconds(lastModified.toStdString())});
+                else
                     ++content.beyondLimit;
-                }
             }
             if (depth == 2)
                 inEntry = false;

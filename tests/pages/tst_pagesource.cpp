@@ -1,10 +1,11 @@
+#include "pages/pagesource.h"
 #include "platform/addresstext.h"
 #include "platform/gzip.h"
 #include "platform/productinfo.h"
+#include "platform/w3cdatetime.h"
 #include "programdir.h"
 #include "realservers.h"
 #include "scriptedserver.h"
-#include "submit/pagesource.h"
 #include "testclient.h"
 
 #include <QSslCertificate>
@@ -57,6 +58,23 @@ std::vector<std::string> strings(const QList<QByteArray> &list)
     for (const QByteArray &item : list)
         out.push_back(item.toStdString());
     return out;
+}
+
+// The pages at the locations, each with the moment its <lastmod> text names.
+std::vector<Page> pagesOf(const QList<QByteArray> &locations, const QList<QByteArray> &lastModified)
+{
+    std::vector<Page> pages;
+    for (qsizetype i = 0; i < locations.size(); ++i)
+        pages.push_back({locations[i].toStdString(), w3cMilliseconds(lastModified.value(i).toStdString())});
+    return pages;
+}
+
+std::vector<std::string> addressesOf(const PageList &list)
+{
+    std::vector<std::string> addresses;
+    for (const Page &page : list.pages)
+        addresses.push_back(page.address);
+    return addresses;
 }
 
 ScriptedServer::Reply ok(const QByteArray &body)
@@ -164,8 +182,7 @@ void TestPageSource::parsePageList()
 
     const PageListContent content = ::parsePageList(bytes);
     QCOMPARE(int(content.kind), kind);
-    QCOMPARE(content.locations, strings(locations));
-    QCOMPARE(content.lastModified, strings(lastModified));
+    QCOMPARE(content.entries, pagesOf(locations, lastModified));
     QCOMPARE(content.beyondLimit, std::size_t(0));
 }
 
@@ -218,9 +235,8 @@ void TestPageSource::sitemapLimitIsNamed()
 
     const std::string source = dir.filePath(QStringLiteral("sitemap")).toStdString();
     const PageList pages = readPages(source, {});
-    QCOMPARE(pages.addresses.size(), std::size_t(50000));
-    QCOMPARE(pages.lastModified.size(), pages.addresses.size());
-    QCOMPARE(pages.addresses.back(), std::string("https://p.example/49999"));
+    QCOMPARE(pages.pages.size(), std::size_t(50000));
+    QCOMPARE(pages.pages.back().address, std::string("https://p.example/49999"));
     QCOMPARE(pages.leftOut.size(), std::size_t(1));
     QCOMPARE(pages.leftOut[0].address, source);
     QCOMPARE(pages.leftOut[0].reason, std::string("3 addresses after the first 50000 of this sitemap"));
@@ -271,10 +287,11 @@ void TestPageSource::localSitemapIndexFollowsOneLevelOverHttp()
               sitemapIndex(
                   {server.url("/a.xml"), server.url("/b.xml.gz"), server.url("/nested.xml"), "ftp://p.example/c.xml"}));
     TestClient http;
+    const NetworkSettings network = testNetwork();
 
     const PageList pages =
-        readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http, kTestTimeLimit));
-    QCOMPARE(pages.addresses, strings({"https://p.example/a1", "https://p.example/a2", "https://p.example/b1"}));
+        readPages(dir.filePath(QStringLiteral("index.xml")).toStdString(), fetchThrough(http, network));
+    QCOMPARE(addressesOf(pages), strings({"https://p.example/a1", "https://p.example/a2", "https://p.example/b1"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].address, server.url("/nested.xml").toStdString());
     QCOMPARE(pages.leftOut[0].reason, std::string("a sitemap index inside a sitemap index, which is not followed"));
@@ -292,11 +309,15 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
                       ok(sitemap({"https://p.example/a"}))};
     TestClient http;
     std::vector<std::string> asked;
-    const auto fetch =
-        fetchThrough(http, kTestTimeLimit, [&asked](const std::string &address) { asked.push_back(address); });
+    NetworkSettings network = testNetwork();
+    network.proxyFor = [&asked](const std::string &address) {
+        asked.push_back(address);
+        return ProxySettings{};
+    };
+    const auto fetch = fetchThrough(http, network);
 
     const PageList pages = readPages(server.url("/index.xml").toStdString(), fetch);
-    QCOMPARE(pages.addresses, strings({"https://p.example/a"}));
+    QCOMPARE(addressesOf(pages), strings({"https://p.example/a"}));
     QCOMPARE(pages.unreadable.size(), std::size_t(1));
     QCOMPARE(pages.unreadable[0].address, server.url("/gone.xml").toStdString());
     QCOMPARE(pages.unreadable[0].reason, std::string("HTTP 404 Not Found"));
@@ -356,8 +377,10 @@ void TestPageSource::fetchesThatFailSayWhy()
     ScriptedServer server;
     server.replies = {reply};
     TestClient http;
+    NetworkSettings network = testNetwork();
+    network.limits.pageLists = std::chrono::seconds(1);
     try {
-        readPages(server.url(path).toStdString(), fetchThrough(http, std::chrono::seconds(1)));
+        readPages(server.url(path).toStdString(), fetchThrough(http, network));
         QFAIL("no error");
     } catch (const PageListError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
@@ -395,8 +418,9 @@ void TestPageSource::indexNamesItselfAndWorse()
                                        server.url("/b.xml")})),
                       ok(sitemap({"https://p.example/b"}))};
     TestClient http;
-    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, kTestTimeLimit));
-    QCOMPARE(pages.addresses, strings({"https://p.example/b"}));
+    const NetworkSettings network = testNetwork();
+    const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, network));
+    QCOMPARE(addressesOf(pages), strings({"https://p.example/b"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].reason, std::string("the sitemap index itself, which is read once"));
     QCOMPARE(pages.leftOut[1].address, (server.url("/a.xml") + "%0D%0AX-Injected:%20yes").toStdString());
@@ -411,14 +435,15 @@ void TestPageSource::pageListIsFetchedInAsciiForm()
     ScriptedServer proxy;
     proxy.replies = {ok("http://xn--80ajpngj0i.xn--p1ai/a\n")};
     TestClient http;
-    http.setProxy("127.0.0.1", std::to_string(proxy.port()));
+    NetworkSettings network = testNetwork();
+    network.proxyFor = fixedProxy({"127.0.0.1", std::to_string(proxy.port())});
 
     const PageList pages = readPages(
         QStringLiteral(
             "http://\u043F\u0435\u043A\u0430\u0440\u043D\u044F.\u0440\u0444/\u043A\u0430\u0440\u0442\u0430.txt")
             .toStdString(),
-        fetchThrough(http, kTestTimeLimit));
-    QCOMPARE(pages.addresses, strings({"http://xn--80ajpngj0i.xn--p1ai/a"}));
+        fetchThrough(http, network));
+    QCOMPARE(addressesOf(pages), strings({"http://xn--80ajpngj0i.xn--p1ai/a"}));
     QCOMPARE(proxy.requests.size(), 1);
     QCOMPARE(proxy.requests[0],
              "GET http://xn--80ajpngj0i.xn--p1ai/%D0%BA%D0%B0%D1%80%D1%82%D0%B0.txt HTTP/1.0\r\n"
@@ -438,10 +463,11 @@ void TestPageSource::sitemapOverHttps()
     sitemapFile.write(gzipped(sitemap({"https://p.example/", "https://p.example/pizza"})));
     sitemapFile.close();
     TestClient http;
+    const NetworkSettings network = testNetwork();
 
     const PageList pages = readPages("https://127.0.0.1:" + std::to_string(nginx.httpsPort()) + "/files/sitemap.xml.gz",
-                                     fetchThrough(http, kTestTimeLimit));
-    QCOMPARE(pages.addresses, strings({"https://p.example/", "https://p.example/pizza"}));
+                                     fetchThrough(http, network));
+    QCOMPARE(addressesOf(pages), strings({"https://p.example/", "https://p.example/pizza"}));
 }
 
 QTEST_GUILESS_MAIN(TestPageSource)

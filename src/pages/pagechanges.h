@@ -1,11 +1,11 @@
 #pragma once
 
-#include "submit/indexnowbatch.h"
-#include "submit/submissionrecord.h"
+#include "pages/page.h"
+#include "pages/submissionrecord.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,12 +21,11 @@ struct PageCounts {
 // "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
 std::string changeSummary(const PageCounts &counts);
 
-// What an engine is to get: the pages to send in the order of the site's pages, each with its
-// <lastmod>, then the addresses that left them.
+// What an engine is to get: the pages to send in the order of the site's pages, then the
+// addresses that left them.
 struct PagesToSend {
-    std::vector<std::string> addresses;
-    std::vector<std::optional<std::int64_t>> lastModified; // beside each address
-    std::size_t firstRemoved = 0;                          // where the removed addresses begin
+    std::vector<Page> pages;
+    std::size_t firstRemoved = 0; // where the removed addresses begin
     PageCounts counts;
 };
 
@@ -35,11 +34,12 @@ struct PagesToSend {
 enum class PageListState { None, Whole, Partial };
 
 // Every page, or with changedOnly only those new or updated; with changedOnly and a page list,
-// also the addresses the engine took that have left it (those the key file still covers), to
+// also the addresses the engine took that have left it (those it may still take), to
 // be sent once more so that the engine checks them again. They are held back instead when the
 // list was read only in part (they may stand in what could not be read), or when they are more
 // than half of what the engine took (a list emptied by mistake is no site that shrank).
-PagesToSend pagesToSend(const IndexNowPages &pages, const TakenAddresses &taken, bool changedOnly, PageListState list);
+PagesToSend pagesToSend(const std::vector<Page> &pages, const TakenAddresses &taken, bool changedOnly,
+                        PageListState list, const std::function<bool(const std::string &address)> &mayTake);
 
 // Notes in the record that the engine took the first `accepted` addresses at `now`: the pages
 // as taken, the removed ones among them forgotten.

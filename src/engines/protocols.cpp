@@ -1,0 +1,12 @@
+#include "engines/protocols.h"
+
+#include "forms/formprotocol.h"
+#include "indexnow/indexnowprotocol.h"
+#include "platform/text.h"
+
+std::unique_ptr<SubmissionProtocol> makeProtocol(const std::string &kind, const ProgramFiles &files)
+{
+    if (text::equalsIgnoringCase(kind, "IndexNow"))
+        return std::make_unique<IndexNowProtocol>(files);
+    return std::make_unique<FormProtocol>();
+}

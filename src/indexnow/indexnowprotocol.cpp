@@ -1,0 +1,212 @@
+#include "indexnow/indexnowprotocol.h"
+
+#include "forms/formrequest.h"
+#include "indexnow/indexnowbatch.h"
+#include "indexnow/keycheck.h"
+#include "indexnow/keyscope.h"
+#include "pages/pagesource.h"
+#include "platform/text.h"
+#include "platform/urlencoder.h"
+#include "submit/answerwords.h"
+#include "submit/sending.h"
+
+#include <QDateTime>
+
+#include <utility>
+
+namespace {
+
+const std::string kJsonContentType = "application/json; charset=utf-8";
+
+// What IndexNow's answers mean, after the server's own reason phrase.
+std::string indexNowMeaning(int statusCode)
+{
+    switch (statusCode) {
+    case 400:
+        return "invalid format";
+    case 403:
+        return "the key is not valid (no key file on the site, or it does not hold the key)";
+    case 422:
+        return "addresses not on the key's host";
+    case 429:
+        return "too many requests, seen as spam";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+IndexNowProtocol::IndexNowProtocol(ProgramFiles files)
+    : m_files(std::move(files))
+{
+}
+
+std::optional<EngineTurn> IndexNowProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                                 const SiteValues &site,
+                                                 const std::function<std::string()> &engineCategory) const
+{
+    auto request = buildFormRequest(catalogue, section, site, engineCategory);
+    if (!request)
+        return std::nullopt;
+    return EngineTurn{section, site, std::move(*request)};
+}
+
+EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
+{
+    if (!m_site)
+        prepare(turn.site, exchange);
+    EnginePlan plan;
+    if (!m_site->ready) {
+        plan.refusal = m_site->verdict;
+        plan.refusalCode = m_site->verdictCode;
+        return plan;
+    }
+    const KeyScope scope(m_site->selected.keyLocation);
+    PagesToSend toSend =
+        pagesToSend(m_site->selected.pages, m_site->record.takenBy(turn.section), turn.site.changedPagesOnly,
+                    m_site->list, [&scope](const std::string &address) { return scope.covers(address); });
+    if (turn.site.changedPagesOnly && !m_site->selected.pages.empty())
+        plan.changes = toSend.counts;
+    plan.warnings = warningsFor(turn.section, toSend);
+    if (!plan.changes || !toSend.pages.empty())
+        plan.requests = requestsFor(turn, toSend);
+    m_planned.insert_or_assign(turn.section, std::move(toSend));
+    return plan;
+}
+
+// The key file first; when it holds the key, the pages, then the record.
+void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
+{
+    SitePlan &plan = m_site.emplace();
+    exchange.tell(QStringLiteral("Checking the IndexNow key file"));
+    const KeyCheck check = checkIndexNowKey(exchange.client(), site, exchange.network());
+    if (!check.passed) {
+        plan.verdict = check.verdict;
+        plan.verdictCode = check.statusCode;
+        return;
+    }
+    if (site.pagesSource.empty())
+        plan.selected = selectIndexNowPages(site, {});
+    else
+        readPageList(site, exchange);
+    if (plan.verdict.empty())
+        readRecord();
+}
+
+// The site's pages; a sitemap of its index that cannot be read leaves the others to send, a
+// list without an address is no list.
+void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exchange)
+{
+    SitePlan &plan = *m_site;
+    exchange.tell(QStringLiteral("Reading the pages"));
+    PageList pages;
+    try {
+        pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
+    } catch (const PageListError &error) {
+        plan.verdict = error.what();
+        return;
+    }
+    for (const LeftOutAddress &sitemap : pages.unreadable)
+        exchange.unreadable(sitemap);
+    plan.unreadableSitemaps = pages.unreadable.size();
+    plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
+    if (pages.pages.empty()) {
+        plan.verdict = pages.unreadable.empty() ? "The page list " + site.pagesSource + " holds no address"
+                                                : "No sitemap of " + site.pagesSource + " could be read";
+        return;
+    }
+    plan.selected = selectIndexNowPages(site, pages.pages);
+    pages.leftOut.insert(pages.leftOut.end(), plan.selected.leftOut.begin(), plan.selected.leftOut.end());
+    for (const LeftOutAddress &address : pages.leftOut)
+        exchange.leftOut(address);
+    if (plan.selected.pages.empty())
+        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + plan.selected.host;
+}
+
+void IndexNowProtocol::readRecord()
+{
+    SitePlan &plan = *m_site;
+    plan.recordFile = m_files.recordFile(plan.selected.host);
+    try {
+        plan.record = SubmissionRecord::read(plan.recordFile);
+    } catch (const RecordError &error) {
+        plan.verdict = error.what();
+        return;
+    }
+    plan.recordDamage = plan.record.damage(plan.recordFile);
+    plan.ready = true;
+}
+
+// An engine gets its pages in batches when the site has a page list, else its form, which
+// names the key file when it does not lie at the root.
+std::vector<EngineRequest> IndexNowProtocol::requestsFor(const EngineTurn &turn, const PagesToSend &toSend) const
+{
+    if (m_site->list == PageListState::None) {
+        EngineRequest form = turn.request;
+        if (!turn.site.indexNowKeyLocation.empty()) {
+            const std::string field = "keyLocation=" + urlEncode(keyFileAddress(turn.site));
+            std::string &data = form.method == EngineRequest::Method::Get ? form.url : form.body;
+            data += data.ends_with('?') || data.empty() ? field : "&" + field;
+        }
+        return {form};
+    }
+    std::vector<EngineRequest> batches;
+    for (const IndexNowBatch &batch : indexNowBatches(m_site->selected, toSend.pages)) {
+        EngineRequest &post = batches.emplace_back(turn.request);
+        post.method = EngineRequest::Method::Post;
+        post.url = turn.request.action;
+        post.body = batch.body;
+        post.contentType = kJsonContentType;
+        post.addresses = batch.addresses;
+    }
+    return batches;
+}
+
+// What an engine should have had and did not: pages of sitemaps that could not be read, and
+// removed pages held back.
+std::vector<std::string> IndexNowProtocol::warningsFor(const std::string &section, const PagesToSend &toSend) const
+{
+    std::vector<std::string> warnings;
+    if (!m_site->recordDamage.empty())
+        warnings.push_back(m_site->recordDamage);
+    if (const std::size_t unreadable = m_site->unreadableSitemaps; unreadable > 0)
+        warnings.push_back(unreadable == 1 ? std::string("1 sitemap could not be read")
+                                           : std::to_string(unreadable) + " sitemaps could not be read");
+    const std::size_t heldBack = toSend.counts.heldBack;
+    if (heldBack > 0 && m_site->list == PageListState::Partial) {
+        warnings.push_back(addressCount(heldBack)
+                           + " removed from the pages held back until every sitemap can be read");
+    } else if (heldBack > 0) {
+        warnings.push_back(addressCount(heldBack) + " removed from the pages held back: that is more than half of what "
+                           + section + " took. If the site did shrink, forget what " + section
+                           + " took (Start over, or zentaporix --forget) and run again");
+    }
+    return warnings;
+}
+
+Delivery IndexNowProtocol::send(const EngineTurn &, const EnginePlan &plan, EngineExchange &exchange)
+{
+    const NetworkSettings &network = exchange.network();
+    return sendInTurn(plan.requests, exchange,
+                      {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), true, indexNowMeaning});
+}
+
+// What the engine accepted is noted in the record, which counts for the rest of the run and is
+// saved at its end.
+void IndexNowProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &delivery)
+{
+    const auto planned = m_planned.find(turn.section);
+    if (planned == m_planned.end())
+        return;
+    noteTaken(m_site->record, turn.section, planned->second, delivery.taken, QDateTime::currentMSecsSinceEpoch());
+    m_planned.erase(planned);
+}
+
+// What the engines took goes into the record once, at the end of the run, merged with what
+// another run may have written meanwhile.
+void IndexNowProtocol::finish()
+{
+    if (m_site && m_site->ready)
+        m_site->record.save(m_site->recordFile, m_site->selected.host);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "catalogue/inifile.h"
+#include "catalogue/programfiles.h"
+#include "pages/page.h"
+#include "pages/pagechanges.h"
+#include "platform/httpcli.h"
+#include "platform/networksettings.h"
+#include "submit/enginerequest.h"
+#include "submit/siteinfo.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// An engine's turn in a run: its section of the catalogue, the site as it stands when the
+// turn begins, and the request the section describes.
+struct EngineTurn {
+    std::string section;
+    SiteValues site;
+    EngineRequest request;
+};
+
+// What an engine is to get for the site: its requests, or why it can get nothing. No request
+// and no refusal: nothing is to be sent (only changed pages were asked for, and none changed).
+struct EnginePlan {
+    std::vector<EngineRequest> requests;
+    std::string refusal;
+    int refusalCode = 0;               // the HTTP status that told so; 0 when none did
+    std::optional<PageCounts> changes; // when only changed pages were to be sent
+    // What the engine will not get that it should have; the plan goes ahead all the same.
+    std::vector<std::string> warnings;
+};
+
+// How an engine's requests went.
+struct Delivery {
+    bool delivered = false;      // every request was answered well
+    std::string errorText;       // why one was not
+    int code = 0;                // the HTTP status that decided it, 0 when none came
+    std::size_t taken = 0;       // how many of the site's addresses the engine took
+    std::size_t failedBatch = 0; // the request that failed, counted from 1; 0 when none did
+};
+
+// What the run does for a protocol while an engine has its turn.
+class EngineExchange
+{
+public:
+    virtual ~EngineExchange() = default;
+
+    // The run's client, which Skip and Stop end, and how it is to reach the network.
+    virtual THttpCli &client() = 0;
+    virtual const NetworkSettings &network() const = 0;
+    // Tells what is being done.
+    virtual void tell(const QString &activity) = 0;
+    // An address of the site's pages that no engine gets, or a sitemap that could not be read:
+    // told and logged, once per run.
+    virtual void leftOut(const LeftOutAddress &address) = 0;
+    virtual void unreadable(const LeftOutAddress &sitemap) = 0;
+
+    // Sends one of the engine's requests, the one counted from 1, its reply added to the
+    // engine's response file; own: a request of the program's own, else the form as it has
+    // always gone. False with the error text when it failed.
+    virtual bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+                      std::string &errorText) = 0;
+    // Takes the last reply out of the response file, for its retry's.
+    virtual void undoLastReply() = 0;
+    // Waits as the engine asked; false when Skip or Stop ended the wait.
+    virtual bool wait(int seconds) = 0;
+    // How many of the site's addresses the engine has taken so far.
+    virtual void taken(std::size_t addresses) = 0;
+};
+
+// A way of submitting to an engine. The run makes one of each kind for a run and asks it, for
+// each engine of that kind in turn: what the engine's section makes of it, what the engine is
+// to get, to send that, and to account for what the engine took.
+class SubmissionProtocol
+{
+public:
+    virtual ~SubmissionProtocol() = default;
+
+    // The engine's turn; nothing when its section leaves it out.
+    virtual std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section,
+                                           const SiteValues &site,
+                                           const std::function<std::string()> &engineCategory) const = 0;
+    // May read what every engine of the kind needs (a key file, the pages, a record) at the
+    // first engine of the run.
+    virtual EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) = 0;
+    virtual Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) = 0;
+    // What the engine took, as the delivery says, counts for the rest of the run.
+    virtual void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) = 0;
+    // Keeps what the engines took once the run has sent: at its end, or when an error ends it.
+    virtual void finish() = 0;
+};
+
+// The protocol of an engine kind, as its section names it (Protocol=); one that the program
+// does not know is sent as a form.
+using ProtocolFactory =
+    std::function<std::unique_ptr<SubmissionProtocol>(const std::string &kind, const ProgramFiles &files)>;

@@ -1,0 +1,65 @@
+#include "submit/sending.h"
+
+namespace {
+
+// The longest wait a Retry-After may ask for before the one retry of a 429 or a 5xx.
+constexpr int kLongestRetryWait = 60;
+// The wait before the retry of a 5xx that asks for none.
+constexpr int kServerErrorWait = 5;
+
+bool isPassingServerError(int statusCode)
+{
+    return statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
+}
+
+// How long to wait before the one retry of a refused request; nothing when it is not to be
+// retried. A wait too long is told in the error text.
+std::optional<int> retryWait(const THttpCli::Outcome &outcome, const SendRules &rules, std::string &errorText)
+{
+    std::optional<int> wait;
+    if (outcome.statusCode == 429)
+        wait = outcome.retryAfterSeconds;
+    else if (rules.retryServerErrors && isPassingServerError(outcome.statusCode))
+        wait = outcome.retryAfterSeconds.value_or(kServerErrorWait);
+    if (wait && *wait > kLongestRetryWait) {
+        errorText += " (retry after " + std::to_string(*wait) + " seconds)";
+        return std::nullopt;
+    }
+    return wait;
+}
+
+} // namespace
+
+Delivery sendInTurn(const std::vector<EngineRequest> &requests, EngineExchange &exchange, const SendRules &rules)
+{
+    Delivery delivery;
+    bool keyPending = false;
+    for (std::size_t number = 1; number <= requests.size(); ++number) {
+        const EngineRequest &request = requests[number - 1];
+        bool sent = exchange.send(request, number, rules.own, delivery.errorText);
+        if (!sent) {
+            const auto wait = retryWait(exchange.client().lastOutcome(), rules, delivery.errorText);
+            if (wait && exchange.wait(*wait)) {
+                // The retry's reply takes the place of the refusal's.
+                exchange.undoLastReply();
+                sent = exchange.send(request, number, rules.own, delivery.errorText);
+            }
+        }
+        const int code = exchange.client().lastOutcome().statusCode;
+        // A 202 of any request tells that the engine took it but has yet to act on it (an
+        // IndexNow engine that still checks the key): the turn ends in that code.
+        keyPending = keyPending || code == 202;
+        delivery.code = sent && keyPending ? 202 : code;
+        if (!sent) {
+            delivery.failedBatch = number;
+            const std::string meaning = rules.meaning ? rules.meaning(code) : std::string();
+            if (!meaning.empty())
+                delivery.errorText += ": " + meaning;
+            return delivery;
+        }
+        delivery.taken += request.addresses;
+        exchange.taken(delivery.taken);
+    }
+    delivery.delivered = true;
+    return delivery;
+}

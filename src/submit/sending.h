@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/httpcli.h"
+#include "submit/protocol.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The most of an engine's answer that the program's own requests keep.
+inline constexpr qint64 kKeptAnswerLimit = 1024 * 1024;
+
+// How a protocol's requests go.
+struct SendRules {
+    std::optional<OwnRequest> own; // the program's own requests; none: the form as it has always gone
+    // A passing server error (500, 502, 503, 504) is tried once more, after its Retry-After or
+    // a few seconds, as a 429 that says how long to wait always is.
+    bool retryServerErrors = false;
+    // What an answer's status means, added to its error text; empty when nothing is to be said.
+    std::function<std::string(int statusCode)> meaning;
+};
+
+// The requests in turn, each reply (a failure's explanation too) added to the response file;
+// the first that fails ends the engine's turn.
+Delivery sendInTurn(const std::vector<EngineRequest> &requests, EngineExchange &exchange, const SendRules &rules);
