@@ -18,7 +18,7 @@ class ScriptedServer : public QObject
 public:
     struct Reply {
         QByteArray head = "HTTP/1.0 200 OK\r\n\r\n"; // sent as it stands
-        QList<QByteArray> bodyChunks;
+        QList<QByteArray> bodyChunks = {};
         int chunkDelayMs = 0;
         bool silent = false;          // sends nothing and keeps the connection open
         bool closeAtOnce = false;     // closes as soon as the request has arrived

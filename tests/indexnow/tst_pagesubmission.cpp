@@ -1,6 +1,7 @@
 #include "engines/protocols.h"
 #include "platform/productinfo.h"
 #include "programdir.h"
+#include "runfixture.h"
 #include "scriptedserver.h"
 #include "submit/submissionrun.h"
 #include "testclient.h"
@@ -15,18 +16,6 @@
 namespace {
 
 const QByteArray kKey = "abcdefgh12";
-
-// The site and engines of a test: one IndexNow engine, then one that takes a form.
-class TestSource : public SubmissionSource
-{
-public:
-    SiteValues site;
-
-    int engineCount() const override { return 2; }
-    std::string engineCaption(int position) const override { return position == 0 ? "Now" : "Form"; }
-    bool engineTicked(int) const override { return true; }
-    SiteValues siteValues() const override { return site; }
-};
 
 QByteArray bodyOf(const QByteArray &request)
 {
@@ -64,14 +53,6 @@ QByteArrayList urlPathsOf(const QByteArray &request, const ScriptedServer &serve
         paths << url.toString().toUtf8().mid(server.url("").size());
     return paths;
 }
-
-// Everything a run reported.
-struct RunRecord {
-    QList<EngineResult> results;
-    QStringList leftOut;
-    QStringList unreadable;
-    QStringList planned;
-};
 
 QByteArray pageList(const ScriptedServer &server, const QByteArrayList &paths)
 {
@@ -118,7 +99,7 @@ private:
 
     std::unique_ptr<ProgramDir> m_dir;
     std::unique_ptr<ScriptedServer> m_server;
-    TestSource m_source;
+    ScriptedSource m_source;
 };
 
 void TestPageSubmission::init()
@@ -130,6 +111,7 @@ void TestPageSubmission::init()
                      + "\r\nMethod=GET\r\nProtocol=IndexNow\r\nNumOfInputs=1\r\nInput1=url\r\nValue1=%URL%\r\n"
                        "[Form]\r\nAction="
                      + m_server->url("/add") + "\r\nMethod=GET\r\nNumOfInputs=1\r\nInput1=url\r\nValue1=%URL%\r\n");
+    m_source.engines = {QStringLiteral("Now"), QStringLiteral("Form")};
     m_source.site = {};
     m_source.site.url = m_server->url("/").toStdString();
     m_source.site.indexNowKey = kKey.toStdString();
@@ -138,24 +120,7 @@ void TestPageSubmission::init()
 
 RunRecord TestPageSubmission::run(bool dryRun)
 {
-    RunRecord record;
-    SubmissionRun submission(ProgramFiles(m_dir->path()), testNetwork(), makeProtocol);
-    submission.setDryRun(dryRun);
-    connect(&submission, &SubmissionRun::engineDone, this,
-            [&record](const EngineResult &result) { record.results.append(result); });
-    connect(&submission, &SubmissionRun::addressLeftOut, this,
-            [&record](const QString &address, const QString &reason) { record.leftOut << address + u' ' + reason; });
-    connect(&submission, &SubmissionRun::sitemapUnreadable, this,
-            [&record](const QString &sitemap, const QString &reason) { record.unreadable << sitemap + u' ' + reason; });
-    connect(&submission, &SubmissionRun::requestPlanned, this,
-            [&record](const QString &section, const EngineRequest &request) {
-        record.planned << QStringLiteral("%1 %2 %3 %4")
-                              .arg(section, QString::fromStdString(request.url))
-                              .arg(request.addresses)
-                              .arg(request.body.size());
-    });
-    submission.run(m_source);
-    return record;
+    return runOnce(m_dir->path(), m_source, dryRun);
 }
 
 void TestPageSubmission::batchesOfTheSitesPages()
