@@ -198,7 +198,7 @@ void TestUnattended::everyEngineOkExitsWithZero()
 void TestUnattended::interruptStopsTheRun()
 {
     ScriptedServer server;
-    server.replies = {{{}, {}, 0, true, false}};
+    server.replies = {{.silent = true}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
@@ -310,7 +310,7 @@ void TestUnattended::engineOptionChoosesEngines()
 void TestUnattended::controlCharactersAreShownEscaped()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 500 Bad \x1b[31mred\x1b[0m\r\n\r\n", {}, 0, false, false}};
+    server.replies = {{.head = "HTTP/1.0 500 Bad \x1b[31mred\x1b[0m\r\n\r\n"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     Finished run = runSubmit(dir);
@@ -347,7 +347,7 @@ void TestUnattended::silentEngineTimesOut()
 void TestUnattended::noTimeLimitWaitsForTheAnswer()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"", "late"}, 1500}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), oneEngine(server));
     const Finished run = runSubmit(dir, {QStringLiteral("--timeout"), QStringLiteral("0")});
@@ -375,7 +375,7 @@ void TestUnattended::progressOnlyOnATerminal()
     QFETCH(bool, shown);
 
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"", "late"}, 1500}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
@@ -419,7 +419,7 @@ void TestUnattended::progressOnlyOnATerminal()
 void TestUnattended::relativePagesAreFoundFromTheCurrentFolder()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
@@ -468,7 +468,7 @@ void TestUnattended::siteInEveryLanguage()
 void TestUnattended::keyCheckComesFirst()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}, 0, false, false}};
+    server.replies = {{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
@@ -493,7 +493,8 @@ void TestUnattended::keyCheckComesFirst()
 void TestUnattended::pagesAsJsonLines()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}, {"HTTP/1.0 202 Accepted\r\n\r\n", {}}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                      {.head = "HTTP/1.0 202 Accepted\r\n\r\n"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     // The page source lies beside the site file, which names it relative to itself.
@@ -552,7 +553,7 @@ void TestUnattended::pagesAsJsonLines()
 void TestUnattended::jsonLinesOfRunsThatFail()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    server.replies = {{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n");
@@ -591,7 +592,7 @@ void TestUnattended::jsonLinesOfRunsThatFail()
 void TestUnattended::leftOutAddressesAreCountedOnStderr()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("Default.zpx"),
@@ -612,7 +613,7 @@ void TestUnattended::leftOutAddressesAreCountedOnStderr()
 void TestUnattended::changedPagesAndForget()
 {
     ScriptedServer server;
-    const ScriptedServer::Reply key{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}};
+    const ScriptedServer::Reply key{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("pizza.zpx"),
@@ -675,9 +676,9 @@ void TestUnattended::changedPagesAndForget()
 void TestUnattended::twoRunsAtOnceKeepBothRecords()
 {
     ScriptedServer server;
-    const ScriptedServer::Reply key{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}};
+    const ScriptedServer::Reply key{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}};
     // The slow engine's answer takes three seconds to end.
-    const ScriptedServer::Reply slow{"HTTP/1.0 200 OK\r\n\r\n", {"a", "b"}, 1500};
+    const ScriptedServer::Reply slow{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"a", "b"}, .chunkDelayMs = 1500};
     server.replies = {key, slow, key};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
@@ -738,9 +739,9 @@ void TestUnattended::endlessRepliesStayWithinMemory()
     QFETCH(QString, line);
 
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
-                      {"HTTP/1.0 200 OK\r\n\r\n", {server.url("/a")}},
-                      {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                      {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {server.url("/a")}},
+                      {.head = "HTTP/1.0 200 OK\r\n\r\n"}};
     server.replies[endlessReply].endless = true;
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
@@ -777,10 +778,10 @@ void TestUnattended::unreadableSitemapIsAWarning()
     const QByteArray index = "<sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><sitemap><loc>"
         + server.url("/a.txt") + "</loc></sitemap><sitemap><loc>" + server.url("/b.txt")
         + "</loc></sitemap></sitemapindex>";
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
-                      {"HTTP/1.0 200 OK\r\n\r\n", {index}},
-                      {"HTTP/1.0 200 OK\r\n\r\n", {server.url("/a1")}},
-                      {"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                      {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {index}},
+                      {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {server.url("/a1")}},
+                      {.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Now", "Action=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));

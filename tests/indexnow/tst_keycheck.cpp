@@ -99,7 +99,7 @@ void TestKeyCheck::verdicts()
     QFETCH(QString, verdict);
 
     ScriptedServer server;
-    server.replies = {{head, {body}, 0, false, false}};
+    server.replies = {{.head = head, .bodyChunks = {body}}};
     SiteInfo site;
     site.url = server.url("/shop/").toStdString();
     site.indexNowKey = key.toStdString();

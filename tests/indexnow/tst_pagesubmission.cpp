@@ -29,7 +29,7 @@ QJsonArray urlListOf(const QByteArray &request)
 
 ScriptedServer::Reply answer(const QByteArray &head, const QByteArray &body = {})
 {
-    return {head + "\r\n\r\n", {body}};
+    return {.head = head + "\r\n\r\n", .bodyChunks = {body}};
 }
 
 // A sitemap of the server's paths, each "path" or "path|lastmod".
@@ -387,7 +387,7 @@ void TestPageSubmission::answerWithoutStatusLineTakesNothing()
 void TestPageSubmission::endlessAnswerIsKeptInPart()
 {
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
-    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {}};
+    ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n"};
     endless.endless = true;
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), endless};
 

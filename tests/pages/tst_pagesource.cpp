@@ -79,7 +79,7 @@ std::vector<std::string> addressesOf(const PageList &list)
 
 ScriptedServer::Reply ok(const QByteArray &body)
 {
-    return {"HTTP/1.0 200 OK\r\n\r\n", {body}};
+    return {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {body}};
 }
 
 } // namespace
@@ -305,7 +305,7 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
 {
     ScriptedServer server;
     server.replies = {ok(sitemapIndex({server.url("/gone.xml"), server.url("/good.xml"), server.url("/gone.xml")})),
-                      {"HTTP/1.0 404 Not Found\r\n\r\n", {"no"}},
+                      {.head = "HTTP/1.0 404 Not Found\r\n\r\n", .bodyChunks = {"no"}},
                       ok(sitemap({"https://p.example/a"}))};
     TestClient http;
     std::vector<std::string> asked;
@@ -340,7 +340,7 @@ void TestPageSource::fetchesThatFailSayWhy_data()
     QTest::addColumn<ScriptedServer::Reply>("reply");
     QTest::addColumn<QString>("reason");
 
-    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {}};
+    ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n"};
     endless.endless = true;
     ScriptedServer::Reply closed;
     closed.closeAtOnce = true;
@@ -349,18 +349,19 @@ void TestPageSource::fetchesThatFailSayWhy_data()
                                        << QStringLiteral("it is larger than 50 MB");
     QTest::newRow("shorter than it announced")
         << QByteArray("/sitemap.txt")
-        << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"https://p."}}
+        << ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", .bodyChunks = {"https://p."}}
         << QStringLiteral("the connection ended after 10 of the 100 bytes announced");
     QTest::newRow("gzip cut short") << QByteArray("/sitemap.xml.gz") << ok(packed.left(packed.size() / 2))
                                     << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
     QTest::newRow("closed without an answer")
         << QByteArray("/sitemap.txt") << closed << QStringLiteral("The site closed the connection without an answer");
-    QTest::newRow("a byte now and then, for ever")
-        << QByteArray("/sitemap.txt")
-        << ScriptedServer::Reply{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}
-        << QStringLiteral("The site did not answer in full within 1 second");
+    QTest::newRow("a byte now and then, for ever") << QByteArray("/sitemap.txt")
+                                                   << ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                                                            .bodyChunks = QList<QByteArray>(50, "x"),
+                                                                            .chunkDelayMs = 200}
+                                                   << QStringLiteral("The site did not answer in full within 1 second");
     QTest::newRow("not found") << QByteArray("/sitemap.txt")
-                               << ScriptedServer::Reply{"HTTP/1.0 404 Not Found\r\n\r\n", {}}
+                               << ScriptedServer::Reply{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}
                                << QStringLiteral("HTTP 404 Not Found");
     QTest::newRow("a line break in the address")
         << QByteArray("/sitemap.txt\r\nX-Injected: yes") << ok("https://p.example/")

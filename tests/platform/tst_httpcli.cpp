@@ -128,7 +128,7 @@ void TestHttpCli::workedExamplePost()
 void TestHttpCli::bodyGoesOnAfterAnEarlyAnswer()
 {
     ScriptedServer server;
-    ScriptedServer::Reply early{"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", {"ok"}};
+    ScriptedServer::Reply early{.head = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", .bodyChunks = {"ok"}};
     early.beforeBody = true;
     server.replies = {early};
     Client client;
@@ -212,7 +212,7 @@ void TestHttpCli::replies()
     QFETCH(int, statusCode);
 
     ScriptedServer server;
-    server.replies = {{head, {body}, 0, false, false}};
+    server.replies = {{.head = head, .bodyChunks = {body}}};
     Client client;
     const Outcome outcome = client.get(server.url("/add?x=1"));
     QCOMPARE(outcome.success, success);
@@ -242,8 +242,8 @@ void TestHttpCli::bodyStreamsInChunks()
 void TestHttpCli::redirectionToPathOnSameServer()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 302 Found\r\nLocation: /second?y=2\r\n\r\n", {"first body"}, 0, false, false},
-                      {"HTTP/1.0 200 OK\r\n\r\n", {"second body"}, 0, false, false}};
+    server.replies = {{.head = "HTTP/1.0 302 Found\r\nLocation: /second?y=2\r\n\r\n", .bodyChunks = {"first body"}},
+                      {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"second body"}}};
     Client client;
     const Outcome outcome = client.get(server.url("/first?x=1"));
     QVERIFY(outcome.success);
@@ -256,8 +256,8 @@ void TestHttpCli::redirectionToSecondServerRepeatsPost()
 {
     ScriptedServer first;
     ScriptedServer second;
-    second.replies = {{"HTTP/1.0 404 Gone Elsewhere\r\n\r\n", {}, 0, false, false}};
-    first.replies = {{"HTTP/1.0 301 Moved\r\nLocation: " + second.url("/new") + "\r\n\r\n", {}, 0, false, false}};
+    second.replies = {{.head = "HTTP/1.0 404 Gone Elsewhere\r\n\r\n"}};
+    first.replies = {{.head = "HTTP/1.0 301 Moved\r\nLocation: " + second.url("/new") + "\r\n\r\n"}};
     Client client;
     const Outcome outcome = client.post(first.url("/old"), "q=a+b");
     QCOMPARE(outcome.errorText, QByteArray("Gone Elsewhere"));
@@ -271,7 +271,7 @@ void TestHttpCli::redirectionLimit()
 {
     ScriptedServer server;
     for (int i = 0; i < 25; ++i)
-        server.replies.append({"HTTP/1.0 302 Again\r\nLocation: /again\r\n\r\n", {}, 0, false, false});
+        server.replies.append({.head = "HTTP/1.0 302 Again\r\nLocation: /again\r\n\r\n"});
     Client client;
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Too many redirections"));
@@ -291,7 +291,7 @@ void TestHttpCli::unsupportedRedirection()
 {
     QFETCH(QByteArray, location);
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n", {}, 0, false, false}};
+    server.replies = {{.head = "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n"}};
     Client client;
     QCOMPARE(client.get(server.url("/")).errorText, QByteArray("Unsupported redirection"));
     QCOMPARE(server.requests.size(), 1);
@@ -420,7 +420,7 @@ void TestHttpCli::eventsInOrder()
 void TestHttpCli::requestDoneArrivesAfterReturn()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}, 0, false, false}};
+    server.replies = {{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
     Client client;
     QList<int> done;
     THttpCli::Events events;
@@ -483,7 +483,8 @@ void TestHttpCli::unusableProxyPort()
 void TestHttpCli::headerBound()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\nX-Long: " + QByteArray(70000, 'v') + "\r\n\r\n", {"body"}, 0, false, false}};
+    server.replies = {
+        {.head = "HTTP/1.0 200 OK\r\nX-Long: " + QByteArray(70000, 'v') + "\r\n\r\n", .bodyChunks = {"body"}}};
     Client client;
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Reply header too large"));
@@ -493,8 +494,9 @@ void TestHttpCli::headerBound()
 void TestHttpCli::failureEndsAtItsLength()
 {
     ScriptedServer server;
-    server.replies = {
-        {"HTTP/1.0 403 Forbidden\r\nContent-Length: 9\r\n\r\n", {"explained", "never"}, 60000, false, false}};
+    server.replies = {{.head = "HTTP/1.0 403 Forbidden\r\nContent-Length: 9\r\n\r\n",
+                       .bodyChunks = {"explained", "never"},
+                       .chunkDelayMs = 60000}};
     Client client;
     const Outcome outcome = client.get(server.url("/"));
     QCOMPARE(outcome.errorText, QByteArray("Forbidden"));
@@ -516,7 +518,8 @@ void TestHttpCli::connectionEndsInEveryPhase_data()
     resetAtHello.reset = true;
     ScriptedServer::Reply silent;
     silent.silent = true;
-    ScriptedServer::Reply stallInBody{"HTTP/1.0 200 OK\r\n\r\n", {"first ", "never"}, 60000, false, false};
+    ScriptedServer::Reply stallInBody{
+        .head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"first ", "never"}, .chunkDelayMs = 60000};
     ScriptedServer::Reply closeAtOnce;
     closeAtOnce.closeAtOnce = true;
 
@@ -571,7 +574,7 @@ void TestHttpCli::proxyAnswersTheTunnel()
     QFETCH(QByteArray, errorText);
 
     ScriptedServer proxy;
-    proxy.replies = {{answer + "\r\n\r\n", {}, 0, false, false}};
+    proxy.replies = {{.head = answer + "\r\n\r\n"}};
     Client client;
     client.http.setProxy("127.0.0.1:" + std::to_string(proxy.port()), "80");
     QCOMPARE(client.get("https://engine.invalid/add").errorText, errorText);
@@ -590,12 +593,14 @@ void TestHttpCli::ownRequestNeedsAStatusLine_data()
     closed.closeAtOnce = true;
     ScriptedServer::Reply reset = closed;
     reset.reset = true;
-    ScriptedServer::Reply halfStatusLine{"HTTP/1.0 20", {}};
-    ScriptedServer::Reply headerCut{"HTTP/1.0 202 Accepted\r\nServer: x", {}};
+    ScriptedServer::Reply halfStatusLine{.head = "HTTP/1.0 20"};
+    ScriptedServer::Reply headerCut{.head = "HTTP/1.0 202 Accepted\r\nServer: x"};
     // The reset comes once the client has read what came before it.
-    ScriptedServer::Reply bodyReset{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", {"part"}, 200};
+    ScriptedServer::Reply bodyReset{
+        .head = "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", .bodyChunks = {"part"}, .chunkDelayMs = 200};
     bodyReset.reset = true;
-    ScriptedServer::Reply refusedAndCut{"HTTP/1.0 422 Unprocessable Entity\r\n\r\n", {"why"}, 200};
+    ScriptedServer::Reply refusedAndCut{
+        .head = "HTTP/1.0 422 Unprocessable Entity\r\n\r\n", .bodyChunks = {"why"}, .chunkDelayMs = 200};
     refusedAndCut.reset = true;
 
     QTest::newRow("closed before any answer") << closed << noAnswer << QByteArray();
@@ -631,7 +636,7 @@ void TestHttpCli::ownRequestNeedsAStatusLine()
 void TestHttpCli::ownRequestKeepsItsLimit()
 {
     ScriptedServer server;
-    ScriptedServer::Reply endless{"HTTP/1.0 200 OK\r\n\r\n", {"start"}};
+    ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"start"}};
     endless.endless = true;
     server.replies = {endless};
     Client client;
@@ -647,7 +652,8 @@ void TestHttpCli::ownRequestKeepsItsLimit()
 void TestHttpCli::ownRequestEndsInTime()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(50, "x"), 200}};
+    server.replies = {
+        {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = QList<QByteArray>(50, "x"), .chunkDelayMs = 200}};
     Client client;
     client.http.setTimeout(std::chrono::seconds(5));
     client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1)};
@@ -660,7 +666,9 @@ void TestHttpCli::ownRequestEndsInTime()
 void TestHttpCli::slowButSteadyReplyIsNotCutOff()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", QList<QByteArray>(20, QByteArray(100, 'x')), 100}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                       .bodyChunks = QList<QByteArray>(20, QByteArray(100, 'x')),
+                       .chunkDelayMs = 100}};
     Client client;
     client.http.setTimeout(std::chrono::milliseconds(300));
     const Outcome outcome = client.get(server.url("/sitemap.xml"));
@@ -701,7 +709,7 @@ void TestHttpCli::addressesThatNoRequestCarries()
 void TestHttpCli::requestGoesOnWhenTheApplicationQuits()
 {
     ScriptedServer server;
-    server.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"one ", "two"}, 200, false, false}};
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"one ", "two"}, .chunkDelayMs = 200}};
     server.onRequest = [] { QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); }); };
     Client client;
     const Outcome outcome = client.get(server.url("/"));

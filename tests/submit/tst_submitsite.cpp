@@ -170,7 +170,7 @@ void TestSubmitSite::unresolvableHostAndRefusedPort()
 
 void TestSubmitSite::skipDuringRequest()
 {
-    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
         if (m_server->requests.size() == 1)
             QTimer::singleShot(0, m_window.get(),
@@ -185,7 +185,7 @@ void TestSubmitSite::skipDuringRequest()
 
 void TestSubmitSite::escapeStopsAfterAsking()
 {
-    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
         QTimer::singleShot(0, m_window.get(), [this] { QTest::keyClick(m_window.get(), Qt::Key_Escape); });
     };
@@ -252,7 +252,7 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
 
 void TestSubmitSite::stopDuringRequest()
 {
-    m_server->replies = {{{}, {}, 0, true, false}};
+    m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
         QTimer::singleShot(0, m_window.get(),
                            [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
@@ -301,9 +301,9 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
 
 void TestSubmitSite::secondRunStartsAgain()
 {
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"one-a"}, 0, false, false},
-                         {"HTTP/1.0 200 OK\r\n\r\n", {"one-b"}, 0, false, false},
-                         {"HTTP/1.0 200 OK\r\n\r\n", {"two-b"}, 0, false, false}};
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"one-a"}},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"one-b"}},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"two-b"}}};
     start({{"A", m_server->url("/a")}, {"B", m_server->url("/b")}});
     submit();
     control<QListWidget>("ListBoxEngine")->item(0)->setCheckState(Qt::Unchecked);
@@ -331,12 +331,13 @@ void TestSubmitSite::changedPagesOnlyInTheGrid()
     const auto *grid = control<QTableWidget>("StringGridReport");
     const auto answer = [grid] { return grid->item(0, 3)->text() + u'|' + grid->item(0, 4)->text(); };
 
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}, {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"}};
     submit();
     QCOMPARE(rows(), QStringList{QStringLiteral("Now|OK|") + responsePath("Now")});
     QCOMPARE(answer(), QStringLiteral("200|2 (2 new)"));
 
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}}};
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}}};
     submit();
     QCOMPARE(rows(), QStringList{QStringLiteral("Now|OK|nothing changed")});
     QCOMPARE(answer(), QStringLiteral("|0 (2 unchanged)"));
@@ -357,8 +358,8 @@ void TestSubmitSite::answersInFullUnderTheGrid()
                  m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
     const QString reason = QStringLiteral("Unprocessable Entity because the addresses of this batch are not on the "
                                           "host that the key belongs to");
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12"}},
-                         {"HTTP/1.0 422 " + reason.toLatin1() + "\r\n\r\n", {"why"}}};
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                         {.head = "HTTP/1.0 422 " + reason.toLatin1() + "\r\n\r\n", .bodyChunks = {"why"}}};
     m_window = std::make_unique<TFormMain>(m_dir->path());
     QFont large = m_window->font();
     large.setPointSize(3 * large.pointSize());
@@ -387,7 +388,7 @@ void TestSubmitSite::answersInFullUnderTheGrid()
     QVERIFY(grid->horizontalHeader()->height() >= textHeight);
 
     // A new run starts with an empty list.
-    m_server->replies = {{"HTTP/1.0 404 Not Found\r\n\r\n", {}}};
+    m_server->replies = {{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
     m_dir->write(QStringLiteral("pages.txt"), m_server->url("/menu"));
     submit();
     QVERIFY(!leftOut->isVisible());
@@ -415,10 +416,10 @@ void TestSubmitSite::unusableEngineSectionEndsRun()
 
 void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
 {
-    m_server->replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"thanks"}},
-                         {"HTTP/1.0 500 file:///etc/passwd\r\n\r\n", {}},
-                         {"HTTP/1.0 403 Forbidden\r\n\r\n", {"the key file is missing"}},
-                         {"HTTP/1.0 200 OK\r\n\r\n", {}}};
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"thanks"}},
+                         {.head = "HTTP/1.0 500 file:///etc/passwd\r\n\r\n"},
+                         {.head = "HTTP/1.0 403 Forbidden\r\n\r\n", .bodyChunks = {"the key file is missing"}},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"}};
     start({{"Good", m_server->url("/1")},
            {"Bad", m_server->url("/2")},
            {"Explained", m_server->url("/3")},
@@ -465,7 +466,7 @@ void TestSubmitSite::skipEndsTheWaitBeforeARetry()
     QFETCH(int, seconds);
 
     m_server->replies = {
-        {"HTTP/1.0 429 Too Many Requests\r\nRetry-After: " + QByteArray::number(seconds) + "\r\n\r\n", {}}};
+        {.head = "HTTP/1.0 429 Too Many Requests\r\nRetry-After: " + QByteArray::number(seconds) + "\r\n\r\n"}};
     start({{"Busy", m_server->url("/1")}, {"Next", m_server->url("/2")}});
     auto *status = control<QLabel>("LabelStatus");
     const QString waiting = QStringLiteral("Busy: Waiting as the engine asked: %1 s (0 s)").arg(seconds);

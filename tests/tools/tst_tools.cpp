@@ -170,7 +170,7 @@ void TestTools::proxySetDuringARunAppliesToTheNextRequest()
             setProxyInDialog(QStringLiteral("127.0.0.1:") + QString::number(proxy.port()), {}, "BitBtn1");
         });
     };
-    engine.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"slow"}, 100, false, false}};
+    engine.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"slow"}, .chunkDelayMs = 100}};
     QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2"), Qt::LeftButton);
     QCOMPARE(engine.requests.size(), 1);
     QCOMPARE(proxy.requests.size(), 1);
@@ -322,7 +322,7 @@ void TestTools::indexNowKeyDialog()
 void TestTools::indexNowKeyDialogChecksTheKeyFile()
 {
     ScriptedServer site;
-    site.replies = {{"HTTP/1.0 200 OK\r\n\r\n", {"abcdefgh12\n"}, 0, false, false}};
+    site.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12\n"}}};
     open();
     controlOf<QLineEdit>(m_window.get(), "EditURL")->setText(QString::fromLatin1(site.url("/shop/")));
     const QString address = QString::fromLatin1(site.url("/abcdefgh12.txt"));
