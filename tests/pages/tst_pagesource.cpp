@@ -339,6 +339,7 @@ void TestPageSource::fetchesThatFailSayWhy_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<ScriptedServer::Reply>("reply");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("timeLimit"); // seconds; a large page list takes long on a slow machine
 
     ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n"};
     endless.endless = true;
@@ -346,26 +347,28 @@ void TestPageSource::fetchesThatFailSayWhy_data()
     closed.closeAtOnce = true;
     const QByteArray packed = gzipped(QByteArray(100000, '\n'));
     QTest::newRow("larger than 50 MB") << QByteArray("/sitemap.txt") << endless
-                                       << QStringLiteral("it is larger than 50 MB");
+                                       << QStringLiteral("it is larger than 50 MB") << 10;
     QTest::newRow("shorter than it announced")
         << QByteArray("/sitemap.txt")
         << ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n", .bodyChunks = {"https://p."}}
-        << QStringLiteral("the connection ended after 10 of the 100 bytes announced");
+        << QStringLiteral("the connection ended after 10 of the 100 bytes announced") << 10;
     QTest::newRow("gzip cut short") << QByteArray("/sitemap.xml.gz") << ok(packed.left(packed.size() / 2))
-                                    << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
+                                    << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB") << 10;
     QTest::newRow("closed without an answer")
-        << QByteArray("/sitemap.txt") << closed << QStringLiteral("The site closed the connection without an answer");
-    QTest::newRow("a byte now and then, for ever") << QByteArray("/sitemap.txt")
-                                                   << ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\n\r\n",
-                                                                            .bodyChunks = QList<QByteArray>(50, "x"),
-                                                                            .chunkDelayMs = 200}
-                                                   << QStringLiteral("The site did not answer in full within 1 second");
+        << QByteArray("/sitemap.txt") << closed << QStringLiteral("The site closed the connection without an answer")
+        << 10;
+    QTest::newRow("a byte now and then, for ever")
+        << QByteArray("/sitemap.txt")
+        << ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                 .bodyChunks = QList<QByteArray>(50, "x"),
+                                 .chunkDelayMs = 200}
+        << QStringLiteral("The site did not answer in full within 1 second") << 1;
     QTest::newRow("not found") << QByteArray("/sitemap.txt")
                                << ScriptedServer::Reply{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}
-                               << QStringLiteral("HTTP 404 Not Found");
+                               << QStringLiteral("HTTP 404 Not Found") << 10;
     QTest::newRow("a line break in the address")
         << QByteArray("/sitemap.txt\r\nX-Injected: yes") << ok("https://p.example/")
-        << QStringLiteral("not a valid address: it holds a control character");
+        << QStringLiteral("not a valid address: it holds a control character") << 10;
 }
 
 // A fetch that fails says why, never the status of the reply that carried it.
@@ -374,12 +377,13 @@ void TestPageSource::fetchesThatFailSayWhy()
     QFETCH(QByteArray, path);
     QFETCH(ScriptedServer::Reply, reply);
     QFETCH(QString, reason);
+    QFETCH(int, timeLimit);
 
     ScriptedServer server;
     server.replies = {reply};
     TestClient http;
     NetworkSettings network = testNetwork();
-    network.limits.pageLists = std::chrono::seconds(1);
+    network.limits.pageLists = std::chrono::seconds(timeLimit);
     try {
         readPages(server.url(path).toStdString(), fetchThrough(http, network));
         QFAIL("no error");
