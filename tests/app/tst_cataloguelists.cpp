@@ -1,9 +1,7 @@
-#include "app/mainwindow.h"
 #include "catalogue/numberedlist.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -22,29 +20,13 @@ class TestCatalogueLists : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
     void engineLists_data();
     void engineLists();
     void everyAutomaticEngineIsTicked();
     void hugeCountIsBounded();
     void configurationLists_data();
     void configurationLists();
-
-private:
-    std::unique_ptr<TFormMain> shownWindow(const ProgramDir &dir);
 };
-
-void TestCatalogueLists::init()
-{
-    ScriptedDesktopServices::install();
-}
-
-std::unique_ptr<TFormMain> TestCatalogueLists::shownWindow(const ProgramDir &dir)
-{
-    auto window = std::make_unique<TFormMain>(dir.path());
-    window->show();
-    return window;
-}
 
 void TestCatalogueLists::engineLists_data()
 {
@@ -82,20 +64,20 @@ void TestCatalogueLists::engineLists()
     QFETCH(QStringList, automatic);
     QFETCH(QStringList, manual);
 
-    ProgramDir dir;
+    WindowFixture app;
     if (!catalogue.isEmpty())
-        dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
-    const auto window = shownWindow(dir);
-    QCOMPARE(entriesOf(controlOf<QListWidget>(window.get(), "ListBoxEngine")), automatic);
-    QCOMPARE(entriesOf(controlOf<QListWidget>(window.get(), "ListBoxManual")), manual);
+        app.dir().write(QStringLiteral("Zentaporix.ini"), catalogue);
+    app.open();
+    QCOMPARE(entriesOf(app.control<QListWidget>("ListBoxEngine")), automatic);
+    QCOMPARE(entriesOf(app.control<QListWidget>("ListBoxManual")), manual);
 }
 
 void TestCatalogueLists::everyAutomaticEngineIsTicked()
 {
-    ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), numberedSection("ListOfSites", "NumberOfSites", 150));
-    const auto window = shownWindow(dir);
-    const auto *list = controlOf<QListWidget>(window.get(), "ListBoxEngine");
+    WindowFixture app;
+    app.dir().write(QStringLiteral("Zentaporix.ini"), numberedSection("ListOfSites", "NumberOfSites", 150));
+    app.open();
+    const auto *list = app.control<QListWidget>("ListBoxEngine");
     QCOMPARE(list->count(), 150);
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(list->item(row)->checkState(), Qt::Checked);
@@ -104,10 +86,10 @@ void TestCatalogueLists::everyAutomaticEngineIsTicked()
 
 void TestCatalogueLists::hugeCountIsBounded()
 {
-    ProgramDir dir;
-    dir.write(QStringLiteral("Config.ini"), "[Country]\r\nNumOfCountries=2147483647\r\n1=US: United States\r\n");
-    const auto window = shownWindow(dir);
-    const auto *box = controlOf<QComboBox>(window.get(), "ComboCountry");
+    WindowFixture app;
+    app.dir().write(QStringLiteral("Config.ini"), "[Country]\r\nNumOfCountries=2147483647\r\n1=US: United States\r\n");
+    app.open();
+    const auto *box = app.control<QComboBox>("ComboCountry");
     QCOMPARE(box->count(), kMaxListEntries);
     QCOMPARE(box->itemText(0), QStringLiteral("US: United States"));
 }
@@ -156,15 +138,15 @@ void TestCatalogueLists::configurationLists()
     QFETCH(QStringList, countries);
     QFETCH(int, country);
 
-    ProgramDir dir;
+    WindowFixture app;
     if (!config.isEmpty())
-        dir.write(QStringLiteral("Config.ini"), config);
-    const auto window = shownWindow(dir);
-    QCOMPARE(entriesOf(controlOf<QComboBox>(window.get(), "ComboCategory")), categories);
-    QCOMPARE(entriesOf(controlOf<QComboBox>(window.get(), "ComboLanguage")), languages);
-    QCOMPARE(entriesOf(controlOf<QComboBox>(window.get(), "ComboCountry")), countries);
+        app.dir().write(QStringLiteral("Config.ini"), config);
+    app.open();
+    QCOMPARE(entriesOf(app.control<QComboBox>("ComboCategory")), categories);
+    QCOMPARE(entriesOf(app.control<QComboBox>("ComboLanguage")), languages);
+    QCOMPARE(entriesOf(app.control<QComboBox>("ComboCountry")), countries);
     // The defaults hold until the default site file is loaded right after.
-    const TIniFile ini(dir.filePath(QStringLiteral("Config.ini")));
+    const TIniFile ini(app.dir().filePath(QStringLiteral("Config.ini")));
     QCOMPARE(readChoiceList(ini, "Category", "NumOfCategories").selected, category);
     QCOMPARE(readChoiceList(ini, "Language", "NumOfLanguages").selected, language);
     QCOMPARE(readChoiceList(ini, "Country", "NumOfCountries").selected, country);

@@ -1,8 +1,6 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,36 +53,32 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        return controlOf<Control>(m_window.get(), name);
+        return controlOf<Control>(m_app->window(), name);
     }
     void highlight(int row) { control<QListWidget>("ListBoxEngine")->setCurrentRow(row); }
     void pick(const char *box, int index);
     QComboBox *categoryBox() const { return control<QComboBox>("ComboCategory2"); }
 
-    ScriptedDesktopServices *m_services = nullptr;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestEngineSelection::init()
 {
-    m_services = &ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
-    m_dir->write(QStringLiteral("Config.ini"), kConfig);
-    m_dir->write(QStringLiteral("Zentaporix.ini"), catalogue());
-    m_dir->write(QStringLiteral("Category/Pizza.ini"), kCategories);
-    m_dir->write(QStringLiteral("Category/Pasta.ini"), "[Original]\r\nNumOfCategories=2\r\n1=1~ One\r\n2=2~Two\r\n");
-    m_dir->write(QStringLiteral("Category/Late.ini"), kCategories);
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_app.emplace();
+    m_app->dir().write(QStringLiteral("Config.ini"), kConfig);
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"), catalogue());
+    m_app->dir().write(QStringLiteral("Category/Pizza.ini"), kCategories);
+    m_app->dir().write(QStringLiteral("Category/Pasta.ini"),
+                       "[Original]\r\nNumOfCategories=2\r\n1=1~ One\r\n2=2~Two\r\n");
+    m_app->dir().write(QStringLiteral("Category/Late.ini"), kCategories);
+    m_app->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
     control<QTabWidget>("PageControl")->setCurrentIndex(1);
 }
 
 void TestEngineSelection::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 // A pick by the user, through the keyboard of the opened list.
@@ -132,40 +126,40 @@ void TestEngineSelection::pickIsRecordedAndReachesTheRun()
     highlight(3);
     highlight(0);
     QCOMPARE(categoryBox()->currentText(), QStringLiteral("Food"));
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
 
     control<QComboBox>("ComboCategory")->setCurrentIndex(1);
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 104, "Late"), std::string("200"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 104, "Late"), std::string("200"));
 }
 
 void TestEngineSelection::mainCategoryPickResetsChoices()
 {
     highlight(0);
     pick("ComboCategory2", 3);
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("400"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("400"));
     control<QTabWidget>("PageControl")->setCurrentIndex(0);
     pick("ComboCategory", 1);
     QCOMPARE(categoryBox()->currentText(), QStringLiteral("Business"));
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("200"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("200"));
 }
 
 void TestEngineSelection::choiceBeyondTheListShowsNothing()
 {
-    m_dir->write(QStringLiteral("stored.zpx"), "[Pizza]\r\nCategory=9\r\n");
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("stored.zpx")));
+    m_app->dir().write(QStringLiteral("stored.zpx"), "[Pizza]\r\nCategory=9\r\n");
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("stored.zpx")));
     highlight(0);
     QCOMPARE(categoryBox()->currentIndex(), -1);
-    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("again.zpx")));
-    QVERIFY(m_dir->read(QStringLiteral("again.zpx")).contains("[Pizza]\r\nCategory=9\r\n"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("again.zpx")));
+    QVERIFY(m_app->dir().read(QStringLiteral("again.zpx")).contains("[Pizza]\r\nCategory=9\r\n"));
 }
 
 void TestEngineSelection::loadingRefreshesTheCategoryBox()
 {
     highlight(0);
     QCOMPARE(categoryBox()->currentText(), QStringLiteral("Arts"));
-    m_dir->write(QStringLiteral("stored.zpx"), "[Pizza]\r\nCategory=3\r\n");
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("stored.zpx")));
+    m_app->dir().write(QStringLiteral("stored.zpx"), "[Pizza]\r\nCategory=3\r\n");
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("stored.zpx")));
     QCOMPARE(categoryBox()->currentText(), QStringLiteral("Food"));
 }
 
@@ -185,7 +179,7 @@ void TestEngineSelection::selectAndDeselectAll()
         QCOMPARE(engines->item(row)->checkState(), Qt::Checked);
     QCOMPARE(engines->currentRow(), 2);
     // The ticks are no category choices: those stay.
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("300"));
 }
 
 void TestEngineSelection::pageButtons_data()
@@ -231,8 +225,8 @@ void TestEngineSelection::pageButtons()
     control<QTabWidget>("PageControl")->setCurrentIndex(page);
     control<QListWidget>(list.toLatin1().constData())->setCurrentRow(row);
     QTest::mouseClick(control<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
-    QCOMPARE(m_services->openedInShell, opened.isEmpty() ? QStringList() : QStringList{opened});
-    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_app->services().openedInShell, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QVERIFY(m_app->services().messages.isEmpty());
 }
 
 void TestEngineSelection::pageButtonWithoutHighlightSaysSo()
@@ -242,13 +236,13 @@ void TestEngineSelection::pageButtonWithoutHighlightSaysSo()
     control<QTabWidget>("PageControl")->setCurrentIndex(3);
     for (const char *button : {"BitBtnSubmitManual", "BitBtnHomePage2"})
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
-    QCOMPARE(m_services->messages.size(), 4);
-    for (const auto &message : m_services->messages) {
+    QCOMPARE(m_app->services().messages.size(), 4);
+    for (const auto &message : m_app->services().messages) {
         QCOMPARE(message.kind, DesktopServices::MessageKind::Notice);
         QCOMPARE(message.caption, QStringLiteral("Zentaporix v1.0"));
         QCOMPARE(message.text, QStringLiteral("Please select a search engine"));
     }
-    QVERIFY(m_services->openedInShell.isEmpty());
+    QVERIFY(m_app->services().openedInShell.isEmpty());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestEngineSelection)

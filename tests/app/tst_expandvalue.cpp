@@ -1,9 +1,7 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "visibletext.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,29 +35,26 @@ private Q_SLOTS:
     void categoryOfMissingFileOrEngineBeyondTheTable();
 
 private:
-    std::string expand(const char *value) const { return m_window->ExpandValue(value, 0, "Pizza"); }
-    void setText(const char *edit, const QString &text) { controlOf<QLineEdit>(m_window.get(), edit)->setText(text); }
+    std::string expand(const char *value) const { return m_app->window()->ExpandValue(value, 0, "Pizza"); }
+    void setText(const char *edit, const QString &text) { controlOf<QLineEdit>(m_app->window(), edit)->setText(text); }
 
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestExpandValue::init()
 {
-    ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
-    m_dir->write(QStringLiteral("Config.ini"), kConfig);
-    m_dir->write(QStringLiteral("Zentaporix.ini"), kCatalogue);
-    m_dir->write(QStringLiteral("Category/Pizza.ini"), kCategories);
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app.emplace();
+    m_app->dir().write(QStringLiteral("Config.ini"), kConfig);
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"), kCatalogue);
+    m_app->dir().write(QStringLiteral("Category/Pizza.ini"), kCategories);
+    m_app->open();
 
-    controlOf<QComboBox>(m_window.get(), "ComboCategory")->setCurrentIndex(2);
-    controlOf<QComboBox>(m_window.get(), "ComboLanguage")->setCurrentIndex(1);
+    controlOf<QComboBox>(m_app->window(), "ComboCategory")->setCurrentIndex(2);
+    controlOf<QComboBox>(m_app->window(), "ComboLanguage")->setCurrentIndex(1);
     setText("EditURL", QStringLiteral("http://pizza.example/"));
     setText("EditTitle", QStringLiteral("Pizza \u20AC1"));
     setText("EditKeywords", QStringLiteral("red,green, blue  sky"));
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+    controlOf<QPlainTextEdit>(m_app->window(), "MemoDescription")
         ->setPlainText(QStringLiteral("Fresh pizza,\nfast delivery."));
     setText("EditName", QStringLiteral("Mario"));
     setText("EditEmail", QStringLiteral("mario@pizza.example"));
@@ -74,8 +69,7 @@ void TestExpandValue::init()
 
 void TestExpandValue::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestExpandValue::everyNameReadsItsControl_data()
@@ -114,7 +108,7 @@ void TestExpandValue::everyNameReadsItsControl()
 {
     QFETCH(QString, value);
     QFETCH(QString, result);
-    QCOMPARE(visible(m_window->ExpandValue(fromVisible(value), 0, "Pizza")), visible(fromVisible(result)));
+    QCOMPARE(visible(m_app->window()->ExpandValue(fromVisible(value), 0, "Pizza")), visible(fromVisible(result)));
 }
 
 void TestExpandValue::countryEntries_data()
@@ -134,7 +128,7 @@ void TestExpandValue::countryEntries()
     QFETCH(QByteArray, country);
     QFETCH(QByteArray, countryShort);
 
-    controlOf<QComboBox>(m_window.get(), "ComboCountry")->setCurrentIndex(selected);
+    controlOf<QComboBox>(m_app->window(), "ComboCountry")->setCurrentIndex(selected);
     QCOMPARE(QByteArray::fromStdString(expand("%COUNTRY%")), country);
     QCOMPARE(QByteArray::fromStdString(expand("%COUNTRYSHORT%")), countryShort);
 }
@@ -144,8 +138,8 @@ void TestExpandValue::controlChangedBetweenCallsIsSeen()
     QCOMPARE(expand("%URL%"), std::string("http://pizza.example/"));
     QCOMPARE(expand("%LANGUAGE%"), std::string("Italiano"));
     setText("EditURL", QStringLiteral("http://other.example/"));
-    controlOf<QComboBox>(m_window.get(), "ComboLanguage")->setCurrentIndex(0);
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")->setPlainText(QStringLiteral("New"));
+    controlOf<QComboBox>(m_app->window(), "ComboLanguage")->setCurrentIndex(0);
+    controlOf<QPlainTextEdit>(m_app->window(), "MemoDescription")->setPlainText(QStringLiteral("New"));
     QCOMPARE(expand("%URL%"), std::string("http://other.example/"));
     QCOMPARE(expand("%LANGUAGE%"), std::string("English"));
     QCOMPARE(expand("%DESCRIPTION%"), std::string("New"));
@@ -166,21 +160,21 @@ void TestExpandValue::categoryFollowsTheMainCategory()
     QFETCH(int, mainCategory);
     QFETCH(QByteArray, value);
 
-    controlOf<QComboBox>(m_window.get(), "ComboCategory")->setCurrentIndex(mainCategory);
+    controlOf<QComboBox>(m_app->window(), "ComboCategory")->setCurrentIndex(mainCategory);
     QCOMPARE(QByteArray::fromStdString(expand("%CATEGORY%")), value);
 }
 
 void TestExpandValue::categoryFileIsReadAtEveryCall()
 {
     QCOMPARE(expand("%CATEGORY%"), std::string("300"));
-    m_dir->write(QStringLiteral("Category/Pizza.ini"), "[Original]\r\n1=900~ Pasta\r\n[Automatic]\r\n3=1\r\n");
+    m_app->dir().write(QStringLiteral("Category/Pizza.ini"), "[Original]\r\n1=900~ Pasta\r\n[Automatic]\r\n3=1\r\n");
     QCOMPARE(expand("%CATEGORY%"), std::string("900"));
 }
 
 void TestExpandValue::categoryOfMissingFileOrEngineBeyondTheTable()
 {
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Other"), std::string());
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 150, "Pizza"), std::string("300"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Other"), std::string());
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 150, "Pizza"), std::string("300"));
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestExpandValue)

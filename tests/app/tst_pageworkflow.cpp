@@ -1,10 +1,8 @@
-#include "app/mainwindow.h"
 #include "desktop/help.h"
 #include "guitestmain.h"
 #include "platform/productinfo.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -42,42 +40,37 @@ private Q_SLOTS:
     void bannerOpensWhatItsTipSays();
 
 private:
-    ScriptedDesktopServices *m_services = nullptr;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 
-    QTabWidget *pages() const { return controlOf<QTabWidget>(m_window.get(), "PageControl"); }
+    QTabWidget *pages() const { return controlOf<QTabWidget>(m_app->window(), "PageControl"); }
 };
 
 void TestPageWorkflow::init()
 {
-    m_services = &ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_app.emplace();
+    m_app->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
 }
 
 void TestPageWorkflow::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestPageWorkflow::startsOnSiteInfoPageInIdleState()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Default.zpx[*] - Zentaporix v1.0"));
+    QCOMPARE(m_app->window()->windowTitle(), QStringLiteral("Default.zpx[*] - Zentaporix v1.0"));
     // The size the pages were drawn for, or more where the font needs it.
-    QCOMPARE(m_window->centralWidget()->size(), m_window->centralWidget()->minimumSize());
-    QVERIFY(m_window->centralWidget()->width() >= 616 && m_window->centralWidget()->height() >= 414);
+    QCOMPARE(m_app->window()->centralWidget()->size(), m_app->window()->centralWidget()->minimumSize());
+    QVERIFY(m_app->window()->centralWidget()->width() >= 616 && m_app->window()->centralWidget()->height() >= 414);
     QCOMPARE(pages()->currentIndex(), 0);
-    QVERIFY(!controlOf<QComboBox>(m_window.get(), "ComboCategory2")->isEnabled());
-    QVERIFY(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2")->isEnabled());
+    QVERIFY(!controlOf<QComboBox>(m_app->window(), "ComboCategory2")->isEnabled());
+    QVERIFY(controlOf<QPushButton>(m_app->window(), "BitBtnSubmit2")->isEnabled());
     for (const char *name : {"BitBtnStop", "BitBtnSkip", "BitBtnLogFile", "BitBtnServer"})
-        QVERIFY2(!controlOf<QPushButton>(m_window.get(), name)->isEnabled(), name);
-    QCOMPARE(controlOf<QLabel>(m_window.get(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
+        QVERIFY2(!controlOf<QPushButton>(m_app->window(), name)->isEnabled(), name);
+    QCOMPARE(controlOf<QLabel>(m_app->window(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
 
-    const auto *grid = controlOf<QTableWidget>(m_window.get(), "StringGridReport");
+    const auto *grid = controlOf<QTableWidget>(m_app->window(), "StringGridReport");
     QCOMPARE(grid->columnCount(), 5);
     QCOMPARE(grid->rowCount(), 1);
     const QStringList headers{QStringLiteral("Search Engines"), QStringLiteral("Status"),
@@ -110,7 +103,7 @@ void TestPageWorkflow::pageButtonsSelectPages()
     QFETCH(int, expectedPage);
 
     pages()->setCurrentIndex(startPage);
-    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), button.toLatin1().constData()), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QPushButton>(m_app->window(), button.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(pages()->currentIndex(), expectedPage);
 }
 
@@ -118,19 +111,21 @@ void TestPageWorkflow::nextPageOnSubmitSiteShowsReportBeforeAsking()
 {
     pages()->setCurrentIndex(1);
     int pageWhenAsked = -1;
-    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) { pageWhenAsked = pages()->currentIndex(); };
-    m_services->questionAnswers = {false};
+    m_app->services().onMessage = [&](const ScriptedDesktopServices::Message &) {
+        pageWhenAsked = pages()->currentIndex();
+    };
+    m_app->services().questionAnswers = {false};
 
-    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit1"), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QPushButton>(m_app->window(), "BitBtnSubmit1"), Qt::LeftButton);
 
-    QCOMPARE(m_services->messages.size(), 1);
-    const auto &question = m_services->messages.constFirst();
+    QCOMPARE(m_app->services().messages.size(), 1);
+    const auto &question = m_app->services().messages.constFirst();
     QCOMPARE(question.kind, Kind::Question);
     QCOMPARE(question.caption, QStringLiteral("Zentaporix"));
     QCOMPARE(question.text, QStringLiteral("Do you want to submit your Web site now?"));
     QCOMPARE(pageWhenAsked, 2);
     QCOMPARE(pages()->currentIndex(), 2);
-    QCOMPARE(controlOf<QLabel>(m_window.get(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
+    QCOMPARE(controlOf<QLabel>(m_app->window(), "LabelStatus")->text(), QStringLiteral("Not submitted yet."));
 }
 
 void TestPageWorkflow::tabsReachEveryPage()
@@ -177,8 +172,8 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder()
     QFETCH(QString, page);
     QFETCH(QStringList, order);
 
-    const auto *sheet = controlOf<QWidget>(m_window.get(), page.toLatin1().constData());
-    QWidget *first = controlOf<QWidget>(m_window.get(), order.constFirst().toLatin1().constData());
+    const auto *sheet = controlOf<QWidget>(m_app->window(), page.toLatin1().constData());
+    QWidget *first = controlOf<QWidget>(m_app->window(), order.constFirst().toLatin1().constData());
     QStringList chain;
     QWidget *widget = first;
     do {
@@ -208,59 +203,61 @@ void TestPageWorkflow::helpButtonsShowTheirTopic()
     QFETCH(QString, button);
     QFETCH(int, context);
 
-    m_dir->write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
+    m_app->dir().write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
     pages()->setCurrentIndex(page);
-    auto *helpButton = controlOf<QPushButton>(m_window.get(), button.toLatin1().constData());
+    auto *helpButton = controlOf<QPushButton>(m_app->window(), button.toLatin1().constData());
     QCOMPARE(helpButton->text(), QStringLiteral("H&elp"));
     QTest::mouseClick(helpButton, Qt::LeftButton);
 
-    QCOMPARE(m_services->helpRequests.size(), 1);
-    QCOMPARE(m_services->helpRequests.constFirst().helpFile, m_dir->filePath(QStringLiteral("Zentaporix.hlp")));
-    QCOMPARE(m_services->helpRequests.constFirst().context, context);
-    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_app->services().helpRequests.size(), 1);
+    QCOMPARE(m_app->services().helpRequests.constFirst().helpFile,
+             m_app->dir().filePath(QStringLiteral("Zentaporix.hlp")));
+    QCOMPARE(m_app->services().helpRequests.constFirst().context, context);
+    QVERIFY(m_app->services().messages.isEmpty());
 
     // F1 shows the current page's topic too.
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_F1);
-    QCOMPARE(m_services->helpRequests.size(), 2);
-    QCOMPARE(m_services->helpRequests.constLast().context, context);
+    m_app->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    QTest::keyClick(m_app->window(), Qt::Key_F1);
+    QCOMPARE(m_app->services().helpRequests.size(), 2);
+    QCOMPARE(m_app->services().helpRequests.constLast().context, context);
 }
 
 void TestPageWorkflow::helpWithoutHelpFileSaysSo()
 {
-    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QPushButton>(m_app->window(), "BitBtn1"), Qt::LeftButton);
 
-    QVERIFY(m_services->helpRequests.isEmpty());
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages.constFirst().kind, Kind::Notice);
-    QCOMPARE(m_services->messages.constFirst().caption, applicationTitle());
-    QVERIFY2(m_services->messages.constFirst().text.contains(m_dir->filePath(QStringLiteral("Zentaporix.hlp"))),
-             qPrintable(m_services->messages.constFirst().text));
+    QVERIFY(m_app->services().helpRequests.isEmpty());
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages.constFirst().kind, Kind::Notice);
+    QCOMPARE(m_app->services().messages.constFirst().caption, applicationTitle());
+    QVERIFY2(
+        m_app->services().messages.constFirst().text.contains(m_app->dir().filePath(QStringLiteral("Zentaporix.hlp"))),
+        qPrintable(m_app->services().messages.constFirst().text));
 }
 
 void TestPageWorkflow::helpContentsOpensTheContents()
 {
-    m_dir->write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
-    controlOf<QAction>(m_window.get(), "Helpcontents1")->trigger();
+    m_app->dir().write(QStringLiteral("Zentaporix.hlp"), "[20] Site Info\n");
+    controlOf<QAction>(m_app->window(), "Helpcontents1")->trigger();
 
-    QVERIFY(m_services->messages.isEmpty());
-    QCOMPARE(m_services->helpRequests.size(), 1);
-    QCOMPARE(m_services->helpRequests.constFirst().context, kHelpContents);
+    QVERIFY(m_app->services().messages.isEmpty());
+    QCOMPARE(m_app->services().helpRequests.size(), 1);
+    QCOMPARE(m_app->services().helpRequests.constFirst().context, kHelpContents);
 }
 
 void TestPageWorkflow::exitClosesTheWindow()
 {
-    controlOf<QAction>(m_window.get(), "Exit1")->trigger();
-    QVERIFY(!m_window->isVisible());
-    QVERIFY(m_services->messages.isEmpty());
+    controlOf<QAction>(m_app->window(), "Exit1")->trigger();
+    QVERIFY(!m_app->window()->isVisible());
+    QVERIFY(m_app->services().messages.isEmpty());
 }
 
 void TestPageWorkflow::menusCarryTheirItems()
 {
     const auto texts = [this](const char *menu) {
         QStringList items;
-        for (const QAction *action : controlOf<QMenu>(m_window.get(), menu)->actions())
+        for (const QAction *action : controlOf<QMenu>(m_app->window(), menu)->actions())
             items.append(action->isSeparator() ? QStringLiteral("-") + action->objectName()
                                                : action->objectName() + u'=' + action->text());
         return items;
@@ -276,7 +273,7 @@ void TestPageWorkflow::menusCarryTheirItems()
                           QStringLiteral("Zentaporixhomepage1=&Zentaporix Web site"), QStringLiteral("-N1"),
                           QStringLiteral("About1=&About")}));
     QStringList titles;
-    for (const QAction *action : m_window->menuBar()->actions())
+    for (const QAction *action : m_app->window()->menuBar()->actions())
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
 }
@@ -288,11 +285,11 @@ void TestPageWorkflow::mnemonicsUniqueOnEachPage()
         return ampersand >= 0 && ampersand + 1 < text.size() ? text.at(ampersand + 1).toLower() : QChar();
     };
     QString menuKeys;
-    for (const QAction *action : m_window->menuBar()->actions())
+    for (const QAction *action : m_app->window()->menuBar()->actions())
         menuKeys += mnemonic(action->text());
     for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}) {
         QString keys = menuKeys;
-        for (const QPushButton *button : controlOf<QWidget>(m_window.get(), page)->findChildren<QPushButton *>()) {
+        for (const QPushButton *button : controlOf<QWidget>(m_app->window(), page)->findChildren<QPushButton *>()) {
             const QChar key = mnemonic(button->text());
             QVERIFY2(!key.isNull(), qPrintable(button->objectName()));
             QVERIFY2(!keys.contains(key),
@@ -306,61 +303,61 @@ void TestPageWorkflow::mnemonicsUniqueOnEachPage()
 void TestPageWorkflow::tabLeavesTheReportGrid()
 {
     pages()->setCurrentIndex(2);
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    auto *grid = controlOf<QWidget>(m_window.get(), "StringGridReport");
+    m_app->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    auto *grid = controlOf<QWidget>(m_app->window(), "StringGridReport");
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(m_window.get(), "BitBtnSubmit2"));
+    QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(m_app->window(), "BitBtnSubmit2"));
 }
 
 void TestPageWorkflow::keysActAsTheirButtons()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    auto *url = controlOf<QLineEdit>(m_window.get(), "EditURL");
+    m_app->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    auto *url = controlOf<QLineEdit>(m_app->window(), "EditURL");
     QCOMPARE(QApplication::focusWidget(), url);
     QTest::keyClicks(url, QStringLiteral("pizza.example"));
 
-    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
-    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+    m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Discard};
+    QTest::keyClick(m_app->window(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(url->text(), QStringLiteral("http://"));
-    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(m_app->window(), Qt::Key_O, Qt::ControlModifier);
     // A site not yet named asks for a name.
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_services->fileDialogTitles,
+    QTest::keyClick(m_app->window(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_app->services().fileDialogTitles,
              (QStringList{QStringLiteral("Load Site Info"), QStringLiteral("Save Site Info")}));
 
     // A named site is saved to its file at once, as the page's Save button asks where.
-    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
-    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("pizza.zpx"))};
-    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
-    controlOf<QLineEdit>(m_window.get(), "EditTitle")->setText(QStringLiteral("Pizza"));
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_services->fileDialogTitles.size(), 3);
-    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
-    QVERIFY(!m_window->isWindowModified());
+    m_app->dir().write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("pizza.zpx"))};
+    QTest::keyClick(m_app->window(), Qt::Key_O, Qt::ControlModifier);
+    controlOf<QLineEdit>(m_app->window(), "EditTitle")->setText(QStringLiteral("Pizza"));
+    QTest::keyClick(m_app->window(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_app->services().fileDialogTitles.size(), 3);
+    QVERIFY(m_app->dir().read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
+    QVERIFY(!m_app->window()->isWindowModified());
 
     // Ctrl+Return submits on the Report page only.
-    auto *status = controlOf<QLabel>(m_window.get(), "LabelStatus");
-    QTest::keyClick(m_window.get(), Qt::Key_Return, Qt::ControlModifier);
+    auto *status = controlOf<QLabel>(m_app->window(), "LabelStatus");
+    QTest::keyClick(m_app->window(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(status->text(), QStringLiteral("Not submitted yet."));
     pages()->setCurrentIndex(2);
-    QTest::keyClick(m_window.get(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(m_app->window(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(status->text(), QStringLiteral("Completed: 0 OK, 0 failed"));
 
-    QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!m_window->isVisible());
+    QTest::keyClick(m_app->window(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!m_app->window()->isVisible());
 }
 
 void TestPageWorkflow::bannerOpensWhatItsTipSays()
 {
-    QWidget *banner = controlOf<QWidget>(m_window.get(), "AdImage1");
+    QWidget *banner = controlOf<QWidget>(m_app->window(), "AdImage1");
     QCOMPARE(banner->toolTip(), QStringLiteral("Open the Zentaporix Web site"));
-    controlOf<QAction>(m_window.get(), "Zentaporixhomepage1")->trigger();
+    controlOf<QAction>(m_app->window(), "Zentaporixhomepage1")->trigger();
     QTest::mouseClick(banner, Qt::LeftButton);
-    QCOMPARE(m_services->openedInShell.size(), 2);
-    QCOMPARE(m_services->openedInShell[1], m_services->openedInShell[0]);
+    QCOMPARE(m_app->services().openedInShell.size(), 2);
+    QCOMPARE(m_app->services().openedInShell[1], m_app->services().openedInShell[0]);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestPageWorkflow)

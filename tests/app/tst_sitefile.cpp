@@ -1,8 +1,6 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,33 +53,28 @@ private:
     template <typename Control>
     Control *control(const char *name) const
     {
-        return controlOf<Control>(m_window.get(), name);
+        return controlOf<Control>(m_app->window(), name);
     }
     void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
 
-    ScriptedDesktopServices *m_services = nullptr;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestSiteFile::init()
 {
-    m_services = &ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
-    m_dir->write(QStringLiteral("Config.ini"), kConfig);
-    m_dir->write(QStringLiteral("Zentaporix.ini"), kCatalogue);
+    m_app.emplace();
+    m_app->dir().write(QStringLiteral("Config.ini"), kConfig);
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"), kCatalogue);
 }
 
 void TestSiteFile::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestSiteFile::open()
 {
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app->open();
 }
 
 void TestSiteFile::firstStartWithoutDefaultFile()
@@ -91,7 +84,7 @@ void TestSiteFile::firstStartWithoutDefaultFile()
     QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), QString());
     for (const char *box : {"ComboCategory", "ComboLanguage", "ComboCountry"})
         QCOMPARE(control<QComboBox>(box)->currentIndex(), 0);
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string());
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string());
 }
 
 void TestSiteFile::newClearsTextsOnly()
@@ -101,7 +94,7 @@ void TestSiteFile::newClearsTextsOnly()
     control<QLineEdit>("EditFax")->setText(QStringLiteral("123"));
     control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("Text"));
     control<QComboBox>("ComboCountry")->setCurrentIndex(1);
-    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
+    m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Discard};
     control<QAction>("New1")->trigger();
     QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://"));
     QCOMPARE(control<QLineEdit>("EditTitle")->text(), QString());
@@ -114,9 +107,9 @@ void TestSiteFile::closingSavesDefaultFile()
 {
     open();
     control<QLineEdit>("EditURL")->setText(QStringLiteral("http://pizza.example/"));
-    m_window->close();
-    m_window.reset();
-    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/\r\n"));
+    m_app->window()->close();
+    m_app->close();
+    QVERIFY(m_app->dir().read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/\r\n"));
     open();
     QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://pizza.example/"));
 }
@@ -129,8 +122,8 @@ void TestSiteFile::savedKeysInOrder()
     control<QComboBox>("ComboLanguage")->setCurrentIndex(1);
     control<QComboBox>("ComboCountry")->setCurrentIndex(-1);
     control<QLineEdit>("EditCity")->setText(QStringLiteral("Napoli"));
-    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("site.zpx")));
-    QCOMPARE(m_dir->read(QStringLiteral("site.zpx")),
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("site.zpx")));
+    QCOMPARE(m_app->dir().read(QStringLiteral("site.zpx")),
              QByteArray("[Zentaporix]\r\nVersion=1.0\r\n"
                         "[Site]\r\nURL=http://pizza.example/\r\nTitle=\r\nNumOfDescription=2\r\nDescription0=First\r\n"
                         "Description1=Second\r\nKeywords=\r\nIndexNowKey=\r\nCategory=0\r\nLanguage=1\r\n"
@@ -177,16 +170,16 @@ void TestSiteFile::saveThenLoad()
     QFETCH(QString, loaded);
 
     open();
-    auto *edit = m_window->findChild<QLineEdit *>(name);
-    auto *memo = m_window->findChild<QPlainTextEdit *>(name);
+    auto *edit = m_app->window()->findChild<QLineEdit *>(name);
+    auto *memo = m_app->window()->findChild<QPlainTextEdit *>(name);
     if (edit)
         edit->setText(text);
     else
         memo->setPlainText(text);
-    const QString file = m_dir->filePath(QStringLiteral("site.zpx"));
-    m_window->SaveSiteInfo(file);
+    const QString file = m_app->dir().filePath(QStringLiteral("site.zpx"));
+    m_app->window()->SaveSiteInfo(file);
     control<QAction>("New1")->trigger();
-    m_window->LoadSiteInfo(file);
+    m_app->window()->LoadSiteInfo(file);
     QCOMPARE(edit ? edit->text() : memo->toPlainText(), loaded);
 }
 
@@ -209,7 +202,7 @@ void TestSiteFile::descriptionKeys()
 {
     QFETCH(QByteArray, keys);
     QFETCH(QString, description);
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\n" + keys);
+    m_app->dir().write(QStringLiteral("Default.zpx"), "[Site]\r\n" + keys);
     open();
     QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), description);
 }
@@ -217,49 +210,51 @@ void TestSiteFile::descriptionKeys()
 void TestSiteFile::saveKeepsKeysItDoesNotWrite()
 {
     open();
-    const QString file = m_dir->filePath(QStringLiteral("site.zpx"));
+    const QString file = m_app->dir().filePath(QStringLiteral("site.zpx"));
     control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
-    m_window->SaveSiteInfo(file);
-    m_dir->write(QStringLiteral("site.zpx"), m_dir->read(QStringLiteral("site.zpx")) + "[Gone]\r\nCategory=9\r\n");
+    m_app->window()->SaveSiteInfo(file);
+    m_app->dir().write(QStringLiteral("site.zpx"),
+                       m_app->dir().read(QStringLiteral("site.zpx")) + "[Gone]\r\nCategory=9\r\n");
     control<QPlainTextEdit>("MemoDescription")->setPlainText(QStringLiteral("a\nb"));
-    m_window->SaveSiteInfo(file);
-    const QByteArray saved = m_dir->read(QStringLiteral("site.zpx"));
+    m_app->window()->SaveSiteInfo(file);
+    const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
     QVERIFY(saved.contains("NumOfDescription=2\r\nDescription0=a\r\nDescription1=b\r\nDescription2=3\r\n"));
     QVERIFY(saved.contains("Description4=5\r\n"));
     QVERIFY(saved.endsWith("[Gone]\r\nCategory=9\r\n"));
-    m_window->LoadSiteInfo(file);
+    m_app->window()->LoadSiteInfo(file);
     QCOMPARE(control<QPlainTextEdit>("MemoDescription")->toPlainText(), QStringLiteral("a\nb"));
 }
 
 void TestSiteFile::positionsBeyondTheLists()
 {
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nCategory=7\r\nLanguage=-1\r\n[Contact]\r\nCountry=1\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nCategory=7\r\nLanguage=-1\r\n[Contact]\r\nCountry=1\r\n");
     open();
     QCOMPARE(control<QComboBox>("ComboCategory")->currentIndex(), -1);
     QCOMPARE(control<QComboBox>("ComboLanguage")->currentIndex(), -1);
     QCOMPARE(control<QComboBox>("ComboCountry")->currentIndex(), 1);
-    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("again.zpx")));
-    QVERIFY(m_dir->read(QStringLiteral("again.zpx")).contains("Category=-1\r\nLanguage=-1\r\n"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("again.zpx")));
+    QVERIFY(m_app->dir().read(QStringLiteral("again.zpx")).contains("Category=-1\r\nLanguage=-1\r\n"));
 }
 
 void TestSiteFile::engineChoicesKeptInOneByte()
 {
-    m_dir->write(QStringLiteral("Category/Pizza.ini"),
-                 "[Original]\r\nNumOfCategories=1\r\n44=44~ Forty-four\r\n255=255~ Last\r\n");
-    m_dir->write(QStringLiteral("Category/Twin.ini"), "[Original]\r\n255=255~ Last\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"),
-                 "[Pizza]\r\nCategory=300\r\n[Plain]\r\nCategory=7\r\n[Twin]\r\nCategory=-1\r\n");
+    m_app->dir().write(QStringLiteral("Category/Pizza.ini"),
+                       "[Original]\r\nNumOfCategories=1\r\n44=44~ Forty-four\r\n255=255~ Last\r\n");
+    m_app->dir().write(QStringLiteral("Category/Twin.ini"), "[Original]\r\n255=255~ Last\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Pizza]\r\nCategory=300\r\n[Plain]\r\nCategory=7\r\n[Twin]\r\nCategory=-1\r\n");
     open();
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("44"));
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 2, "Twin"), std::string("255"));
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 3, "Twin"), std::string("255"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 0, "Pizza"), std::string("44"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 2, "Twin"), std::string("255"));
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 3, "Twin"), std::string("255"));
     // An engine without "Category" in its caption keeps the automatic choice.
-    m_dir->write(QStringLiteral("Category/Plain.ini"),
-                 "[Original]\r\n1=1~ One\r\n7=7~ Seven\r\n[Automatic]\r\n1=1\r\n");
-    QCOMPARE(m_window->ExpandValue("%CATEGORY%", 1, "Plain"), std::string("1"));
+    m_app->dir().write(QStringLiteral("Category/Plain.ini"),
+                       "[Original]\r\n1=1~ One\r\n7=7~ Seven\r\n[Automatic]\r\n1=1\r\n");
+    QCOMPARE(m_app->window()->ExpandValue("%CATEGORY%", 1, "Plain"), std::string("1"));
 
-    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("saved.zpx")));
-    const QByteArray saved = m_dir->read(QStringLiteral("saved.zpx"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("saved.zpx")));
+    const QByteArray saved = m_app->dir().read(QStringLiteral("saved.zpx"));
     QVERIFY(saved.contains("[Pizza]\r\nCategory=44\r\n"));
     QVERIFY(saved.contains("[Twin]\r\nCategory=255\r\n"));
     QVERIFY(!saved.contains("[Plain]"));
@@ -268,13 +263,13 @@ void TestSiteFile::engineChoicesKeptInOneByte()
 void TestSiteFile::dialogsProposeAndExtendNames()
 {
     open();
-    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("saved")),
-                                   m_dir->filePath(QStringLiteral("saved.ZPX")), QString()};
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("saved")),
+                                         m_app->dir().filePath(QStringLiteral("saved.ZPX")), QString()};
     click("BitBtnSaveSite");
-    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("saved.ZPX"))));
+    QVERIFY(QFileInfo::exists(m_app->dir().filePath(QStringLiteral("saved.ZPX"))));
     click("BitBtnLoadSite");
     click("BitBtnLoadSite");
-    QCOMPARE(m_services->fileDialogTitles,
+    QCOMPARE(m_app->services().fileDialogTitles,
              (QStringList{QStringLiteral("Save Site Info"), QStringLiteral("Load Site Info"),
                           QStringLiteral("Load Site Info")}));
 }
@@ -282,30 +277,31 @@ void TestSiteFile::dialogsProposeAndExtendNames()
 void TestSiteFile::unwritableSaveSaysSo()
 {
     open();
-    const QString file = m_dir->filePath(QStringLiteral("missing/site.zpx"));
-    m_services->fileNameAnswers = {file};
+    const QString file = m_app->dir().filePath(QStringLiteral("missing/site.zpx"));
+    m_app->services().fileNameAnswers = {file};
     click("BitBtnSaveSite");
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Error);
-    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
-    QCOMPARE(m_services->messages[0].text, QStringLiteral("Unable to write to ") + file + u'.');
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].kind, DesktopServices::MessageKind::Error);
+    QCOMPARE(m_app->services().messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_app->services().messages[0].text, QStringLiteral("Unable to write to ") + file + u'.');
     QVERIFY(!QFileInfo::exists(file));
 }
 
 void TestSiteFile::indexNowKeyIsSiteInfo()
 {
-    m_dir->write(QStringLiteral("old.zpx"), "[Site]\r\nURL=http://old.example/\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nKeywords=k\r\nIndexNowKey=0123456789abcdef\r\n");
+    m_app->dir().write(QStringLiteral("old.zpx"), "[Site]\r\nURL=http://old.example/\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"), "[Site]\r\nKeywords=k\r\nIndexNowKey=0123456789abcdef\r\n");
     open();
-    QCOMPARE(m_window->ExpandValue("%indexnowkey%", 0, "Pizza"), std::string("0123456789abcdef"));
-    m_window->close();
-    m_window.reset();
-    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("Keywords=k\r\nIndexNowKey=0123456789abcdef\r\n"));
+    QCOMPARE(m_app->window()->ExpandValue("%indexnowkey%", 0, "Pizza"), std::string("0123456789abcdef"));
+    m_app->window()->close();
+    m_app->close();
+    QVERIFY(
+        m_app->dir().read(QStringLiteral("Default.zpx")).contains("Keywords=k\r\nIndexNowKey=0123456789abcdef\r\n"));
 
     open();
-    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string("0123456789abcdef"));
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("old.zpx")));
-    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string());
+    QCOMPARE(m_app->window()->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string("0123456789abcdef"));
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("old.zpx")));
+    QCOMPARE(m_app->window()->ExpandValue("%INDEXNOWKEY%", 0, "Pizza"), std::string());
 }
 
 // The page source is read where the site file lies; the window says how many pages it lists
@@ -313,50 +309,52 @@ void TestSiteFile::indexNowKeyIsSiteInfo()
 // it on New.
 void TestSiteFile::pageSourceShowsItsCount()
 {
-    m_dir->write(QStringLiteral("sites/pizza.zpx"),
-                 "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=maps/pages.txt\r\n");
-    m_dir->write(QStringLiteral("sites/maps/pages.txt"),
-                 "https://pizza.example/\nhttps://pizza.example/menu\nhttps://other.example/\n");
-    m_dir->write(QStringLiteral("Default.zpx"),
-                 "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=https://pizza.example/sitemap.xml\r\n");
+    m_app->dir().write(QStringLiteral("sites/pizza.zpx"),
+                       "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=maps/pages.txt\r\n");
+    m_app->dir().write(QStringLiteral("sites/maps/pages.txt"),
+                       "https://pizza.example/\nhttps://pizza.example/menu\nhttps://other.example/\n");
+    m_app->dir().write(
+        QStringLiteral("Default.zpx"),
+        "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=https://pizza.example/sitemap.xml\r\n");
     open();
     auto *count = control<QLabel>("LabelPageCount");
     QCOMPARE(count->text(), QStringLiteral("Read from the address at each run"));
 
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("sites/pizza.zpx")));
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("sites/pizza.zpx")));
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QStringLiteral("maps/pages.txt"));
     QCOMPARE(count->text(), QStringLiteral("3 pages, 2 on the key's host"));
 
-    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("missing.xml"))};
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("missing.xml"))};
     click("BitBtnPages");
-    QCOMPARE(control<QLineEdit>("EditPages")->text(), m_dir->filePath(QStringLiteral("missing.xml")));
+    QCOMPARE(control<QLineEdit>("EditPages")->text(), m_app->dir().filePath(QStringLiteral("missing.xml")));
     QCOMPARE(count->text(), QStringLiteral("Cannot be read"));
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].text,
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].text,
              QStringLiteral("Pages from %1 cannot be read: the file does not exist")
-                 .arg(m_dir->filePath(QStringLiteral("missing.xml"))));
+                 .arg(m_app->dir().filePath(QStringLiteral("missing.xml"))));
 
-    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
-    m_window->findChild<QAction *>(QStringLiteral("New1"))->trigger();
+    m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Discard};
+    m_app->window()->findChild<QAction *>(QStringLiteral("New1"))->trigger();
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
     QCOMPARE(count->text(), QString());
 }
 
 void TestSiteFile::changedOnlyChoiceIsSiteInfo()
 {
-    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nChangedOnly=1\r\n");
+    m_app->dir().write(QStringLiteral("pizza.zpx"),
+                       "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nChangedOnly=1\r\n");
     open();
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("pizza.zpx")));
     auto *choice = control<QCheckBox>("CheckChangedOnly");
     QVERIFY(choice->isChecked());
-    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_app->window()->isWindowModified());
     choice->click();
-    QVERIFY(m_window->isWindowModified());
-    m_window->SaveSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
-    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("[Pages]\r\nChangedOnly=0\r\n"));
+    QVERIFY(m_app->window()->isWindowModified());
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("pizza.zpx")));
+    QVERIFY(m_app->dir().read(QStringLiteral("pizza.zpx")).contains("[Pages]\r\nChangedOnly=0\r\n"));
 
     choice->click();
-    m_services->saveAnswers = {DesktopServices::SaveAnswer::Discard};
+    m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Discard};
     control<QAction>("New1")->trigger();
     QVERIFY(!choice->isChecked());
 }
@@ -366,10 +364,10 @@ void TestSiteFile::changedOnlyChoiceIsSiteInfo()
 void TestSiteFile::startOverForgetsTakenPages()
 {
     const QString record = QStringLiteral("Submitted/pizza.example.tsv");
-    m_dir->write(record,
-                 "Now\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n"
-                 "Now\thttps://pizza.example/menu\t2026-12-01T00:00:00Z\t\n"
-                 "Other\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n");
+    m_app->dir().write(record,
+                       "Now\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n"
+                       "Now\thttps://pizza.example/menu\t2026-12-01T00:00:00Z\t\n"
+                       "Other\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n");
     open();
     auto *menu = control<QPushButton>("BitBtnForget")->menu();
     const auto items = [menu] {
@@ -393,79 +391,80 @@ void TestSiteFile::startOverForgetsTakenPages()
                 action->trigger();
         }
     };
-    m_services->questionAnswers = {false};
+    m_app->services().questionAnswers = {false};
     choose(QStringLiteral("Now (2 addresses)"));
-    QCOMPARE(m_services->messages.last().text,
+    QCOMPARE(m_app->services().messages.last().text,
              QStringLiteral("Forget which pages Now took for pizza.example? The next run sends them all again."));
     QCOMPARE(items().size(), 3);
-    m_services->questionAnswers = {true};
+    m_app->services().questionAnswers = {true};
     choose(QStringLiteral("Now (2 addresses)"));
     QCOMPARE(items(), QStringList({QStringLiteral("All engines (1 address)"), QStringLiteral("Other (1 address)")}));
 
-    m_dir->write(record, "damaged\n");
+    m_app->dir().write(record, "damaged\n");
     QCOMPARE(items(), QStringList{QStringLiteral("All engines (the record cannot be read)")});
-    m_services->questionAnswers = {true};
+    m_app->services().questionAnswers = {true};
     choose(QStringLiteral("All engines (the record cannot be read)"));
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(record)));
+    QVERIFY(!QFileInfo::exists(m_app->dir().filePath(record)));
     QCOMPARE(items(), QStringList{QStringLiteral("No engine has taken pages of pizza.example yet [off]")});
 }
 
 void TestSiteFile::siteFileGivenAtStart()
 {
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
-    m_dir->write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->setStartSiteFile(m_dir->filePath(QStringLiteral("sites/pizza.zpx")));
-    m_window->show();
+    m_app->dir().write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
+    m_app->dir().write(QStringLiteral("sites/pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    m_app->make();
+    m_app->window()->setStartSiteFile(m_app->dir().filePath(QStringLiteral("sites/pizza.zpx")));
+    m_app->window()->show();
     QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://pizza.example/"));
-    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_app->services().messages.isEmpty());
     // The session ends as any other: Default.zpx keeps what the window showed last.
-    m_window.reset();
-    QVERIFY(m_dir->read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/"));
+    m_app->close();
+    QVERIFY(m_app->dir().read(QStringLiteral("Default.zpx")).contains("URL=http://pizza.example/"));
 
-    m_dir->write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->setStartSiteFile(m_dir->filePath(QStringLiteral("sites/none.zpx")));
-    m_window->show();
+    m_app->dir().write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://default.example/\r\n");
+    m_app->make();
+    m_app->window()->setStartSiteFile(m_app->dir().filePath(QStringLiteral("sites/none.zpx")));
+    m_app->window()->show();
     QCOMPARE(control<QLineEdit>("EditURL")->text(), QStringLiteral("http://default.example/"));
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].text,
-             QStringLiteral("The site file %1 does not exist.").arg(m_dir->filePath(QStringLiteral("sites/none.zpx"))));
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].text,
+             QStringLiteral("The site file %1 does not exist.")
+                 .arg(m_app->dir().filePath(QStringLiteral("sites/none.zpx"))));
 }
 
 // The title names the site file and marks changes not saved to it; New and Load ask before
 // such changes would go, and only then.
 void TestSiteFile::changesAreNotLostWithoutAsking()
 {
-    m_dir->write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
+    m_app->dir().write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=http://pizza.example/\r\n");
     open();
-    m_window->LoadSiteInfo(m_dir->filePath(QStringLiteral("pizza.zpx")));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("pizza.zpx[*] - Zentaporix v1.0"));
-    QVERIFY(!m_window->isWindowModified());
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("pizza.zpx")));
+    QCOMPARE(m_app->window()->windowTitle(), QStringLiteral("pizza.zpx[*] - Zentaporix v1.0"));
+    QVERIFY(!m_app->window()->isWindowModified());
     auto *title = control<QLineEdit>("EditTitle");
     title->setText(QStringLiteral("Pizza"));
-    QVERIFY(m_window->isWindowModified());
+    QVERIFY(m_app->window()->isWindowModified());
 
     // Cancel keeps everything as it is.
     control<QAction>("New1")->trigger();
-    QCOMPARE(m_services->saveQuestions, QStringList{QStringLiteral("Save changes to pizza.zpx?")});
+    QCOMPARE(m_app->services().saveQuestions, QStringList{QStringLiteral("Save changes to pizza.zpx?")});
     QCOMPARE(title->text(), QStringLiteral("Pizza"));
 
     // Yes saves to the site file, then New goes on.
-    m_services->saveAnswers = {DesktopServices::SaveAnswer::Save};
+    m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Save};
     control<QAction>("New1")->trigger();
-    QVERIFY(m_dir->read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
+    QVERIFY(m_app->dir().read(QStringLiteral("pizza.zpx")).contains("Title=Pizza\r\n"));
     QCOMPARE(title->text(), QString());
-    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_app->window()->isWindowModified());
 
     // Without changes nothing is asked.
-    m_services->fileNameAnswers = {m_dir->filePath(QStringLiteral("pizza.zpx"))};
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("pizza.zpx"))};
     click("BitBtnLoadSite");
-    QCOMPARE(m_services->saveQuestions.size(), 2);
+    QCOMPARE(m_app->services().saveQuestions.size(), 2);
     QCOMPARE(title->text(), QStringLiteral("Pizza"));
     title->setText(QStringLiteral("Pizza!"));
     title->setText(QStringLiteral("Pizza"));
-    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_app->window()->isWindowModified());
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSiteFile)

@@ -1,8 +1,6 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -45,14 +43,12 @@ private Q_SLOTS:
     void sizeAndPlaceAreRemembered();
 
 private:
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 
     void open()
     {
-        m_window = std::make_unique<TFormMain>(m_dir->path());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_app->open();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
     }
 };
 
@@ -60,15 +56,13 @@ void TestWindowLayout::init()
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"))
         .clear();
-    ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
-    m_dir->write(QStringLiteral("Zentaporix.ini"), "[ListOfSites]\r\nNumberOfSites=1\r\n1=Pizza (Category)\r\n");
+    m_app.emplace();
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"), "[ListOfSites]\r\nNumberOfSites=1\r\n1=Pizza (Category)\r\n");
 }
 
 void TestWindowLayout::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestWindowLayout::controlsFitAtEverySize_data()
@@ -85,10 +79,10 @@ void TestWindowLayout::controlsFitAtEverySize()
 
     open();
     // The size the pages were drawn for, or more where the font needs it.
-    QCOMPARE(m_window->centralWidget()->size(), m_window->centralWidget()->minimumSize());
-    QVERIFY(m_window->centralWidget()->width() >= 616 && m_window->centralWidget()->height() >= 414);
-    m_window->resize(m_window->size() * scale);
-    auto *pages = controlOf<QTabWidget>(m_window.get(), "PageControl");
+    QCOMPARE(m_app->window()->centralWidget()->size(), m_app->window()->centralWidget()->minimumSize());
+    QVERIFY(m_app->window()->centralWidget()->width() >= 616 && m_app->window()->centralWidget()->height() >= 414);
+    m_app->window()->resize(m_app->window()->size() * scale);
+    auto *pages = controlOf<QTabWidget>(m_app->window(), "PageControl");
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QWidget *page = pages->currentWidget();
@@ -114,35 +108,35 @@ void TestWindowLayout::listsAndGridGrowWithTheWindow()
     const QStringList growing{QStringLiteral("StringGridReport"), QStringLiteral("ListBoxEngine"),
                               QStringLiteral("ListBoxManual"), QStringLiteral("MemoDescription"),
                               QStringLiteral("AdImage1")};
-    auto *pages = controlOf<QTabWidget>(m_window.get(), "PageControl");
+    auto *pages = controlOf<QTabWidget>(m_app->window(), "PageControl");
     QList<QSize> before;
     for (const QString &name : growing)
-        before.append(controlOf<QWidget>(m_window.get(), name.toLatin1().constData())->size());
-    m_window->resize(m_window->size() * 2);
+        before.append(controlOf<QWidget>(m_app->window(), name.toLatin1().constData())->size());
+    m_app->window()->resize(m_app->window()->size() * 2);
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
     for (qsizetype i = 0; i < growing.size(); ++i) {
-        const QSize after = controlOf<QWidget>(m_window.get(), growing[i].toLatin1().constData())->size();
+        const QSize after = controlOf<QWidget>(m_app->window(), growing[i].toLatin1().constData())->size();
         if (growing[i] == QStringLiteral("AdImage1"))
             QCOMPARE(after, before[i]); // the banner stays as drawn, in the middle of a wider strip
         else
             QVERIFY2(after.width() > before[i].width() && after.height() > before[i].height(), qPrintable(growing[i]));
     }
     // The last column of the grid takes the room.
-    auto *grid = controlOf<QTableWidget>(m_window.get(), "StringGridReport");
+    auto *grid = controlOf<QTableWidget>(m_app->window(), "StringGridReport");
     QVERIFY(grid->columnWidth(2) > 270);
 }
 
 void TestWindowLayout::sizeAndPlaceAreRemembered()
 {
     open();
-    m_window->resize(900, 700);
-    const QSize chosen = m_window->size();
-    m_window.reset();
+    m_app->window()->resize(900, 700);
+    const QSize chosen = m_app->window()->size();
+    m_app->close();
     open();
-    QCOMPARE(m_window->size(), chosen);
+    QCOMPARE(m_app->window()->size(), chosen);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestWindowLayout)

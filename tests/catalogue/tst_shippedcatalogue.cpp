@@ -1,9 +1,7 @@
-#include "app/mainwindow.h"
 #include "catalogue/inifile.h"
 #include "guitestmain.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QDirIterator>
 #include <QPushButton>
@@ -23,39 +21,34 @@ private Q_SLOTS:
     void choiceListsAreComplete();
 
 private:
-    ScriptedDesktopServices *m_services = nullptr;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestShippedCatalogue::init()
 {
-    m_services = &ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
+    m_app.emplace();
     const QString shipped = QStringLiteral(ZENTAPORIX_DATA_DIR);
     QDirIterator files(shipped, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         QFile source(file);
         QVERIFY(source.open(QIODevice::ReadOnly));
-        m_dir->write(QDir(shipped).relativeFilePath(file), source.readAll());
+        m_app->dir().write(QDir(shipped).relativeFilePath(file), source.readAll());
     }
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app->open();
 }
 
 void TestShippedCatalogue::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
 {
-    const TIniFile catalogue(m_dir->filePath(QStringLiteral("Zentaporix.ini")));
+    const TIniFile catalogue(m_app->dir().filePath(QStringLiteral("Zentaporix.ini")));
     // IndexNow engines share what they receive: the list holds the shared endpoint alone, and
     // the engines' own endpoints wait, complete, for a user who lists them.
-    QCOMPARE(entriesOf(controlOf<QListWidget>(m_window.get(), "ListBoxEngine")),
+    QCOMPARE(entriesOf(controlOf<QListWidget>(m_app->window(), "ListBoxEngine")),
              QStringList{QStringLiteral("IndexNow (shared by all IndexNow engines)")});
     for (const char *engine : {"IndexNow", "Bing", "Yandex", "Seznam", "Naver", "Yep"}) {
         const std::string section(engine);
@@ -78,23 +71,23 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
 
 void TestShippedCatalogue::manualEnginesOpenTheirPages()
 {
-    controlOf<QTabWidget>(m_window.get(), "PageControl")->setCurrentIndex(3);
-    auto *engines = controlOf<QListWidget>(m_window.get(), "ListBoxManual");
+    controlOf<QTabWidget>(m_app->window(), "PageControl")->setCurrentIndex(3);
+    auto *engines = controlOf<QListWidget>(m_app->window(), "ListBoxManual");
     QVERIFY(entriesOf(engines).contains(QStringLiteral("Google Search Console")));
     for (int row = 0; row < engines->count(); ++row) {
         engines->setCurrentRow(row);
-        QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmitManual"), Qt::LeftButton);
-        QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnHomePage2"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(m_app->window(), "BitBtnSubmitManual"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(m_app->window(), "BitBtnHomePage2"), Qt::LeftButton);
     }
-    QCOMPARE(m_services->openedInShell.size(), 2 * engines->count());
-    for (const QString &address : m_services->openedInShell)
+    QCOMPARE(m_app->services().openedInShell.size(), 2 * engines->count());
+    for (const QString &address : m_app->services().openedInShell)
         QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
-    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_app->services().messages.isEmpty());
 }
 
 void TestShippedCatalogue::choiceListsAreComplete()
 {
-    const QStringList countries = entriesOf(controlOf<QComboBox>(m_window.get(), "ComboCountry"));
+    const QStringList countries = entriesOf(controlOf<QComboBox>(m_app->window(), "ComboCountry"));
     QCOMPARE(countries.size(), 249);
     QSet<QString> codes;
     static const QRegularExpression shape(QStringLiteral("^[A-Z]{2}: \\S.*$"));
@@ -105,8 +98,8 @@ void TestShippedCatalogue::choiceListsAreComplete()
     QCOMPARE(codes.size(), 249);
     QVERIFY(countries.contains(QStringLiteral("US: United States")));
     QVERIFY(countries.contains(QStringLiteral("AX: \u00C5land Islands")));
-    QVERIFY(entriesOf(controlOf<QComboBox>(m_window.get(), "ComboLanguage")).contains(QStringLiteral("English")));
-    QVERIFY(controlOf<QComboBox>(m_window.get(), "ComboCategory")->count() >= 10);
+    QVERIFY(entriesOf(controlOf<QComboBox>(m_app->window(), "ComboLanguage")).contains(QStringLiteral("English")));
+    QVERIFY(controlOf<QComboBox>(m_app->window(), "ComboCategory")->count() >= 10);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestShippedCatalogue)

@@ -1,9 +1,6 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
-#include "programdir.h"
 #include "realservers.h"
-#include "scripteddesktopservices.h"
-#include "widgets.h"
+#include "windowfixture.h"
 
 #include <QPushButton>
 #include <QSslCertificate>
@@ -21,7 +18,7 @@ private Q_SLOTS:
 
 void TestIndexNow::answersOfTheEngines()
 {
-    ScriptedDesktopServices::install();
+    WindowFixture app;
     NginxServer nginx;
     QVERIFY2(nginx.started(), qPrintable(nginx.failure()));
     QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
@@ -37,17 +34,16 @@ void TestIndexNow::answersOfTheEngines()
         catalogue += "[Answer" + answer + "]\r\nAction=" + base + answer
             + "\r\nMethod=GET\r\nProtocol=IndexNow\r\nNumOfInputs=2\r\nInput1=url\r\nValue1=%URL%\r\nInput2="
               "key\r\nValue2=%IndexNowKey%\r\n";
-    ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue);
+    app.dir().write(QStringLiteral("Zentaporix.ini"), catalogue);
     // The site is the server too: it serves the key file that the run reads first.
     const QByteArray site = "https://127.0.0.1:" + QByteArray::number(nginx.httpsPort());
-    dir.write(QStringLiteral("Default.zpx"),
-              "[Site]\r\nURL=" + site + "/menu?day=1&lang=it\r\nIndexNowKey=0123456789abcdef0123456789abcdef\r\n");
-    TFormMain window(dir.path());
-    window.show();
-    QTest::mouseClick(controlOf<QPushButton>(&window, "BitBtnSubmit2"), Qt::LeftButton);
+    app.dir().write(QStringLiteral("Default.zpx"),
+                    "[Site]\r\nURL=" + site
+                        + "/menu?day=1&lang=it\r\nIndexNowKey=0123456789abcdef0123456789abcdef\r\n");
+    app.open();
+    QTest::mouseClick(app.control<QPushButton>("BitBtnSubmit2"), Qt::LeftButton);
 
-    const auto *grid = controlOf<QTableWidget>(&window, "StringGridReport");
+    const auto *grid = app.control<QTableWidget>("StringGridReport");
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows.append(grid->item(row, 1)->text() + u' '
@@ -68,11 +64,11 @@ void TestIndexNow::answersOfTheEngines()
              (QStringList{QStringLiteral("200/1"), QStringLiteral("202/1"), QStringLiteral("400/0"),
                           QStringLiteral("403/0"), QStringLiteral("422/0"), QStringLiteral("429/0")}));
     // The engines' explanations are kept.
-    QVERIFY(dir.read(QStringLiteral("Report/Answer403.html")).contains("403"));
+    QVERIFY(app.dir().read(QStringLiteral("Report/Answer403.html")).contains("403"));
     const QByteArray query = "url=https%3A%2F%2F127%2E0%2E0%2E1%3A" + QByteArray::number(nginx.httpsPort())
         + "%2Fmenu%3Fday%3D1%26lang%3Dit&key=0123456789abcdef0123456789abcdef";
-    QCOMPARE(dir.read(QStringLiteral("Report/Answer200.html")), query);
-    QCOMPARE(dir.read(QStringLiteral("Report/Answer202.html")), query);
+    QCOMPARE(app.dir().read(QStringLiteral("Report/Answer200.html")), query);
+    QCOMPARE(app.dir().read(QStringLiteral("Report/Answer202.html")), query);
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestIndexNow)

@@ -1,14 +1,12 @@
-#include "app/mainwindow.h"
 #include "catalogue/captiontext.h"
 #include "controls/simpleled.h"
 #include "guitestmain.h"
 #include "loopbackonly.h"
-#include "programdir.h"
 #include "realservers.h"
-#include "scripteddesktopservices.h"
 #include "scriptedserver.h"
 #include "testcatalogue.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,45 +52,41 @@ private:
     QStringList rows() const;
     QByteArray response(const QByteArray &section) const
     {
-        return m_dir->read(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html"));
+        return m_app->dir().read(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html"));
     }
     QString responsePath(const QByteArray &section) const
     {
-        return m_dir->filePath(QStringLiteral("Report/") + QString::fromLatin1(section) + QStringLiteral(".html"));
+        return m_app->dir().filePath(QStringLiteral("Report/") + QString::fromLatin1(section)
+                                     + QStringLiteral(".html"));
     }
-    QByteArray logFile() const { return m_dir->read(QStringLiteral("Report/LogFile.html")); }
+    QByteArray logFile() const { return m_app->dir().read(QStringLiteral("Report/LogFile.html")); }
     template <typename Control>
     Control *control(const char *name) const
     {
-        return controlOf<Control>(m_window.get(), name);
+        return controlOf<Control>(m_app->window(), name);
     }
     void verifyIdle() const;
 
-    ScriptedDesktopServices *m_services = nullptr;
     std::unique_ptr<ScriptedServer> m_server;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestSubmitSite::init()
 {
-    m_services = &ScriptedDesktopServices::install();
+    m_app.emplace();
     m_server = std::make_unique<ScriptedServer>();
-    m_dir = std::make_unique<ProgramDir>();
 }
 
 void TestSubmitSite::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
     m_server.reset();
 }
 
 void TestSubmitSite::start(const QList<TestEngine> &engines)
 {
-    m_dir->write(QStringLiteral("Zentaporix.ini"), catalogueOf(engines));
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"), catalogueOf(engines));
+    m_app->open();
     control<QLineEdit>("EditURL")->setText(QStringLiteral("http://S/"));
     control<QLineEdit>("EditTitle")->setText(QStringLiteral("Pizza"));
     control<QLineEdit>("EditKeywords")->setText(QStringLiteral("red,green, blue"));
@@ -131,10 +125,10 @@ void TestSubmitSite::noTickedEngineWritesEmptyReport()
     QCOMPARE(logFile().count("\r\n"), 18);
     QVERIFY(m_server->requests.isEmpty());
     verifyIdle();
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
-    QCOMPARE(m_services->messages[0].text, QStringLiteral("Do you want to view the log file?"));
-    QVERIFY(m_services->openedInShell.isEmpty());
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_app->services().messages[0].text, QStringLiteral("Do you want to view the log file?"));
+    QVERIFY(m_app->services().openedInShell.isEmpty());
 }
 
 void TestSubmitSite::workedExampleReachesTheServer()
@@ -173,7 +167,7 @@ void TestSubmitSite::skipDuringRequest()
     m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
         if (m_server->requests.size() == 1)
-            QTimer::singleShot(0, m_window.get(),
+            QTimer::singleShot(0, m_app->window(),
                                [this] { QTest::mouseClick(control<QPushButton>("BitBtnSkip"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Next", m_server->url("/2")}});
@@ -187,15 +181,15 @@ void TestSubmitSite::escapeStopsAfterAsking()
 {
     m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
-        QTimer::singleShot(0, m_window.get(), [this] { QTest::keyClick(m_window.get(), Qt::Key_Escape); });
+        QTimer::singleShot(0, m_app->window(), [this] { QTest::keyClick(m_app->window(), Qt::Key_Escape); });
     };
-    m_services->questionAnswers = {true};
+    m_app->services().questionAnswers = {true};
     start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_app->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
     submit();
     QCOMPARE(rows(), QStringList{QStringLiteral("Slow|Failed|Connection aborted on request")});
-    QCOMPARE(m_services->messages.first().text, QStringLiteral("Stop the submission?"));
+    QCOMPARE(m_app->services().messages.first().text, QStringLiteral("Stop the submission?"));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Stopped: 0 OK, 1 failed"));
 }
 
@@ -203,28 +197,29 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
 {
     // Fifty-one runs of the year before are kept already; the oldest two go.
     for (int minute = 1; minute <= 51; ++minute)
-        m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_12%1").arg(minute, 2, 10, QLatin1Char('0'))
-                         + QStringLiteral("00.html"),
-                     "old run");
+        m_app->dir().write(QStringLiteral("Report/LogFile-2025-01-01_12%1").arg(minute, 2, 10, QLatin1Char('0'))
+                               + QStringLiteral("00.html"),
+                           "old run");
     const auto logOf = [](const QByteArray &site, const QByteArrayList &statuses) {
         QByteArray log = "<br>Site URL: <a href=\"" + site + "\">" + site + "</a>\r\n";
         for (const QByteArray &status : statuses)
             log += "<tr><td>E</td>\r\n<td>" + status + "</td>\r\n<td>x</td></tr>\r\n";
         return log;
     };
-    m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_125100.html"), logOf("http://S/", {"OK"}));
-    m_dir->write(QStringLiteral("Report/LogFile-2025-01-01_125000.html"),
-                 logOf("http://&#1087;&#1080;&#1094;&#1094;&#1072;.example/", {"OK (HTTP 200)", "Failed (HTTP 404)"}));
-    m_dir->write(QStringLiteral("Report/LogFile-notes.html"), "not a run");
+    m_app->dir().write(QStringLiteral("Report/LogFile-2025-01-01_125100.html"), logOf("http://S/", {"OK"}));
+    m_app->dir().write(
+        QStringLiteral("Report/LogFile-2025-01-01_125000.html"),
+        logOf("http://&#1087;&#1080;&#1094;&#1094;&#1072;.example/", {"OK (HTTP 200)", "Failed (HTTP 404)"}));
+    m_app->dir().write(QStringLiteral("Report/LogFile-notes.html"), "not a run");
     start({{"Good", m_server->url("/1")}});
     submit();
 
-    const QStringList kept = QDir(m_dir->filePath(QStringLiteral("Report")))
+    const QStringList kept = QDir(m_app->dir().filePath(QStringLiteral("Report")))
                                  .entryList({QStringLiteral("LogFile-*.html")}, QDir::Files, QDir::Name);
     QCOMPARE(kept.size(), 51);
     QCOMPARE(kept.first(), QStringLiteral("LogFile-2025-01-01_120300.html"));
     QVERIFY(kept.contains(QStringLiteral("LogFile-notes.html")));
-    QCOMPARE(m_dir->read(QStringLiteral("Report/") + kept.at(kept.size() - 2)), logFile());
+    QCOMPARE(m_app->dir().read(QStringLiteral("Report/") + kept.at(kept.size() - 2)), logFile());
 
     auto *button = control<QPushButton>("BitBtnEarlierLogs");
     Q_EMIT button->menu()->aboutToShow();
@@ -246,15 +241,15 @@ void TestSubmitSite::earlierRunsKeepTheirLogs()
         runs[3]->text(),
         QStringLiteral("(no site) \u2014 %1 \u2014 0 OK, 0 failed").arg(when(QStringLiteral("2025-01-01_124900"))));
     runs.first()->trigger();
-    QCOMPARE(m_services->openedInShell.constLast(),
-             m_dir->filePath(QStringLiteral("Report/") + kept.at(kept.size() - 2)));
+    QCOMPARE(m_app->services().openedInShell.constLast(),
+             m_app->dir().filePath(QStringLiteral("Report/") + kept.at(kept.size() - 2)));
 }
 
 void TestSubmitSite::stopDuringRequest()
 {
     m_server->replies = {{.silent = true}};
     m_server->onRequest = [this] {
-        QTimer::singleShot(0, m_window.get(),
+        QTimer::singleShot(0, m_app->window(),
                            [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); });
     };
     start({{"Slow", m_server->url("/1")}, {"Never", m_server->url("/2")}});
@@ -269,7 +264,7 @@ void TestSubmitSite::stopDuringRequest()
 void TestSubmitSite::stopAfterRequest()
 {
     start({{"First", m_server->url("/1")}, {"Never", m_server->url("/2")}});
-    connect(m_window.get(), &TFormMain::reportRowDone, this, [this] {
+    connect(m_app->window(), &TFormMain::reportRowDone, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { QTest::mouseClick(control<QPushButton>("BitBtnStop"), Qt::LeftButton); },
             Qt::QueuedConnection);
@@ -318,16 +313,15 @@ void TestSubmitSite::secondRunStartsAgain()
 // when nothing changed.
 void TestSubmitSite::changedPagesOnlyInTheGrid()
 {
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
-                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"),
-                 "[Site]\r\nURL=" + m_server->url("/")
-                     + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n"
-                       "ChangedOnly=1\r\n");
-    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/menu"));
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=" + m_server->url("/")
+                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n"
+                             "ChangedOnly=1\r\n");
+    m_app->dir().write(QStringLiteral("pages.txt"), m_server->url("/menu"));
+    m_app->open();
     const auto *grid = control<QTableWidget>("StringGridReport");
     const auto answer = [grid] { return grid->item(0, 3)->text() + u'|' + grid->item(0, 4)->text(); };
 
@@ -348,23 +342,23 @@ void TestSubmitSite::changedPagesOnlyInTheGrid()
 // engine got are listed there too; rows are as high as a large font needs.
 void TestSubmitSite::answersInFullUnderTheGrid()
 {
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
-                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_dir->write(QStringLiteral("Default.zpx"),
-                 "[Site]\r\nURL=" + m_server->url("/")
-                     + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
-    m_dir->write(QStringLiteral("pages.txt"),
-                 m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=" + m_server->url("/")
+                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    m_app->dir().write(QStringLiteral("pages.txt"),
+                       m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
     const QString reason = QStringLiteral("Unprocessable Entity because the addresses of this batch are not on the "
                                           "host that the key belongs to");
     m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
                          {.head = "HTTP/1.0 422 " + reason.toLatin1() + "\r\n\r\n", .bodyChunks = {"why"}}};
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    QFont large = m_window->font();
+    m_app->make();
+    QFont large = m_app->window()->font();
     large.setPointSize(3 * large.pointSize());
-    m_window->setFont(large);
-    m_window->show();
+    m_app->window()->setFont(large);
+    m_app->window()->show();
     control<QTabWidget>("PageControl")->setCurrentIndex(2);
     submit();
 
@@ -389,7 +383,7 @@ void TestSubmitSite::answersInFullUnderTheGrid()
 
     // A new run starts with an empty list.
     m_server->replies = {{.head = "HTTP/1.0 404 Not Found\r\n\r\n"}};
-    m_dir->write(QStringLiteral("pages.txt"), m_server->url("/menu"));
+    m_app->dir().write(QStringLiteral("pages.txt"), m_server->url("/menu"));
     submit();
     QVERIFY(!leftOut->isVisible());
 }
@@ -397,16 +391,16 @@ void TestSubmitSite::answersInFullUnderTheGrid()
 // An error that ends the run is shown in its box; the rows stay as the run left them.
 void TestSubmitSite::unusableEngineSectionEndsRun()
 {
-    m_dir->write(QStringLiteral("Report/LogFile.html"), "earlier log");
+    m_app->dir().write(QStringLiteral("Report/LogFile.html"), "earlier log");
     start({{"First", m_server->url("/1")}, {"../escape", m_server->url("/2")}, {"Never", m_server->url("/3")}});
     submit();
 
     const QString section = QStringLiteral("../escape");
     const QString path =
-        m_dir->path() + QStringLiteral("Report") + QDir::separator() + section + QStringLiteral(".html");
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Error);
-    QCOMPARE(m_services->messages[0].text, QStringLiteral("Cannot create file ") + path + u'.');
+        m_app->dir().path() + QStringLiteral("Report") + QDir::separator() + section + QStringLiteral(".html");
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].kind, DesktopServices::MessageKind::Error);
+    QCOMPARE(m_app->services().messages[0].text, QStringLiteral("Cannot create file ") + path + u'.');
     QCOMPARE(rows(),
              (QStringList{QStringLiteral("First|OK|") + responsePath("First"),
                           section + QStringLiteral("|Submitting...|")}));
@@ -439,18 +433,18 @@ void TestSubmitSite::viewButtonsOpenOnlyOwnFiles()
     grid->setCurrentCell(2, 1);
     QTest::mouseClick(control<QPushButton>("BitBtnServer"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
-    QCOMPARE(m_services->openedInShell,
+    QCOMPARE(m_app->services().openedInShell,
              (QStringList{responsePath("Good"), responsePath("Explained"),
-                          m_dir->filePath(QStringLiteral("Report/LogFile.html"))}));
+                          m_app->dir().filePath(QStringLiteral("Report/LogFile.html"))}));
 
     // When no program can be started for a file, a message names it.
-    const qsizetype shown = m_services->messages.size();
-    m_services->shellOpens = false;
+    const qsizetype shown = m_app->services().messages.size();
+    m_app->services().shellOpens = false;
     QTest::mouseClick(control<QPushButton>("BitBtnLogFile"), Qt::LeftButton);
-    QCOMPARE(m_services->messages.size(), shown + 1);
-    QCOMPARE(m_services->messages.constLast().text,
+    QCOMPARE(m_app->services().messages.size(), shown + 1);
+    QCOMPARE(m_app->services().messages.constLast().text,
              QStringLiteral("No program could be started to open %1.")
-                 .arg(m_dir->filePath(QStringLiteral("Report/LogFile.html"))));
+                 .arg(m_app->dir().filePath(QStringLiteral("Report/LogFile.html"))));
 }
 
 void TestSubmitSite::skipEndsTheWaitBeforeARetry_data()
@@ -499,32 +493,33 @@ void TestSubmitSite::closeDuringRunWaitsForIt()
     QFETCH(QByteArray, secondEngine);
     QFETCH(QString, message);
 
-    m_server->onRequest = [this] { m_window->close(); };
+    m_server->onRequest = [this] { m_app->window()->close(); };
     bool visibleWhenAsked = false;
-    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) {
+    m_app->services().onMessage = [&](const ScriptedDesktopServices::Message &) {
         QCoreApplication::processEvents();
-        visibleWhenAsked = m_window->isVisible();
+        visibleWhenAsked = m_app->window()->isVisible();
     };
     start({{"A", m_server->url("/a")}, {secondEngine, m_server->url("/b")}});
     submit();
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].text.left(message.size()), message);
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].text.left(message.size()), message);
     QVERIFY(visibleWhenAsked);
-    QTRY_VERIFY(!m_window->isVisible());
+    QTRY_VERIFY(!m_app->window()->isVisible());
     verifyIdle();
 }
 
 void TestSubmitSite::logQuestionYesOpensLog()
 {
-    m_services->questionAnswers = {true};
+    m_app->services().questionAnswers = {true};
     bool blinkingWhenAsked = false;
-    m_services->onMessage = [&](const ScriptedDesktopServices::Message &) {
+    m_app->services().onMessage = [&](const ScriptedDesktopServices::Message &) {
         blinkingWhenAsked = control<TSimpleLED>("SimpleLED1")->Blink();
     };
     start({});
     submit();
     QVERIFY(blinkingWhenAsked);
-    QCOMPARE(m_services->openedInShell, QStringList{m_dir->filePath(QStringLiteral("Report/LogFile.html"))});
+    QCOMPARE(m_app->services().openedInShell,
+             QStringList{m_app->dir().filePath(QStringLiteral("Report/LogFile.html"))});
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestSubmitSite)

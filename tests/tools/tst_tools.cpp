@@ -1,10 +1,8 @@
-#include "app/mainwindow.h"
 #include "guitestmain.h"
 #include "indexnow/indexnowkey.h"
-#include "programdir.h"
-#include "scripteddesktopservices.h"
 #include "scriptedserver.h"
 #include "widgets.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,18 +53,15 @@ private Q_SLOTS:
 
 private:
     void open();
-    QAction *action(const char *name) const { return controlOf<QAction>(m_window.get(), name); }
+    QAction *action(const char *name) const { return controlOf<QAction>(m_app->window(), name); }
     void setProxyInDialog(const QString &address, const QString &port, const char *button);
 
-    ScriptedDesktopServices *m_services = nullptr;
-    std::unique_ptr<ProgramDir> m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::optional<WindowFixture> m_app;
 };
 
 void TestTools::init()
 {
-    m_services = &ScriptedDesktopServices::install();
-    m_dir = std::make_unique<ProgramDir>();
+    m_app.emplace();
     QSettings().clear();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"))
         .clear();
@@ -74,14 +69,12 @@ void TestTools::init()
 
 void TestTools::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    m_app.reset();
 }
 
 void TestTools::open()
 {
-    m_window = std::make_unique<TFormMain>(m_dir->path());
-    m_window->show();
+    m_app->open();
 }
 
 void TestTools::setProxyInDialog(const QString &address, const QString &port, const char *button)
@@ -105,7 +98,7 @@ void TestTools::proxySettingsSurviveARestart()
         click(dialog, "BitBtn1");
     });
     setProxyInDialog(QStringLiteral(" proxy.example "), QStringLiteral("3128"), "BitBtn1");
-    m_window.reset();
+    m_app->close();
 
     open();
     withModal<QDialog>([this] { action("Preferences1")->trigger(); },
@@ -143,7 +136,7 @@ void TestTools::storedValuesOfOtherTypes()
         QCOMPARE(in<QLineEdit>(dialog, "EditProxyPort")->text(), QStringLiteral("8080"));
         dialog.reject();
     });
-    m_window.reset();
+    m_app->close();
 
     settings.setValue(QStringLiteral("ProxyServer"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
     settings.sync();
@@ -160,18 +153,19 @@ void TestTools::proxySetDuringARunAppliesToTheNextRequest()
 {
     ScriptedServer engine;
     ScriptedServer proxy;
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=2\r\n1=First\r\n2=Second\r\n[First]\r\nAction=" + engine.url("/1")
-                     + "\r\nMethod=GET\r\n[Second]\r\nAction=" + engine.url("/2") + "\r\nMethod=GET\r\n");
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=2\r\n1=First\r\n2=Second\r\n[First]\r\nAction="
+                           + engine.url("/1") + "\r\nMethod=GET\r\n[Second]\r\nAction=" + engine.url("/2")
+                           + "\r\nMethod=GET\r\n");
     open();
     engine.onRequest = [&] {
         engine.onRequest = nullptr;
-        QTimer::singleShot(0, m_window.get(), [&] {
+        QTimer::singleShot(0, m_app->window(), [&] {
             setProxyInDialog(QStringLiteral("127.0.0.1:") + QString::number(proxy.port()), {}, "BitBtn1");
         });
     };
     engine.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"slow"}, .chunkDelayMs = 100}};
-    QTest::mouseClick(controlOf<QPushButton>(m_window.get(), "BitBtnSubmit2"), Qt::LeftButton);
+    QTest::mouseClick(controlOf<QPushButton>(m_app->window(), "BitBtnSubmit2"), Qt::LeftButton);
     QCOMPARE(engine.requests.size(), 1);
     QCOMPARE(proxy.requests.size(), 1);
     QVERIFY(proxy.requests[0].startsWith("GET " + engine.url("/2?") + " HTTP/1.0\r\n"));
@@ -180,8 +174,8 @@ void TestTools::proxySetDuringARunAppliesToTheNextRequest()
 void TestTools::metaTagsOnTheClipboard()
 {
     open();
-    controlOf<QLineEdit>(m_window.get(), "EditKeywords")->setText(QStringLiteral("red,green, blue"));
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+    controlOf<QLineEdit>(m_app->window(), "EditKeywords")->setText(QStringLiteral("red,green, blue"));
+    controlOf<QPlainTextEdit>(m_app->window(), "MemoDescription")
         ->setPlainText(QStringLiteral("Fresh pizza.\nFast delivery."));
     withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); },
                        [this](QDialog &dialog) {
@@ -190,21 +184,21 @@ void TestTools::metaTagsOnTheClipboard()
         click(dialog, "BitBtn4");
         click(dialog, "BitBtn3");
         click(dialog, "BitBtn2");
-        QCOMPARE(m_services->helpRequests.size(), 0);
+        QCOMPARE(m_app->services().helpRequests.size(), 0);
     });
-    QCOMPARE(m_services->clipboardText,
+    QCOMPARE(m_app->services().clipboardText,
              QStringLiteral("<META name=\"Keywords\" content=\"red, green, blue\">\r\n"
                             "<META name=\"Description\" content=\"Fresh pizza. Fast delivery.\">\r\n"));
-    QCOMPARE(m_services->messages.size(), 1);
-    QVERIFY(m_services->messages[0].text.startsWith(QStringLiteral("Cannot find the help file")));
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QVERIFY(m_app->services().messages[0].text.startsWith(QStringLiteral("Cannot find the help file")));
 }
 
 void TestTools::metaTagsInEveryLanguage()
 {
     open();
-    controlOf<QLineEdit>(m_window.get(), "EditKeywords")
+    controlOf<QLineEdit>(m_app->window(), "EditKeywords")
         ->setText(QStringLiteral("\u0445\u043B\u0435\u0431,\u043F\u0435\u043A\u0430\u0440\u043D\u044F \U0001F35E"));
-    controlOf<QPlainTextEdit>(m_window.get(), "MemoDescription")
+    controlOf<QPlainTextEdit>(m_app->window(), "MemoDescription")
         ->setPlainText(QStringLiteral("Pek\u00E1rna U \u0158eky"));
     withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); },
                        [this](QDialog &dialog) {
@@ -215,7 +209,7 @@ void TestTools::metaTagsInEveryLanguage()
                                 "<META name=\"Description\" content=\"Pek\u00E1rna U \u0158eky\">\n"));
         click(dialog, "BitBtn4");
     });
-    QVERIFY(m_services->clipboardText.contains(QStringLiteral("\u0158eky\">\r\n")));
+    QVERIFY(m_app->services().clipboardText.contains(QStringLiteral("\u0158eky\">\r\n")));
 }
 
 void TestTools::metaChecksInOrder()
@@ -230,18 +224,19 @@ void TestTools::metaChecksInOrder()
         QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(), QStringLiteral("kept"));
         dialog.reject();
     });
-    QCOMPARE(m_services->messages.size(), 2);
-    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::MissingInput);
-    QCOMPARE(m_services->messages[0].caption, QStringLiteral("Zentaporix v1.0"));
-    QCOMPARE(m_services->messages[0].text, QStringLiteral("You should enter some keywords in Keywords edit box."));
-    QCOMPARE(m_services->messages[1].text,
+    QCOMPARE(m_app->services().messages.size(), 2);
+    QCOMPARE(m_app->services().messages[0].kind, DesktopServices::MessageKind::MissingInput);
+    QCOMPARE(m_app->services().messages[0].caption, QStringLiteral("Zentaporix v1.0"));
+    QCOMPARE(m_app->services().messages[0].text,
+             QStringLiteral("You should enter some keywords in Keywords edit box."));
+    QCOMPARE(m_app->services().messages[1].text,
              QStringLiteral("You should enter a brief description about your site in Description edit box."));
 }
 
 void TestTools::metaEditsStayInTheDialog()
 {
     open();
-    controlOf<QLineEdit>(m_window.get(), "EditKeywords")->setText(QStringLiteral("pizza"));
+    controlOf<QLineEdit>(m_app->window(), "EditKeywords")->setText(QStringLiteral("pizza"));
     const auto generateAfterEdits = [this](QDialog &dialog) {
         QCOMPARE(in<QLineEdit>(dialog, "EditKeywords")->text(), QStringLiteral("pizza"));
         QCOMPARE(in<QPlainTextEdit>(dialog, "MemoMetaTag")->toPlainText(), QString());
@@ -257,7 +252,7 @@ void TestTools::metaEditsStayInTheDialog()
     };
     withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, generateAfterEdits);
     withModal<QDialog>([this] { action("METAtaggenerator1")->trigger(); }, generateAfterEdits);
-    QCOMPARE(controlOf<QLineEdit>(m_window.get(), "EditKeywords")->text(), QStringLiteral("pizza"));
+    QCOMPARE(controlOf<QLineEdit>(m_app->window(), "EditKeywords")->text(), QStringLiteral("pizza"));
 }
 
 void TestTools::aboutBoxLinks()
@@ -275,19 +270,19 @@ void TestTools::aboutBoxLinks()
         click(dialog, "BitBtn1");
     });
     action("Zentaporixhomepage1")->trigger();
-    QCOMPARE(m_services->openedInShell.size(), 4);
-    QCOMPARE(m_services->openedInShell[2], m_services->openedInShell[3]);
-    QCOMPARE(QSet<QString>(m_services->openedInShell.cbegin(), m_services->openedInShell.cend()).size(), 3);
-    for (const QString &address : m_services->openedInShell)
+    QCOMPARE(m_app->services().openedInShell.size(), 4);
+    QCOMPARE(m_app->services().openedInShell[2], m_app->services().openedInShell[3]);
+    QCOMPARE(QSet<QString>(m_app->services().openedInShell.cbegin(), m_app->services().openedInShell.cend()).size(), 3);
+    for (const QString &address : m_app->services().openedInShell)
         QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
 }
 
 void TestTools::indexNowKeyDialog()
 {
     open();
-    const QString keyFile = m_dir->filePath(QStringLiteral("upload/key.txt"));
-    QDir().mkpath(m_dir->filePath(QStringLiteral("upload")));
-    m_services->fileNameAnswers = {keyFile};
+    const QString keyFile = m_app->dir().filePath(QStringLiteral("upload/key.txt"));
+    QDir().mkpath(m_app->dir().filePath(QStringLiteral("upload")));
+    m_app->services().fileNameAnswers = {keyFile};
     QString generated;
     withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); },
                        [&](QDialog &dialog) {
@@ -306,17 +301,17 @@ void TestTools::indexNowKeyDialog()
         QVERIFY(dialog.isVisible());
         key->setText(QStringLiteral("has space inside"));
         click(dialog, "BitBtnSaveKeyFile");
-        QCOMPARE(m_services->fileDialogTitles.size(), 0);
+        QCOMPARE(m_app->services().fileDialogTitles.size(), 0);
 
         key->setText(generated);
         click(dialog, "BitBtnSaveKeyFile");
         click(dialog, "BitBtn1");
     });
-    QCOMPARE(m_services->messages.size(), 2);
-    QVERIFY(m_services->messages[0].text.startsWith(QStringLiteral("An IndexNow key is 8 to 128 characters")));
-    QCOMPARE(m_services->fileDialogTitles, QStringList{QStringLiteral("Save IndexNow Key File")});
-    QCOMPARE(m_dir->read(QStringLiteral("upload/key.txt")), generated.toLatin1());
-    QCOMPARE(m_window->ExpandValue("%INDEXNOWKEY%", 0, "E"), generated.toStdString());
+    QCOMPARE(m_app->services().messages.size(), 2);
+    QVERIFY(m_app->services().messages[0].text.startsWith(QStringLiteral("An IndexNow key is 8 to 128 characters")));
+    QCOMPARE(m_app->services().fileDialogTitles, QStringList{QStringLiteral("Save IndexNow Key File")});
+    QCOMPARE(m_app->dir().read(QStringLiteral("upload/key.txt")), generated.toLatin1());
+    QCOMPARE(m_app->window()->ExpandValue("%INDEXNOWKEY%", 0, "E"), generated.toStdString());
 }
 
 void TestTools::indexNowKeyDialogChecksTheKeyFile()
@@ -324,7 +319,7 @@ void TestTools::indexNowKeyDialogChecksTheKeyFile()
     ScriptedServer site;
     site.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12\n"}}};
     open();
-    controlOf<QLineEdit>(m_window.get(), "EditURL")->setText(QString::fromLatin1(site.url("/shop/")));
+    controlOf<QLineEdit>(m_app->window(), "EditURL")->setText(QString::fromLatin1(site.url("/shop/")));
     const QString address = QString::fromLatin1(site.url("/abcdefgh12.txt"));
     withModal<QDialog>([this] { action("IndexNowKey1")->trigger(); },
                        [&](QDialog &dialog) {
@@ -335,9 +330,9 @@ void TestTools::indexNowKeyDialogChecksTheKeyFile()
         QCOMPARE(in<QLabel>(dialog, "LabelAddress")->text(), QStringLiteral("Upload it to ") + address);
         click(dialog, "BitBtnCheck");
     });
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].kind, DesktopServices::MessageKind::Notice);
-    QCOMPARE(m_services->messages[0].text, QStringLiteral("Key file %1 holds the key").arg(address));
+    QCOMPARE(m_app->services().messages.size(), 1);
+    QCOMPARE(m_app->services().messages[0].kind, DesktopServices::MessageKind::Notice);
+    QCOMPARE(m_app->services().messages[0].text, QStringLiteral("Key file %1 holds the key").arg(address));
     QCOMPARE(site.requests.size(), 1);
 }
 
