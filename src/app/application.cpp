@@ -2,6 +2,7 @@
 
 #include "desktop/errorbox.h"
 #include "desktop/groupboxstyle.h"
+#include "desktop/qtdesktopservices.h"
 
 #include <QFont>
 
@@ -12,6 +13,7 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("Zentaporix"));
     setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
     setStyle(new GroupBoxStyle);
+    DesktopServices::install(std::make_unique<QtDesktopServices>());
     // The icons are compiled into a static library, whose resources start only when asked.
     Q_INIT_RESOURCE(icons);
     // The forms are laid out for an 8-point sans serif of the Windows metrics; these

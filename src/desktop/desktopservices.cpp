@@ -1,7 +1,5 @@
 #include "desktop/desktopservices.h"
 
-#include "desktop/qtdesktopservices.h"
-
 namespace {
 
 std::unique_ptr<DesktopServices> &installedServices()
@@ -16,7 +14,7 @@ DesktopServices &DesktopServices::instance()
 {
     auto &services = installedServices();
     if (!services)
-        services = std::make_unique<QtDesktopServices>();
+        qFatal("no desktop services are installed");
     return *services;
 }
 

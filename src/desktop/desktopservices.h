@@ -36,7 +36,8 @@ public:
                                  const QString &filter) = 0;
     virtual void setClipboardText(const QString &text) = 0;
 
-    // The services in use: the real ones unless others were installed.
+    // The services in use: the real ones that the application installs as it starts, or
+    // others installed after them.
     static DesktopServices &instance();
     static void install(std::unique_ptr<DesktopServices> services);
 };

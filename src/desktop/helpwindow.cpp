@@ -1,6 +1,5 @@
 #include "desktop/helpwindow.h"
 
-#include "desktop/help.h"
 #include "platform/helpfile.h"
 
 #include <QDialogButtonBox>

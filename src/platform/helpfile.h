@@ -17,6 +17,9 @@ struct HelpTopic {
 
 std::optional<HelpTopic> findHelpTopic(const QByteArray &helpFile, int context);
 
+// The context number that stands for the table of contents.
+inline constexpr int kHelpContents = 0;
+
 // The topics of the help file in its order: context number and title.
 struct HelpEntry {
     int context;
