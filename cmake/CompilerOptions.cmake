@@ -2,9 +2,14 @@
 # every target of the project links zentaporix_options.
 add_library(zentaporix_options INTERFACE)
 target_compile_features(zentaporix_options INTERFACE cxx_std_20)
-target_compile_options(zentaporix_options INTERFACE
-    -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    $<$<BOOL:${ZENTAPORIX_WERROR}>:-Werror>)
+# Each compiler gets the warnings it knows.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(zentaporix_options INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+        $<$<BOOL:${ZENTAPORIX_WERROR}>:-Werror>)
+elseif(MSVC)
+    target_compile_options(zentaporix_options INTERFACE /W4 /permissive- $<$<BOOL:${ZENTAPORIX_WERROR}>:/WX>)
+endif()
 target_compile_definitions(zentaporix_options INTERFACE
     ZENTAPORIX_VERSION="${PROJECT_VERSION}"
     QT_NO_CONTEXTLESS_CONNECT

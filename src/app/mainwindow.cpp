@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -63,7 +64,7 @@ TFormMain::~TFormMain()
 void TFormMain::setUpControls()
 {
     setWindowIcon(programIcon());
-    layOutPages();
+    sizeControlsToFont();
     // The size the pages were drawn for is the least, and the first, unless the font needs more.
     ui->centralwidget->setMinimumSize(kDrawnSize.expandedTo(ui->centralwidget->layout()->minimumSize()));
     resize(minimumSizeHint());
@@ -103,6 +104,25 @@ void TFormMain::setUpControls()
     grid->setTabKeyNavigation(false);
     ui->LabelLeftOut->hide();
     ui->ListBoxLeftOut->hide();
+}
+
+// The forms lay the pages out; what a larger font needs in pixels is set here.
+void TFormMain::sizeControlsToFont()
+{
+    ui->MemoDescription->setMinimumHeight(2 * ui->MemoDescription->fontMetrics().lineSpacing() + 12);
+    // An international number fits its box.
+    for (QWidget *number : {ui->EditPhone, ui->EditFax})
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("+420 541 000 000 ")));
+    // The notes keep the width they were drawn with, wider for a larger font, and all their lines.
+    const int notesWidth = std::max(ui->Label24->minimumWidth(), ui->Label24->fontMetrics().averageCharWidth() * 24);
+    for (QLabel *note : {ui->Label23, ui->Label24, ui->Label21}) {
+        note->setFixedWidth(notesWidth);
+        note->setMinimumHeight(note->heightForWidth(notesWidth));
+    }
+    ui->ListBoxLeftOut->setMaximumHeight(5 * ui->ListBoxLeftOut->fontMetrics().lineSpacing() + 8);
+    // Controls not shown yet do not tell their layouts that their sizes changed.
+    for (QLayout *layout : ui->centralwidget->findChildren<QLayout *>())
+        layout->invalidate();
 }
 
 // The pictures are loaded when the window is first shown: a window that is never shown

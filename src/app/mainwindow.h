@@ -66,7 +66,7 @@ private:
     void FormShow();
     void FormDestroy();
     void setUpControls();
-    void layOutPages(); // pagelayouts.cpp
+    void sizeControlsToFont();
     void setUpButtonPictures();
     void connectHandlers();
     void setUpShortcuts();

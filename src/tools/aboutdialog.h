@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ui_aboutdialog.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TFormAbout;
+}
 
 // The About box: the program, its author, the credited work, and three web links that stay
 // in the box when followed.
@@ -12,12 +16,12 @@ class TFormAbout : public QDialog
 
 public:
     explicit TFormAbout(QWidget *parent = nullptr);
+    ~TFormAbout() override;
 
 private:
-    void layOut();
     void BitBtn2Click();
     void Label4Click();
     void Label8Click();
 
-    Ui::TFormAbout ui;
+    std::unique_ptr<Ui::TFormAbout> ui;
 };

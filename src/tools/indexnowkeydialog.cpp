@@ -1,5 +1,7 @@
 #include "tools/indexnowkeydialog.h"
 
+#include "ui_indexnowkeydialog.h"
+
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
 #include "indexnow/indexnowkey.h"
@@ -8,53 +10,35 @@
 #include "platform/files.h"
 #include "platform/productinfo.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QStyle>
 
 TFormIndexNowKey::TFormIndexNowKey(const QString &key, SiteInfo site, NetworkSettings network, QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TFormIndexNowKey>())
     , m_site(std::move(site))
     , m_network(std::move(network))
 {
-    ui.setupUi(this);
-    layOut();
-    ui.EditKey->setText(key);
-    ui.BitBtnGenerate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ui.BitBtnSaveKeyFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(ui.BitBtnGenerate, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
-    connect(ui.BitBtnSaveKeyFile, &QPushButton::clicked, this,
+    ui->setupUi(this);
+    ui->EditKey->setText(key);
+    ui->BitBtnGenerate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui->BitBtnSaveKeyFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(ui->BitBtnGenerate, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnGenerateClick));
+    connect(ui->BitBtnSaveKeyFile, &QPushButton::clicked, this,
             guarded(this, &TFormIndexNowKey::BitBtnSaveKeyFileClick));
-    connect(ui.BitBtnCheck, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnCheckClick));
-    connect(ui.EditKey, &QLineEdit::textChanged, this, &TFormIndexNowKey::showAddress);
+    connect(ui->BitBtnCheck, &QPushButton::clicked, this, guarded(this, &TFormIndexNowKey::BitBtnCheckClick));
+    connect(ui->EditKey, &QLineEdit::textChanged, this, &TFormIndexNowKey::showAddress);
     showAddress();
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
-    connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFormIndexNowKey::accept);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// Laid out for any font; the dialog keeps the size its content needs.
-void TFormIndexNowKey::layOut()
+TFormIndexNowKey::~TFormIndexNowKey() = default;
+
+QString TFormIndexNowKey::key() const
 {
-    auto *grid = new QGridLayout;
-    grid->addWidget(ui.LabelKey, 0, 0);
-    grid->addWidget(ui.EditKey, 0, 1, 1, 2);
-    grid->addWidget(ui.BitBtnGenerate, 1, 1);
-    grid->addWidget(ui.BitBtnSaveKeyFile, 1, 2);
-    grid->addWidget(ui.LabelAddress, 2, 0, 1, 3);
-    grid->addWidget(ui.BitBtnCheck, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ui.BitBtn1);
-    buttons->addWidget(ui.BitBtn2);
-    for (QLabel *text : {ui.LabelExplanation, ui.LabelAddress})
-        text->setMinimumWidth(text->width());
-    auto *dialog = new QVBoxLayout(this);
-    dialog->addWidget(ui.LabelExplanation);
-    dialog->addLayout(grid);
-    dialog->addLayout(buttons);
-    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    return ui->EditKey->text().trimmed();
 }
 
 bool TFormIndexNowKey::keyIsValid()
@@ -77,7 +61,7 @@ void TFormIndexNowKey::accept()
 
 void TFormIndexNowKey::BitBtnGenerateClick()
 {
-    ui.EditKey->setText(QString::fromStdString(newIndexNowKey()));
+    ui->EditKey->setText(QString::fromStdString(newIndexNowKey()));
 }
 
 void TFormIndexNowKey::BitBtnSaveKeyFileClick()
@@ -103,9 +87,9 @@ SiteInfo TFormIndexNowKey::withKey() const
 void TFormIndexNowKey::showAddress()
 {
     const SiteInfo site = withKey();
-    ui.LabelAddress->setText(isValidIndexNowKey(site.indexNowKey)
-                                 ? QStringLiteral("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
-                                 : QString());
+    ui->LabelAddress->setText(isValidIndexNowKey(site.indexNowKey)
+                                  ? QStringLiteral("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
+                                  : QString());
 }
 
 void TFormIndexNowKey::BitBtnCheckClick()

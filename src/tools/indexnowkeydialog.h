@@ -1,13 +1,16 @@
 #pragma once
 
-#include "ui_indexnowkeydialog.h"
-
 #include "platform/networksettings.h"
 #include "submit/siteinfo.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
+
+namespace Ui {
+class TFormIndexNowKey;
+}
 
 // Shows and edits the site's IndexNow key, makes a new one, saves the key file that the
 // site must serve, shows where it must be served and checks that it is. A key that breaks
@@ -20,20 +23,20 @@ public:
     // site: the site's address as typed and where its key file lies, if the site names it;
     // network: how the check reads the key file.
     TFormIndexNowKey(const QString &key, SiteInfo site, NetworkSettings network, QWidget *parent = nullptr);
+    ~TFormIndexNowKey() override;
 
-    QString key() const { return ui.EditKey->text().trimmed(); }
+    QString key() const;
 
     void accept() override;
 
 private:
-    void layOut();
     bool keyIsValid();
     void BitBtnGenerateClick();
     void BitBtnSaveKeyFileClick();
     void BitBtnCheckClick();
     void showAddress();
 
-    Ui::TFormIndexNowKey ui;
+    std::unique_ptr<Ui::TFormIndexNowKey> ui;
     // The site with the key being edited.
     SiteInfo withKey() const;
 

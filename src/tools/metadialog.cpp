@@ -1,5 +1,7 @@
 #include "tools/metadialog.h"
 
+#include "ui_metadialog.h"
+
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
 #include "desktop/help.h"
@@ -7,57 +9,32 @@
 #include "platform/text.h"
 #include "submit/metatags.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QStyle>
-
-// Laid out for any font; the memos take the room when the dialog grows.
-void TFormMeta::layOut()
-{
-    auto *fields = new QGridLayout(ui.GroupBox1);
-    fields->addWidget(ui.Label1, 0, 0);
-    fields->addWidget(ui.EditKeywords, 0, 1);
-    fields->addWidget(ui.Label2, 1, 0, Qt::AlignTop);
-    fields->addWidget(ui.MemoDescription, 1, 1);
-    auto *tag = new QVBoxLayout(ui.GroupBox2);
-    tag->addWidget(ui.MemoMetaTag);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {ui.BitBtn2, ui.BitBtn4, ui.BitBtn3})
-        buttons->addWidget(button);
-    for (QLabel *text : {ui.Label3, ui.Label4}) {
-        text->setMinimumWidth(text->width());
-        text->setWordWrap(true);
-    }
-    auto *dialog = new QVBoxLayout(this);
-    dialog->addWidget(ui.Label3);
-    dialog->addWidget(ui.GroupBox1, 1);
-    dialog->addWidget(ui.BitBtn1);
-    dialog->addWidget(ui.GroupBox2, 1);
-    dialog->addWidget(ui.Label4);
-    dialog->addLayout(buttons);
-    setMinimumSize(size().expandedTo(minimumSizeHint()));
-}
 
 TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TFormMeta>())
     , m_helpFile(std::move(helpFile))
 {
-    ui.setupUi(this);
-    layOut();
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ui.BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    ui.BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    for (QPushButton *button : {ui.BitBtn1, ui.BitBtn2, ui.BitBtn3, ui.BitBtn4})
+    ui->setupUi(this);
+    // The size the dialog was drawn for is the least, unless the font needs more.
+    setMinimumSize(size().expandedTo(minimumSizeHint()));
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QPushButton *button : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn4})
         button->setIconSize(QSize(16, 16));
-    ui.EditKeywords->setText(keywordLine);
-    ui.MemoDescription->setPlainText(description);
+    ui->EditKeywords->setText(keywordLine);
+    ui->MemoDescription->setPlainText(description);
 
-    connect(ui.BitBtn1, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn1Click));
-    connect(ui.BitBtn4, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn4Click));
-    connect(ui.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BitBtn3, &QPushButton::clicked, this, [this] { showHelpTopic(this, m_helpFile, 40); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn1Click));
+    connect(ui->BitBtn4, &QPushButton::clicked, this, guarded(this, &TFormMeta::BitBtn4Click));
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { showHelpTopic(this, m_helpFile, 40); });
 }
+
+TFormMeta::~TFormMeta() = default;
 
 void TFormMeta::BitBtn1Click()
 {
@@ -65,17 +42,17 @@ void TFormMeta::BitBtn1Click()
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
                                                 text);
     };
-    if (ui.EditKeywords->text().isEmpty())
+    if (ui->EditKeywords->text().isEmpty())
         return missing(QStringLiteral("You should enter some keywords in Keywords edit box."));
-    if (ui.MemoDescription->toPlainText().isEmpty())
+    if (ui->MemoDescription->toPlainText().isEmpty())
         return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
-    const QString description = ui.MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    ui.MemoMetaTag->setPlainText(
-        text::toQString(metaTagText(text::fromQString(ui.EditKeywords->text()), text::fromQString(description))));
+    const QString description = ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    ui->MemoMetaTag->setPlainText(
+        text::toQString(metaTagText(text::fromQString(ui->EditKeywords->text()), text::fromQString(description))));
 }
 
 // The memo shows its lines with plain line breaks; the clipboard gets them as CR LF.
 void TFormMeta::BitBtn4Click()
 {
-    DesktopServices::instance().setClipboardText(ui.MemoMetaTag->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    DesktopServices::instance().setClipboardText(ui->MemoMetaTag->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ui_metadialog.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TFormMeta;
+}
 
 // Writes the Keywords and Description META tags from copies of the site's values and puts
 // them on the clipboard; nothing goes back to the main window.
@@ -12,12 +16,12 @@ class TFormMeta : public QDialog
 
 public:
     TFormMeta(QString helpFile, const QString &keywordLine, const QString &description, QWidget *parent = nullptr);
+    ~TFormMeta() override;
 
 private:
-    void layOut();
     void BitBtn1Click();
     void BitBtn4Click();
 
-    Ui::TFormMeta ui;
+    std::unique_ptr<Ui::TFormMeta> ui;
     const QString m_helpFile; // the copy shipped in the program directory
 };

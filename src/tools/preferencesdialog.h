@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ui_preferencesdialog.h"
-
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TFormPreferences;
+}
 
 // The proxy dialog: the proxy address and port, taken as typed when it closes with OK.
 class TFormPreferences : public QDialog
@@ -11,11 +15,12 @@ class TFormPreferences : public QDialog
 
 public:
     explicit TFormPreferences(QWidget *parent = nullptr);
+    ~TFormPreferences() override;
 
     void setProxy(const QString &address, const QString &port);
-    QString proxyAddress() const { return ui.EditProxyAddress->text(); }
-    QString proxyPort() const { return ui.EditProxyPort->text(); }
+    QString proxyAddress() const;
+    QString proxyPort() const;
 
 private:
-    Ui::TFormPreferences ui;
+    std::unique_ptr<Ui::TFormPreferences> ui;
 };
