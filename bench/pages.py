@@ -73,7 +73,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         submit = lambda directory: [PROGRAM, "--dir", directory, "--submit"]
         check = subprocess.run(submit(full), env=env, capture_output=True, text=True)
-        if check.returncode != 0 or "HTTP 200, 50000 addresses" not in check.stdout:
+        if check.returncode != 0 or "HTTP 200, 50,000 addresses taken" not in check.stdout:
             sys.exit(f"the run did not submit the pages: {check.stdout}{check.stderr}")
         full_time = best_of(submit(full), env)
         dry_time = best_of(submit(full) + ["--dry-run"], env)
