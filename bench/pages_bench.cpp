@@ -43,7 +43,7 @@ int postBodies(const std::string &url, const QStringList &files)
         bodies.append(file.readAll());
     }
     THttpCli http;
-    const OwnRequest own{programUserAgent()};
+    const OwnRequest own{programUserAgent(), "engine", 0, {}, {}};
     double best = 1e9;
     try {
         for (int run = 0; run < 7; ++run) {

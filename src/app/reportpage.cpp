@@ -136,8 +136,7 @@ void TFormMain::showChosenAnswer()
         ui->LabelDetails->clear();
     } else {
         const EngineResult &result = m_results[row];
-        const QString status = text::toQString(
-            statusWords(answerOf(result), text::fromQString(result.warnings.join(QStringLiteral("; ")))));
+        const QString status = text::toQString(resultWords(result));
         ui->LabelDetails->setText(
             result.detail.isEmpty()
                 ? QStringLiteral("%1: %2").arg(result.engineSection, status)

@@ -61,6 +61,8 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.description = text::fromQString(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     site.indexNowKey = m_indexNowKey;
     site.indexNowKeyLocation = m_indexNowKeyLocation;
+    site.googleProperty = m_googleProperty;
+    site.googleKeyFile = m_googleKeyFile;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
@@ -76,6 +78,8 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
         text::toQString(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     m_indexNowKeyLocation = site.indexNowKeyLocation;
+    m_googleProperty = site.googleProperty;
+    m_googleKeyFile = site.googleKeyFile;
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     FEngineCategory = site.engineCategory;
     showPageCount(false);
@@ -145,6 +149,8 @@ void TFormMain::New1Click()
     ui->MemoDescription->clear();
     m_indexNowKey.clear();
     m_indexNowKeyLocation.clear();
+    m_googleProperty.clear();
+    m_googleKeyFile.clear();
     ui->CheckChangedOnly->setChecked(false);
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.

@@ -33,6 +33,9 @@ const QCommandLineOption kEngineOption(QStringLiteral("engine"), QStringLiteral(
 const QCommandLineOption kPagesOption(QStringLiteral("pages"),
                                       QStringLiteral("Submit the pages this sitemap or list names."),
                                       QStringLiteral("FILE|URL"));
+const QCommandLineOption kGoogleKeyOption(QStringLiteral("google-key"),
+                                          QStringLiteral("Reach Google Search Console as this service account."),
+                                          QStringLiteral("FILE"));
 const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object per line."));
 const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"),
                                        QStringLiteral("Check the key and tell what would be sent; send nothing."));
@@ -77,7 +80,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 {
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                       kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kHelpOption, kVersionOption});
+                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kHelpOption,
+                       kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
@@ -93,8 +97,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     }
     parsed.options.submit = parser.isSet(kSubmitOption);
     parsed.options.forget = parser.isSet(kForgetOption);
-    for (const QCommandLineOption &option :
-         {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kJsonOption, kDryRunOption, kChangedOption}) {
+    for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
+                                             kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption}) {
         // --engine also names the engines whose record is forgotten, and --json tells it so.
         const bool withForget =
             parsed.options.forget && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
@@ -124,6 +128,14 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
             return parsed;
         }
         parsed.options.pages = isWebAddress(text::fromQString(pages)) ? pages : QFileInfo(pages).absoluteFilePath();
+    }
+    if (parser.isSet(kGoogleKeyOption)) {
+        const QString key = parser.value(kGoogleKeyOption);
+        if (key.trimmed().isEmpty()) {
+            parsed.error = QStringLiteral("--google-key needs a file");
+            return parsed;
+        }
+        parsed.options.googleKey = QFileInfo(key).absoluteFilePath();
     }
     parsed.options.json = parser.isSet(kJsonOption);
     parsed.options.dryRun = parser.isSet(kDryRunOption);
@@ -185,6 +197,9 @@ QString usageText()
                           "  --pages FILE|URL     With --submit: the sitemap, sitemap index or text list of\n"
                           "                       the pages that IndexNow engines get, in place of the\n"
                           "                       site file's; without --changed, exactly those pages.\n"
+                          "  --google-key FILE    With --submit: the JSON key file of the Google service\n"
+                          "                       account that Google Search Console engines use, in place\n"
+                          "                       of the site file's; only its owner may read it.\n"
                           "  --changed            With --submit: send IndexNow engines only the pages they\n"
                           "                       have not taken yet, those whose <lastmod> is later than\n"
                           "                       when they took them, and those gone from the sitemap,\n"

@@ -12,6 +12,7 @@ struct StartOptions {
     QString proxy;            // HOST:PORT, in place of the stored proxy; empty: none given
     QStringList engines;      // the engine sections to submit to; empty: every engine
     QString pages;            // the page source in place of the site file's: an address or an absolute path
+    QString googleKey;        // the service account key file in place of the site file's, an absolute path
     bool json = false;        // print JSON lines
     bool dryRun = false;      // check the key and tell what would be sent, sending no submission
     bool changedOnly = false; // send IndexNow engines only the pages they have not taken as they are
@@ -29,8 +30,8 @@ struct ParsedCommandLine {
 };
 
 // zentaporix [--dir DIR] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
-// [--pages FILE|URL] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read without looking at
-// the file system: the program directory stays empty.
+// [--pages FILE|URL] [--google-key FILE] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read
+// without looking at the file system: the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 
 // The same, with the program directory: DIR, else the executable's directory, else, for an

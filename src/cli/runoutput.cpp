@@ -20,6 +20,8 @@ QString methodName(EngineRequest::Method method)
         return QStringLiteral("GET");
     case EngineRequest::Method::Post:
         return QStringLiteral("POST");
+    case EngineRequest::Method::Put:
+        return QStringLiteral("PUT");
     case EngineRequest::Method::Unsupported:
         break;
     }
@@ -61,9 +63,11 @@ public:
         clearProgress();
         QString line =
             printable(result.engineSection) + u'\t' + statusCaption(result.status) + u'\t' + printable(result.detail);
-        const std::string summary = answerSummary(answerOf(result));
-        if (!summary.empty() || !result.warnings.isEmpty())
-            line += u'\t' + text::toQString(summary);
+        QStringList summary(text::toQString(answerSummary(answerOf(result))));
+        summary += result.notes;
+        summary.removeAll(QString());
+        if (!summary.isEmpty() || !result.warnings.isEmpty())
+            line += u'\t' + printable(summary.join(QStringLiteral("; ")));
         if (!result.warnings.isEmpty())
             line += u'\t' + printable(result.warnings.join(QStringLiteral("; ")));
         printLine(line);
@@ -182,6 +186,8 @@ public:
         }
         if (!result.warnings.isEmpty())
             line.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(result.warnings));
+        for (auto fact = result.facts.begin(); fact != result.facts.end(); ++fact)
+            line.insert(fact.key(), fact.value());
         print(line);
     }
 

@@ -17,6 +17,7 @@
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -48,8 +49,9 @@ std::optional<QString> siteFileProblem(const QString &fileName)
 class SiteFileSource : public SubmissionSource
 {
 public:
-    // pages: the page source in place of the site file's; empty: the site file's.
-    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QString &pages)
+    // pages, googleKey: the page source and the service account key file in place of the site
+    // file's; empty: the site file's.
+    SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QString &pages, const QString &googleKey)
         : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
@@ -57,6 +59,12 @@ public:
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
         m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
+        if (!googleKey.isEmpty())
+            m_values.googleKeyFile = text::fromQString(googleKey);
+        else if (!m_values.googleKeyFile.empty())
+            m_values.googleKeyFile =
+                text::fromQString(QFileInfo(QFileInfo(siteFile).absoluteDir(), text::toQString(m_values.googleKeyFile))
+                                      .absoluteFilePath());
     }
 
     // Chooses the engines named by their section or by their caption as the window shows it,
@@ -154,7 +162,7 @@ int runUnattendedSubmission(const StartOptions &options)
             return 2;
         }
     }
-    SiteFileSource source(files, siteFile, options.pages);
+    SiteFileSource source(files, siteFile, options.pages, options.googleKey);
     const std::string host = keyHost(source.siteValues());
     const auto output = RunOutput::create(options.json, options.dryRun, text::toQString(host));
     if (const auto unknown = source.choose(options.engines)) {

@@ -76,6 +76,13 @@ void THttpCli::Post(const std::string &url, QIODevice &body, QIODevice &sink, co
     request(RequestType::Post, url, &body, sink, own);
 }
 
+void THttpCli::Put(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType,
+                   const OwnRequest &own)
+{
+    m_contentType = contentType;
+    request(RequestType::Put, url, &body, sink, own);
+}
+
 void THttpCli::Abort()
 {
     if (busy())
@@ -273,12 +280,16 @@ void THttpCli::sendRequest()
         return;
     if (m_events.OnHeaderBegin)
         m_events.OnHeaderBegin();
-    const HttpRequestHead spec{m_type == RequestType::Post ? HttpMethod::Post : HttpMethod::Get,
+    const HttpMethod method = m_type == RequestType::Get ? HttpMethod::Get
+        : m_type == RequestType::Post                    ? HttpMethod::Post
+                                                         : HttpMethod::Put;
+    const HttpRequestHead spec{method,
                                m_target,
                                m_throughProxy && !m_tunnel,
                                m_contentType,
                                static_cast<std::uint64_t>(m_bodyLength),
-                               m_own ? m_own->userAgent : std::string()};
+                               m_own ? m_own->userAgent : std::string(),
+                               m_own ? m_own->authorization : std::string()};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -448,6 +459,11 @@ void THttpCli::redirect(const std::string &location)
         if (location.find("://") == std::string::npos || (next.scheme != "http" && next.scheme != "https"))
             return finish(false, "Unsupported redirection", 0);
     }
+    const bool sameOrigin = next.scheme == m_target.scheme && next.host == m_target.host
+        && TcpPortOf(next.portText.empty() ? next.scheme : next.portText)
+            == TcpPortOf(m_target.portText.empty() ? m_target.scheme : m_target.portText);
+    if (m_own && !sameOrigin)
+        m_own->authorization.clear();
     dropSocket();
     m_target = next;
     startAttempt();

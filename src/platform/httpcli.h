@@ -28,6 +28,9 @@ struct OwnRequest {
     std::string peer = "engine";            // who answers, as the error texts name it
     qint64 bodyLimit = 0;                   // the most body bytes kept, the rest never read; 0: all
     std::chrono::milliseconds timeLimit{0}; // for the whole request, however it goes; 0: none
+    // The Authorization header's value (a bearer token), sent to the address's own origin
+    // only: a redirection elsewhere goes without it. It never appears in an error text.
+    std::string authorization;
 };
 
 // An HTTP/1.0 client: one new connection per request, the reply body streamed into the
@@ -40,7 +43,7 @@ class THttpCli : public QObject
     Q_OBJECT
 
 public:
-    enum class RequestType { Get, Post };
+    enum class RequestType { Get, Post, Put };
 
     // Called as the request goes on; any of them may be empty.
     struct Events {
@@ -85,6 +88,9 @@ public:
     void Get(const std::string &url, QIODevice &sink, const std::optional<OwnRequest> &own = std::nullopt);
     void Post(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType = {},
               const std::optional<OwnRequest> &own = std::nullopt);
+    // A PUT of the body, a request of the program's own.
+    void Put(const std::string &url, QIODevice &body, QIODevice &sink, const std::string &contentType,
+             const OwnRequest &own);
     // Ends the request in progress as failed; no effect when none is in progress.
     void Abort();
 

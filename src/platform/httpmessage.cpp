@@ -137,11 +137,14 @@ std::vector<std::string> httpRequestLines(const HttpRequestHead &request)
     if (request.method == HttpMethod::Get) {
         lines = {"GET " + target + " HTTP/1.0", "Host: " + hostField(request)};
     } else {
-        lines = {"POST " + target + " HTTP/1.0", "Content-Type: " + request.contentType, "Host: " + hostField(request),
+        const char *method = request.method == HttpMethod::Post ? "POST " : "PUT ";
+        lines = {method + target + " HTTP/1.0", "Content-Type: " + request.contentType, "Host: " + hostField(request),
                  "Content-Length: " + std::to_string(request.contentLength)};
     }
     if (!request.userAgent.empty())
         lines.push_back("User-Agent: " + request.userAgent);
+    if (!request.authorization.empty())
+        lines.push_back("Authorization: " + request.authorization);
     lines.emplace_back();
     return lines;
 }

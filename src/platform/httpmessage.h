@@ -39,18 +39,19 @@ std::optional<HttpEndpoint> targetEndpoint(const HttpAddress &target);
 // when that port is neither a number nor a service name.
 std::optional<HttpEndpoint> proxyEndpoint(std::string_view proxy, std::string_view proxyPort);
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put };
 
 struct HttpRequestHead {
     HttpMethod method = HttpMethod::Get;
     HttpAddress target;
     bool throughProxy = false; // the request line then carries the absolute address
-    std::string contentType;   // POST only
+    std::string contentType;   // POST and PUT only
     std::uint64_t contentLength = 0;
     // Empty for the form engines, whose requests carry no user agent and a Host line of the
     // host alone; else a User-Agent line, and a Host line with the port unless it is the
     // scheme's own.
     std::string userAgent;
+    std::string authorization; // the Authorization line's value; empty: no such line
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.

@@ -1,5 +1,7 @@
 #include "submit/engineresult.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 QString statusCaption(EngineStatus status)
@@ -12,4 +14,10 @@ Answer answerOf(const EngineResult &result)
     return {!result.failed(),   result.batches > 0 ? result.code : 0,
             result.addresses,   std::max<std::size_t>(result.batches, 1),
             result.failedBatch, result.changes};
+}
+
+std::string resultWords(const EngineResult &result)
+{
+    return statusWords(answerOf(result),
+                       text::fromQString((result.notes + result.warnings).join(QStringLiteral("; "))));
 }

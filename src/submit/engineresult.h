@@ -3,6 +3,7 @@
 #include "pages/pagechanges.h"
 #include "submit/answerwords.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ struct EngineResult {
     // What the engine did not get that it should have, though what it got went well; a run
     // with warnings did not do all it was asked to.
     QStringList warnings;
+    // What the engine reported of what it took (a sitemap's status): words, and JSON fields.
+    QStringList notes;
+    QJsonObject facts;
     double seconds = 0;
 
     bool failed() const { return status == EngineStatus::Failed; }
@@ -40,3 +44,7 @@ struct EngineResult {
 
 // What the engine's own answers came to, for their words.
 Answer answerOf(const EngineResult &result);
+
+// The status and what it came to, then what the engine reported, then the warnings: the words
+// of the log and of the report's details.
+std::string resultWords(const EngineResult &result);

@@ -9,6 +9,7 @@
 #include "submit/enginerequest.h"
 #include "submit/siteinfo.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstddef>
@@ -44,6 +45,10 @@ struct Delivery {
     int code = 0;                // the HTTP status that decided it, 0 when none came
     std::size_t taken = 0;       // how many of the site's addresses the engine took
     std::size_t failedBatch = 0; // the request that failed, counted from 1; 0 when none did
+    // What the engine reported of what it took, in words for the report and the log, and as
+    // fields for the JSON output.
+    std::vector<std::string> notes;
+    QJsonObject facts;
 };
 
 // What the run does for a protocol while an engine has its turn.
@@ -73,6 +78,10 @@ public:
     virtual bool wait(int seconds) = 0;
     // How many of the site's addresses the engine has taken so far.
     virtual void taken(std::size_t addresses) = 0;
+    // The body of the last reply as the response file keeps it, and a text in its place (a
+    // reply that echoed a secret).
+    virtual QByteArray lastReply() = 0;
+    virtual void replaceLastReply(const QByteArray &text) = 0;
 };
 
 // A way of submitting to an engine. The run makes one of each kind for a run and asks it, for

@@ -29,6 +29,11 @@ struct SiteInfo {
     std::string pagesSource;
     // Whether IndexNow engines get only the pages they have not taken yet, changed or removed.
     bool changedPagesOnly = false;
+    // The site's property in Google Search Console ("https://www.example.com/" or
+    // "sc-domain:example.com") and the service account key file that reaches it, if any. The
+    // key itself is never in the site file.
+    std::string googleProperty;
+    std::string googleKeyFile;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -89,6 +94,8 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
     {SiteField::Kind::Optional, "Pages", "Source", &SiteInfo::pagesSource},
     {SiteField::Kind::OptionalFlag, "Pages", "ChangedOnly", nullptr, nullptr, {}, &SiteInfo::changedPagesOnly},
+    {SiteField::Kind::Optional, "Google", "Property", &SiteInfo::googleProperty},
+    {SiteField::Kind::Optional, "Google", "KeyFile", &SiteInfo::googleKeyFile},
 };
 
 // A site file and the automatic list whose category engines (captions holding "Category")

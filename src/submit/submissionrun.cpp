@@ -146,7 +146,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     Delivery delivery;
     // Unbuffered: a reply of any size goes straight to the disk. A turn that sends nothing
     // leaves it empty, so that no reply of an earlier run stays to be taken for this one's.
-    if (!m_dryRun && !m_response.emplace(path).open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!m_dryRun && !m_response.emplace(path).open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EFCreateError(path);
     if (!plan.refusal.empty()) {
         result.status = EngineStatus::Failed;
@@ -165,6 +165,9 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.code = delivery.code;
         result.addresses = delivery.taken;
         result.failedBatch = delivery.failedBatch;
+        for (const std::string &note : delivery.notes)
+            result.notes << text::toQString(note);
+        result.facts = delivery.facts;
     }
     m_response.reset();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
@@ -175,8 +178,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = static_cast<double>(m_engineTime.elapsed()) / 1000;
-    const std::string status =
-        statusWords(answerOf(result), text::fromQString(result.warnings.join(QStringLiteral("; "))));
+    const std::string status = resultWords(result);
     if (nothingToSend)
         m_log->addNothingChanged(turn.section, status);
     else if (succeeded)
@@ -216,11 +218,18 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
             HttpCli1.Get(request.url, *m_response, own);
             sent = true;
             break;
-        case EngineRequest::Method::Post: {
+        case EngineRequest::Method::Post:
+        case EngineRequest::Method::Put: {
+            // Only the program's own requests are PUTs.
+            if (request.method == EngineRequest::Method::Put && !own)
+                return false;
             QBuffer body;
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
-            HttpCli1.Post(request.url, body, *m_response, request.contentType, own);
+            if (request.method == EngineRequest::Method::Put)
+                HttpCli1.Put(request.url, body, *m_response, request.contentType, *own);
+            else
+                HttpCli1.Post(request.url, body, *m_response, request.contentType, own);
             sent = true;
             break;
         }
@@ -233,6 +242,21 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
     if (HttpCli1.lastOutcome().bodyCut)
         m_response->write(kLeftOutNote.data(), kLeftOutNote.size());
     return sent;
+}
+
+QByteArray SubmissionRun::lastReply()
+{
+    const qint64 end = m_response->pos();
+    m_response->seek(m_replyStart);
+    QByteArray reply = m_response->read(end - m_replyStart);
+    m_response->seek(end);
+    return reply;
+}
+
+void SubmissionRun::replaceLastReply(const QByteArray &text)
+{
+    undoLastReply();
+    m_response->write(text);
 }
 
 void SubmissionRun::undoLastReply()

@@ -99,6 +99,8 @@ private:
     bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
               std::string &errorText) override;
     void undoLastReply() override;
+    QByteArray lastReply() override;
+    void replaceLastReply(const QByteArray &text) override;
     bool wait(int seconds) override { return waitBeforeRetry(seconds); }
     void taken(std::size_t addresses) override;
 

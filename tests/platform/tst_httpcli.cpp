@@ -625,7 +625,7 @@ void TestHttpCli::ownRequestNeedsAStatusLine()
         server.replies = {reply};
         Client client;
         if (own)
-            client.own = OwnRequest{"Zentaporix/1.0"};
+            client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}};
         const Outcome outcome = client.post(server.url("/indexnow"), "{}");
         QCOMPARE(outcome.errorText, own ? ownError : formError);
         QCOMPARE(outcome.success, (own ? ownError : formError).isEmpty());
@@ -640,7 +640,7 @@ void TestHttpCli::ownRequestKeepsItsLimit()
     endless.endless = true;
     server.replies = {endless};
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000};
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000, {}, {}};
     const Outcome outcome = client.get(server.url("/indexnow"));
     QVERIFY(outcome.success);
     QCOMPARE(outcome.body.size(), 100000);
@@ -656,7 +656,7 @@ void TestHttpCli::ownRequestEndsInTime()
         {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = QList<QByteArray>(50, "x"), .chunkDelayMs = 200}};
     Client client;
     client.http.setTimeout(std::chrono::seconds(5));
-    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1)};
+    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1), {}};
     const Outcome outcome = client.get(server.url("/sitemap.txt"));
     QCOMPARE(outcome.errorText, QByteArray("The site did not answer in full within 1 second"));
     QVERIFY(!client.http.busy());
@@ -697,7 +697,7 @@ void TestHttpCli::addressesThatNoRequestCarries()
     ScriptedServer server;
     Client client;
     if (own)
-        client.own = OwnRequest{"Zentaporix/1.0"};
+        client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}};
     const Outcome outcome = client.get(server.url(path));
     QCOMPARE(outcome.success, sent);
     // The request has ended when the client returns: one sent has reached the server by then.

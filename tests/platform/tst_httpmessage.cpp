@@ -167,50 +167,62 @@ void TestHttpMessage::endpoints()
 
 void TestHttpMessage::requestLines_data()
 {
-    QTest::addColumn<bool>("post");
+    QTest::addColumn<int>("method"); // an HttpMethod
     QTest::addColumn<bool>("throughProxy");
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<int>("length");
     QTest::addColumn<QByteArray>("userAgent");
+    QTest::addColumn<QByteArray>("authorization");
     QTest::addColumn<QByteArray>("header");
 
-    QTest::newRow("GET") << false << false << QByteArray("http://H:8080/cgi-bin/add?url=x") << 0 << QByteArray()
+    QTest::newRow("GET") << int(HttpMethod::Get) << false << QByteArray("http://H:8080/cgi-bin/add?url=x") << 0
+                         << QByteArray() << QByteArray()
                          << QByteArray("GET /cgi-bin/add?url=x HTTP/1.0\r\nHost: H\r\n\r\n");
-    QTest::newRow("POST") << true << false << QByteArray("http://H/cgi-bin/add") << 37 << QByteArray()
+    QTest::newRow("POST") << int(HttpMethod::Post) << false << QByteArray("http://H/cgi-bin/add") << 37 << QByteArray()
+                          << QByteArray()
                           << QByteArray(
                                  "POST /cgi-bin/add HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                  "Host: H\r\nContent-Length: 37\r\n\r\n");
-    QTest::newRow("GET through a proxy") << false << true << QByteArray("http://H:8080/add?q=1") << 0 << QByteArray()
+    QTest::newRow("GET through a proxy") << int(HttpMethod::Get) << true << QByteArray("http://H:8080/add?q=1") << 0
+                                         << QByteArray() << QByteArray()
                                          << QByteArray("GET http://H:8080/add?q=1 HTTP/1.0\r\nHost: H\r\n\r\n");
     const QByteArray agent = "Zentaporix/1.0 (+https://z.example/)";
     QTest::newRow("own GET names itself and its port")
-        << false << false << QByteArray("http://H:8080/k.txt") << 0 << agent
+        << int(HttpMethod::Get) << false << QByteArray("http://H:8080/k.txt") << 0 << agent << QByteArray()
         << "GET /k.txt HTTP/1.0\r\nHost: H:8080\r\nUser-Agent: " + agent + "\r\n\r\n";
     QTest::newRow("own GET at the scheme's own port")
-        << false << false << QByteArray("http://H:80/k.txt") << 0 << agent
+        << int(HttpMethod::Get) << false << QByteArray("http://H:80/k.txt") << 0 << agent << QByteArray()
         << "GET /k.txt HTTP/1.0\r\nHost: H\r\nUser-Agent: " + agent + "\r\n\r\n";
     QTest::newRow("own https at 443 and at another port")
-        << false << false << QByteArray("https://H:8443/k.txt") << 0 << agent
+        << int(HttpMethod::Get) << false << QByteArray("https://H:8443/k.txt") << 0 << agent << QByteArray()
         << "GET /k.txt HTTP/1.0\r\nHost: H:8443\r\nUser-Agent: " + agent + "\r\n\r\n";
     QTest::newRow("own POST through a proxy")
-        << true << true << QByteArray("http://H:81/indexnow") << 2 << agent
+        << int(HttpMethod::Post) << true << QByteArray("http://H:81/indexnow") << 2 << agent << QByteArray()
         << "POST http://H:81/indexnow HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "Host: H:81\r\nContent-Length: 2\r\nUser-Agent: "
             + agent + "\r\n\r\n";
+    QTest::newRow("own PUT with a bearer token")
+        << int(HttpMethod::Put) << false << QByteArray("https://api.example/v3/sites/x") << 0 << agent
+        << QByteArray("Bearer t0ken")
+        << "PUT /v3/sites/x HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\nHost: api.example\r\n"
+           "Content-Length: 0\r\nUser-Agent: "
+            + agent + "\r\nAuthorization: Bearer t0ken\r\n\r\n";
 }
 
 void TestHttpMessage::requestLines()
 {
-    QFETCH(bool, post);
+    QFETCH(int, method);
     QFETCH(bool, throughProxy);
     QFETCH(QByteArray, address);
     QFETCH(int, length);
     QFETCH(QByteArray, userAgent);
+    QFETCH(QByteArray, authorization);
     QFETCH(QByteArray, header);
 
     const HttpRequestHead spec{
-        post ? HttpMethod::Post : HttpMethod::Get, parseHttpAddress(address.toStdString()), throughProxy,
-        "application/x-www-form-urlencoded",       static_cast<std::uint64_t>(length),      userAgent.toStdString()};
+        static_cast<HttpMethod>(method),     parseHttpAddress(address.toStdString()), throughProxy,
+        "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length),      userAgent.toStdString(),
+        authorization.toStdString()};
     QCOMPARE(joined(httpRequestLines(spec)), header);
 }
 

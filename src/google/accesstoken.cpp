@@ -1,0 +1,57 @@
+#include "google/accesstoken.h"
+
+#include "platform/errors.h"
+#include "platform/urlencoder.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// A token reply is a few hundred bytes.
+constexpr qint64 kTokenReplyLimit = 64 * 1024;
+
+} // namespace
+
+std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSettings &network,
+                                               const ServiceAccount &account, const std::string &scope,
+                                               std::string &problem, int &code)
+{
+    code = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const std::optional<std::string> assertion = serviceAccountAssertion(account, scope, now / 1000);
+    if (!assertion) {
+        problem = "The private key of the service account " + account.clientEmail + " cannot sign";
+        return std::nullopt;
+    }
+    const std::string form =
+        "grant_type=" + urlEncode("urn:ietf:params:oauth:grant-type:jwt-bearer") + "&assertion=" + *assertion;
+    QBuffer body;
+    body.setData(form.data(), static_cast<qsizetype>(form.size()));
+    body.open(QIODevice::ReadOnly);
+    QBuffer reply;
+    reply.open(QIODevice::WriteOnly);
+    network.prepare(client, account.tokenUri);
+    try {
+        client.Post(account.tokenUri, body, reply, "application/x-www-form-urlencoded",
+                    network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers));
+    } catch (const EHttpException &) {
+        code = client.lastOutcome().statusCode;
+        const QJsonObject error = QJsonDocument::fromJson(reply.data()).object();
+        const std::string reason = error.value(QStringLiteral("error")).toString().toStdString();
+        const std::string description = error.value(QStringLiteral("error_description")).toString().toStdString();
+        problem = "Google did not give the service account " + account.clientEmail + " access: "
+            + (reason.empty() ? client.errorText() : reason + (description.empty() ? "" : " (" + description + ")"));
+        return std::nullopt;
+    }
+    code = client.lastOutcome().statusCode;
+    const QJsonObject token = QJsonDocument::fromJson(reply.data()).object();
+    const std::string value = token.value(QStringLiteral("access_token")).toString().toStdString();
+    if (value.empty()) {
+        problem = "Google's token service gave no access token for the service account " + account.clientEmail;
+        return std::nullopt;
+    }
+    return AccessToken{value, now + token.value(QStringLiteral("expires_in")).toInteger(3600) * 1000};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+
+#include <optional>
+#include <string>
+
+// What Google's error JSON ({"error": {"code", "message", "status"}}) says, with what the user
+// can do about it; the reply's own reason when it holds no such JSON.
+std::string googleErrorText(const QByteArray &reply, int statusCode, const std::string &reason,
+                            const std::string &account);
+
+// A sitemap as Search Console reports it.
+struct SitemapStatus {
+    std::string path;
+    std::string lastSubmitted;  // RFC 3339, empty when not reported
+    std::string lastDownloaded; // RFC 3339, empty when Google has not read it yet
+    bool pending = false;
+    bool isIndex = false;
+    qint64 errors = 0;
+    qint64 warnings = 0;
+    qint64 listed = 0;             // addresses the sitemap lists, of every content type
+    std::optional<qint64> indexed; // where Google still reports it
+
+    // "https://www.example.com/sitemap.xml: submitted 2026-12-16T10:00:00Z, downloaded
+    // 2026-12-15T08:12:00Z, 0 errors, 2 warnings, 1,240 addresses listed", "pending" when
+    // Google has not processed it.
+    std::string words() const;
+    QJsonObject json() const;
+};
+
+// The sitemap resource of a reply; nothing when the reply is not one.
+std::optional<SitemapStatus> parseSitemapStatus(const QByteArray &reply);

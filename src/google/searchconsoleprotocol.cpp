@@ -1,0 +1,182 @@
+#include "google/searchconsoleprotocol.h"
+
+#include "google/googleanswer.h"
+#include "pages/pagesource.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+const std::string kScope = "https://www.googleapis.com/auth/webmasters";
+// A call's reply is a sitemap's status or an error: a few kilobytes.
+constexpr qint64 kCallReplyLimit = 256 * 1024;
+// How long to wait for a 429 or a server error that names no wait.
+constexpr int kDefaultRetrySeconds = 5;
+
+std::string pathSegment(const std::string &text)
+{
+    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+}
+
+// The address of a sitemap of the property in the API.
+std::string sitemapAddress(const std::string &api, const std::string &property, const std::string &sitemap)
+{
+    const std::string base = api.ends_with('/') ? api : api + "/";
+    return base + "sites/" + pathSegment(property) + "/sitemaps/" + pathSegment(sitemap);
+}
+
+bool worthAnotherTry(int statusCode)
+{
+    return statusCode == 429 || statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
+}
+
+} // namespace
+
+std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                                      const SiteValues &site,
+                                                      const std::function<std::string()> &) const
+{
+    const std::string api = catalogue.readString(section, "Action", "");
+    if (api.empty())
+        return std::nullopt;
+    EngineRequest request;
+    request.method = EngineRequest::Method::Put;
+    request.action = api;
+    request.url = api;
+    return EngineTurn{section, site, request};
+}
+
+EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &)
+{
+    const SiteValues &site = turn.site;
+    EnginePlan plan;
+    if (site.googleProperty.empty()) {
+        plan.refusal = "Choose the Google property for this site (Tools, Accounts…)";
+        return plan;
+    }
+    if (site.pagesSource.empty()) {
+        plan.refusal = "The site names no sitemap (Pages): Google reads the sitemap from the site itself";
+        return plan;
+    }
+    if (!isWebAddress(site.pagesSource)) {
+        const std::string root = site.url.ends_with('/') ? site.url : site.url + "/";
+        plan.refusal = "Google reads a sitemap from the site itself, not from the file " + site.pagesSource
+            + ": serve it at " + root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString()
+            + " and name that address as the site's pages";
+        return plan;
+    }
+    if (site.googleKeyFile.empty()) {
+        plan.refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
+        return plan;
+    }
+    if (!m_account || m_keyFile != site.googleKeyFile) {
+        std::string problem;
+        m_account = readServiceAccount(QString::fromStdString(site.googleKeyFile), problem);
+        m_keyFile = site.googleKeyFile;
+        m_token = {};
+        if (!m_account) {
+            plan.refusal = problem;
+            return plan;
+        }
+    }
+    EngineRequest request = turn.request;
+    request.url = sitemapAddress(turn.request.action, site.googleProperty, site.pagesSource);
+    plan.requests.push_back(request);
+    return plan;
+}
+
+bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery)
+{
+    if (!forceNew && m_token.usableAt(QDateTime::currentMSecsSinceEpoch()))
+        return true;
+    exchange.tell(QStringLiteral("Asking Google for access"));
+    std::string problem;
+    int code = 0;
+    const std::optional<AccessToken> token =
+        serviceAccountToken(exchange.client(), exchange.network(), *m_account, kScope, problem, code);
+    if (!token) {
+        m_token = {};
+        delivery.errorText = problem;
+        delivery.code = code;
+        return false;
+    }
+    m_token = *token;
+    return true;
+}
+
+bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t number, EngineExchange &exchange,
+                                 Delivery &delivery)
+{
+    const NetworkSettings &network = exchange.network();
+    bool renewed = false;
+    bool retried = false;
+    for (;;) {
+        if (!ensureToken(exchange, false, delivery))
+            return false;
+        OwnRequest own = network.ownRequest("Google", kCallReplyLimit, network.limits.answers);
+        own.authorization = "Bearer " + m_token.value;
+        std::string errorText;
+        const bool sent = exchange.send(request, number, own, errorText);
+        const THttpCli::Outcome outcome = exchange.client().lastOutcome();
+        QByteArray reply = exchange.lastReply();
+        // A server that echoes the token must not leave it in the response file.
+        if (reply.contains(QByteArray::fromStdString(m_token.value))) {
+            reply.replace(QByteArray::fromStdString(m_token.value), "[access token]");
+            exchange.replaceLastReply(reply);
+        }
+        if (sent && errorText.empty()) {
+            delivery.code = outcome.statusCode;
+            return true;
+        }
+        if (outcome.statusCode == 401 && !renewed) {
+            renewed = true;
+            m_token = {};
+            exchange.undoLastReply();
+            continue;
+        }
+        if (worthAnotherTry(outcome.statusCode) && !retried) {
+            retried = true;
+            exchange.undoLastReply();
+            if (!exchange.wait(outcome.retryAfterSeconds.value_or(kDefaultRetrySeconds))) {
+                delivery.errorText = "Connection aborted on request";
+                return false;
+            }
+            continue;
+        }
+        delivery.code = outcome.statusCode;
+        delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
+            : outcome.statusCode > 0 ? googleErrorText(reply, outcome.statusCode, errorText, m_account->clientEmail)
+                                     : errorText;
+        return false;
+    }
+}
+
+Delivery SearchConsoleProtocol::send(const EngineTurn &, const EnginePlan &plan, EngineExchange &exchange)
+{
+    Delivery delivery;
+    QJsonArray sitemaps;
+    std::size_t number = 0;
+    for (const EngineRequest &submit : plan.requests) {
+        ++number;
+        exchange.tell(QStringLiteral("Submitting the sitemap"));
+        if (!call(submit, number, exchange, delivery)) {
+            delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
+            return delivery;
+        }
+        EngineRequest status = submit;
+        status.method = EngineRequest::Method::Get;
+        exchange.tell(QStringLiteral("Reading the sitemap's status"));
+        if (!call(status, number, exchange, delivery))
+            return delivery;
+        if (const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply())) {
+            delivery.notes.push_back(read->words());
+            sitemaps.append(read->json());
+        }
+    }
+    delivery.delivered = true;
+    delivery.facts.insert(QStringLiteral("sitemaps"), sitemaps);
+    return delivery;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "google/accesstoken.h"
+#include "google/serviceaccount.h"
+#include "submit/protocol.h"
+
+#include <optional>
+#include <string>
+
+// Google Search Console: the site's sitemap submitted for the site's property and its status
+// read back, with an access token of the service account whose key file the site names.
+// The section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/").
+class SearchConsoleProtocol : public SubmissionProtocol
+{
+public:
+    std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section, const SiteValues &site,
+                                   const std::function<std::string()> &engineCategory) const override;
+    EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
+    Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
+    void account(const EngineTurn &, const EnginePlan &, const Delivery &) override { }
+    void finish() override { }
+
+private:
+    // The access token, asked for again when it has expired or forceNew; false, with the
+    // delivery's failure filled in, when none came.
+    bool ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery);
+    // One call of the API with the token; a 401 gets one new token, a 429 or a passing server
+    // error one more try after the wait Google asks for.
+    bool call(const EngineRequest &request, std::size_t number, EngineExchange &exchange, Delivery &delivery);
+
+    std::optional<ServiceAccount> m_account;
+    std::string m_keyFile; // whose account m_account is
+    AccessToken m_token;
+};

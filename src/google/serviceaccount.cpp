@@ -1,0 +1,65 @@
+#include "google/serviceaccount.h"
+
+#include "platform/rs256.h"
+#include "platform/secretfile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// A key file is a few kilobytes; anything much larger is not one.
+constexpr qint64 kKeyFileLimit = 64 * 1024;
+// Google takes an assertion for at most an hour.
+constexpr qint64 kAssertionLifetimeSeconds = 3600;
+
+std::string compactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+std::optional<ServiceAccount> readServiceAccount(const QString &keyFile, std::string &problem)
+{
+    const std::string name = keyFile.toStdString();
+    problem = secretFileExposure(keyFile, "service account key file");
+    if (!problem.empty())
+        return std::nullopt;
+    QFile file(keyFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = "Cannot read the service account key file " + name;
+        return std::nullopt;
+    }
+    const QJsonObject key = QJsonDocument::fromJson(file.read(kKeyFileLimit)).object();
+    ServiceAccount account{key.value(QStringLiteral("client_email")).toString().toStdString(),
+                           key.value(QStringLiteral("private_key")).toString().toStdString(),
+                           key.value(QStringLiteral("private_key_id")).toString().toStdString(),
+                           key.value(QStringLiteral("token_uri")).toString().toStdString()};
+    if (key.value(QStringLiteral("type")).toString() != QLatin1String("service_account") || account.clientEmail.empty()
+        || account.privateKeyPem.empty() || account.tokenUri.empty()) {
+        problem = "The file " + name + " is not the JSON key of a Google service account";
+        return std::nullopt;
+    }
+    return account;
+}
+
+std::optional<std::string> serviceAccountAssertion(const ServiceAccount &account, const std::string &scope,
+                                                   qint64 nowSeconds)
+{
+    QJsonObject header{{QStringLiteral("alg"), QStringLiteral("RS256")},
+                       {QStringLiteral("typ"), QStringLiteral("JWT")}};
+    if (!account.privateKeyId.empty())
+        header.insert(QStringLiteral("kid"), QString::fromStdString(account.privateKeyId));
+    const QJsonObject claims{{QStringLiteral("iss"), QString::fromStdString(account.clientEmail)},
+                             {QStringLiteral("scope"), QString::fromStdString(scope)},
+                             {QStringLiteral("aud"), QString::fromStdString(account.tokenUri)},
+                             {QStringLiteral("iat"), nowSeconds},
+                             {QStringLiteral("exp"), nowSeconds + kAssertionLifetimeSeconds}};
+    const std::string signedPart = base64Url(compactJson(header)) + "." + base64Url(compactJson(claims));
+    const std::optional<std::string> signature = signRs256(account.privateKeyPem, signedPart);
+    if (!signature)
+        return std::nullopt;
+    return signedPart + "." + base64Url(*signature);
+}

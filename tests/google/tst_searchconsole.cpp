@@ -1,0 +1,383 @@
+#include "programdir.h"
+#include "runfixture.h"
+#include "scriptedserver.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QByteArray kToken = "ya29.test-access-token";
+const QByteArray kAccount = "submitter@zentaporix-test.iam.gserviceaccount.com";
+const QByteArray kSitemapStatus =
+    R"({"path":"https://pekarna.example/sitemap.xml","lastSubmitted":"2026-12-16T10:00:00.000Z",)"
+    R"("isPending":false,"isSitemapsIndex":false,"lastDownloaded":"2026-12-15T08:12:00.000Z",)"
+    R"("warnings":"2","errors":"0","contents":[{"type":"web","submitted":"1240"}]})";
+
+ScriptedServer::Reply json(const QByteArray &status, const QByteArray &body, const QByteArray &extraHeader = {})
+{
+    return {.head = "HTTP/1.0 " + status + "\r\nContent-Type: application/json\r\n" + extraHeader + "\r\n",
+            .bodyChunks = {body}};
+}
+
+ScriptedServer::Reply tokenReply(const QByteArray &token = kToken)
+{
+    return json("200 OK", R"({"access_token":")" + token + R"(","expires_in":3599,"token_type":"Bearer"})");
+}
+
+ScriptedServer::Reply googleError(int code, const QByteArray &status, const QByteArray &message)
+{
+    return json(QByteArray::number(code) + " Error",
+                R"({"error":{"code":)" + QByteArray::number(code) + R"(,"message":")" + message + R"(","status":")"
+                    + status + R"("}})");
+}
+
+// An RSA key pair of the test's own, as PEM texts.
+struct KeyPair {
+    QByteArray privatePem;
+    QByteArray publicPem;
+};
+
+QByteArray pemOf(EVP_PKEY *key, bool privateHalf)
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    if (privateHalf)
+        PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr);
+    else
+        PEM_write_bio_PUBKEY(bio.get(), key);
+    char *data = nullptr;
+    const long length = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, length);
+}
+
+KeyPair makeKeyPair()
+{
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    return {pemOf(key.get(), true), pemOf(key.get(), false)};
+}
+
+bool verifiesRs256(const QByteArray &publicPem, const QByteArray &data, const QByteArray &signature)
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(publicPem.constData(), int(publicPem.size())),
+                                                        BIO_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1
+        && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+                            signature.size(), reinterpret_cast<const unsigned char *>(data.constData()), data.size())
+        == 1;
+}
+
+QByteArray bodyOf(const QByteArray &request)
+{
+    return request.mid(request.indexOf("\r\n\r\n") + 4);
+}
+
+QByteArray requestLine(const QByteArray &request)
+{
+    return request.left(request.indexOf("\r\n"));
+}
+
+} // namespace
+
+// Google Search Console through a fake of Google's token service and API on loopback: a
+// service account signs in, the sitemap is submitted and its status read back, and no secret
+// reaches anything the run writes.
+class TestSearchConsole : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void signsInSubmitsAndReadsTheStatus();
+    void failuresSayWhatToDo_data();
+    void failuresSayWhatToDo();
+    void aRefusedTokenIsRenewedOnce();
+    void oneTokenServesTheRun();
+    void anEchoedTokenLeavesNoTrace();
+
+private:
+    KeyPair m_keys;
+    std::optional<ScriptedServer> m_server;
+    std::optional<ProgramDir> m_dir;
+    ScriptedSource m_source;
+
+    void writeKeyFile(QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    void writeCatalogue(int engines = 1);
+    QByteArray everythingWritten() const;
+};
+
+void TestSearchConsole::initTestCase()
+{
+    m_keys = makeKeyPair();
+    QVERIFY(!m_keys.privatePem.isEmpty());
+}
+
+void TestSearchConsole::init()
+{
+    m_server.emplace();
+    m_dir.emplace();
+    m_source = {};
+    m_source.engines = {QStringLiteral("Google Search Console")};
+    m_source.site.url = "https://pekarna.example/";
+    m_source.site.pagesSource = "https://pekarna.example/sitemap.xml";
+    m_source.site.googleProperty = "sc-domain:pekarna.example";
+    m_source.site.googleKeyFile = m_dir->filePath(QStringLiteral("key.json")).toStdString();
+    writeCatalogue();
+    writeKeyFile();
+}
+
+void TestSearchConsole::cleanup()
+{
+    m_server.reset();
+    m_dir.reset();
+}
+
+void TestSearchConsole::writeKeyFile(QFileDevice::Permissions permissions)
+{
+    const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
+                          {QStringLiteral("client_email"), QString::fromLatin1(kAccount)},
+                          {QStringLiteral("private_key_id"), QStringLiteral("k1")},
+                          {QStringLiteral("private_key"), QString::fromLatin1(m_keys.privatePem)},
+                          {QStringLiteral("token_uri"), QString::fromLatin1(m_server->url("/token"))}};
+    m_dir->write(QStringLiteral("key.json"), QJsonDocument(key).toJson());
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("key.json")), permissions);
+}
+
+void TestSearchConsole::writeCatalogue(int engines)
+{
+    QByteArray catalogue = "[ListOfSites]\r\nNumberOfSites=" + QByteArray::number(engines) + "\r\n";
+    QByteArray sections;
+    m_source.engines.clear();
+    for (int i = 1; i <= engines; ++i) {
+        const QByteArray name = "Google" + QByteArray::number(i);
+        catalogue += QByteArray::number(i) + "=" + name + "\r\n";
+        sections +=
+            "[" + name + "]\r\nAction=" + m_server->url("/webmasters/v3/") + "\r\nProtocol=GoogleSearchConsole\r\n";
+        m_source.engines << QString::fromLatin1(name);
+    }
+    m_dir->write(QStringLiteral("Zentaporix.ini"), catalogue + sections);
+}
+
+// Every file the run left in the program directory, the key file aside, and what it reported.
+QByteArray TestSearchConsole::everythingWritten() const
+{
+    QByteArray all;
+    QDirIterator files(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = files.next();
+        if (!name.endsWith(QLatin1String("key.json")))
+            all += m_dir->read(QDir(m_dir->path()).relativeFilePath(name));
+    }
+    return all;
+}
+
+void TestSearchConsole::signsInSubmitsAndReadsTheStatus()
+{
+    m_server->replies = {tokenReply(), {.head = "HTTP/1.0 204 No Content\r\n\r\n"}, json("200 OK", kSitemapStatus)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.size(), 1);
+    const EngineResult &result = run.results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(result.notes,
+             QStringList(
+                 QStringLiteral("https://pekarna.example/sitemap.xml: submitted 2026-12-16T10:00:00.000Z, downloaded "
+                                "2026-12-15T08:12:00.000Z, 0 errors, 2 warnings, 1,240 addresses listed")));
+    const QJsonObject sitemap = result.facts.value(QStringLiteral("sitemaps")).toArray().first().toObject();
+    QCOMPARE(sitemap.value(QStringLiteral("listed")).toInteger(), 1240);
+    QCOMPARE(sitemap.value(QStringLiteral("isPending")).toBool(), false);
+
+    QCOMPARE(m_server->requests.size(), 3);
+    // The assertion: signed with the account's key, for the scope, to the token address, for an hour.
+    QCOMPARE(requestLine(m_server->requests[0]), QByteArray("POST /token HTTP/1.0"));
+    const QUrlQuery form(QString::fromLatin1(bodyOf(m_server->requests[0])));
+    QCOMPARE(form.queryItemValue(QStringLiteral("grant_type"), QUrl::FullyDecoded),
+             QStringLiteral("urn:ietf:params:oauth:grant-type:jwt-bearer"));
+    const QList<QByteArray> jwt = form.queryItemValue(QStringLiteral("assertion")).toLatin1().split('.');
+    QCOMPARE(jwt.size(), 3);
+    QVERIFY(verifiesRs256(m_keys.publicPem, jwt[0] + '.' + jwt[1],
+                          QByteArray::fromBase64(jwt[2], QByteArray::Base64UrlEncoding)));
+    const QJsonObject header =
+        QJsonDocument::fromJson(QByteArray::fromBase64(jwt[0], QByteArray::Base64UrlEncoding)).object();
+    QCOMPARE(header.value(QStringLiteral("alg")).toString(), QStringLiteral("RS256"));
+    const QJsonObject claims =
+        QJsonDocument::fromJson(QByteArray::fromBase64(jwt[1], QByteArray::Base64UrlEncoding)).object();
+    QCOMPARE(claims.value(QStringLiteral("iss")).toString(), QString::fromLatin1(kAccount));
+    QCOMPARE(claims.value(QStringLiteral("scope")).toString(),
+             QStringLiteral("https://www.googleapis.com/auth/webmasters"));
+    QCOMPARE(claims.value(QStringLiteral("aud")).toString(), QString::fromLatin1(m_server->url("/token")));
+    QCOMPARE(claims.value(QStringLiteral("exp")).toInteger() - claims.value(QStringLiteral("iat")).toInteger(), 3600);
+    QVERIFY(qAbs(claims.value(QStringLiteral("iat")).toInteger() - QDateTime::currentSecsSinceEpoch()) < 60);
+
+    // The sitemap submitted, then its status read, both with the token, the path's parts encoded.
+    const QByteArray path = "/webmasters/v3/sites/sc-domain%3Apekarna.example/sitemaps/"
+                            "https%3A%2F%2Fpekarna.example%2Fsitemap.xml";
+    QCOMPARE(requestLine(m_server->requests[1]), "PUT " + path + " HTTP/1.0");
+    QCOMPARE(requestLine(m_server->requests[2]), "GET " + path + " HTTP/1.0");
+    for (int i : {1, 2})
+        QVERIFY(m_server->requests[i].contains("\r\nAuthorization: Bearer " + kToken + "\r\n"));
+
+    const QByteArray written = everythingWritten();
+    QVERIFY(written.contains("1,240 addresses listed")); // the log tells the status
+    QVERIFY(!written.contains(kToken));
+    QVERIFY(!written.contains(jwt[2]));
+    QVERIFY(!written.contains(m_keys.privatePem.mid(40, 40)));
+}
+
+void TestSearchConsole::failuresSayWhatToDo_data()
+{
+    QTest::addColumn<QByteArray>("change"); // what the case does to the site or the key file
+    QTest::addColumn<QList<ScriptedServer::Reply>>("replies");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("no property chosen") << QByteArray("no property") << QList<ScriptedServer::Reply>{} << 0 << 0
+                                        << QStringLiteral(
+                                               "Choose the Google property for this site (Tools, Accounts…)");
+    QTest::newRow("pages in a local file")
+        << QByteArray("local pages") << QList<ScriptedServer::Reply>{} << 0 << 0
+        << QStringLiteral("Google reads a sitemap from the site itself, not from the file /srv/www/sitemap.xml: serve "
+                          "it at https://pekarna.example/sitemap.xml and name that address as the site's pages");
+    QTest::newRow("no credentials")
+        << QByteArray("no key") << QList<ScriptedServer::Reply>{} << 0 << 0
+        << QStringLiteral("Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)");
+    QTest::newRow("key file others can read")
+        << QByteArray("open key") << QList<ScriptedServer::Reply>{} << 0 << 0
+        << QStringLiteral("The service account key file %1key.json can be read by others; make it yours alone with: "
+                          "chmod 600 '%1key.json'");
+    QTest::newRow("key Google does not take")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{json(
+               "400 Bad Request", R"({"error":"invalid_grant","error_description":"Invalid JWT Signature."})")}
+        << 1 << 400
+        << QStringLiteral("Google did not give the service account %1 access: invalid_grant (Invalid JWT Signature.)")
+               .arg(QString::fromLatin1(kAccount));
+    QTest::newRow("account not a user of the property")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{tokenReply(),
+                                        googleError(403, "PERMISSION_DENIED",
+                                                    "User does not have sufficient permission for site "
+                                                    "'sc-domain:pekarna.example'.")}
+        << 2 << 403
+        << QStringLiteral("HTTP 403 PERMISSION_DENIED: User does not have sufficient permission for site "
+                          "'sc-domain:pekarna.example'. Add %1 as a user of the property in Search Console "
+                          "(Settings, Users and permissions)")
+               .arg(QString::fromLatin1(kAccount));
+    QTest::newRow("no such property")
+        << QByteArray() << QList<ScriptedServer::Reply>{tokenReply(), googleError(404, "NOT_FOUND", "Not Found")} << 2
+        << 404
+        << QStringLiteral("HTTP 404 NOT_FOUND: Not Found. Check the property chosen for this site (Tools, Accounts…)");
+    QTest::newRow("too many requests, then taken")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{tokenReply(),
+                                        json("429 Too Many Requests", R"({"error":{"code":429}})",
+                                             "Retry-After: 1\r\n"),
+                                        {.head = "HTTP/1.0 200 OK\r\n\r\n"},
+                                        json("200 OK", kSitemapStatus)}
+        << 4 << 200 << QString();
+    QTest::newRow("the token refused twice")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{tokenReply(), googleError(401, "UNAUTHENTICATED", "Invalid Credentials"),
+                                        tokenReply("ya29.second"),
+                                        googleError(401, "UNAUTHENTICATED", "Invalid Credentials")}
+        << 4 << 401 << QStringLiteral("Sign in to Google again (Tools, Accounts…)");
+}
+
+void TestSearchConsole::failuresSayWhatToDo()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(QList<ScriptedServer::Reply>, replies);
+    QFETCH(int, requests);
+    QFETCH(int, code);
+    QFETCH(QString, detail);
+
+    if (change == "no property")
+        m_source.site.googleProperty.clear();
+    else if (change == "local pages")
+        m_source.site.pagesSource = "/srv/www/sitemap.xml";
+    else if (change == "no key")
+        m_source.site.googleKeyFile.clear();
+    else if (change == "open key")
+        writeKeyFile(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    m_server->replies = replies;
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.size(), 1);
+    const EngineResult &result = run.results.constFirst();
+    QCOMPARE(m_server->requests.size(), requests);
+    QCOMPARE(result.code, code);
+    if (detail.isEmpty()) {
+        QCOMPARE(result.status, EngineStatus::Ok);
+    } else {
+        QCOMPARE(result.status, EngineStatus::Failed);
+        QCOMPARE(result.detail, detail.contains(QLatin1String("%1")) ? detail.arg(m_dir->path()) : detail);
+    }
+}
+
+void TestSearchConsole::aRefusedTokenIsRenewedOnce()
+{
+    m_server->replies = {tokenReply(),
+                         googleError(401, "UNAUTHENTICATED", "Invalid Credentials"),
+                         tokenReply("ya29.second"),
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"},
+                         json("200 OK", kSitemapStatus)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
+    QCOMPARE(m_server->requests.size(), 5);
+    QVERIFY(requestLine(m_server->requests[2]).startsWith("POST /token"));
+    for (int i : {3, 4})
+        QVERIFY(m_server->requests[i].contains("Authorization: Bearer ya29.second\r\n"));
+}
+
+void TestSearchConsole::oneTokenServesTheRun()
+{
+    writeCatalogue(2);
+    m_server->replies = {tokenReply(),
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"},
+                         json("200 OK", kSitemapStatus),
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"},
+                         json("200 OK", kSitemapStatus)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.size(), 2);
+    for (const EngineResult &result : run.results)
+        QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(m_server->requests.size(), 5);
+    QCOMPARE(std::count_if(m_server->requests.cbegin(), m_server->requests.cend(),
+                           [](const QByteArray &request) { return request.startsWith("POST /token"); }),
+             1);
+}
+
+void TestSearchConsole::anEchoedTokenLeavesNoTrace()
+{
+    m_server->replies = {tokenReply(),
+                         googleError(400, "INVALID_ARGUMENT", "Bad header: Authorization: Bearer " + kToken)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    const EngineResult &result = run.results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Failed);
+    QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
+    const QByteArray written = everythingWritten();
+    QVERIFY(written.contains("[access token]"));
+    QVERIFY(!written.contains(kToken));
+}
+
+QTEST_GUILESS_MAIN(TestSearchConsole)
+#include "tst_searchconsole.moc"
