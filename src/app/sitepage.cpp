@@ -63,6 +63,7 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.indexNowKeyLocation = m_indexNowKeyLocation;
     site.googleProperty = m_googleProperty;
     site.googleKeyFile = m_googleKeyFile;
+    site.googleEachSitemap = m_googleEachSitemap;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
@@ -80,6 +81,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     m_indexNowKeyLocation = site.indexNowKeyLocation;
     m_googleProperty = site.googleProperty;
     m_googleKeyFile = site.googleKeyFile;
+    m_googleEachSitemap = site.googleEachSitemap;
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     FEngineCategory = site.engineCategory;
     showPageCount(false);
@@ -151,6 +153,7 @@ void TFormMain::New1Click()
     m_indexNowKeyLocation.clear();
     m_googleProperty.clear();
     m_googleKeyFile.clear();
+    m_googleEachSitemap = false;
     ui->CheckChangedOnly->setChecked(false);
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.

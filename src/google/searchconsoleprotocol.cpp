@@ -2,6 +2,7 @@
 
 #include "google/googleanswer.h"
 #include "pages/pagesource.h"
+#include "pages/sitemap.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     return EngineTurn{section, site, request};
 }
 
-EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &)
+EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
     const SiteValues &site = turn.site;
     EnginePlan plan;
@@ -82,10 +83,45 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &)
             return plan;
         }
     }
-    EngineRequest request = turn.request;
-    request.url = sitemapAddress(turn.request.action, site.googleProperty, site.pagesSource);
-    plan.requests.push_back(request);
+    std::vector<std::string> sitemaps{site.pagesSource};
+    if (site.googleEachSitemap) {
+        std::string problem;
+        sitemaps = sitemapsOfIndex(site.pagesSource, exchange, problem);
+        if (!problem.empty()) {
+            plan.refusal = problem;
+            return plan;
+        }
+    }
+    for (const std::string &sitemap : sitemaps) {
+        EngineRequest request = turn.request;
+        request.url = sitemapAddress(turn.request.action, site.googleProperty, sitemap);
+        plan.requests.push_back(request);
+    }
     return plan;
+}
+
+// The sitemaps an index names, or the source alone when it is no index.
+std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
+                                                                std::string &problem)
+{
+    exchange.tell(QStringLiteral("Reading the sitemap index"));
+    PageListContent content;
+    try {
+        content = parsePageList(fetchThrough(exchange.client(), exchange.network())(source));
+    } catch (const PageListError &error) {
+        problem = "The sitemap index " + source + " cannot be read: " + error.what();
+        return {};
+    }
+    if (content.kind != PageListContent::Kind::SitemapIndex)
+        return {source};
+    std::vector<std::string> sitemaps;
+    for (const Page &child : content.entries) {
+        if (isWebAddress(child.address))
+            sitemaps.push_back(child.address);
+    }
+    if (sitemaps.empty())
+        problem = "The sitemap index " + source + " names no sitemap";
+    return sitemaps;
 }
 
 bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery)

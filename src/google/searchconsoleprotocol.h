@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-// Google Search Console: the site's sitemap submitted for the site's property and its status
-// read back, with an access token of the service account whose key file the site names.
-// The section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/").
+// Google Search Console: the site's sitemap (or each sitemap of its index, as the site asks)
+// submitted for the site's property and its status read back, with an access token of the service account whose key
+// file the site names. The section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/").
 class SearchConsoleProtocol : public SubmissionProtocol
 {
 public:
@@ -21,6 +21,8 @@ public:
     void finish() override { }
 
 private:
+    static std::vector<std::string> sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
+                                                    std::string &problem);
     // The access token, asked for again when it has expired or forceNew; false, with the
     // delivery's failure filled in, when none came.
     bool ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery);

@@ -34,6 +34,8 @@ struct SiteInfo {
     // key itself is never in the site file.
     std::string googleProperty;
     std::string googleKeyFile;
+    // Whether Google gets each sitemap of a sitemap index rather than the index itself.
+    bool googleEachSitemap = false;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -96,6 +98,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::OptionalFlag, "Pages", "ChangedOnly", nullptr, nullptr, {}, &SiteInfo::changedPagesOnly},
     {SiteField::Kind::Optional, "Google", "Property", &SiteInfo::googleProperty},
     {SiteField::Kind::Optional, "Google", "KeyFile", &SiteInfo::googleKeyFile},
+    {SiteField::Kind::OptionalFlag, "Google", "EachSitemap", nullptr, nullptr, {}, &SiteInfo::googleEachSitemap},
 };
 
 // A site file and the automatic list whose category engines (captions holding "Category")

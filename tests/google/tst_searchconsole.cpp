@@ -31,16 +31,22 @@ ScriptedServer::Reply json(const QByteArray &status, const QByteArray &body, con
             .bodyChunks = {body}};
 }
 
-ScriptedServer::Reply tokenReply(const QByteArray &token = kToken)
+ScriptedServer::Reply tokenReply(const QByteArray &token = kToken, int expiresIn = 3599)
 {
-    return json("200 OK", R"({"access_token":")" + token + R"(","expires_in":3599,"token_type":"Bearer"})");
+    return json("200 OK",
+                R"({"access_token":")" + token + R"(","expires_in":)" + QByteArray::number(expiresIn)
+                    + R"(,"token_type":"Bearer"})");
 }
 
-ScriptedServer::Reply googleError(int code, const QByteArray &status, const QByteArray &message)
+const ScriptedServer::Reply kTaken{.head = "HTTP/1.0 200 OK\r\n\r\n"};
+
+ScriptedServer::Reply googleError(int code, const QByteArray &status, const QByteArray &message,
+                                  const QByteArray &extraHeader = {})
 {
     return json(QByteArray::number(code) + " Error",
                 R"({"error":{"code":)" + QByteArray::number(code) + R"(,"message":")" + message + R"(","status":")"
-                    + status + R"("}})");
+                    + status + R"("}})",
+                extraHeader);
 }
 
 // An RSA key pair of the test's own, as PEM texts.
@@ -108,6 +114,8 @@ private Q_SLOTS:
     void failuresSayWhatToDo();
     void aRefusedTokenIsRenewedOnce();
     void oneTokenServesTheRun();
+    void anExpiredTokenIsAskedForAgain();
+    void eachSitemapOfAnIndex();
     void anEchoedTokenLeavesNoTrace();
 
 private:
@@ -363,6 +371,51 @@ void TestSearchConsole::oneTokenServesTheRun()
     QCOMPARE(std::count_if(m_server->requests.cbegin(), m_server->requests.cend(),
                            [](const QByteArray &request) { return request.startsWith("POST /token"); }),
              1);
+}
+
+// A token that would expire within the minute is not used again.
+void TestSearchConsole::anExpiredTokenIsAskedForAgain()
+{
+    writeCatalogue(2);
+    m_server->replies = {tokenReply(kToken, 30),    kTaken, json("200 OK", kSitemapStatus),
+                         tokenReply("ya29.second"), kTaken, json("200 OK", kSitemapStatus)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.size(), 2);
+    QCOMPARE(run.results.constLast().status, EngineStatus::Ok);
+    QVERIFY(requestLine(m_server->requests[3]).startsWith("POST /token"));
+    QVERIFY(m_server->requests[4].contains("Authorization: Bearer ya29.second\r\n"));
+}
+
+void TestSearchConsole::eachSitemapOfAnIndex()
+{
+    m_source.site.pagesSource = m_server->url("/sitemap_index.xml").toStdString();
+    m_source.site.googleEachSitemap = true;
+    const QByteArray index =
+        "<?xml version=\"1.0\"?><sitemapindex xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">"
+        "<sitemap><loc>"
+        + m_server->url("/bread.xml")
+        + "</loc></sitemap>"
+          "<sitemap><loc>"
+        + m_server->url("/cakes.xml") + "</loc></sitemap></sitemapindex>";
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {index}},
+                         tokenReply(),
+                         kTaken,
+                         json("200 OK", kSitemapStatus),
+                         googleError(500, "INTERNAL", "Backend Error", "Retry-After: 1\r\n"),
+                         googleError(500, "INTERNAL", "Backend Error")};
+    // The second sitemap fails: the row names it, the first stays submitted.
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    const EngineResult &result = run.results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Failed);
+    QCOMPARE(result.batches, std::size_t(2));
+    QCOMPARE(result.failedBatch, std::size_t(2));
+    QCOMPARE(result.detail, QStringLiteral("HTTP 500 INTERNAL: Backend Error"));
+    const QByteArray sitemaps = "/webmasters/v3/sites/sc-domain%3Apekarna.example/sitemaps/";
+    const QByteArray encodedServer = QUrl::toPercentEncoding(QString::fromLatin1(m_server->url("/")));
+    QCOMPARE(requestLine(m_server->requests[2]), "PUT " + sitemaps + encodedServer + "bread.xml HTTP/1.0");
+    QCOMPARE(requestLine(m_server->requests[4]), "PUT " + sitemaps + encodedServer + "cakes.xml HTTP/1.0");
 }
 
 void TestSearchConsole::anEchoedTokenLeavesNoTrace()
