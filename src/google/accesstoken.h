@@ -1,5 +1,6 @@
 #pragma once
 
+#include "google/oauthclient.h"
 #include "google/serviceaccount.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
@@ -22,3 +23,8 @@ struct AccessToken {
 std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSettings &network,
                                                const ServiceAccount &account, const std::string &scope,
                                                std::string &problem, int &code);
+
+// The same for a user who signed in: the refresh token exchanged at the token address.
+std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSettings &network,
+                                          const std::string &tokenAddress, const OAuthClient &oauthClient,
+                                          const std::string &refreshToken, std::string &problem, int &code);

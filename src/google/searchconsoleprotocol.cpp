@@ -3,6 +3,7 @@
 #include "google/googleanswer.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
+#include "platform/secretstore.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 namespace {
 
 const std::string kScope = "https://www.googleapis.com/auth/webmasters";
+const std::string kGoogleTokenAddress = "https://oauth2.googleapis.com/token";
 // A call's reply is a sitemap's status or an error: a few kilobytes.
 constexpr qint64 kCallReplyLimit = 256 * 1024;
 // How long to wait for a 429 or a server error that names no wait.
@@ -43,6 +45,7 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     const std::string api = catalogue.readString(section, "Action", "");
     if (api.empty())
         return std::nullopt;
+    m_tokenAddresses[section] = catalogue.readString(section, "TokenAddress", kGoogleTokenAddress);
     EngineRequest request;
     request.method = EngineRequest::Method::Put;
     request.action = api;
@@ -69,20 +72,9 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
             + " and name that address as the site's pages";
         return plan;
     }
-    if (site.googleKeyFile.empty()) {
-        plan.refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
+    m_tokenAddress = m_tokenAddresses[turn.section];
+    if (!prepareCredentials(site, plan.refusal))
         return plan;
-    }
-    if (!m_account || m_keyFile != site.googleKeyFile) {
-        std::string problem;
-        m_account = readServiceAccount(QString::fromStdString(site.googleKeyFile), problem);
-        m_keyFile = site.googleKeyFile;
-        m_token = {};
-        if (!m_account) {
-            plan.refusal = problem;
-            return plan;
-        }
-    }
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
         std::string problem;
@@ -124,6 +116,37 @@ std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::strin
     return sitemaps;
 }
 
+bool SearchConsoleProtocol::prepareCredentials(const SiteValues &site, std::string &refusal)
+{
+    if (!site.googleKeyFile.empty()) {
+        if (!m_account || m_keyFile != site.googleKeyFile) {
+            m_account = readServiceAccount(QString::fromStdString(site.googleKeyFile), refusal);
+            m_keyFile = site.googleKeyFile;
+            m_token = {};
+        }
+        return m_account.has_value();
+    }
+    if (m_account) {
+        m_account.reset();
+        m_keyFile.clear();
+        m_token = {};
+    }
+    if (m_refreshToken.empty()) {
+        m_oauthClient = googleOAuthClient();
+        std::string problem;
+        m_refreshToken = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).value_or(std::string());
+        if (!problem.empty()) {
+            refusal = problem;
+            return false;
+        }
+    }
+    if (!m_oauthClient || m_refreshToken.empty()) {
+        refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
+        return false;
+    }
+    return true;
+}
+
 bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery)
 {
     if (!forceNew && m_token.usableAt(QDateTime::currentMSecsSinceEpoch()))
@@ -131,8 +154,10 @@ bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew,
     exchange.tell(QStringLiteral("Asking Google for access"));
     std::string problem;
     int code = 0;
-    const std::optional<AccessToken> token =
-        serviceAccountToken(exchange.client(), exchange.network(), *m_account, kScope, problem, code);
+    const std::optional<AccessToken> token = m_account
+        ? serviceAccountToken(exchange.client(), exchange.network(), *m_account, kScope, problem, code)
+        : refreshedToken(exchange.client(), exchange.network(), m_tokenAddress, *m_oauthClient, m_refreshToken, problem,
+                         code);
     if (!token) {
         m_token = {};
         delivery.errorText = problem;
@@ -184,8 +209,9 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         }
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
-            : outcome.statusCode > 0 ? googleErrorText(reply, outcome.statusCode, errorText, m_account->clientEmail)
-                                     : errorText;
+            : outcome.statusCode > 0
+            ? googleErrorText(reply, outcome.statusCode, errorText, m_account ? m_account->clientEmail : std::string())
+            : errorText;
         return false;
     }
 }

@@ -4,12 +4,15 @@
 #include "google/serviceaccount.h"
 #include "submit/protocol.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
 // Google Search Console: the site's sitemap (or each sitemap of its index, as the site asks)
-// submitted for the site's property and its status read back, with an access token of the service account whose key
-// file the site names. The section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/").
+// submitted for the site's property and its status read back, with an access token of the
+// service account whose key file the site names, else of the user who signed in. The
+// section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/"),
+// its TokenAddress where a user's tokens are renewed.
 class SearchConsoleProtocol : public SubmissionProtocol
 {
 public:
@@ -30,7 +33,17 @@ private:
     // error one more try after the wait Google asks for.
     bool call(const EngineRequest &request, std::size_t number, EngineExchange &exchange, Delivery &delivery);
 
+    // Reads the credentials the site names, or those of the user who signed in; false, with
+    // the refusal, when there are none.
+    bool prepareCredentials(const SiteValues &site, std::string &refusal);
+
+    // Where each engine's user tokens are asked for, from its section (TokenAddress).
+    mutable std::map<std::string, std::string> m_tokenAddresses;
+    std::string m_tokenAddress;
     std::optional<ServiceAccount> m_account;
     std::string m_keyFile; // whose account m_account is
+    // The user's sign-in, when no key file is named.
+    std::optional<OAuthClient> m_oauthClient;
+    std::string m_refreshToken;
     AccessToken m_token;
 };

@@ -1,11 +1,18 @@
+#include "google/googlesignin.h"
+#include "platform/secretstore.h"
 #include "programdir.h"
 #include "runfixture.h"
 #include "scriptedserver.h"
+#include "testclient.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -117,9 +124,11 @@ private Q_SLOTS:
     void anExpiredTokenIsAskedForAgain();
     void eachSitemapOfAnIndex();
     void anEchoedTokenLeavesNoTrace();
+    void signInThroughTheBrowserThenSubmit();
 
 private:
     KeyPair m_keys;
+    QTemporaryDir m_userDir; // the user's settings and secrets file, never the real ones
     std::optional<ScriptedServer> m_server;
     std::optional<ProgramDir> m_dir;
     ScriptedSource m_source;
@@ -131,6 +140,8 @@ private:
 
 void TestSearchConsole::initTestCase()
 {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userDir.path());
+    qputenv("ZENTAPORIX_SECRETS_FILE", m_userDir.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
     m_keys = makeKeyPair();
     QVERIFY(!m_keys.privatePem.isEmpty());
 }
@@ -151,6 +162,7 @@ void TestSearchConsole::init()
 
 void TestSearchConsole::cleanup()
 {
+    QFile::remove(m_userDir.filePath(QStringLiteral("secrets.json")));
     m_server.reset();
     m_dir.reset();
 }
@@ -429,6 +441,81 @@ void TestSearchConsole::anEchoedTokenLeavesNoTrace()
     QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
     const QByteArray written = everythingWritten();
     QVERIFY(written.contains("[access token]"));
+    QVERIFY(!written.contains(kToken));
+}
+
+// The test plays the browser: it follows the consent address's redirect to the loopback
+// address the program listens on; the refresh token then lies in the secret store alone and
+// serves the next run.
+void TestSearchConsole::signInThroughTheBrowserThenSubmit()
+{
+    std::string problem;
+    QVERIFY(keepGoogleOAuthClient({"test-client.apps.example", "test-client-secret"}, problem));
+    const QByteArray idClaims =
+        QJsonDocument(QJsonObject{{QStringLiteral("email"), QStringLiteral("baker@pekarna.example")}})
+            .toJson(QJsonDocument::Compact)
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    m_server->replies = {json("200 OK",
+                              R"({"access_token":"ya29.first","refresh_token":"1//refresh-secret",)"
+                              R"("expires_in":3599,"token_type":"Bearer","id_token":"e30.)"
+                                  + idClaims + R"(.c2ln"})")};
+    GoogleSignIn signIn(*googleOAuthClient(), QUrl(QString::fromLatin1(m_server->url("/o/oauth2/v2/auth"))),
+                        QUrl(QString::fromLatin1(m_server->url("/token"))));
+    QUrl consent;
+    QString account;
+    QString failure = QStringLiteral("not finished");
+    connect(&signIn, &GoogleSignIn::openBrowser, this, [&consent](const QUrl &address) { consent = address; });
+    connect(&signIn, &GoogleSignIn::finished, this, [&](const QString &who, const QString &problemText) {
+        account = who;
+        failure = problemText;
+    });
+    signIn.start();
+    QTRY_VERIFY(consent.isValid());
+    const QUrlQuery asked(consent);
+    QCOMPARE(asked.queryItemValue(QStringLiteral("client_id")), QStringLiteral("test-client.apps.example"));
+    QCOMPARE(asked.queryItemValue(QStringLiteral("response_type")), QStringLiteral("code"));
+    QCOMPARE(asked.queryItemValue(QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+    QVERIFY(asked.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded)
+                .contains(QLatin1String("https://www.googleapis.com/auth/webmasters")));
+    const QUrl redirect(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+    QCOMPARE(redirect.host(), QStringLiteral("127.0.0.1"));
+
+    // Google sends the browser back with a code (codes hold "/") and the state it was given.
+    QUrl back = redirect;
+    back.setQuery(QStringLiteral("state=%1&code=4%2Fthe-code&scope=email")
+                      .arg(asked.queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded)));
+    TestClient browser;
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    browser.Get(back.toString(QUrl::FullyEncoded).toStdString(), page);
+    QTRY_COMPARE(failure, QString());
+    QCOMPARE(account, QStringLiteral("baker@pekarna.example"));
+
+    const QUrlQuery exchanged(QString::fromLatin1(bodyOf(m_server->requests.constFirst())));
+    QCOMPARE(exchanged.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded), QStringLiteral("4/the-code"));
+    const QByteArray verifier = exchanged.queryItemValue(QStringLiteral("code_verifier")).toLatin1();
+    QCOMPARE(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                 .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+             asked.queryItemValue(QStringLiteral("code_challenge")).toLatin1());
+    QCOMPARE(SecretStore::forUser().read(kGoogleRefreshTokenName, problem),
+             std::optional<std::string>("1//refresh-secret"));
+    QCOMPARE(QFile::permissions(SecretStore::forUser().fileName()) & 0x0077, QFileDevice::Permissions());
+
+    // The next run renews its access with the refresh token; nothing it writes holds either.
+    writeCatalogue();
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 m_dir->read(QStringLiteral("Zentaporix.ini")) + "TokenAddress=" + m_server->url("/token") + "\r\n");
+    m_source.site.googleKeyFile.clear();
+    m_server->requests.clear();
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+    QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
+    const QUrlQuery renewal(QString::fromLatin1(bodyOf(m_server->requests.constFirst())));
+    QCOMPARE(renewal.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("refresh_token"));
+    QCOMPARE(renewal.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded),
+             QStringLiteral("1//refresh-secret"));
+    const QByteArray written = everythingWritten();
+    QVERIFY(!written.contains("refresh-secret"));
     QVERIFY(!written.contains(kToken));
 }
 
