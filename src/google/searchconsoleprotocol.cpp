@@ -3,7 +3,6 @@
 #include "google/googleanswer.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
-#include "platform/secretstore.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 
 namespace {
 
-const std::string kScope = "https://www.googleapis.com/auth/webmasters";
 const std::string kGoogleTokenAddress = "https://oauth2.googleapis.com/token";
 // A call's reply is a sitemap's status or an error: a few kilobytes.
 constexpr qint64 kCallReplyLimit = 256 * 1024;
@@ -72,8 +70,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
             + " and name that address as the site's pages";
         return plan;
     }
-    m_tokenAddress = m_tokenAddresses[turn.section];
-    if (!prepareCredentials(site, plan.refusal))
+    if (!m_credentials.prepare(site.googleKeyFile, m_tokenAddresses[turn.section], plan.refusal))
         return plan;
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
@@ -116,50 +113,13 @@ std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::strin
     return sitemaps;
 }
 
-bool SearchConsoleProtocol::prepareCredentials(const SiteValues &site, std::string &refusal)
-{
-    if (!site.googleKeyFile.empty()) {
-        if (!m_account || m_keyFile != site.googleKeyFile) {
-            m_account = readServiceAccount(QString::fromStdString(site.googleKeyFile), refusal);
-            m_keyFile = site.googleKeyFile;
-            m_token = {};
-        }
-        return m_account.has_value();
-    }
-    if (m_account) {
-        m_account.reset();
-        m_keyFile.clear();
-        m_token = {};
-    }
-    if (m_refreshToken.empty()) {
-        m_oauthClient = googleOAuthClient();
-        std::string problem;
-        m_refreshToken = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).value_or(std::string());
-        if (!problem.empty()) {
-            refusal = problem;
-            return false;
-        }
-    }
-    if (!m_oauthClient || m_refreshToken.empty()) {
-        refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
-        return false;
-    }
-    return true;
-}
-
 bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery)
 {
-    if (!forceNew && m_token.usableAt(QDateTime::currentMSecsSinceEpoch()))
-        return true;
-    exchange.tell(QStringLiteral("Asking Google for access"));
     std::string problem;
     int code = 0;
-    const std::optional<AccessToken> token = m_account
-        ? serviceAccountToken(exchange.client(), exchange.network(), *m_account, kScope, problem, code)
-        : refreshedToken(exchange.client(), exchange.network(), m_tokenAddress, *m_oauthClient, m_refreshToken, problem,
-                         code);
+    const std::optional<std::string> token =
+        m_credentials.accessToken(exchange.client(), exchange.network(), forceNew, problem, code);
     if (!token) {
-        m_token = {};
         delivery.errorText = problem;
         delivery.code = code;
         return false;
@@ -173,19 +133,21 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
 {
     const NetworkSettings &network = exchange.network();
     bool renewed = false;
+    bool renewNow = false;
     bool retried = false;
     for (;;) {
-        if (!ensureToken(exchange, false, delivery))
+        if (!ensureToken(exchange, renewNow, delivery))
             return false;
+        renewNow = false;
         OwnRequest own = network.ownRequest("Google", kCallReplyLimit, network.limits.answers);
-        own.authorization = "Bearer " + m_token.value;
+        own.authorization = "Bearer " + m_token;
         std::string errorText;
         const bool sent = exchange.send(request, number, own, errorText);
         const THttpCli::Outcome outcome = exchange.client().lastOutcome();
         QByteArray reply = exchange.lastReply();
         // A server that echoes the token must not leave it in the response file.
-        if (reply.contains(QByteArray::fromStdString(m_token.value))) {
-            reply.replace(QByteArray::fromStdString(m_token.value), "[access token]");
+        if (reply.contains(QByteArray::fromStdString(m_token))) {
+            reply.replace(QByteArray::fromStdString(m_token), "[access token]");
             exchange.replaceLastReply(reply);
         }
         if (sent && errorText.empty()) {
@@ -194,7 +156,7 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         }
         if (outcome.statusCode == 401 && !renewed) {
             renewed = true;
-            m_token = {};
+            renewNow = true;
             exchange.undoLastReply();
             continue;
         }
@@ -210,7 +172,7 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
             : outcome.statusCode > 0
-            ? googleErrorText(reply, outcome.statusCode, errorText, m_account ? m_account->clientEmail : std::string())
+            ? googleErrorText(reply, outcome.statusCode, errorText, m_credentials.serviceAccount())
             : errorText;
         return false;
     }

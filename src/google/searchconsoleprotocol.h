@@ -1,7 +1,6 @@
 #pragma once
 
-#include "google/accesstoken.h"
-#include "google/serviceaccount.h"
+#include "google/googlecredentials.h"
 #include "submit/protocol.h"
 
 #include <map>
@@ -26,24 +25,15 @@ public:
 private:
     static std::vector<std::string> sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
                                                     std::string &problem);
-    // The access token, asked for again when it has expired or forceNew; false, with the
-    // delivery's failure filled in, when none came.
+    // The access token, a new one when it has expired or forceNew; false, with the delivery's
+    // failure filled in, when none came.
     bool ensureToken(EngineExchange &exchange, bool forceNew, Delivery &delivery);
     // One call of the API with the token; a 401 gets one new token, a 429 or a passing server
     // error one more try after the wait Google asks for.
     bool call(const EngineRequest &request, std::size_t number, EngineExchange &exchange, Delivery &delivery);
 
-    // Reads the credentials the site names, or those of the user who signed in; false, with
-    // the refusal, when there are none.
-    bool prepareCredentials(const SiteValues &site, std::string &refusal);
-
-    // Where each engine's user tokens are asked for, from its section (TokenAddress).
+    // Where each engine's user tokens are renewed, from its section (TokenAddress).
     mutable std::map<std::string, std::string> m_tokenAddresses;
-    std::string m_tokenAddress;
-    std::optional<ServiceAccount> m_account;
-    std::string m_keyFile; // whose account m_account is
-    // The user's sign-in, when no key file is named.
-    std::optional<OAuthClient> m_oauthClient;
-    std::string m_refreshToken;
-    AccessToken m_token;
+    GoogleCredentials m_credentials;
+    std::string m_token; // the access token of the engine's turn
 };

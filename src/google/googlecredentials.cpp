@@ -1,0 +1,94 @@
+#include "google/googlecredentials.h"
+
+#include "google/googleanswer.h"
+#include "platform/errors.h"
+#include "platform/secretstore.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const std::string kScope = "https://www.googleapis.com/auth/webmasters";
+constexpr qint64 kListReplyLimit = 1024 * 1024;
+
+} // namespace
+
+bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &tokenAddress, std::string &refusal)
+{
+    if (!keyFile.empty()) {
+        if (!m_account || m_keyFile != keyFile) {
+            m_account = readServiceAccount(QString::fromStdString(keyFile), refusal);
+            m_keyFile = keyFile;
+            m_token = {};
+        }
+        return m_account.has_value();
+    }
+    if (m_account) {
+        m_account.reset();
+        m_keyFile.clear();
+        m_token = {};
+    }
+    m_tokenAddress = tokenAddress;
+    if (m_refreshToken.empty()) {
+        m_oauthClient = googleOAuthClient();
+        std::string problem;
+        m_refreshToken = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).value_or(std::string());
+        if (!problem.empty()) {
+            refusal = problem;
+            return false;
+        }
+    }
+    if (!m_oauthClient || m_refreshToken.empty()) {
+        refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> GoogleCredentials::accessToken(THttpCli &client, const NetworkSettings &network,
+                                                          bool forceNew, std::string &problem, int &code)
+{
+    if (!forceNew && m_token.usableAt(QDateTime::currentMSecsSinceEpoch()))
+        return m_token.value;
+    const std::optional<AccessToken> token = m_account
+        ? serviceAccountToken(client, network, *m_account, kScope, problem, code)
+        : refreshedToken(client, network, m_tokenAddress, *m_oauthClient, m_refreshToken, problem, code);
+    m_token = token.value_or(AccessToken{});
+    if (!token)
+        return std::nullopt;
+    return token->value;
+}
+
+std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const NetworkSettings &network,
+                                                         const std::string &api, GoogleCredentials &credentials,
+                                                         std::string &problem)
+{
+    int code = 0;
+    const std::optional<std::string> token = credentials.accessToken(client, network, false, problem, code);
+    if (!token)
+        return std::nullopt;
+    const std::string address = (api.ends_with('/') ? api : api + "/") + "sites";
+    OwnRequest own = network.ownRequest("Google", kListReplyLimit, network.limits.answers);
+    own.authorization = "Bearer " + *token;
+    QBuffer reply;
+    reply.open(QIODevice::WriteOnly);
+    network.prepare(client, address);
+    try {
+        client.Get(address, reply, own);
+    } catch (const EHttpException &) {
+        const int status = client.lastOutcome().statusCode;
+        problem = status > 0 ? googleErrorText(reply.data(), status, client.errorText(), credentials.serviceAccount())
+                             : client.errorText();
+        return std::nullopt;
+    }
+    std::vector<std::string> properties;
+    const QJsonArray entries =
+        QJsonDocument::fromJson(reply.data()).object().value(QStringLiteral("siteEntry")).toArray();
+    for (const QJsonValue &entry : entries)
+        properties.push_back(entry.toObject().value(QStringLiteral("siteUrl")).toString().toStdString());
+    return properties;
+}
