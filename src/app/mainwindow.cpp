@@ -193,6 +193,7 @@ void TFormMain::connectHandlers()
         {ui->Preferences1, &TFormMain::Preferences1Click},
         {ui->METAtaggenerator1, &TFormMain::METAtaggenerator1Click},
         {ui->IndexNowKey1, &TFormMain::IndexNowKey1Click},
+        {ui->Accounts1, &TFormMain::Accounts1Click},
         {ui->About1, &TFormMain::About1Click},
         {ui->Zentaporixhomepage1, &TFormMain::Zentaporixhomepage1Click},
     };

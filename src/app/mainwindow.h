@@ -150,6 +150,7 @@ private:
     void Preferences1Click();        // "Set proxy server..."
     void METAtaggenerator1Click();   // "META tag generator..."
     void IndexNowKey1Click();        // "IndexNow key..."
+    void Accounts1Click();           // "Accounts..."
     void About1Click();              // "About"
     void Zentaporixhomepage1Click(); // "Zentaporix Web site"
 

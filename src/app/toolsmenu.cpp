@@ -1,10 +1,12 @@
 #include "app/mainwindow.h"
 
+#include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
 #include "platform/productinfo.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
 #include "tools/aboutdialog.h"
+#include "tools/accountsdialog.h"
 #include "tools/indexnowkeydialog.h"
 #include "tools/metadialog.h"
 #include "tools/preferencesdialog.h"
@@ -49,6 +51,21 @@ void TFormMain::IndexNowKey1Click()
     TFormIndexNowKey dialog(QString::fromStdString(m_indexNowKey), currentSiteInfo(), networkSettings(), this);
     if (dialog.exec() == QDialog::Accepted)
         m_indexNowKey = dialog.key().toStdString();
+    showSiteFileName();
+}
+
+void TFormMain::Accounts1Click()
+{
+    const TIniFile catalogue(m_files.catalogue());
+    TFormAccounts dialog({m_googleProperty, m_googleKeyFile, m_googleEachSitemap},
+                         googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites")),
+                         networkSettings(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TFormAccounts::GoogleChoice choice = dialog.googleChoice();
+    m_googleProperty = choice.property;
+    m_googleKeyFile = choice.keyFile;
+    m_googleEachSitemap = choice.eachSitemap;
     showSiteFileName();
 }
 

@@ -1,6 +1,7 @@
 #include "engines/protocols.h"
 
 #include "forms/formprotocol.h"
+#include "google/googleaddresses.h"
 #include "google/searchconsoleprotocol.h"
 #include "indexnow/indexnowprotocol.h"
 #include "platform/text.h"
@@ -9,7 +10,7 @@ std::unique_ptr<SubmissionProtocol> makeProtocol(const std::string &kind, const 
 {
     if (text::equalsIgnoringCase(kind, "IndexNow"))
         return std::make_unique<IndexNowProtocol>(files);
-    if (text::equalsIgnoringCase(kind, "GoogleSearchConsole"))
+    if (text::equalsIgnoringCase(kind, kGoogleProtocol))
         return std::make_unique<SearchConsoleProtocol>();
     return std::make_unique<FormProtocol>();
 }

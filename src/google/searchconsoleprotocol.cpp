@@ -1,5 +1,6 @@
 #include "google/searchconsoleprotocol.h"
 
+#include "google/googleaddresses.h"
 #include "google/googleanswer.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const std::string kGoogleTokenAddress = "https://oauth2.googleapis.com/token";
 // A call's reply is a sitemap's status or an error: a few kilobytes.
 constexpr qint64 kCallReplyLimit = 256 * 1024;
 // How long to wait for a 429 or a server error that names no wait.
@@ -43,7 +43,7 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     const std::string api = catalogue.readString(section, "Action", "");
     if (api.empty())
         return std::nullopt;
-    m_tokenAddresses[section] = catalogue.readString(section, "TokenAddress", kGoogleTokenAddress);
+    m_tokenAddresses[section] = catalogue.readString(section, "TokenAddress", GoogleAddresses().token);
     EngineRequest request;
     request.method = EngineRequest::Method::Put;
     request.action = api;

@@ -46,12 +46,15 @@ QJsonObject readSecretsFile(const QString &fileName, std::string &problem)
 bool writeSecretsFile(const QString &fileName, const QJsonObject &secrets, std::string &problem)
 {
     const QByteArray bytes = QJsonDocument(secrets).toJson();
-    const bool written = replaceFile(fileName, [&bytes](QIODevice &file) {
+    const bool written = replaceFile(
+        fileName,
+        [&bytes](QIODevice &file) {
         // Its owner's alone before the first secret is in it.
         auto *device = qobject_cast<QFileDevice *>(&file);
         return device && device->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             && file.write(bytes) == bytes.size();
-    }, InPlace::Refused);
+        },
+        InPlace::Refused);
     if (!written)
         problem = "Cannot write the secrets file " + fileName.toStdString();
     return written;

@@ -266,8 +266,8 @@ void TestPageWorkflow::menusCarryTheirItems()
              (QStringList{QStringLiteral("New1=&New"), QStringLiteral("-N4"), QStringLiteral("Exit1=E&xit")}));
     QCOMPARE(texts("View1"),
              (QStringList{QStringLiteral("METAtaggenerator1=&META tag generator..."),
-                          QStringLiteral("IndexNowKey1=IndexNow &key..."), QStringLiteral("-N2"),
-                          QStringLiteral("Preferences1=&Set proxy server...")}));
+                          QStringLiteral("IndexNowKey1=IndexNow &key..."), QStringLiteral("Accounts1=&Accounts..."),
+                          QStringLiteral("-N2"), QStringLiteral("Preferences1=&Set proxy server...")}));
     QCOMPARE(texts("Help1"),
              (QStringList{QStringLiteral("Helpcontents1=&Help contents"), QStringLiteral("-N3"),
                           QStringLiteral("Zentaporixhomepage1=&Zentaporix Web site"), QStringLiteral("-N1"),

@@ -1,11 +1,15 @@
+#include "google/oauthclient.h"
 #include "guitestmain.h"
 #include "indexnow/indexnowkey.h"
+#include "platform/secretstore.h"
 #include "scriptedserver.h"
 #include "widgets.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,7 +17,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrlQuery>
 
 namespace {
 
@@ -50,6 +56,7 @@ private Q_SLOTS:
     void metaEditsStayInTheDialog();
     void aboutBoxLinks();
     void indexNowKeyDialog();
+    void accountsListThePropertiesAndSignIn();
 
 private:
     void open();
@@ -353,6 +360,53 @@ void TestTools::indexNowKeyLengths()
     QFETCH(bool, valid);
     QCOMPARE(isValidIndexNowKey(std::string(static_cast<std::size_t>(length), 'a')), valid);
     QCOMPARE(isValidIndexNowKey(std::string(static_cast<std::size_t>(length), '-')), valid);
+}
+
+// A user who signed in lists the properties the account reaches and picks the site's, which
+// the site file keeps without any secret; signing in opens Google's consent page with PKCE.
+void TestTools::accountsListThePropertiesAndSignIn()
+{
+    ScriptedServer google;
+    const QTemporaryDir secrets;
+    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    std::string problem;
+    QVERIFY(keepGoogleOAuthClient({"client.apps.example", "client-secret"}, problem));
+    QVERIFY(SecretStore::forUser().write(kGoogleRefreshTokenName, "1//refresh-secret", problem));
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Google Search Console\r\n[Google Search Console]\r\n"
+                       "Protocol=GoogleSearchConsole\r\nAction="
+                           + google.url("/webmasters/v3/") + "\r\nTokenAddress=" + google.url("/token")
+                           + "\r\nAuthorizationAddress=" + google.url("/auth") + "\r\n");
+    google.replies = {
+        {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {R"({"access_token":"ya29.list","expires_in":3599})"}},
+        {.head = "HTTP/1.0 200 OK\r\n\r\n",
+         .bodyChunks = {R"({"siteEntry":[{"siteUrl":"https://www.other.example/","permissionLevel":"siteOwner"},)"
+                        R"({"siteUrl":"sc-domain:pekarna.example","permissionLevel":"siteFullUser"}]})"}}};
+    open();
+    withModal<QDialog>([this] { action("Accounts1")->trigger(); },
+                       [&](QDialog &dialog) {
+        QCOMPARE(in<QLabel>(dialog, "LabelGoogleAccount")->text(), QStringLiteral("Signed in"));
+        click(dialog, "BitBtnListProperties");
+        auto *properties = in<QComboBox>(dialog, "ComboProperty");
+        QCOMPARE(properties->count(), 2);
+        properties->setCurrentIndex(1);
+        click(dialog, "BitBtnGoogleSignIn");
+        QTRY_COMPARE(m_app->services().openedInShell.size(), 1);
+        in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(m_app->services().messages.isEmpty());
+    QVERIFY(google.requests[1].startsWith("GET /webmasters/v3/sites HTTP/1.0"));
+    QVERIFY(google.requests[1].contains("Authorization: Bearer ya29.list\r\n"));
+    const QUrl consent(m_app->services().openedInShell.constFirst());
+    QCOMPARE(consent.path(), QStringLiteral("/auth"));
+    QCOMPARE(QUrlQuery(consent).queryItemValue(QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+
+    const QString siteFile = m_app->dir().filePath(QStringLiteral("site.zpx"));
+    m_app->window()->SaveSiteInfo(siteFile);
+    const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
+    QVERIFY(saved.contains("[Google]\r\nProperty=sc-domain:pekarna.example\r\n"));
+    QVERIFY(!saved.contains("secret"));
+    qunsetenv("ZENTAPORIX_SECRETS_FILE");
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestTools)
