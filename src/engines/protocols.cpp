@@ -11,6 +11,6 @@ std::unique_ptr<SubmissionProtocol> makeProtocol(const std::string &kind, const 
     if (text::equalsIgnoringCase(kind, "IndexNow"))
         return std::make_unique<IndexNowProtocol>(files);
     if (text::equalsIgnoringCase(kind, kGoogleProtocol))
-        return std::make_unique<SearchConsoleProtocol>();
+        return std::make_unique<SearchConsoleProtocol>(files);
     return std::make_unique<FormProtocol>();
 }

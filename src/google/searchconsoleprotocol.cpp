@@ -1,14 +1,16 @@
 #include "google/searchconsoleprotocol.h"
 
 #include "google/googleaddresses.h"
-#include "google/googleanswer.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
+#include "platform/w3cdatetime.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +18,24 @@ namespace {
 constexpr qint64 kCallReplyLimit = 256 * 1024;
 // How long to wait for a 429 or a server error that names no wait.
 constexpr int kDefaultRetrySeconds = 5;
+
+// The newest <lastmod> a sitemap lists; nothing when one of its entries has none, or it cannot
+// be read (it is then submitted, and Google says what it makes of it).
+std::optional<std::int64_t> newestLastModified(const std::string &sitemap, EngineExchange &exchange)
+{
+    try {
+        const PageListContent content = parsePageList(fetchThrough(exchange.client(), exchange.network())(sitemap));
+        std::optional<std::int64_t> newest;
+        for (const Page &entry : content.entries) {
+            if (!entry.lastModified)
+                return std::nullopt;
+            newest = std::max(newest.value_or(*entry.lastModified), *entry.lastModified);
+        }
+        return newest;
+    } catch (const PageListError &) {
+        return std::nullopt;
+    }
+}
 
 std::string pathSegment(const std::string &text)
 {
@@ -35,6 +55,11 @@ bool worthAnotherTry(int statusCode)
 }
 
 } // namespace
+
+SearchConsoleProtocol::SearchConsoleProtocol(ProgramFiles files)
+    : m_files(std::move(files))
+{
+}
 
 std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue, const std::string &section,
                                                       const SiteValues &site,
@@ -81,12 +106,43 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
             return plan;
         }
     }
+    if (!readRecord(site, plan.refusal))
+        return plan;
+    std::vector<PlannedSitemap> &planned = m_planned[turn.section];
+    planned.clear();
+    const TakenAddresses &taken = m_record->takenBy(turn.section);
     for (const std::string &sitemap : sitemaps) {
+        PlannedSitemap &next = planned.emplace_back(PlannedSitemap{
+            sitemap, sitemapAddress(turn.request.action, site.googleProperty, sitemap), std::nullopt, false});
+        if (site.changedPagesOnly) {
+            next.newest = newestLastModified(sitemap, exchange);
+            const auto before = taken.find(sitemap);
+            next.mayBeUnchanged = next.newest && before != taken.end() && before->second.lastModified
+                && *before->second.lastModified >= *next.newest;
+        }
         EngineRequest request = turn.request;
-        request.url = sitemapAddress(turn.request.action, site.googleProperty, sitemap);
+        request.url = next.apiAddress;
         plan.requests.push_back(request);
     }
     return plan;
+}
+
+// The record of the site's host, read once a run.
+bool SearchConsoleProtocol::readRecord(const SiteValues &site, std::string &refusal)
+{
+    const std::string host = QUrl(QString::fromStdString(site.url)).host().toStdString();
+    if (m_record && host == m_host)
+        return true;
+    m_host = host;
+    m_recordFile = m_files.recordFile(host);
+    try {
+        m_record = SubmissionRecord::read(m_recordFile);
+    } catch (const RecordError &error) {
+        m_record.reset();
+        refusal = error.what();
+        return false;
+    }
+    return true;
 }
 
 // The sitemaps an index names, or the source alone when it is no index.
@@ -178,20 +234,41 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
     }
 }
 
-Delivery SearchConsoleProtocol::send(const EngineTurn &, const EnginePlan &plan, EngineExchange &exchange)
+// Each sitemap submitted and its status read back; with changed sitemaps only, one that Google
+// has read since the engine took it, unchanged, and found without fault is only read back.
+Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
     QJsonArray sitemaps;
-    std::size_t number = 0;
-    for (const EngineRequest &submit : plan.requests) {
-        ++number;
+    std::vector<PlannedSitemap> &submitted = m_submitted[turn.section];
+    submitted.clear();
+    const std::vector<PlannedSitemap> &planned = m_planned[turn.section];
+    for (std::size_t number = 1; number <= plan.requests.size(); ++number) {
+        const EngineRequest &submit = plan.requests[number - 1];
+        EngineRequest status = submit;
+        status.method = EngineRequest::Method::Get;
+        const PlannedSitemap &sitemap = planned.at(number - 1);
+        if (sitemap.mayBeUnchanged) {
+            exchange.tell(QStringLiteral("Reading the sitemap's status"));
+            if (call(status, number, exchange, delivery)) {
+                const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply());
+                if (read && readSinceTaken(turn.section, sitemap, *read)) {
+                    delivery.notes.push_back(read->words() + ", unchanged since");
+                    sitemaps.append(read->json());
+                    continue;
+                }
+            } else if (delivery.code != 404) {
+                delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
+                return delivery;
+            }
+            delivery.errorText.clear();
+        }
         exchange.tell(QStringLiteral("Submitting the sitemap"));
         if (!call(submit, number, exchange, delivery)) {
             delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
             return delivery;
         }
-        EngineRequest status = submit;
-        status.method = EngineRequest::Method::Get;
+        submitted.push_back(sitemap);
         exchange.tell(QStringLiteral("Reading the sitemap's status"));
         if (!call(status, number, exchange, delivery))
             return delivery;
@@ -203,4 +280,32 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &, const EnginePlan &plan,
     delivery.delivered = true;
     delivery.facts.insert(QStringLiteral("sitemaps"), sitemaps);
     return delivery;
+}
+
+bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const PlannedSitemap &sitemap,
+                                           const SitemapStatus &status) const
+{
+    const TakenAddresses &taken = m_record->takenBy(section);
+    const auto before = taken.find(sitemap.address);
+    const std::optional<std::int64_t> downloaded = w3cMilliseconds(status.lastDownloaded);
+    return before != taken.end() && downloaded && *downloaded >= before->second.taken && status.errors == 0
+        && !status.pending;
+}
+
+// What Google was given counts from now on, kept in the record at the end of the run.
+void SearchConsoleProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
+{
+    const auto submitted = m_submitted.find(turn.section);
+    if (submitted == m_submitted.end() || !m_record)
+        return;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (const PlannedSitemap &sitemap : submitted->second)
+        m_record->take(turn.section, sitemap.address, {now, sitemap.newest});
+    m_submitted.erase(submitted);
+}
+
+void SearchConsoleProtocol::finish()
+{
+    if (m_record)
+        m_record->save(m_recordFile, m_host);
 }

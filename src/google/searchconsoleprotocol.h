@@ -1,8 +1,11 @@
 #pragma once
 
+#include "google/googleanswer.h"
 #include "google/googlecredentials.h"
+#include "pages/submissionrecord.h"
 #include "submit/protocol.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,12 +18,14 @@
 class SearchConsoleProtocol : public SubmissionProtocol
 {
 public:
+    explicit SearchConsoleProtocol(ProgramFiles files);
+
     std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section, const SiteValues &site,
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
-    void account(const EngineTurn &, const EnginePlan &, const Delivery &) override { }
-    void finish() override { }
+    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
+    void finish() override;
 
 private:
     static std::vector<std::string> sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
@@ -32,6 +37,25 @@ private:
     // error one more try after the wait Google asks for.
     bool call(const EngineRequest &request, std::size_t number, EngineExchange &exchange, Delivery &delivery);
 
+    // A sitemap an engine is to get: its address in the site and in the API, and its newest
+    // <lastmod> when only changed sitemaps are to go (nothing when it has none).
+    struct PlannedSitemap {
+        std::string address;
+        std::string apiAddress;
+        std::optional<std::int64_t> newest;
+        bool mayBeUnchanged = false; // the engine took it when it was as new as it is now
+    };
+    // Whether Google has read the sitemap since the engine took it, and found no fault in it.
+    bool readSinceTaken(const std::string &section, const PlannedSitemap &sitemap, const SitemapStatus &status) const;
+    bool readRecord(const SiteValues &site, std::string &refusal);
+
+    ProgramFiles m_files;
+    // What the engines took, kept with what the other protocols took for the site.
+    std::optional<SubmissionRecord> m_record;
+    QString m_recordFile;
+    std::string m_host;
+    std::map<std::string, std::vector<PlannedSitemap>> m_planned;
+    std::map<std::string, std::vector<PlannedSitemap>> m_submitted;
     // Where each engine's user tokens are renewed, from its section (TokenAddress).
     mutable std::map<std::string, std::string> m_tokenAddresses;
     GoogleCredentials m_credentials;

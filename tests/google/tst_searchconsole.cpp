@@ -125,6 +125,8 @@ private Q_SLOTS:
     void eachSitemapOfAnIndex();
     void anEchoedTokenLeavesNoTrace();
     void signInThroughTheBrowserThenSubmit();
+    void onlyChangedSitemapsAreSubmittedAgain_data();
+    void onlyChangedSitemapsAreSubmittedAgain();
 
 private:
     KeyPair m_keys;
@@ -517,6 +519,63 @@ void TestSearchConsole::signInThroughTheBrowserThenSubmit()
     const QByteArray written = everythingWritten();
     QVERIFY(!written.contains("refresh-secret"));
     QVERIFY(!written.contains(kToken));
+}
+
+void TestSearchConsole::onlyChangedSitemapsAreSubmittedAgain_data()
+{
+    QTest::addColumn<QByteArray>("lastmodNow");    // of the sitemap's page at the second run
+    QTest::addColumn<QByteArray>("downloaded");    // when Google says it read the sitemap
+    QTest::addColumn<QByteArray>("errors");        // what Google found in it
+    QTest::addColumn<QByteArrayList>("secondRun"); // the request lines of the second run
+
+    const QByteArray status = "GET /webmasters/v3/sites/sc-domain%3Apekarna.example/sitemaps/";
+    const QByteArray submit = "PUT /webmasters/v3/sites/sc-domain%3Apekarna.example/sitemaps/";
+    QTest::newRow("unchanged and read since: only read back")
+        << QByteArray("2026-12-01") << QByteArray("2099-01-01T00:00:00Z") << QByteArray("0")
+        << QByteArrayList{"GET /sitemap.xml", "POST /token", status};
+    QTest::newRow("unchanged but faulty: submitted again")
+        << QByteArray("2026-12-01") << QByteArray("2099-01-01T00:00:00Z") << QByteArray("3")
+        << QByteArrayList{"GET /sitemap.xml", "POST /token", status, submit, status};
+    QTest::newRow("unchanged, not read since: submitted again")
+        << QByteArray("2026-12-01") << QByteArray("2001-01-01T00:00:00Z") << QByteArray("0")
+        << QByteArrayList{"GET /sitemap.xml", "POST /token", status, submit, status};
+    QTest::newRow("a page changed: submitted")
+        << QByteArray("2026-12-09") << QByteArray("2099-01-01T00:00:00Z") << QByteArray("0")
+        << QByteArrayList{"GET /sitemap.xml", "POST /token", submit, status};
+}
+
+void TestSearchConsole::onlyChangedSitemapsAreSubmittedAgain()
+{
+    QFETCH(QByteArray, lastmodNow);
+    QFETCH(QByteArray, downloaded);
+    QFETCH(QByteArray, errors);
+    QFETCH(QByteArrayList, secondRun);
+
+    m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
+    m_source.site.changedPagesOnly = true;
+    const auto sitemap = [](const QByteArray &lastmod) {
+        return ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                     .bodyChunks = {"<?xml version=\"1.0\"?><urlset "
+                                                    "xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><url>"
+                                                    "<loc>https://pekarna.example/chleb</loc><lastmod>"
+                                                    + lastmod + "</lastmod></url></urlset>"}};
+    };
+    const QByteArray read = R"({"path":"x","lastDownloaded":")" + downloaded + R"(","errors":")" + errors
+        + R"(","warnings":"0","isPending":false})";
+    m_server->replies = {sitemap("2026-12-01"), tokenReply(), kTaken, json("200 OK", read)};
+    QCOMPARE(runOnce(m_dir->path(), m_source).results.constFirst().status, EngineStatus::Ok);
+    m_server->requests.clear();
+    m_server->replies = {sitemap(lastmodNow), tokenReply(), json("200 OK", read), kTaken, json("200 OK", read)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+
+    QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
+    QByteArrayList lines;
+    for (const QByteArray &request : std::as_const(m_server->requests)) {
+        const QByteArray line = requestLine(request);
+        const qsizetype sitemaps = line.indexOf("/sitemaps/");
+        lines << (sitemaps >= 0 ? line.left(sitemaps + 10) : line.left(line.indexOf(" HTTP")));
+    }
+    QCOMPARE(lines, secondRun);
 }
 
 QTEST_GUILESS_MAIN(TestSearchConsole)
