@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void eachSitemapOfAnIndex();
     void anEchoedTokenLeavesNoTrace();
     void signInThroughTheBrowserThenSubmit();
+    void unattendedRunTellsTheStatusAndNoSecret();
     void onlyChangedSitemapsAreSubmittedAgain_data();
     void onlyChangedSitemapsAreSubmittedAgain();
 
@@ -519,6 +521,45 @@ void TestSearchConsole::signInThroughTheBrowserThenSubmit()
     const QByteArray written = everythingWritten();
     QVERIFY(!written.contains("refresh-secret"));
     QVERIFY(!written.contains(kToken));
+}
+
+// From cron: the key file given on the command line; the JSON line of the engine carries the
+// sitemap's status, and nothing the program prints holds a secret.
+void TestSearchConsole::unattendedRunTellsTheStatusAndNoSecret()
+{
+    m_dir->write(QStringLiteral("site.zpx"),
+                 "[Site]\r\nURL=https://pekarna.example/\r\n[Pages]\r\nSource="
+                 "https://pekarna.example/sitemap.xml\r\n[Google]\r\n"
+                 "Property=sc-domain:pekarna.example\r\n");
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus)};
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_userDir.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
+                  {QStringLiteral("--dir"), m_dir->path(), QStringLiteral("--submit"), QStringLiteral("--json"),
+                   QStringLiteral("--google-key"), m_dir->filePath(QStringLiteral("key.json")),
+                   m_dir->filePath(QStringLiteral("site.zpx"))});
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+    const QByteArray output = program.readAllStandardOutput();
+    const QByteArray errors = program.readAllStandardError();
+    QCOMPARE(program.exitCode(), 0);
+
+    QJsonObject engine;
+    for (const QByteArray &line : output.split('\n')) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        if (object.contains(QStringLiteral("engine")))
+            engine = object;
+    }
+    QCOMPARE(engine.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    const QJsonObject sitemap = engine.value(QStringLiteral("sitemaps")).toArray().first().toObject();
+    QCOMPARE(sitemap.value(QStringLiteral("path")).toString(), QStringLiteral("https://pekarna.example/sitemap.xml"));
+    QCOMPARE(sitemap.value(QStringLiteral("lastDownloaded")).toString(), QStringLiteral("2026-12-15T08:12:00.000Z"));
+    QCOMPARE(sitemap.value(QStringLiteral("warnings")).toInteger(), 2);
+    for (const QByteArray &stream : {output, errors, everythingWritten()}) {
+        QVERIFY(!stream.contains(kToken));
+        QVERIFY(!stream.contains(m_keys.privatePem.mid(40, 40)));
+    }
 }
 
 void TestSearchConsole::onlyChangedSitemapsAreSubmittedAgain_data()
