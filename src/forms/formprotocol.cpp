@@ -7,10 +7,7 @@ std::optional<EngineTurn> FormProtocol::turn(const TIniFile &catalogue, const st
                                              const SiteValues &site,
                                              const std::function<std::string()> &engineCategory) const
 {
-    auto request = buildFormRequest(catalogue, section, site, engineCategory);
-    if (!request)
-        return std::nullopt;
-    return EngineTurn{section, site, std::move(*request)};
+    return formTurn(catalogue, section, site, engineCategory);
 }
 
 EnginePlan FormProtocol::plan(const EngineTurn &turn, EngineExchange &)

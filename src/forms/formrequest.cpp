@@ -60,3 +60,12 @@ std::optional<EngineRequest> buildFormRequest(const TIniFile &catalogue, const s
     }
     return request;
 }
+
+std::optional<EngineTurn> formTurn(const TIniFile &catalogue, const std::string &engineSection, const SiteValues &site,
+                                   const std::function<std::string()> &engineCategory)
+{
+    auto request = buildFormRequest(catalogue, engineSection, site, engineCategory);
+    if (!request)
+        return std::nullopt;
+    return EngineTurn{engineSection, site, std::move(*request)};
+}

@@ -2,6 +2,7 @@
 
 #include "catalogue/inifile.h"
 #include "submit/enginerequest.h"
+#include "submit/protocol.h"
 #include "submit/siteinfo.h"
 
 #include <functional>
@@ -17,3 +18,7 @@
 std::optional<EngineRequest> buildFormRequest(const TIniFile &catalogue, const std::string &engineSection,
                                               const SiteValues &site,
                                               const std::function<std::string()> &engineCategory);
+
+// The turn of an engine whose section describes a form; nothing when the section leaves it out.
+std::optional<EngineTurn> formTurn(const TIniFile &catalogue, const std::string &engineSection, const SiteValues &site,
+                                   const std::function<std::string()> &engineCategory);

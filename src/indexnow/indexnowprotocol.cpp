@@ -46,10 +46,7 @@ std::optional<EngineTurn> IndexNowProtocol::turn(const TIniFile &catalogue, cons
                                                  const SiteValues &site,
                                                  const std::function<std::string()> &engineCategory) const
 {
-    auto request = buildFormRequest(catalogue, section, site, engineCategory);
-    if (!request)
-        return std::nullopt;
-    return EngineTurn{section, site, std::move(*request)};
+    return formTurn(catalogue, section, site, engineCategory);
 }
 
 EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
