@@ -100,8 +100,9 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
     const QString caption = statusCaption(result.status);
-    const QString status =
-        result.warnings.isEmpty() ? caption : caption + QStringLiteral(", ") + result.warnings.join(u"; ");
+    // What the engine reported of what it took (a sitemap's status), then the warnings.
+    const QStringList said = result.notes + result.warnings;
+    const QString status = said.isEmpty() ? caption : caption + QStringLiteral(", ") + said.join(u"; ");
     setReportRow(
         m_reportRow,
         {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});

@@ -1,7 +1,9 @@
 #include "catalogue/captiontext.h"
 #include "controls/simpleled.h"
+#include "google/oauthclient.h"
 #include "guitestmain.h"
 #include "loopbackonly.h"
+#include "platform/secretstore.h"
 #include "realservers.h"
 #include "scriptedserver.h"
 #include "testcatalogue.h"
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class TestSubmitSite : public QObject
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void secondRunStartsAgain();
     void changedPagesOnlyInTheGrid();
     void answersInFullUnderTheGrid();
+    void googleSitemapStatusInTheGrid();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
     void skipEndsTheWaitBeforeARetry_data();
@@ -340,6 +344,39 @@ void TestSubmitSite::changedPagesOnlyInTheGrid()
 
 // What a cell shows only in part is whole in its tip and under the grid; the addresses no
 // engine got are listed there too; rows are as high as a large font needs.
+// The status Google reports of the sitemap is in the row, for a user who signed in.
+void TestSubmitSite::googleSitemapStatusInTheGrid()
+{
+    const QTemporaryDir secrets;
+    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    std::string problem;
+    QVERIFY(keepGoogleOAuthClient({"client.apps.example", "client-secret"}, problem));
+    QVERIFY(SecretStore::forUser().write(kGoogleRefreshTokenName, "1//refresh-secret", problem));
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Google (Search Console)\r\n[Google]\r\nAction="
+                           + m_server->url("/webmasters/v3/") + "\r\nTokenAddress=" + m_server->url("/token")
+                           + "\r\nProtocol=GoogleSearchConsole\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=https://pekarna.example/\r\n[Pages]\r\nSource="
+                       "https://pekarna.example/sitemap.xml\r\n[Google]\r\n"
+                       "Property=sc-domain:pekarna.example\r\n");
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {R"({"access_token":"ya29.grid"})"}},
+                         {.head = "HTTP/1.0 204 No Content\r\n\r\n"},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n",
+                          .bodyChunks = {R"({"path":"https://pekarna.example/sitemap.xml","isPending":true,)"
+                                         R"("errors":"0","warnings":"0","contents":[{"submitted":"12"}]})"}}};
+    m_app->open();
+    control<QTabWidget>("PageControl")->setCurrentIndex(2);
+    submit();
+    qunsetenv("ZENTAPORIX_SECRETS_FILE");
+
+    QCOMPARE(rows().constFirst(),
+             QStringLiteral("Google|OK, https://pekarna.example/sitemap.xml: not downloaded yet, pending, 0 errors, "
+                            "0 warnings, 12 addresses listed|")
+                 + responsePath("Google"));
+    QVERIFY(!response("Google").contains("ya29.grid"));
+}
+
 void TestSubmitSite::answersInFullUnderTheGrid()
 {
     m_app->dir().write(QStringLiteral("Zentaporix.ini"),
