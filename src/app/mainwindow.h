@@ -165,6 +165,7 @@ private:
     std::string m_googleProperty;      // as the site file says
     std::string m_googleKeyFile;       // as the site file says
     bool m_googleEachSitemap = false;  // as the site file says
+    std::string m_baiduSite;           // as the site file says
     QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
     QString m_startSiteFile;
     QString m_siteFileName;   // the site file the info came from or went to last

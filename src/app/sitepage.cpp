@@ -64,6 +64,7 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.googleProperty = m_googleProperty;
     site.googleKeyFile = m_googleKeyFile;
     site.googleEachSitemap = m_googleEachSitemap;
+    site.baiduSite = m_baiduSite;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
@@ -82,6 +83,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     m_googleProperty = site.googleProperty;
     m_googleKeyFile = site.googleKeyFile;
     m_googleEachSitemap = site.googleEachSitemap;
+    m_baiduSite = site.baiduSite;
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     FEngineCategory = site.engineCategory;
     showPageCount(false);
@@ -154,6 +156,7 @@ void TFormMain::New1Click()
     m_googleProperty.clear();
     m_googleKeyFile.clear();
     m_googleEachSitemap = false;
+    m_baiduSite.clear();
     ui->CheckChangedOnly->setChecked(false);
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.

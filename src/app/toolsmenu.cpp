@@ -60,8 +60,10 @@ void TFormMain::Accounts1Click()
     TFormAccounts dialog({m_googleProperty, m_googleKeyFile, m_googleEachSitemap},
                          googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites")),
                          networkSettings(), this);
+    dialog.setBaiduSite(m_baiduSite);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    m_baiduSite = dialog.baiduSite();
     const TFormAccounts::GoogleChoice choice = dialog.googleChoice();
     m_googleProperty = choice.property;
     m_googleKeyFile = choice.keyFile;

@@ -1,5 +1,6 @@
 #include "engines/protocols.h"
 
+#include "baidu/baiduprotocol.h"
 #include "forms/formprotocol.h"
 #include "google/googleaddresses.h"
 #include "google/searchconsoleprotocol.h"
@@ -10,6 +11,8 @@ std::unique_ptr<SubmissionProtocol> makeProtocol(const std::string &kind, const 
 {
     if (text::equalsIgnoringCase(kind, "IndexNow"))
         return std::make_unique<IndexNowProtocol>(files);
+    if (text::equalsIgnoringCase(kind, "Baidu"))
+        return std::make_unique<BaiduProtocol>(files);
     if (text::equalsIgnoringCase(kind, kGoogleProtocol))
         return std::make_unique<SearchConsoleProtocol>(files);
     return std::make_unique<FormProtocol>();

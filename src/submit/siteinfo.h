@@ -36,6 +36,8 @@ struct SiteInfo {
     std::string googleKeyFile;
     // Whether Google gets each sitemap of a sitemap index rather than the index itself.
     bool googleEachSitemap = false;
+    // The site as Baidu's search resource platform verified it ("www.example.com").
+    std::string baiduSite;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -99,6 +101,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Optional, "Google", "Property", &SiteInfo::googleProperty},
     {SiteField::Kind::Optional, "Google", "KeyFile", &SiteInfo::googleKeyFile},
     {SiteField::Kind::OptionalFlag, "Google", "EachSitemap", nullptr, nullptr, {}, &SiteInfo::googleEachSitemap},
+    {SiteField::Kind::Optional, "Baidu", "Site", &SiteInfo::baiduSite},
 };
 
 // A site file and the automatic list whose category engines (captions holding "Category")

@@ -15,6 +15,7 @@
 namespace {
 
 const QString kAccountKey = QStringLiteral("Google/Account");
+const std::string kBaiduTokenName = "baidu-token";
 
 } // namespace
 
@@ -32,6 +33,9 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
         ui->EditClientId->setText(QString::fromStdString(client->id));
         ui->EditClientSecret->setText(QString::fromStdString(client->secret));
     }
+    std::string problem;
+    ui->EditBaiduToken->setText(
+        QString::fromStdString(SecretStore::forUser().read(kBaiduTokenName, problem).value_or(std::string())));
     showGoogleAccount();
     connect(ui->BitBtnGoogleSignIn, &QPushButton::clicked, this,
             guarded(this, &TFormAccounts::BitBtnGoogleSignInClick));
@@ -40,7 +44,7 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
     connect(ui->BitBtnKeyFile, &QPushButton::clicked, this, guarded(this, &TFormAccounts::BitBtnKeyFileClick));
     connect(ui->BitBtnListProperties, &QPushButton::clicked, this,
             guarded(this, &TFormAccounts::BitBtnListPropertiesClick));
-    connect(ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->ButtonBox, &QDialogButtonBox::accepted, this, &TFormAccounts::accept);
     connect(ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -50,6 +54,32 @@ TFormAccounts::GoogleChoice TFormAccounts::googleChoice() const
 {
     return {ui->ComboProperty->currentText().trimmed().toStdString(), ui->EditKeyFile->text().trimmed().toStdString(),
             ui->CheckEachSitemap->isChecked()};
+}
+
+std::string TFormAccounts::baiduSite() const
+{
+    return ui->EditBaiduSite->text().trimmed().toStdString();
+}
+
+void TFormAccounts::setBaiduSite(const std::string &site)
+{
+    ui->EditBaiduSite->setText(QString::fromStdString(site));
+}
+
+void TFormAccounts::accept()
+{
+    const std::string token = ui->EditBaiduToken->text().trimmed().toStdString();
+    std::string problem;
+    const SecretStore store = SecretStore::forUser();
+    const bool kept = token.empty()
+        ? store.remove(kBaiduTokenName, problem)
+        : store.read(kBaiduTokenName, problem) == token || store.write(kBaiduTokenName, token, problem);
+    if (!kept) {
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
+                                                QString::fromStdString(problem));
+        return;
+    }
+    QDialog::accept();
 }
 
 void TFormAccounts::showGoogleAccount()

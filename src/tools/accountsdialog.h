@@ -32,6 +32,11 @@ public:
     ~TFormAccounts() override;
 
     GoogleChoice googleChoice() const;
+    std::string baiduSite() const;
+    void setBaiduSite(const std::string &site);
+
+    // Keeps the Baidu token as typed in the secret store, or forgets it when it was cleared.
+    void accept() override;
 
 private:
     void BitBtnGoogleSignInClick();

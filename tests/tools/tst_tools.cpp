@@ -57,6 +57,7 @@ private Q_SLOTS:
     void aboutBoxLinks();
     void indexNowKeyDialog();
     void accountsListThePropertiesAndSignIn();
+    void accountsKeepTheBaiduTokenAsASecret();
 
 private:
     void open();
@@ -406,6 +407,35 @@ void TestTools::accountsListThePropertiesAndSignIn()
     const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
     QVERIFY(saved.contains("[Google]\r\nProperty=sc-domain:pekarna.example\r\n"));
     QVERIFY(!saved.contains("secret"));
+    qunsetenv("ZENTAPORIX_SECRETS_FILE");
+}
+
+// The token goes to the secret store, the site to the site file; a token cleared is forgotten.
+void TestTools::accountsKeepTheBaiduTokenAsASecret()
+{
+    const QTemporaryDir secrets;
+    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    open();
+    withModal<QDialog>([this] { action("Accounts1")->trigger(); },
+                       [&](QDialog &dialog) {
+        in<QLineEdit>(dialog, "EditBaiduToken")->setText(QStringLiteral("eTk7ychrWZP1pDQD"));
+        in<QLineEdit>(dialog, "EditBaiduSite")->setText(QStringLiteral("www.pekarna.example"));
+        in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    std::string problem;
+    QCOMPARE(SecretStore::forUser().read("baidu-token", problem), std::optional<std::string>("eTk7ychrWZP1pDQD"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("site.zpx")));
+    const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
+    QVERIFY(saved.contains("[Baidu]\r\nSite=www.pekarna.example\r\n"));
+    QVERIFY(!saved.contains("eTk7ychrWZP1pDQD"));
+
+    withModal<QDialog>([this] { action("Accounts1")->trigger(); },
+                       [&](QDialog &dialog) {
+        QCOMPARE(in<QLineEdit>(dialog, "EditBaiduSite")->text(), QStringLiteral("www.pekarna.example"));
+        in<QLineEdit>(dialog, "EditBaiduToken")->clear();
+        in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(SecretStore::forUser().read("baidu-token", problem), std::nullopt);
     qunsetenv("ZENTAPORIX_SECRETS_FILE");
 }
 

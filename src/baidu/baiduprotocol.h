@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pages/pagechanges.h"
+#include "pages/submissionrecord.h"
+#include "submit/protocol.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+// Baidu's push of a site's addresses: the site's pages on the Baidu site that the site file
+// names, at most 2,000 a request as lines of plain text, with the token of the site's owner
+// from the secret store; Baidu answers how many it took and how many more it takes today.
+// When the day's quota is used up the rest waits: the record, which notes only what Baidu
+// took, offers it again at the next run with changed pages only.
+class BaiduProtocol : public SubmissionProtocol
+{
+public:
+    explicit BaiduProtocol(ProgramFiles files);
+
+    std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section, const SiteValues &site,
+                                   const std::function<std::string()> &engineCategory) const override;
+    EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
+    Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
+    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
+    void finish() override;
+
+private:
+    bool readPagesAndRecord(const SiteValues &site, EngineExchange &exchange, std::string &refusal);
+
+    ProgramFiles m_files;
+    std::string m_token;
+    std::vector<Page> m_pages;
+    PageListState m_list = PageListState::None;
+    std::optional<SubmissionRecord> m_record;
+    QString m_recordFile;
+    std::string m_host;
+    // What each engine is to get, and the addresses it took.
+    std::map<std::string, PagesToSend> m_planned;
+    std::map<std::string, std::vector<std::string>> m_taken;
+};
