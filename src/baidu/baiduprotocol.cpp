@@ -102,6 +102,10 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
                                      [](const std::string &) { return false; });
     if (site.changedPagesOnly)
         plan.changes = toSend.counts;
+    // What Baidu has not taken yet (what waited for the quota) goes first.
+    const TakenAddresses &taken = m_record->takenBy(turn.section);
+    std::stable_partition(toSend.pages.begin(), toSend.pages.end(),
+                          [&taken](const Page &page) { return !taken.contains(page.address); });
     const std::string target = turn.request.action + (turn.request.action.find('?') == std::string::npos ? "?" : "&")
         + "site=" + queryValue(site.baiduSite);
     for (std::size_t first = 0; first < toSend.pages.size(); first += kBatchLimit) {

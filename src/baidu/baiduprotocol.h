@@ -11,8 +11,8 @@
 // Baidu's push of a site's addresses: the site's pages on the Baidu site that the site file
 // names, at most 2,000 a request as lines of plain text, with the token of the site's owner
 // from the secret store; Baidu answers how many it took and how many more it takes today.
-// When the day's quota is used up the rest waits: the record, which notes only what Baidu
-// took, offers it again at the next run with changed pages only.
+// When the day's quota is used up the rest waits: the record notes only what Baidu took, and
+// the next run sends first what it has not taken.
 class BaiduProtocol : public SubmissionProtocol
 {
 public:

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void theQuotaSplitsTheSiteAcrossTwoRuns_data();
     void theQuotaSplitsTheSiteAcrossTwoRuns();
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
@@ -99,10 +100,21 @@ QByteArray TestBaidu::everythingWritten() const
     return all;
 }
 
+void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns_data()
+{
+    QTest::addColumn<bool>("changedOnly");
+    QTest::addColumn<int>("secondRunSends");
+
+    QTest::newRow("changed pages only: what waited") << true << 500;
+    QTest::newRow("every page: what waited first") << false << 2000;
+}
+
 void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
 {
+    QFETCH(bool, changedOnly);
+    QFETCH(int, secondRunSends);
     writePages(2500);
-    m_source.site.changedPagesOnly = true;
+    m_source.site.changedPagesOnly = changedOnly;
     m_server->replies = {answer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
     RunRecord run = runOnce(m_dir->path(), m_source);
 
@@ -117,15 +129,18 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(lines.size(), 2000);
     QCOMPARE(lines.constFirst(), QByteArray("https://www.pekarna.example/p/0"));
 
-    // The next run sends what waited, and only that.
+    // The next run sends what waited first.
     m_server->requests.clear();
-    m_server->replies = {answer("200 OK", R"({"remain":99500,"success":500})")};
+    m_server->replies = {answer("200 OK", R"({"remain":99500,"success":2000})"),
+                         answer("200 OK", R"({"remain":99000,"success":500})")};
     run = runOnce(m_dir->path(), m_source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QCOMPARE(run.results.constFirst().addresses, std::size_t(500));
-    QCOMPARE(m_server->requests.size(), 1);
-    QCOMPARE(bodyOf(m_server->requests.constFirst()).split('\n').constFirst(),
-             QByteArray("https://www.pekarna.example/p/2000"));
+    const QList<QByteArray> sent = bodyOf(m_server->requests.constFirst()).split('\n');
+    QCOMPARE(sent.size(), qMin(secondRunSends, 2000));
+    QCOMPARE(sent.constFirst(), QByteArray("https://www.pekarna.example/p/2000"));
+    QCOMPARE(sent.constLast(),
+             changedOnly ? QByteArray("https://www.pekarna.example/p/2499")
+                         : QByteArray("https://www.pekarna.example/p/1499"));
     QVERIFY(!everythingWritten().contains(kToken));
 }
 
