@@ -1,9 +1,8 @@
 #include "catalogue/captiontext.h"
 #include "controls/simpleled.h"
-#include "google/oauthclient.h"
+#include "googlesignedin.h"
 #include "guitestmain.h"
 #include "loopbackonly.h"
-#include "platform/secretstore.h"
 #include "realservers.h"
 #include "scriptedserver.h"
 #include "testcatalogue.h"
@@ -19,7 +18,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 class TestSubmitSite : public QObject
@@ -342,16 +340,10 @@ void TestSubmitSite::changedPagesOnlyInTheGrid()
     QCOMPARE(m_server->requests.size(), 3);
 }
 
-// What a cell shows only in part is whole in its tip and under the grid; the addresses no
-// engine got are listed there too; rows are as high as a large font needs.
 // The status Google reports of the sitemap is in the row, for a user who signed in.
 void TestSubmitSite::googleSitemapStatusInTheGrid()
 {
-    const QTemporaryDir secrets;
-    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
-    std::string problem;
-    QVERIFY(keepGoogleOAuthClient({"client.apps.example", "client-secret"}, problem));
-    QVERIFY(SecretStore::forUser().write(kGoogleRefreshTokenName, "1//refresh-secret", problem));
+    const GoogleSignedIn signedIn;
     m_app->dir().write(QStringLiteral("Zentaporix.ini"),
                        "[ListOfSites]\r\nNumberOfSites=1\r\n1=Google (Search Console)\r\n[Google]\r\nAction="
                            + m_server->url("/webmasters/v3/") + "\r\nTokenAddress=" + m_server->url("/token")
@@ -368,7 +360,6 @@ void TestSubmitSite::googleSitemapStatusInTheGrid()
     m_app->open();
     control<QTabWidget>("PageControl")->setCurrentIndex(2);
     submit();
-    qunsetenv("ZENTAPORIX_SECRETS_FILE");
 
     QCOMPARE(rows().constFirst(),
              QStringLiteral("Google|OK, https://pekarna.example/sitemap.xml: not downloaded yet, pending, 0 errors, "
@@ -377,6 +368,8 @@ void TestSubmitSite::googleSitemapStatusInTheGrid()
     QVERIFY(!response("Google").contains("ya29.grid"));
 }
 
+// What a cell shows only in part is whole in its tip and under the grid; the addresses no
+// engine got are listed there too; rows are as high as a large font needs.
 void TestSubmitSite::answersInFullUnderTheGrid()
 {
     m_app->dir().write(QStringLiteral("Zentaporix.ini"),

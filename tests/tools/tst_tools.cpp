@@ -1,4 +1,4 @@
-#include "google/oauthclient.h"
+#include "googlesignedin.h"
 #include "guitestmain.h"
 #include "indexnow/indexnowkey.h"
 #include "platform/secretstore.h"
@@ -368,11 +368,7 @@ void TestTools::indexNowKeyLengths()
 void TestTools::accountsListThePropertiesAndSignIn()
 {
     ScriptedServer google;
-    const QTemporaryDir secrets;
-    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
-    std::string problem;
-    QVERIFY(keepGoogleOAuthClient({"client.apps.example", "client-secret"}, problem));
-    QVERIFY(SecretStore::forUser().write(kGoogleRefreshTokenName, "1//refresh-secret", problem));
+    const GoogleSignedIn signedIn;
     m_app->dir().write(QStringLiteral("Zentaporix.ini"),
                        "[ListOfSites]\r\nNumberOfSites=1\r\n1=Google Search Console\r\n[Google Search Console]\r\n"
                        "Protocol=GoogleSearchConsole\r\nAction="
@@ -407,7 +403,6 @@ void TestTools::accountsListThePropertiesAndSignIn()
     const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
     QVERIFY(saved.contains("[Google]\r\nProperty=sc-domain:pekarna.example\r\n"));
     QVERIFY(!saved.contains("secret"));
-    qunsetenv("ZENTAPORIX_SECRETS_FILE");
 }
 
 // The token goes to the secret store, the site to the site file; a token cleared is forgotten.
