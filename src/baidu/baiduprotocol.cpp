@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kBatchLimit = 2000;
 constexpr qint64 kAnswerLimit = 1024 * 1024;
 const char *const kTokenName = "baidu-token";
+// The lists of addresses Baidu did not take, and why.
+const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
+                                                           {"not_valid", "Baidu: not a valid address"}};
 
 // The host a Baidu site names: "www.example.com", or an address of it.
 std::string siteHost(const std::string &site)
@@ -85,10 +88,9 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     }
     if (!readPagesAndRecord(site, exchange, plan.refusal))
         return plan;
-    const std::string host = siteHost(site.baiduSite);
     std::vector<Page> onSite;
     for (const Page &page : m_pages) {
-        if (hostOf(page.address) == host)
+        if (hostOf(page.address) == m_host)
             onSite.push_back(page);
         else
             exchange.leftOut({page.address, "not on the Baidu site " + site.baiduSite});
@@ -98,12 +100,12 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
         return plan;
     }
     // Baidu is told of new and changed pages only; a page gone is no page to push.
-    PagesToSend toSend = pagesToSend(onSite, m_record->takenBy(turn.section), site.changedPagesOnly, m_list,
-                                     [](const std::string &) { return false; });
+    const TakenAddresses &taken = m_record->takenBy(turn.section);
+    PagesToSend toSend =
+        pagesToSend(onSite, taken, site.changedPagesOnly, m_list, [](const std::string &) { return false; });
     if (site.changedPagesOnly)
         plan.changes = toSend.counts;
     // What Baidu has not taken yet (what waited for the quota) goes first.
-    const TakenAddresses &taken = m_record->takenBy(turn.section);
     std::stable_partition(toSend.pages.begin(), toSend.pages.end(),
                           [&taken](const Page &page) { return !taken.contains(page.address); });
     const std::string target = turn.request.action + (turn.request.action.find('?') == std::string::npos ? "?" : "&")
@@ -158,7 +160,8 @@ bool BaiduProtocol::readPagesAndRecord(const SiteValues &site, EngineExchange &e
 Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
-    std::vector<std::string> &taken = m_taken[turn.section];
+    const std::vector<Page> &pages = m_planned.at(turn.section).pages;
+    std::vector<Page> &taken = m_taken[turn.section];
     taken.clear();
     const NetworkSettings &network = exchange.network();
     const OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);
@@ -190,21 +193,16 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             return delivery;
         }
         std::set<std::string> refused;
-        for (const char *list : {"not_same_site", "not_valid"}) {
+        for (const auto &[list, reason] : kRefusals) {
             for (const QJsonValue &address : answer.value(QLatin1String(list)).toArray()) {
                 refused.insert(address.toString().toStdString());
-                exchange.leftOut(
-                    {address.toString().toStdString(),
-                     std::string("Baidu: ") + (list[4] == 's' ? "not on the site" : "not a valid address")});
+                exchange.leftOut({address.toString().toStdString(), reason});
             }
         }
-        std::size_t start = 0;
-        while (start <= batch.body.size()) {
-            const std::size_t end = std::min(batch.body.find('\n', start), batch.body.size());
-            const std::string address = batch.body.substr(start, end - start);
-            if (!address.empty() && !refused.contains(address))
-                taken.push_back(address);
-            start = end + 1;
+        const std::size_t first = (number - 1) * kBatchLimit;
+        for (std::size_t i = first; i < first + batch.addresses; ++i) {
+            if (!refused.contains(pages[i].address))
+                taken.push_back(pages[i]);
         }
         remain = answer.value(QStringLiteral("remain")).toInteger();
         delivery.taken += static_cast<std::size_t>(answer.value(QStringLiteral("success")).toInteger());
@@ -227,17 +225,13 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
 void BaiduProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
 {
     const auto taken = m_taken.find(turn.section);
-    const auto planned = m_planned.find(turn.section);
-    if (taken == m_taken.end() || planned == m_planned.end() || !m_record)
+    if (taken == m_taken.end() || !m_record)
         return;
-    std::map<std::string, std::optional<std::int64_t>> lastModified;
-    for (const Page &page : planned->second.pages)
-        lastModified.emplace(page.address, page.lastModified);
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    for (const std::string &address : taken->second)
-        m_record->take(turn.section, address, {now, lastModified[address]});
+    for (const Page &page : taken->second)
+        m_record->take(turn.section, page.address, {now, page.lastModified});
     m_taken.erase(taken);
-    m_planned.erase(planned);
+    m_planned.erase(turn.section);
 }
 
 void BaiduProtocol::finish()

@@ -37,5 +37,5 @@ private:
     std::string m_host;
     // What each engine is to get, and the addresses it took.
     std::map<std::string, PagesToSend> m_planned;
-    std::map<std::string, std::vector<std::string>> m_taken;
+    std::map<std::string, std::vector<Page>> m_taken;
 };
