@@ -1,10 +1,8 @@
 #include "baidu/baiduprotocol.h"
 
-#include "pages/pagesource.h"
-#include "platform/secretstore.h"
 #include "submit/answerwords.h"
+#include "webmaster/ownercredential.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,27 +16,14 @@ namespace {
 // The most addresses Baidu takes in one request.
 constexpr std::size_t kBatchLimit = 2000;
 constexpr qint64 kAnswerLimit = 1024 * 1024;
-const char *const kTokenName = "baidu-token";
 // The lists of addresses Baidu did not take, and why.
 const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
                                                            {"not_valid", "Baidu: not a valid address"}};
-
-// The host a Baidu site names: "www.example.com", or an address of it.
-std::string siteHost(const std::string &site)
-{
-    const QUrl url = QUrl::fromUserInput(QString::fromStdString(site));
-    return url.host().toLower().toStdString();
-}
 
 // A query value, percent-encoded but for the characters a URI leaves as they are.
 std::string queryValue(const std::string &text)
 {
     return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-}
-
-std::string hostOf(const std::string &address)
-{
-    return QUrl(QString::fromStdString(address)).host().toLower().toStdString();
 }
 
 // What Baidu's error answers mean, and what the user can do.
@@ -56,7 +41,7 @@ std::string baiduErrorText(int code, const std::string &message, const std::stri
 } // namespace
 
 BaiduProtocol::BaiduProtocol(ProgramFiles files)
-    : m_files(std::move(files))
+    : m_pages(std::move(files))
 {
 }
 
@@ -82,77 +67,37 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
         plan.refusal = "Enter the Baidu site for this site (Tools, Accounts…)";
         return plan;
     }
-    if (site.pagesSource.empty()) {
-        plan.refusal = "The site names no page list (Pages): Baidu takes the site's addresses";
-        return plan;
+    if (m_token.empty()) {
+        std::string problem;
+        m_token = storedCredential(kBaiduCredential, problem);
+        if (m_token.empty()) {
+            plan.refusal = problem.empty() ? "Enter the Baidu token (Tools, Accounts…)" : problem;
+            return plan;
+        }
     }
-    if (!readPagesAndRecord(site, exchange, plan.refusal))
+    const std::string host = addressHost(site.baiduSite);
+    if (!m_pages.read(site, host, exchange, plan.refusal))
         return plan;
-    std::vector<Page> onSite;
-    for (const Page &page : m_pages) {
-        if (hostOf(page.address) == m_host)
-            onSite.push_back(page);
-        else
-            exchange.leftOut({page.address, "not on the Baidu site " + site.baiduSite});
-    }
-    if (onSite.empty()) {
-        plan.refusal = "No page of " + site.pagesSource + " lies on the Baidu site " + site.baiduSite;
+    std::optional<PagesToSend> toSend = m_pages.toSend(
+        turn.section, site, [&host](const std::string &address) { return addressHost(address) == host; },
+        "the Baidu site " + site.baiduSite, exchange, plan.refusal);
+    if (!toSend)
         return plan;
-    }
-    // Baidu is told of new and changed pages only; a page gone is no page to push.
-    const TakenAddresses &taken = m_record->takenBy(turn.section);
-    PagesToSend toSend =
-        pagesToSend(onSite, taken, site.changedPagesOnly, m_list, [](const std::string &) { return false; });
     if (site.changedPagesOnly)
-        plan.changes = toSend.counts;
-    // What Baidu has not taken yet (what waited for the quota) goes first.
-    std::stable_partition(toSend.pages.begin(), toSend.pages.end(),
-                          [&taken](const Page &page) { return !taken.contains(page.address); });
+        plan.changes = toSend->counts;
+    const std::vector<Page> &pages = toSend->pages;
     const std::string target = turn.request.action + (turn.request.action.find('?') == std::string::npos ? "?" : "&")
         + "site=" + queryValue(site.baiduSite);
-    for (std::size_t first = 0; first < toSend.pages.size(); first += kBatchLimit) {
+    for (std::size_t first = 0; first < pages.size(); first += kBatchLimit) {
         EngineRequest &batch = plan.requests.emplace_back(turn.request);
         batch.url = target;
-        const std::size_t end = std::min(toSend.pages.size(), first + kBatchLimit);
+        const std::size_t end = std::min(pages.size(), first + kBatchLimit);
         for (std::size_t i = first; i < end; ++i)
-            batch.body += toSend.pages[i].address + (i + 1 < end ? "\n" : "");
+            batch.body += pages[i].address + (i + 1 < end ? "\n" : "");
         batch.addresses = end - first;
     }
-    m_planned.insert_or_assign(turn.section, std::move(toSend));
+    m_planned.insert_or_assign(turn.section, std::move(toSend->pages));
     return plan;
-}
-
-// The token, the pages and the record, once a run.
-bool BaiduProtocol::readPagesAndRecord(const SiteValues &site, EngineExchange &exchange, std::string &refusal)
-{
-    if (m_record)
-        return true;
-    std::string problem;
-    m_token = SecretStore::forUser().read(kTokenName, problem).value_or(std::string());
-    if (m_token.empty()) {
-        refusal = problem.empty() ? "Enter the Baidu token (Tools, Accounts…)" : problem;
-        return false;
-    }
-    exchange.tell(QStringLiteral("Reading the pages"));
-    try {
-        PageList pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
-        for (const LeftOutAddress &sitemap : pages.unreadable)
-            exchange.unreadable(sitemap);
-        for (const LeftOutAddress &address : pages.leftOut)
-            exchange.leftOut(address);
-        m_list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
-        m_pages = std::move(pages.pages);
-        m_host = siteHost(site.baiduSite);
-        m_recordFile = m_files.recordFile(m_host);
-        m_record = SubmissionRecord::read(m_recordFile);
-    } catch (const PageListError &error) {
-        refusal = error.what();
-        return false;
-    } catch (const RecordError &error) {
-        refusal = error.what();
-        return false;
-    }
-    return true;
 }
 
 // Each batch with the token added where it goes out; Baidu's answer says what it took, what
@@ -160,7 +105,7 @@ bool BaiduProtocol::readPagesAndRecord(const SiteValues &site, EngineExchange &e
 Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
-    const std::vector<Page> &pages = m_planned.at(turn.section).pages;
+    const std::vector<Page> &pages = m_planned.at(turn.section);
     std::vector<Page> &taken = m_taken[turn.section];
     taken.clear();
     const NetworkSettings &network = exchange.network();
@@ -211,12 +156,10 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     delivery.delivered = true;
     if (remain)
         delivery.facts.insert(QStringLiteral("remain"), *remain);
-    if (waiting > 0) {
-        delivery.notes.push_back("quota used up today; " + addressCount(waiting) + " waiting for the next run");
-        delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
-    } else if (remain && *remain <= 0) {
-        delivery.notes.push_back("quota used up today");
-    }
+    delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
+    const std::string note = quotaNote(taken.size(), waiting, remain && *remain <= 0, {});
+    if (!note.empty())
+        delivery.notes.push_back(note);
     return delivery;
 }
 
@@ -225,17 +168,14 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
 void BaiduProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
 {
     const auto taken = m_taken.find(turn.section);
-    if (taken == m_taken.end() || !m_record)
+    if (taken == m_taken.end())
         return;
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    for (const Page &page : taken->second)
-        m_record->take(turn.section, page.address, {now, page.lastModified});
+    m_pages.took(turn.section, taken->second);
     m_taken.erase(taken);
     m_planned.erase(turn.section);
 }
 
 void BaiduProtocol::finish()
 {
-    if (m_record)
-        m_record->save(m_recordFile, m_host);
+    m_pages.save();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "pages/pagechanges.h"
-#include "pages/submissionrecord.h"
 #include "submit/protocol.h"
+#include "webmaster/ownerpages.h"
 
 #include <map>
 #include <optional>
@@ -26,16 +25,9 @@ public:
     void finish() override;
 
 private:
-    bool readPagesAndRecord(const SiteValues &site, EngineExchange &exchange, std::string &refusal);
-
-    ProgramFiles m_files;
+    OwnerPages m_pages;
     std::string m_token;
-    std::vector<Page> m_pages;
-    PageListState m_list = PageListState::None;
-    std::optional<SubmissionRecord> m_record;
-    QString m_recordFile;
-    std::string m_host;
     // What each engine is to get, and the addresses it took.
-    std::map<std::string, PagesToSend> m_planned;
+    std::map<std::string, std::vector<Page>> m_planned;
     std::map<std::string, std::vector<Page>> m_taken;
 };

@@ -36,7 +36,11 @@ struct SiteInfo {
     std::string googleKeyFile;
     // Whether Google gets each sitemap of a sitemap index rather than the index itself.
     bool googleEachSitemap = false;
-    // The site as Baidu's search resource platform verified it ("www.example.com").
+    // The site as Bing Webmaster Tools spells it ("https://www.example.com/"), the host of
+    // Yandex Webmaster ("https:www.example.com:443") and the site as Baidu's search resource
+    // platform verified it ("www.example.com").
+    std::string bingSite;
+    std::string yandexHost;
     std::string baiduSite;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
@@ -101,6 +105,8 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Optional, "Google", "Property", &SiteInfo::googleProperty},
     {SiteField::Kind::Optional, "Google", "KeyFile", &SiteInfo::googleKeyFile},
     {SiteField::Kind::OptionalFlag, "Google", "EachSitemap", nullptr, nullptr, {}, &SiteInfo::googleEachSitemap},
+    {SiteField::Kind::Optional, "Bing", "Site", &SiteInfo::bingSite},
+    {SiteField::Kind::Optional, "Yandex", "Host", &SiteInfo::yandexHost},
     {SiteField::Kind::Optional, "Baidu", "Site", &SiteInfo::baiduSite},
 };
 

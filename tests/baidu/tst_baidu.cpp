@@ -1,30 +1,13 @@
+#include "fakeapi.h"
 #include "platform/secretstore.h"
-#include "programdir.h"
 #include "runfixture.h"
-#include "scriptedserver.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QByteArray kToken = "eTk7ychrWZP1pDQD";
-
-ScriptedServer::Reply answer(const QByteArray &status, const QByteArray &body)
-{
-    return {.head = "HTTP/1.0 " + status + "\r\nContent-Type: application/json\r\n\r\n", .bodyChunks = {body}};
-}
-
-QByteArray requestLine(const QByteArray &request)
-{
-    return request.left(request.indexOf("\r\n"));
-}
-
-QByteArray bodyOf(const QByteArray &request)
-{
-    return request.mid(request.indexOf("\r\n\r\n") + 4);
-}
 
 } // namespace
 
@@ -51,7 +34,6 @@ private:
     ScriptedSource m_source;
 
     void writePages(int count);
-    QByteArray everythingWritten() const;
 };
 
 void TestBaidu::initTestCase()
@@ -91,15 +73,6 @@ void TestBaidu::writePages(int count)
     m_dir->write(QStringLiteral("pages.txt"), pages);
 }
 
-QByteArray TestBaidu::everythingWritten() const
-{
-    QByteArray all;
-    QDirIterator files(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        all += m_dir->read(QDir(m_dir->path()).relativeFilePath(files.next()));
-    return all;
-}
-
 void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns_data()
 {
     QTest::addColumn<bool>("changedOnly");
@@ -115,12 +88,12 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     QFETCH(int, secondRunSends);
     writePages(2500);
     m_source.site.changedPagesOnly = changedOnly;
-    m_server->replies = {answer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
+    m_server->replies = {jsonAnswer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
     RunRecord run = runOnce(m_dir->path(), m_source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().notes,
-             QStringList(QStringLiteral("quota used up today; 500 addresses waiting for the next run")));
+             QStringList(QStringLiteral("sent 2,000, 500 waiting for tomorrow's quota")));
     QCOMPARE(m_server->requests.size(), 1);
     const QByteArray first = m_server->requests.constFirst();
     QCOMPARE(requestLine(first), "POST /urls?site=www.pekarna.example&token=" + kToken + " HTTP/1.0");
@@ -131,8 +104,8 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
 
     // The next run sends what waited first.
     m_server->requests.clear();
-    m_server->replies = {answer("200 OK", R"({"remain":99500,"success":2000})"),
-                         answer("200 OK", R"({"remain":99000,"success":500})")};
+    m_server->replies = {jsonAnswer("200 OK", R"({"remain":99500,"success":2000})"),
+                         jsonAnswer("200 OK", R"({"remain":99000,"success":500})")};
     run = runOnce(m_dir->path(), m_source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     const QList<QByteArray> sent = bodyOf(m_server->requests.constFirst()).split('\n');
@@ -141,7 +114,7 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(sent.constLast(),
              changedOnly ? QByteArray("https://www.pekarna.example/p/2499")
                          : QByteArray("https://www.pekarna.example/p/1499"));
-    QVERIFY(!everythingWritten().contains(kToken));
+    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
 }
 
 void TestBaidu::answersSayWhatToDo_data()
@@ -151,14 +124,14 @@ void TestBaidu::answersSayWhatToDo_data()
     QTest::addColumn<QString>("said"); // the failure's text, or the OK's note
 
     QTest::newRow("quota used up before the run")
-        << answer("400 Bad Request", R"({"error":400,"message":"over quota"})") << true
-        << QStringLiteral("quota used up today; 3 addresses waiting for the next run");
+        << jsonAnswer("400 Bad Request", R"({"error":400,"message":"over quota"})") << true
+        << QStringLiteral("quota used up today, 3 waiting for tomorrow's quota");
     QTest::newRow("token not valid")
-        << answer("401 Unauthorized", R"({"error":401,"message":"token is not valid"})") << false
+        << jsonAnswer("401 Unauthorized", R"({"error":401,"message":"token is not valid"})") << false
         << QStringLiteral("HTTP 401: token is not valid. Copy the token from the API submission page of Baidu's "
                           "search resource platform into Tools, Accounts…");
     QTest::newRow("site not verified")
-        << answer("400 Bad Request", R"({"error":400,"message":"site error"})") << false
+        << jsonAnswer("400 Bad Request", R"({"error":400,"message":"site error"})") << false
         << QStringLiteral("HTTP 400: site error. The site www.pekarna.example is not verified for this token on "
                           "Baidu's search resource platform");
 }
@@ -176,15 +149,15 @@ void TestBaidu::answersSayWhatToDo()
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
     QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
-    QVERIFY(!everythingWritten().contains(kToken));
+    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
 }
 
 void TestBaidu::refusedAddressesAreNamed()
 {
-    m_server->replies = {answer("200 OK",
-                                R"({"remain":99,"success":1,)"
-                                R"("not_same_site":["https://www.pekarna.example/p/1"],)"
-                                R"("not_valid":["https://www.pekarna.example/p/2"]})")};
+    m_server->replies = {jsonAnswer("200 OK",
+                                    R"({"remain":99,"success":1,)"
+                                    R"("not_same_site":["https://www.pekarna.example/p/1"],)"
+                                    R"("not_valid":["https://www.pekarna.example/p/2"]})")};
     const RunRecord run = runOnce(m_dir->path(), m_source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);

@@ -1,0 +1,169 @@
+#include "bing/bingprotocol.h"
+
+#include "bing/bingapi.h"
+#include "submit/answerwords.h"
+#include "webmaster/ownercredential.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kAnswerLimit = 1024 * 1024;
+
+std::vector<std::string> addressesOf(const std::vector<Page> &pages, std::size_t first, std::size_t count)
+{
+    std::vector<std::string> addresses;
+    for (std::size_t i = first; i < first + count; ++i)
+        addresses.push_back(pages[i].address);
+    return addresses;
+}
+
+} // namespace
+
+BingProtocol::BingProtocol(ProgramFiles files)
+    : m_pages(std::move(files))
+{
+}
+
+std::optional<EngineTurn> BingProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                             const SiteValues &site, const std::function<std::string()> &) const
+{
+    EngineRequest request;
+    request.method = EngineRequest::Method::Post;
+    request.action = catalogue.readString(section, "Action", kBingApi);
+    request.url = request.action;
+    return EngineTurn{section, site, request};
+}
+
+EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
+{
+    const SiteValues &site = turn.site;
+    EnginePlan plan;
+    if (site.bingSite.empty()) {
+        plan.refusal = "Choose the Bing site for this site (Tools, Accounts…)";
+        return plan;
+    }
+    if (m_key.empty()) {
+        std::string problem;
+        m_key = storedCredential(kBingCredential, problem);
+        if (m_key.empty()) {
+            plan.refusal = problem.empty() ? "Enter the Bing API key (Tools, Accounts…)" : problem;
+            return plan;
+        }
+    }
+    const std::string host = addressHost(site.bingSite);
+    if (!m_pages.read(site, host, exchange, plan.refusal))
+        return plan;
+    std::optional<PagesToSend> toSend = m_pages.toSend(
+        turn.section, site, [&host](const std::string &address) { return addressHost(address) == host; },
+        "the Bing site " + site.bingSite, exchange, plan.refusal);
+    if (!toSend)
+        return plan;
+    if (site.changedPagesOnly)
+        plan.changes = toSend->counts;
+    const std::vector<Page> &pages = toSend->pages;
+    for (std::size_t first = 0; first < pages.size(); first += kBingBatchLimit) {
+        const std::size_t count = std::min(kBingBatchLimit, pages.size() - first);
+        plan.requests.push_back(
+            bingSubmitUrlBatch(turn.request.action, site.bingSite, addressesOf(pages, first, count)));
+    }
+    m_planned.insert_or_assign(turn.section, std::move(toSend->pages));
+    return plan;
+}
+
+bool BingProtocol::call(const EngineRequest &request, std::size_t number, const std::string &site,
+                        EngineExchange &exchange, Delivery &delivery)
+{
+    const NetworkSettings &network = exchange.network();
+    std::string errorText;
+    exchange.send(withBingKey(request, m_key), number, network.ownRequest("Bing", kAnswerLimit, network.limits.answers),
+                  errorText);
+    QByteArray reply = exchange.lastReply();
+    // A server that echoes the key must not leave it in the response file.
+    if (reply.contains(QByteArray::fromStdString(m_key))) {
+        reply.replace(QByteArray::fromStdString(m_key), "[API key]");
+        exchange.replaceLastReply(reply);
+    }
+    const int code = exchange.client().lastOutcome().statusCode;
+    delivery.code = code;
+    if (errorText.empty())
+        return true;
+    delivery.errorText = code > 0 ? bingErrorText(code, reply, site) : errorText;
+    return false;
+}
+
+// Bing is asked what it takes today, then gets as many batches as that holds, the last one
+// cut to what is left.
+Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
+{
+    Delivery delivery;
+    const std::string &site = turn.site.bingSite;
+    const std::vector<Page> &pages = m_planned.at(turn.section);
+    std::vector<Page> &taken = m_taken[turn.section];
+    taken.clear();
+    exchange.tell(QStringLiteral("Asking for the quota"));
+    const std::string siteQuery = "siteUrl=" + QUrl::toPercentEncoding(QString::fromStdString(site)).toStdString();
+    if (!call(bingGet(turn.request.action, "GetUrlSubmissionQuota", siteQuery), 1, site, exchange, delivery))
+        return delivery;
+    const std::optional<BingQuota> quota = parseBingQuota(exchange.lastReply());
+    if (!quota) {
+        delivery.errorText = "Bing's answer tells no quota";
+        return delivery;
+    }
+    qint64 left = std::min(quota->daily, quota->monthly);
+    const std::string quotaWords =
+        "quota " + countText(static_cast<std::size_t>(std::max<qint64>(left, 0))) + " left today";
+    bool usedUp = false;
+    for (std::size_t number = 1; number <= plan.requests.size() && left > 0; ++number) {
+        const std::size_t first = (number - 1) * kBingBatchLimit;
+        const EngineRequest &planned = plan.requests[number - 1];
+        const std::size_t count = std::min(planned.addresses, static_cast<std::size_t>(left));
+        const EngineRequest batch = count == planned.addresses
+            ? planned
+            : bingSubmitUrlBatch(turn.request.action, site, addressesOf(pages, first, count));
+        exchange.tell(QStringLiteral("Sending the pages"));
+        if (!call(batch, number, site, exchange, delivery)) {
+            if (!bingQuotaUsedUp(exchange.lastReply())) {
+                delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
+                return delivery;
+            }
+            delivery.errorText.clear();
+            usedUp = true;
+            break;
+        }
+        taken.insert(taken.end(), pages.begin() + static_cast<std::ptrdiff_t>(first),
+                     pages.begin() + static_cast<std::ptrdiff_t>(first + count));
+        left -= static_cast<qint64>(count);
+        delivery.taken = taken.size();
+        exchange.taken(delivery.taken);
+    }
+    delivery.delivered = true;
+    const std::size_t waiting = pages.size() - taken.size();
+    const std::string note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
+    if (!note.empty())
+        delivery.notes.push_back(note);
+    delivery.facts.insert(
+        QStringLiteral("quota"),
+        QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("monthly"), quota->monthly}});
+    delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
+    return delivery;
+}
+
+// What Bing took counts from now on; what waits is not in the record, so it is offered again.
+void BingProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
+{
+    const auto taken = m_taken.find(turn.section);
+    if (taken == m_taken.end())
+        return;
+    m_pages.took(turn.section, taken->second);
+    m_taken.erase(taken);
+    m_planned.erase(turn.section);
+}
+
+void BingProtocol::finish()
+{
+    m_pages.save();
+}

@@ -1,0 +1,28 @@
+#include "webmaster/apicall.h"
+
+#include "platform/errors.h"
+
+#include <QBuffer>
+
+ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, const OwnRequest &own)
+{
+    QBuffer reply;
+    reply.open(QIODevice::WriteOnly);
+    network.prepare(client, request.url);
+    ApiAnswer answer;
+    try {
+        if (request.method == EngineRequest::Method::Get) {
+            client.Get(request.url, reply, own);
+        } else {
+            QBuffer body;
+            body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
+            body.open(QIODevice::ReadOnly);
+            client.Post(request.url, body, reply, request.contentType, own);
+        }
+    } catch (const EHttpException &) {
+        answer.errorText = client.errorText();
+    }
+    answer.status = client.lastOutcome().statusCode;
+    answer.body = reply.data();
+    return answer;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// An engine that takes a site from its verified owner, with the owner's credential kept in the
+// secret store under its own name.
+struct OwnerCredential {
+    std::string_view protocol;   // Protocol= of its catalogue sections
+    std::string_view secretName; // its name in the secret store
+    std::string_view label;      // how the program names it to the user
+};
+
+inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key", "Bing API key"};
+inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-token", "Yandex OAuth token"};
+inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", "Baidu token"};
+inline constexpr const OwnerCredential *kOwnerCredentials[] = {&kBingCredential, &kYandexCredential, &kBaiduCredential};
+
+// The credential an engine kind needs; none for the kinds that need no account.
+const OwnerCredential *ownerCredential(std::string_view protocol);
+
+// The credential as stored, empty when there is none; problem says why the store could not be
+// read.
+std::string storedCredential(const OwnerCredential &credential, std::string &problem);
+// Keeps the credential, or forgets it when empty; false with the problem.
+bool keepCredential(const OwnerCredential &credential, const std::string &secret, std::string &problem);

@@ -1,0 +1,98 @@
+#include "webmaster/ownerpages.h"
+
+#include "pages/pagesource.h"
+#include "submit/answerwords.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+#include <algorithm>
+
+OwnerPages::OwnerPages(ProgramFiles files)
+    : m_files(std::move(files))
+{
+}
+
+bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExchange &exchange, std::string &refusal)
+{
+    if (m_record)
+        return true;
+    if (site.pagesSource.empty()) {
+        refusal = "The site names no page list (Pages): the engine takes the site's addresses";
+        return false;
+    }
+    exchange.tell(QStringLiteral("Reading the pages"));
+    try {
+        PageList pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
+        for (const LeftOutAddress &sitemap : pages.unreadable)
+            exchange.unreadable(sitemap);
+        for (const LeftOutAddress &address : pages.leftOut)
+            exchange.leftOut(address);
+        m_list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
+        m_pages = std::move(pages.pages);
+        m_host = host;
+        m_recordFile = m_files.recordFile(m_host);
+        m_record = SubmissionRecord::read(m_recordFile);
+    } catch (const PageListError &error) {
+        refusal = error.what();
+        return false;
+    } catch (const RecordError &error) {
+        refusal = error.what();
+        return false;
+    }
+    return true;
+}
+
+std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const SiteValues &site,
+                                              const std::function<bool(const std::string &)> &onSite,
+                                              const std::string &siteWords, EngineExchange &exchange,
+                                              std::string &refusal)
+{
+    std::vector<Page> onTheSite;
+    for (const Page &page : m_pages) {
+        if (onSite(page.address))
+            onTheSite.push_back(page);
+        else
+            exchange.leftOut({page.address, "not on " + siteWords});
+    }
+    if (onTheSite.empty()) {
+        refusal = "No page of " + site.pagesSource + " lies on " + siteWords;
+        return std::nullopt;
+    }
+    // These engines are told of new and changed pages only; a page gone is no page to push.
+    const TakenAddresses &taken = m_record->takenBy(section);
+    PagesToSend pages =
+        pagesToSend(onTheSite, taken, site.changedPagesOnly, m_list, [](const std::string &) { return false; });
+    std::stable_partition(pages.pages.begin(), pages.pages.end(),
+                          [&taken](const Page &page) { return !taken.contains(page.address); });
+    return pages;
+}
+
+void OwnerPages::took(const std::string &section, const std::vector<Page> &pages)
+{
+    if (!m_record)
+        return;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (const Page &page : pages)
+        m_record->take(section, page.address, {now, page.lastModified});
+}
+
+void OwnerPages::save()
+{
+    if (m_record)
+        m_record->save(m_recordFile, m_host);
+}
+
+std::string quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const std::string &quota)
+{
+    const std::string told = quota.empty() ? std::string() : " (" + quota + ")";
+    if (waiting > 0)
+        return (sent > 0 ? "sent " + countText(sent) : std::string("quota used up today")) + ", " + countText(waiting)
+            + " waiting for tomorrow's quota" + told;
+    return usedUp ? "quota used up today" + told : std::string();
+}
+
+std::string addressHost(const std::string &address)
+{
+    return QUrl::fromUserInput(QString::fromStdString(address)).host().toLower().toStdString();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalogue/programfiles.h"
+#include "pages/pagechanges.h"
+#include "pages/submissionrecord.h"
+#include "submit/protocol.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The site's pages for the engines that take them from the site's verified owner, and the
+// record of what each of them took, read at the first engine of a run and kept at its end.
+// The record notes only what an engine took, so what waited for its quota is offered again.
+class OwnerPages
+{
+public:
+    explicit OwnerPages(ProgramFiles files);
+
+    // The site's page list and the record of host; false with the refusal.
+    bool read(const SiteValues &site, const std::string &host, EngineExchange &exchange, std::string &refusal);
+
+    // What the engine of section is to get of the pages that lie on its site (the others are
+    // named as left out, "not on <siteWords>"): new and changed pages with changed pages only,
+    // else all; what it has not taken yet first, so that what waited goes next. Nothing, with
+    // the refusal, when no page lies on its site.
+    std::optional<PagesToSend> toSend(const std::string &section, const SiteValues &site,
+                                      const std::function<bool(const std::string &address)> &onSite,
+                                      const std::string &siteWords, EngineExchange &exchange, std::string &refusal);
+
+    // The engine of section took these pages now.
+    void took(const std::string &section, const std::vector<Page> &pages);
+    void save();
+
+private:
+    ProgramFiles m_files;
+    std::vector<Page> m_pages;
+    PageListState m_list = PageListState::None;
+    std::optional<SubmissionRecord> m_record;
+    QString m_recordFile;
+    std::string m_host;
+};
+
+// The host of an address, or of a site named by its host alone ("www.example.com"), in lower
+// case.
+std::string addressHost(const std::string &address);
+
+// What a quota left of the pages: "sent 100, 900 waiting for tomorrow's quota (quota 100 a
+// day)", or "quota used up today" when it was used up with nothing left waiting; empty when the
+// quota held everything. quota: the words that tell the quota, when the engine told it.
+std::string quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const std::string &quota);
