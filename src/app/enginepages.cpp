@@ -8,6 +8,7 @@
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "ui_mainwindow.h"
+#include "webmaster/ownercredential.h"
 
 #include <QUrl>
 
@@ -46,7 +47,7 @@ void TFormMain::LoadEngineLists()
     for (const auto &caption : readNumberedList(ini, "ListOfSites", "NumberOfSites")) {
         auto *item = new QListWidgetItem(text::toQString(caption), ui->ListBoxEngine);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
+        item->setCheckState(tickedAtStart(ini, caption) ? Qt::Checked : Qt::Unchecked);
     }
     FEngineCategory.fill(0);
     for (const auto &caption : readNumberedList(ini, "ManualSubmit", "NumberOfSites"))

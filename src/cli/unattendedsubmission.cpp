@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "platform/usersettings.h"
 #include "submit/submissionrun.h"
+#include "webmaster/ownercredential.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,9 @@ public:
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
+        const TIniFile catalogue(files.catalogue());
+        for (const std::string &caption : m_engines)
+            m_tickedAtStart.push_back(tickedAtStart(catalogue, caption));
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
         m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
@@ -89,10 +93,12 @@ public:
 
     int engineCount() const override { return static_cast<int>(m_engines.size()); }
     std::string engineCaption(int position) const override { return m_engines[static_cast<std::size_t>(position)]; }
+    // Every engine whose credential is set, or the engines named.
     bool engineTicked(int position) const override
     {
-        return m_chosen.empty()
-            || std::find(m_chosen.cbegin(), m_chosen.cend(), GetEngineSection(engineCaption(position)))
+        if (m_chosen.empty())
+            return m_tickedAtStart[static_cast<std::size_t>(position)];
+        return std::find(m_chosen.cbegin(), m_chosen.cend(), GetEngineSection(engineCaption(position)))
             != m_chosen.cend();
     }
     SiteValues siteValues() const override { return m_values; }
@@ -102,6 +108,7 @@ private:
     const std::vector<std::string> m_engines;
     SiteValues m_values;
     std::vector<std::string> m_chosen;
+    std::vector<bool> m_tickedAtStart; // as the window ticks them when it starts
 };
 
 // The proxy given on the command line, else the one set in the window, else the environment's;

@@ -1,7 +1,18 @@
 #include "webmaster/ownercredential.h"
 
+#include "catalogue/captiontext.h"
 #include "platform/secretstore.h"
 #include "platform/text.h"
+#include "platform/usersettings.h"
+
+namespace {
+
+QString settingsKey(const OwnerCredential &credential)
+{
+    return QStringLiteral("Accounts/") + QString::fromUtf8(credential.protocol.data(), credential.protocol.size());
+}
+
+} // namespace
 
 const OwnerCredential *ownerCredential(std::string_view protocol)
 {
@@ -10,6 +21,22 @@ const OwnerCredential *ownerCredential(std::string_view protocol)
             return credential;
     }
     return nullptr;
+}
+
+const OwnerCredential *engineCredential(const TIniFile &catalogue, const std::string &caption)
+{
+    return ownerCredential(catalogue.readString(GetEngineSection(caption), "Protocol", {}));
+}
+
+bool credentialSet(const OwnerCredential &credential)
+{
+    return userSettings().value(settingsKey(credential)).toBool();
+}
+
+bool tickedAtStart(const TIniFile &catalogue, const std::string &caption)
+{
+    const OwnerCredential *credential = engineCredential(catalogue, caption);
+    return !credential || credentialSet(*credential);
 }
 
 std::string storedCredential(const OwnerCredential &credential, std::string &problem)
@@ -21,7 +48,9 @@ bool keepCredential(const OwnerCredential &credential, const std::string &secret
 {
     const SecretStore store = SecretStore::forUser();
     const std::string name(credential.secretName);
-    if (secret.empty())
-        return store.remove(name, problem);
-    return store.read(name, problem) == secret || store.write(name, secret, problem);
+    const bool kept = secret.empty() ? store.remove(name, problem)
+                                     : store.read(name, problem) == secret || store.write(name, secret, problem);
+    if (kept)
+        userSettings().setValue(settingsKey(credential), !secret.empty());
+    return kept;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/inifile.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,11 +18,21 @@ inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-to
 inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", "Baidu token"};
 inline constexpr const OwnerCredential *kOwnerCredentials[] = {&kBingCredential, &kYandexCredential, &kBaiduCredential};
 
-// The credential an engine kind needs; none for the kinds that need no account.
+// The credential an engine kind needs, or the engine of a caption of the catalogue; none for
+// the engines that need no account.
 const OwnerCredential *ownerCredential(std::string_view protocol);
+const OwnerCredential *engineCredential(const TIniFile &catalogue, const std::string &caption);
+
+// Whether the user has set the credential, as the user's settings remember it without the
+// secret store (which may ask to be unlocked): an engine whose credential is not set is left
+// unticked, and a run from the command line passes it by unless it is named.
+bool credentialSet(const OwnerCredential &credential);
+// Whether an engine of the catalogue is to be ticked: it needs no credential, or it is set.
+bool tickedAtStart(const TIniFile &catalogue, const std::string &caption);
 
 // The credential as stored, empty when there is none; problem says why the store could not be
 // read.
 std::string storedCredential(const OwnerCredential &credential, std::string &problem);
-// Keeps the credential, or forgets it when empty; false with the problem.
+// Keeps the credential, or forgets it when empty, and remembers whether it is set; false with
+// the problem.
 bool keepCredential(const OwnerCredential &credential, const std::string &secret, std::string &problem);
