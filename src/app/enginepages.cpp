@@ -54,6 +54,16 @@ void TFormMain::LoadEngineLists()
         ui->ListBoxManual->addItem(text::toQString(caption));
 }
 
+void TFormMain::tickEnginesWithCredentials()
+{
+    const TIniFile catalogue(m_files.catalogue());
+    for (int row = 0; row < ui->ListBoxEngine->count(); ++row) {
+        QListWidgetItem *item = ui->ListBoxEngine->item(row);
+        if (const OwnerCredential *credential = engineCredential(catalogue, text::fromQString(item->text())))
+            item->setCheckState(credentialSet(*credential) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 void TFormMain::readConfiguration()
 {
     const ConfigurationLists lists = readConfigurationLists(TIniFile(m_files.configuration()));

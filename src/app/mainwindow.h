@@ -3,6 +3,7 @@
 #include "catalogue/programfiles.h"
 #include "submit/siteinfo.h"
 #include "submit/submissionrun.h"
+#include "tools/accountsdialog.h"
 
 #include <QMainWindow>
 
@@ -103,6 +104,8 @@ private:
 
     // Submit Site and Manual Submit pages (enginepages.cpp)
     void LoadEngineLists();
+    // Ticks each engine whose credential is set and unticks each one whose credential is not.
+    void tickEnginesWithCredentials();
     void readConfiguration();
     // The first engines of the list, for which the table of category choices has room.
     std::size_t enginesWithChoice() const;
@@ -160,13 +163,13 @@ private:
     SubmissionRun m_run;
 
     EngineCategoryChoices FEngineCategory{};
-    std::string m_indexNowKey;         // the site's IndexNow key, part of the site info
-    std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
-    std::string m_googleProperty;      // as the site file says
-    std::string m_googleKeyFile;       // as the site file says
-    bool m_googleEachSitemap = false;  // as the site file says
-    std::string m_baiduSite;           // as the site file says
-    QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
+    std::string m_indexNowKey;              // the site's IndexNow key, part of the site info
+    std::string m_indexNowKeyLocation;      // kept from the site file, which alone sets it
+    std::string m_googleProperty;           // as the site file says
+    std::string m_googleKeyFile;            // as the site file says
+    bool m_googleEachSitemap = false;       // as the site file says
+    TFormAccounts::OwnerSites m_ownerSites; // as the site file says
+    QString m_siteFileDirectory;            // of the site file loaded last: a relative page source lies there
     QString m_startSiteFile;
     QString m_siteFileName;   // the site file the info came from or went to last
     SiteInfo m_savedSiteInfo; // as that file holds it

@@ -64,7 +64,9 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.googleProperty = m_googleProperty;
     site.googleKeyFile = m_googleKeyFile;
     site.googleEachSitemap = m_googleEachSitemap;
-    site.baiduSite = m_baiduSite;
+    site.bingSite = m_ownerSites.bing;
+    site.yandexHost = m_ownerSites.yandex;
+    site.baiduSite = m_ownerSites.baidu;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
@@ -83,7 +85,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     m_googleProperty = site.googleProperty;
     m_googleKeyFile = site.googleKeyFile;
     m_googleEachSitemap = site.googleEachSitemap;
-    m_baiduSite = site.baiduSite;
+    m_ownerSites = {site.bingSite, site.yandexHost, site.baiduSite};
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     FEngineCategory = site.engineCategory;
     showPageCount(false);
@@ -156,7 +158,7 @@ void TFormMain::New1Click()
     m_googleProperty.clear();
     m_googleKeyFile.clear();
     m_googleEachSitemap = false;
-    m_baiduSite.clear();
+    m_ownerSites = {};
     ui->CheckChangedOnly->setChecked(false);
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.

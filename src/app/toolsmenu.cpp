@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "bing/bingapi.h"
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
 #include "platform/productinfo.h"
@@ -11,6 +12,8 @@
 #include "tools/metadialog.h"
 #include "tools/preferencesdialog.h"
 #include "ui_mainwindow.h"
+#include "webmaster/ownercredential.h"
+#include "yandex/yandexapi.h"
 
 void TFormMain::readProxySettings()
 {
@@ -60,10 +63,13 @@ void TFormMain::Accounts1Click()
     TFormAccounts dialog({m_googleProperty, m_googleKeyFile, m_googleEachSitemap},
                          googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites")),
                          networkSettings(), this);
-    dialog.setBaiduSite(m_baiduSite);
+    dialog.setOwnerSites(m_ownerSites);
+    dialog.setOwnerApis(
+        {apiAddress(catalogue, kBingCredential, kBingApi), apiAddress(catalogue, kYandexCredential, kYandexApi)});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_baiduSite = dialog.baiduSite();
+    m_ownerSites = dialog.ownerSites();
+    tickEnginesWithCredentials();
     const TFormAccounts::GoogleChoice choice = dialog.googleChoice();
     m_googleProperty = choice.property;
     m_googleKeyFile = choice.keyFile;

@@ -2,6 +2,7 @@
 
 #include "ui_accountsdialog.h"
 
+#include "bing/bingapi.h"
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
 #include "google/googlecredentials.h"
@@ -9,13 +10,36 @@
 #include "platform/productinfo.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
+#include "webmaster/ownercredential.h"
+#include "yandex/yandexapi.h"
 
 #include <QSettings>
 
 namespace {
 
 const QString kAccountKey = QStringLiteral("Google/Account");
-const std::string kBaiduTokenName = "baidu-token";
+
+QString stored(const OwnerCredential &credential)
+{
+    std::string problem;
+    return QString::fromStdString(storedCredential(credential, problem));
+}
+
+std::string typed(const QLineEdit *edit)
+{
+    return edit->text().trimmed().toStdString();
+}
+
+// Shows the host id chosen, adding it when the list does not hold it yet.
+void chooseHost(QComboBox *box, const QString &hostId)
+{
+    int position = box->findData(hostId);
+    if (position < 0 && !hostId.isEmpty()) {
+        box->addItem(hostId, hostId);
+        position = box->count() - 1;
+    }
+    box->setCurrentIndex(position);
+}
 
 } // namespace
 
@@ -24,6 +48,7 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
     , ui(std::make_unique<Ui::TFormAccounts>())
     , m_addresses(std::move(addresses))
     , m_network(std::move(network))
+    , m_ownerApis{kBingApi, kYandexApi}
 {
     ui->setupUi(this);
     ui->ComboProperty->setEditText(QString::fromStdString(choice.property));
@@ -33,9 +58,9 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
         ui->EditClientId->setText(QString::fromStdString(client->id));
         ui->EditClientSecret->setText(QString::fromStdString(client->secret));
     }
-    std::string problem;
-    ui->EditBaiduToken->setText(
-        QString::fromStdString(SecretStore::forUser().read(kBaiduTokenName, problem).value_or(std::string())));
+    ui->EditBingKey->setText(stored(kBingCredential));
+    ui->EditYandexToken->setText(stored(kYandexCredential));
+    ui->EditBaiduToken->setText(stored(kBaiduCredential));
     showGoogleAccount();
     connect(ui->BitBtnGoogleSignIn, &QPushButton::clicked, this,
             guarded(this, &TFormAccounts::BitBtnGoogleSignInClick));
@@ -44,6 +69,8 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
     connect(ui->BitBtnKeyFile, &QPushButton::clicked, this, guarded(this, &TFormAccounts::BitBtnKeyFileClick));
     connect(ui->BitBtnListProperties, &QPushButton::clicked, this,
             guarded(this, &TFormAccounts::BitBtnListPropertiesClick));
+    connect(ui->BitBtnBingSites, &QPushButton::clicked, this, guarded(this, &TFormAccounts::BitBtnBingSitesClick));
+    connect(ui->BitBtnYandexHosts, &QPushButton::clicked, this, guarded(this, &TFormAccounts::BitBtnYandexHostsClick));
     connect(ui->ButtonBox, &QDialogButtonBox::accepted, this, &TFormAccounts::accept);
     connect(ui->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -56,30 +83,72 @@ TFormAccounts::GoogleChoice TFormAccounts::googleChoice() const
             ui->CheckEachSitemap->isChecked()};
 }
 
-std::string TFormAccounts::baiduSite() const
+TFormAccounts::OwnerSites TFormAccounts::ownerSites() const
 {
-    return ui->EditBaiduSite->text().trimmed().toStdString();
+    return {ui->ComboBingSite->currentText().trimmed().toStdString(),
+            ui->ComboYandexHost->currentData().toString().toStdString(), typed(ui->EditBaiduSite)};
 }
 
-void TFormAccounts::setBaiduSite(const std::string &site)
+void TFormAccounts::setOwnerSites(const OwnerSites &sites)
 {
-    ui->EditBaiduSite->setText(QString::fromStdString(site));
+    ui->ComboBingSite->setEditText(QString::fromStdString(sites.bing));
+    chooseHost(ui->ComboYandexHost, QString::fromStdString(sites.yandex));
+    ui->EditBaiduSite->setText(QString::fromStdString(sites.baidu));
 }
 
 void TFormAccounts::accept()
 {
-    const std::string token = ui->EditBaiduToken->text().trimmed().toStdString();
-    std::string problem;
-    const SecretStore store = SecretStore::forUser();
-    const bool kept = token.empty()
-        ? store.remove(kBaiduTokenName, problem)
-        : store.read(kBaiduTokenName, problem) == token || store.write(kBaiduTokenName, token, problem);
-    if (!kept) {
-        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
-                                                QString::fromStdString(problem));
-        return;
+    const std::pair<const OwnerCredential *, const QLineEdit *> secrets[] = {{&kBingCredential, ui->EditBingKey},
+                                                                             {&kYandexCredential, ui->EditYandexToken},
+                                                                             {&kBaiduCredential, ui->EditBaiduToken}};
+    for (const auto &[credential, edit] : secrets) {
+        std::string problem;
+        if (!keepCredential(*credential, typed(edit), problem)) {
+            showProblem(problem);
+            return;
+        }
     }
     QDialog::accept();
+}
+
+void TFormAccounts::showProblem(const std::string &problem)
+{
+    DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
+                                            QString::fromStdString(problem));
+}
+
+void TFormAccounts::BitBtnBingSitesClick()
+{
+    std::string problem;
+    THttpCli http;
+    const std::optional<std::vector<std::string>> sites =
+        bingSites(http, m_network, m_ownerApis.bing, typed(ui->EditBingKey), problem);
+    if (!sites)
+        return showProblem(problem);
+    const QString chosen = ui->ComboBingSite->currentText();
+    ui->ComboBingSite->clear();
+    for (const std::string &site : *sites)
+        ui->ComboBingSite->addItem(QString::fromStdString(site));
+    ui->ComboBingSite->setEditText(chosen.isEmpty() && !sites->empty() ? ui->ComboBingSite->itemText(0) : chosen);
+}
+
+void TFormAccounts::BitBtnYandexHostsClick()
+{
+    std::string problem;
+    THttpCli http;
+    const std::optional<std::vector<YandexHost>> hosts =
+        yandexHosts(http, m_network, m_ownerApis.yandex, typed(ui->EditYandexToken), problem);
+    if (!hosts)
+        return showProblem(problem);
+    const QString chosen = ui->ComboYandexHost->currentData().toString();
+    ui->ComboYandexHost->clear();
+    for (const YandexHost &host : *hosts) {
+        const QString address = QString::fromStdString(host.address.empty() ? host.id : host.address);
+        ui->ComboYandexHost->addItem(host.verified ? address : address + QStringLiteral(" (not verified)"),
+                                     QString::fromStdString(host.id));
+    }
+    chooseHost(ui->ComboYandexHost,
+               chosen.isEmpty() && !hosts->empty() ? QString::fromStdString(hosts->front().id) : chosen);
 }
 
 void TFormAccounts::showGoogleAccount()

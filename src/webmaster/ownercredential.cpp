@@ -1,6 +1,7 @@
 #include "webmaster/ownercredential.h"
 
 #include "catalogue/captiontext.h"
+#include "catalogue/numberedlist.h"
 #include "platform/secretstore.h"
 #include "platform/text.h"
 #include "platform/usersettings.h"
@@ -37,6 +38,15 @@ bool tickedAtStart(const TIniFile &catalogue, const std::string &caption)
 {
     const OwnerCredential *credential = engineCredential(catalogue, caption);
     return !credential || credentialSet(*credential);
+}
+
+std::string apiAddress(const TIniFile &catalogue, const OwnerCredential &credential, const std::string &fallback)
+{
+    for (const std::string &caption : readNumberedList(catalogue, "ListOfSites", "NumberOfSites")) {
+        if (engineCredential(catalogue, caption) == &credential)
+            return catalogue.readString(GetEngineSection(caption), "Action", fallback);
+    }
+    return fallback;
 }
 
 std::string storedCredential(const OwnerCredential &credential, std::string &problem)

@@ -29,6 +29,9 @@ const OwnerCredential *engineCredential(const TIniFile &catalogue, const std::st
 bool credentialSet(const OwnerCredential &credential);
 // Whether an engine of the catalogue is to be ticked: it needs no credential, or it is set.
 bool tickedAtStart(const TIniFile &catalogue, const std::string &caption);
+// Where the first engine of the kind that the catalogue lists is sent (its Action), else
+// fallback.
+std::string apiAddress(const TIniFile &catalogue, const OwnerCredential &credential, const std::string &fallback);
 
 // The credential as stored, empty when there is none; problem says why the store could not be
 // read.

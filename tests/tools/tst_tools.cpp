@@ -58,6 +58,7 @@ private Q_SLOTS:
     void indexNowKeyDialog();
     void accountsListThePropertiesAndSignIn();
     void accountsKeepTheBaiduTokenAsASecret();
+    void accountsFindTheBingSitesAndTheYandexHosts();
 
 private:
     void open();
@@ -431,6 +432,56 @@ void TestTools::accountsKeepTheBaiduTokenAsASecret()
         in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(SecretStore::forUser().read("baidu-token", problem), std::nullopt);
+    qunsetenv("ZENTAPORIX_SECRETS_FILE");
+}
+
+// The key and the token reach the sites to choose from; kept as secrets, they tick their
+// engines, and the sites chosen go to the site file.
+void TestTools::accountsFindTheBingSitesAndTheYandexHosts()
+{
+    const QTemporaryDir secrets;
+    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    ScriptedServer apis;
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=2\r\n1=Bing Webmaster API (URL submission)\r\n"
+                       "2=Yandex Webmaster API (recrawl)\r\n[Bing Webmaster API]\r\nProtocol=BingWebmaster\r\nAction="
+                           + apis.url("/bing/") + "\r\n[Yandex Webmaster API]\r\nProtocol=YandexWebmaster\r\nAction="
+                           + apis.url("/v4/") + "\r\n");
+    apis.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                     .bodyChunks = {R"({"d":[{"__type":"Site:#Microsoft.Bing.Webmaster.Api","IsVerified":true,)"
+                                    R"("Url":"https://www.pekarna.example/"}]})"}},
+                    {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {R"({"user_id":42})"}},
+                    {.head = "HTTP/1.0 200 OK\r\n\r\n",
+                     .bodyChunks = {R"({"hosts":[{"host_id":"https:www.pekarna.example:443",)"
+                                    R"("ascii_host_url":"https://www.pekarna.example/",)"
+                                    R"("unicode_host_url":"https://www.pekarna.example/","verified":true}]})"}}};
+    open();
+    auto *engines = controlOf<QListWidget>(m_app->window(), "ListBoxEngine");
+    QCOMPARE(engines->item(0)->checkState(), Qt::Unchecked);
+    withModal<QDialog>([this] { action("Accounts1")->trigger(); },
+                       [&](QDialog &dialog) {
+        in<QLineEdit>(dialog, "EditBingKey")->setText(QStringLiteral("0f3bd1c9a6e24e5c"));
+        click(dialog, "BitBtnBingSites");
+        in<QLineEdit>(dialog, "EditYandexToken")->setText(QStringLiteral("y0_test"));
+        click(dialog, "BitBtnYandexHosts");
+        QCOMPARE(in<QComboBox>(dialog, "ComboYandexHost")->currentText(),
+                 QStringLiteral("https://www.pekarna.example/"));
+        in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(m_app->services().messages.isEmpty());
+    QVERIFY(apis.requests.at(0).startsWith("GET /bing/GetUserSites?apikey=0f3bd1c9a6e24e5c HTTP/1.0\r\n"));
+    QVERIFY(apis.requests.at(2).startsWith("GET /v4/user/42/hosts HTTP/1.0\r\n"));
+    QVERIFY(apis.requests.at(2).contains("Authorization: OAuth y0_test\r\n"));
+    QCOMPARE(engines->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(engines->item(1)->checkState(), Qt::Checked);
+    std::string problem;
+    QCOMPARE(SecretStore::forUser().read("bing-api-key", problem), std::optional<std::string>("0f3bd1c9a6e24e5c"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("site.zpx")));
+    const QByteArray saved = m_app->dir().read(QStringLiteral("site.zpx"));
+    QVERIFY(saved.contains("[Bing]\r\nSite=https://www.pekarna.example/\r\n"));
+    QVERIFY(saved.contains("[Yandex]\r\nHost=https:www.pekarna.example:443\r\n"));
+    QVERIFY(!saved.contains("0f3bd1c9a6e24e5c"));
+    QVERIFY(!saved.contains("y0_test"));
     qunsetenv("ZENTAPORIX_SECRETS_FILE");
 }
 
