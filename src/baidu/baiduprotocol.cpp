@@ -1,6 +1,7 @@
 #include "baidu/baiduprotocol.h"
 
 #include "submit/answerwords.h"
+#include "webmaster/apicall.h"
 #include "webmaster/ownercredential.h"
 
 #include <QJsonArray>
@@ -178,4 +179,25 @@ void BaiduProtocol::account(const EngineTurn &turn, const EnginePlan &, const De
 void BaiduProtocol::finish()
 {
     m_pages.save();
+}
+
+std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSettings &network,
+                                             const std::string &action, const std::string &site,
+                                             const std::string &token)
+{
+    EngineRequest push;
+    push.method = EngineRequest::Method::Post;
+    push.contentType = "text/plain";
+    push.url = action + (action.find('?') == std::string::npos ? "?" : "&") + "site=" + queryValue(site)
+        + "&token=" + queryValue(token);
+    const ApiAnswer answer =
+        callApi(client, network, push, network.ownRequest("Baidu", kAnswerLimit, network.limits.answers));
+    if (answer.status == 0)
+        return answer.errorText;
+    const std::string message =
+        QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("message")).toString().toStdString();
+    // An empty push is refused as such once the token and the site are good.
+    if (answer.status == 401 || message == "token is not valid" || message == "site error")
+        return baiduErrorText(answer.status, message, site);
+    return std::nullopt;
 }

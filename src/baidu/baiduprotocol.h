@@ -31,3 +31,9 @@ private:
     std::map<std::string, std::vector<Page>> m_planned;
     std::map<std::string, std::vector<Page>> m_taken;
 };
+
+// Whether Baidu takes the token for the site, asked with a push of no address (which takes
+// nothing from the quota): nothing when it does, else what is wrong.
+std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSettings &network,
+                                             const std::string &action, const std::string &site,
+                                             const std::string &token);

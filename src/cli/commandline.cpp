@@ -41,6 +41,8 @@ const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"),
                                        QStringLiteral("Check the key and tell what would be sent; send nothing."));
 const QCommandLineOption kChangedOption(QStringLiteral("changed"),
                                         QStringLiteral("Send IndexNow engines new, updated and removed pages only."));
+const QCommandLineOption kAccountsOption(QStringLiteral("accounts"),
+                                         QStringLiteral("List the webmaster API credentials and try each one."));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"),
                                        QStringLiteral("Forget which pages the engines took for the site."));
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -80,8 +82,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 {
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kHelpOption,
-                       kVersionOption});
+                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kAccountsOption,
+                       kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
@@ -97,6 +99,11 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     }
     parsed.options.submit = parser.isSet(kSubmitOption);
     parsed.options.forget = parser.isSet(kForgetOption);
+    parsed.options.accounts = parser.isSet(kAccountsOption);
+    if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
+        parsed.error = QStringLiteral("--accounts goes alone");
+        return parsed;
+    }
     for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
                                              kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption}) {
         // --engine also names the engines whose record is forgotten, and --json tells it so.
@@ -168,16 +175,16 @@ bool wantsWindow(const QStringList &arguments)
 {
     const ParsedCommandLine parsed = parseArguments(arguments);
     return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
-        && !parsed.options.forget;
+        && !parsed.options.forget && !parsed.options.accounts;
 }
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zentaporix [--dir DIR] [--forget] [--submit [OPTIONS]] [SITEFILE]\n"
+    return QStringLiteral("Usage: zentaporix [--dir DIR] [--accounts] [--forget] [--submit [OPTIONS]] [SITEFILE]\n"
                           "Submits a web site to many search engines in one run.\n"
                           "\n"
-                          "Without --submit or --forget the window opens, with SITEFILE loaded when it\n"
-                          "is given.\n"
+                          "Without --submit, --forget or --accounts the window opens, with SITEFILE\n"
+                          "loaded when it is given.\n"
                           "\n"
                           "Options:\n"
                           "  --dir DIR            Use DIR as the program directory (the catalogue, the\n"
@@ -211,6 +218,10 @@ QString usageText()
                           "  --json               With --submit or --forget: print one JSON object per line:\n"
                           "                       what was forgotten, one per engine, one per address left\n"
                           "                       out or sitemap that cannot be read, one at the end.\n"
+                          "  --accounts           Alone: list the Bing API key, the Yandex OAuth token and\n"
+                          "                       the Baidu token (Tools, Accounts...) and whether each one\n"
+                          "                       still works, with one call that submits nothing. Exit\n"
+                          "                       status 1 when one that is set does not work.\n"
                           "  --dry-run            With --submit: check the IndexNow key file and print what\n"
                           "                       would be sent to each engine, without submitting. Exit\n"
                           "                       status 0 when the key check passed, else 1.\n"

@@ -18,6 +18,8 @@ struct StartOptions {
     bool changedOnly = false; // send IndexNow engines only the pages they have not taken as they are
     // Forget what the engines (all, or those of `engines`) took for the site; with submit, before the run.
     bool forget = false;
+    // List the webmaster API credentials that are set and try each one; alone.
+    bool accounts = false;
 };
 
 struct ParsedCommandLine {
@@ -29,7 +31,8 @@ struct ParsedCommandLine {
     QStringList notices; // what the user should know about the program directory
 };
 
-// zentaporix [--dir DIR] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine SECTION]...
+// zentaporix [--dir DIR] [--accounts] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine
+// SECTION]...
 // [--pages FILE|URL] [--google-key FILE] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read
 // without looking at the file system: the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);

@@ -6,6 +6,7 @@
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
 #include "cli/runoutput.h"
+#include "engines/accountchecks.h"
 #include "engines/protocols.h"
 #include "indexnow/keyscope.h"
 #include "pages/pagesource.h"
@@ -157,6 +158,27 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
     return 0;
 }
 
+// Lists each credential and whether it works: 0 when every one set works, else 1.
+int listAccounts(const StartOptions &options)
+{
+    const ProgramFiles files(options.programDir);
+    const QString siteFile = options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile;
+    const SiteInfo site = readSiteFile(siteFile, {});
+    int status = 0;
+    for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, networkSettings(options))) {
+        QString state = !check.set ? QStringLiteral("not set")
+            : check.problem        ? QStringLiteral("does not work: %1").arg(text::toQString(*check.problem))
+            : check.checked        ? QStringLiteral("works")
+                                   : QStringLiteral("set, not tried: %1").arg(text::toQString(check.note));
+        if (!check.set && check.problem)
+            state = text::toQString(*check.problem);
+        if (check.problem)
+            status = 1;
+        printLine(text::toQString(std::string(check.credential->label)) + u'\t' + printable(state));
+    }
+    return status;
+}
+
 } // namespace
 
 int runUnattendedSubmission(const StartOptions &options)
@@ -267,5 +289,7 @@ int startWithoutWindow(int &argc, char **argv)
     case ParsedCommandLine::Request::Start:
         break;
     }
+    if (commandLine.options.accounts)
+        return listAccounts(commandLine.options);
     return runUnattendedSubmission(commandLine.options);
 }

@@ -9,6 +9,6 @@
 // With --forget, the site's record goes first (alone, without --submit).
 int runUnattendedSubmission(const StartOptions &options);
 
-// Everything the program does without a window (--submit, --forget, --help, --version, and telling
+// Everything the program does without a window (--submit, --forget, --accounts, --help, --version, and telling
 // about a mistaken command line), under an application object that needs no display.
 int startWithoutWindow(int &argc, char **argv);

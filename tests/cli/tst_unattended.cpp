@@ -1,3 +1,5 @@
+#include "fakeapi.h"
+#include "platform/secretstore.h"
 #include "programdir.h"
 #include "realservers.h"
 #include "scriptedserver.h"
@@ -109,6 +111,33 @@ Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
     return runProgram(dir, QStringList{QStringLiteral("--submit")} + arguments, whileRunning, variables);
 }
 
+const QByteArray kBingKey = "0f3bd1c9a6e24e5c8d7b2a4f6c8e0a1b";
+const QByteArray kYandexToken = "y0_AgAAAAB0ZXN0LXRva2VuLW9ubHk";
+const QByteArray kBaiduToken = "eTk7ychrWZP1pDQD";
+
+// The three webmaster APIs at the server, a site file that names the site for each, and a
+// secrets file that holds the credentials given.
+QList<QPair<QString, QString>> webmasterSite(const ProgramDir &dir, const ScriptedServer &server,
+                                             const QList<QPair<std::string, QByteArray>> &secrets)
+{
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Bing Webmaster API", "Action=" + server.url("/bing/") + "\r\nProtocol=BingWebmaster\r\n"},
+                         {"Yandex Webmaster API", "Action=" + server.url("/v4/") + "\r\nProtocol=YandexWebmaster\r\n"},
+                         {"Baidu", "Action=" + server.url("/urls") + "\r\nProtocol=Baidu\r\n"}}));
+    dir.write(QStringLiteral("pages.txt"), "https://www.pekarna.example/\nhttps://www.pekarna.example/chleb\n");
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=https://www.pekarna.example/\r\n[Pages]\r\nSource=pages.txt\r\n"
+              "[Bing]\r\nSite=https://www.pekarna.example/\r\n[Yandex]\r\nHost=https:www.pekarna.example:443\r\n"
+              "[Baidu]\r\nSite=www.pekarna.example\r\n");
+    const QString secretsFile = dir.filePath(QStringLiteral("secrets.json"));
+    for (const auto &[name, secret] : secrets) {
+        std::string problem;
+        if (!SecretStore::inFile(secretsFile).write(name, secret.toStdString(), problem))
+            qFatal("cannot write the secrets file: %s", problem.c_str());
+    }
+    return {{QStringLiteral("ZENTAPORIX_SECRETS_FILE"), secretsFile}};
+}
+
 } // namespace
 
 // zentaporix --submit as a separate process.
@@ -146,6 +175,8 @@ private Q_SLOTS:
     void dryRunSendsNoSubmission();
     void proxies_data();
     void proxies();
+    void webmasterApisLeaveNoCredentialAnywhere();
+    void accountsTriesEachCredential();
 };
 
 void TestUnattended::submitsAgainstNginx()
@@ -879,6 +910,73 @@ void TestUnattended::proxies()
     QCOMPARE(engine.requests.size(), throughProxy ? 0 : 1);
     if (throughProxy)
         QVERIFY(proxy.requests[0].startsWith("GET http://engine.invalid/add? HTTP/1.0\r\n"));
+}
+
+// A run to the three webmaster APIs named with --engine (their credentials are in no
+// settings of this user): what it printed and every file it wrote hold no credential.
+void TestUnattended::webmasterApisLeaveNoCredentialAnywhere()
+{
+    const ProgramDir dir;
+    ScriptedServer server;
+    const auto secrets = webmasterSite(
+        dir, server, {{"bing-api-key", kBingKey}, {"yandex-token", kYandexToken}, {"baidu-token", kBaiduToken}});
+    server.replies = {jsonAnswer("200 OK", R"({"d":{"DailyQuota":1,"MonthlyQuota":100}})"),
+                      jsonAnswer("200 OK", R"({"d":null})"),
+                      jsonAnswer("200 OK", R"({"user_id":42})"),
+                      jsonAnswer("200 OK", R"({"daily_quota":20,"quota_remainder":20})"),
+                      jsonAnswer("202 Accepted", R"({"task_id":"1","quota_remainder":19})"),
+                      jsonAnswer("202 Accepted", R"({"task_id":"2","quota_remainder":18})"),
+                      jsonAnswer("401 Unauthorized", R"({"error":401,"message":"token is not valid"})")};
+    const QStringList arguments{QStringLiteral("--json"),
+                                QStringLiteral("--engine"),
+                                QStringLiteral("Bing Webmaster API"),
+                                QStringLiteral("--engine"),
+                                QStringLiteral("Yandex Webmaster API"),
+                                QStringLiteral("--engine"),
+                                QStringLiteral("Baidu")};
+    const Finished run = runSubmit(dir, arguments, {}, secrets);
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(server.requests.size(), 7);
+    const QList<QJsonObject> lines = jsonLines(run);
+    const auto engine = [&lines](const QString &name) {
+        for (const QJsonObject &line : lines) {
+            if (line.value(QStringLiteral("engine")).toString() == name)
+                return line;
+        }
+        return QJsonObject();
+    };
+    QCOMPARE(engine(QStringLiteral("Bing Webmaster API")).value(QStringLiteral("waiting")).toInt(), 1);
+    QCOMPARE(engine(QStringLiteral("Yandex Webmaster API")).value(QStringLiteral("status")).toString(),
+             QStringLiteral("OK"));
+    QCOMPARE(engine(QStringLiteral("Baidu")).value(QStringLiteral("status")).toString(), QStringLiteral("Failed"));
+    const QByteArray printed = run.lines.join(u'\n').toUtf8() + run.errors;
+    QByteArray written = everythingWritten(dir);
+    written.replace(dir.read(QStringLiteral("secrets.json")), QByteArray());
+    for (const QByteArray &secret : {kBingKey, kYandexToken, kBaiduToken}) {
+        QVERIFY2(!printed.contains(secret), secret.constData());
+        QVERIFY2(!written.contains(secret), secret.constData());
+    }
+}
+
+void TestUnattended::accountsTriesEachCredential()
+{
+    const ProgramDir dir;
+    ScriptedServer server;
+    const auto secrets = webmasterSite(dir, server, {{"bing-api-key", kBingKey}, {"baidu-token", kBaiduToken}});
+    server.replies = {jsonAnswer("400 Bad Request", R"({"ErrorCode":3,"Message":"ERROR!!! InvalidApiKey"})"),
+                      jsonAnswer("400 Bad Request", R"({"error":400,"message":"empty content"})")};
+    const Finished run = runProgram(dir, {QStringLiteral("--accounts")}, {}, secrets);
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines,
+             (QStringList{QStringLiteral("Bing API key\tdoes not work: HTTP 400: ERROR!!! InvalidApiKey. Copy a key "
+                                         "from Bing Webmaster Tools (Settings, API access) into Tools, Accounts…"),
+                          QStringLiteral("Yandex OAuth token\tnot set"), QStringLiteral("Baidu token\tworks")}));
+    QCOMPARE(requestLine(server.requests.at(1)),
+             "POST /urls?site=www.pekarna.example&token=" + kBaiduToken + " HTTP/1.0");
+    QCOMPARE(bodyOf(server.requests.at(1)), QByteArray());
+    QVERIFY(!(run.lines.join(u'\n').toUtf8() + run.errors).contains(kBingKey));
 }
 
 QTEST_GUILESS_MAIN(TestUnattended)

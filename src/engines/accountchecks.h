@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catalogue/inifile.h"
+#include "platform/networksettings.h"
+#include "submit/siteinfo.h"
+#include "webmaster/ownercredential.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whether a credential of the secret store still works, as one cheap call to its engine tells.
+struct AccountCheck {
+    const OwnerCredential *credential = nullptr;
+    bool set = false;
+    bool checked = false;               // false when it could not be tried (see note)
+    std::optional<std::string> problem; // why it does not work
+    std::string note;                   // why it was not tried
+};
+
+// Each credential in turn, with the engines' addresses as the catalogue names them and the
+// site as the site file names it (Baidu's token is tried for its site).
+std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site,
+                                        const NetworkSettings &network);
