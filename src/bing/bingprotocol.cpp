@@ -79,8 +79,9 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
 {
     const NetworkSettings &network = exchange.network();
     std::string errorText;
-    exchange.send(withBingKey(request, m_key), number, network.ownRequest("Bing", kAnswerLimit, network.limits.answers),
-                  errorText);
+    OwnRequest own = network.ownRequest("Bing", kAnswerLimit, network.limits.answers);
+    own.keepAlive = true;
+    exchange.send(withBingKey(request, m_key), number, own, errorText);
     QByteArray reply = exchange.lastReply();
     // A server that echoes the key must not leave it in the response file.
     if (reply.contains(QByteArray::fromStdString(m_key))) {

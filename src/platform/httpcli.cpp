@@ -135,6 +135,8 @@ void THttpCli::request(RequestType type, const std::string &url, QIODevice *body
 
 void THttpCli::startAttempt()
 {
+    m_reused = false;
+    m_keepSocket = false;
     m_header = {};
     m_tunnelHeader = {};
     m_sentCount = 0;
@@ -170,6 +172,8 @@ void THttpCli::startAttempt()
         return finish(false, m_throughProxy ? "Invalid proxy port" : "Invalid port in the address", 0);
     m_connectHost = endpoint->host;
     m_connectPort = endpoint->port;
+    if (reuseKeptSocket())
+        return;
 
     const QString host = hostForConnecting(m_connectHost);
     QHostAddress literal;
@@ -208,6 +212,21 @@ void THttpCli::connectToNextAddress()
     else
         m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket *socket = m_socket.get();
+    watchSocket();
+
+    m_inConnectCall = true;
+    if (m_target.isHttps() && !m_tunnel) {
+        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(address.toString(), m_connectPort,
+                                                                  hostForConnecting(m_target.host));
+    } else {
+        socket->connectToHost(address, m_connectPort);
+    }
+    m_inConnectCall = false;
+}
+
+void THttpCli::watchSocket()
+{
+    QTcpSocket *socket = m_socket.get();
     connect(socket, &QTcpSocket::connected, this, &THttpCli::connected);
     connect(socket, &QTcpSocket::readyRead, this, &THttpCli::readyRead);
     connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::sendNextChunk);
@@ -218,15 +237,36 @@ void THttpCli::connectToNextAddress()
     connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::noteProgress);
     if (auto *ssl = qobject_cast<QSslSocket *>(socket))
         connect(ssl, &QSslSocket::encrypted, this, &THttpCli::sendRequest);
+}
 
-    m_inConnectCall = true;
-    if (m_target.isHttps() && !m_tunnel) {
-        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(address.toString(), m_connectPort,
-                                                                  hostForConnecting(m_target.host));
-    } else {
-        socket->connectToHost(address, m_connectPort);
-    }
-    m_inConnectCall = false;
+std::string THttpCli::origin() const
+{
+    return m_target.scheme + "://" + m_connectHost + ":" + std::to_string(m_connectPort);
+}
+
+// The request goes on the connection the last one kept, when it is open to the same origin
+// and the request asks for it; a kept connection it cannot use is closed.
+bool THttpCli::reuseKeptSocket()
+{
+    std::unique_ptr<QTcpSocket> kept = std::move(m_keptSocket);
+    if (!kept || !m_own || !m_own->keepAlive || m_throughProxy || m_keptOrigin != origin()
+        || kept->state() != QAbstractSocket::ConnectedState || kept->bytesAvailable() > 0)
+        return false;
+    dropSocket();
+    m_socket = std::move(kept);
+    watchSocket();
+    m_reused = true;
+    m_phase = Phase::Connecting;
+    sendRequest();
+    return true;
+}
+
+// A reply on a kept-alive connection ends where its length says: the server does not close.
+bool THttpCli::replyEnded() const
+{
+    const auto expected = m_header.contentLength();
+    return m_own && m_own->keepAlive && !m_throughProxy && m_header.keepsAlive() && expected
+        && static_cast<std::uint64_t>(m_rcvdCount) >= *expected;
 }
 
 void THttpCli::connected()
@@ -289,7 +329,8 @@ void THttpCli::sendRequest()
                                m_contentType,
                                static_cast<std::uint64_t>(m_bodyLength),
                                m_own ? m_own->userAgent : std::string(),
-                               m_own ? m_own->authorization : std::string()};
+                               m_own ? m_own->authorization : std::string(),
+                               m_own && m_own->keepAlive && !m_throughProxy};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -368,7 +409,7 @@ void THttpCli::receive(std::string_view data)
         if (isFailureReply())
             m_bodyPending = false;
         data.remove_prefix(headerBytes);
-        if (isFailureReply() && m_header.contentLength() == 0u)
+        if ((isFailureReply() && m_header.contentLength() == 0u) || replyEnded())
             return finishReply();
         if (data.empty())
             return;
@@ -396,7 +437,8 @@ void THttpCli::receive(std::string_view data)
         m_events.OnDocData(data.data(), length);
     // A failure's explanation ends where its length says, whether or not the server closes.
     const auto expected = m_header.contentLength();
-    if (busy() && isFailureReply() && expected && static_cast<std::uint64_t>(m_rcvdCount) >= *expected)
+    if (busy()
+        && ((isFailureReply() && expected && static_cast<std::uint64_t>(m_rcvdCount) >= *expected) || replyEnded()))
         finishReply();
 }
 
@@ -411,6 +453,8 @@ void THttpCli::remoteClosed()
     case Phase::ReceivingHeader:
     case Phase::ReceivingBody:
         readyRead();
+        if (busy() && retryOnNewConnection())
+            return;
         if (busy() && m_own && !m_header.hasStatusLine())
             return endedWithoutAnswer();
         if (busy())
@@ -430,6 +474,8 @@ void THttpCli::socketFailed()
     const QString systemText = m_socket->errorString();
     if (error == QAbstractSocket::RemoteHostClosedError && m_phase >= Phase::Tunnelling)
         return remoteClosed();
+    if (m_phase >= Phase::Sending && retryOnNewConnection())
+        return;
     // An own request's answer is its status line: a body cut short keeps it.
     if (m_own && m_phase == Phase::ReceivingBody)
         return finishReply();
@@ -474,10 +520,24 @@ bool THttpCli::isFailureReply() const
     return m_header.hasStatusLine() && m_header.statusCode() >= 400;
 }
 
+// A kept connection that the server closed while it was idle: the request goes again, on a
+// new one.
+bool THttpCli::retryOnNewConnection()
+{
+    if (!m_reused || m_header.linesStarted())
+        return false;
+    dropSocket();
+    startAttempt();
+    return true;
+}
+
 // The reply has ended: a failure status fails the request with its reason phrase, or with
 // "HTTP" and the code when the server sent none; its body has been kept all the same.
 void THttpCli::finishReply()
 {
+    // The connection serves the next request only when this one is whole on both sides.
+    m_keepSocket =
+        replyEnded() && !m_bodyPending && m_sentCount == m_bodyLength && m_socket && m_socket->bytesAvailable() == 0;
     if (!isFailureReply())
         return finish(true);
     const std::string reason = text::fromForeignBytes(m_header.reasonPhrase());
@@ -506,7 +566,14 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
         QHostInfo::abortHostLookup(m_lookupId);
         m_lookupId = -1;
     }
-    dropSocket();
+    if (m_keepSocket && m_socket) {
+        m_socket->disconnect(this);
+        m_keptSocket = std::move(m_socket);
+        m_keptOrigin = origin();
+    } else {
+        dropSocket();
+    }
+    m_keepSocket = false;
     m_addresses.clear();
     m_phase = Phase::Idle;
     m_finished = true;

@@ -31,13 +31,16 @@ struct OwnRequest {
     // The Authorization header's value (a bearer token), sent to the address's own origin
     // only: a redirection elsewhere goes without it. It never appears in an error text.
     std::string authorization;
+    // Asks the server to keep the connection open for the next request to the same origin
+    // (Connection: keep-alive); a direct connection only, never through a proxy.
+    bool keepAlive = false;
 };
 
 // An HTTP/1.0 client: one new connection per request, the reply body streamed into the
-// reply sink until the server closes. Get and Post wait for the request to end while
-// events keep being dispatched, so that the window stays live and Abort can reach them.
-// Texts are UTF-8; a server's reason phrase is read as UTF-8 when it is valid UTF-8, else
-// in the Windows code page.
+// reply sink until the server closes; an own request that asks for it may keep the connection
+// for the next one to the same origin, when the server agrees and tells the body's length. Get and Post wait for the
+// request to end while events keep being dispatched, so that the window stays live and Abort can reach them. Texts are
+// UTF-8; a server's reason phrase is read as UTF-8 when it is valid UTF-8, else in the Windows code page.
 class THttpCli : public QObject
 {
     Q_OBJECT
@@ -126,6 +129,12 @@ private:
     void finishReply();
     void endedWithoutAnswer();
     void dropSocket();
+    // The connection kept from the last request, for one to the same origin.
+    bool reuseKeptSocket();
+    bool retryOnNewConnection();
+    void watchSocket();
+    bool replyEnded() const;
+    std::string origin() const;
 
     Events m_events;
     std::string m_proxy;
@@ -144,6 +153,11 @@ private:
     QList<QHostAddress> m_addresses;
     int m_lookupId = -1;
     std::unique_ptr<QTcpSocket> m_socket;
+    std::unique_ptr<QTcpSocket> m_keptSocket; // idle, open to m_keptOrigin
+    std::string m_keptOrigin;
+    bool m_reused = false;     // the request went on a kept connection
+    bool m_keepSocket = false; // the reply ended where its length said, and the server keeps it
+
     bool m_inConnectCall = false;
     HttpReplyHeader m_header;
     HttpReplyHeader m_tunnelHeader;

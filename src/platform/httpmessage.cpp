@@ -145,6 +145,8 @@ std::vector<std::string> httpRequestLines(const HttpRequestHead &request)
         lines.push_back("User-Agent: " + request.userAgent);
     if (!request.authorization.empty())
         lines.push_back("Authorization: " + request.authorization);
+    if (request.keepAlive)
+        lines.emplace_back("Connection: keep-alive");
     lines.emplace_back();
     return lines;
 }
@@ -204,6 +206,8 @@ void HttpReplyHeader::takeLine(std::string_view line)
         m_date = httpDateMilliseconds(value);
     if (!m_contentLength && text::equalsIgnoringCase(name, "Content-Length"))
         m_contentLength = wholeNumber<std::uint64_t>(value);
+    if (text::equalsIgnoringCase(name, "Connection"))
+        m_keepsAlive = text::equalsIgnoringCase(value, "keep-alive");
 }
 
 std::optional<int> HttpReplyHeader::retryAfterSeconds(std::int64_t nowMilliseconds) const

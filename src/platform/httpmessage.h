@@ -52,6 +52,7 @@ struct HttpRequestHead {
     // scheme's own.
     std::string userAgent;
     std::string authorization; // the Authorization line's value; empty: no such line
+    bool keepAlive = false;    // a Connection: keep-alive line
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.
@@ -81,6 +82,8 @@ public:
     // without a Retry-After that can be read.
     std::optional<int> retryAfterSeconds(std::int64_t nowMilliseconds) const;
     std::optional<std::uint64_t> contentLength() const { return m_contentLength; }
+    // Whether the server keeps the connection open after the reply (Connection: keep-alive).
+    bool keepsAlive() const { return m_keepsAlive; }
 
 private:
     void takeLine(std::string_view line);
@@ -97,4 +100,5 @@ private:
     std::optional<std::int64_t> m_retryAfterDate;
     std::optional<std::int64_t> m_date;
     std::optional<std::uint64_t> m_contentLength;
+    bool m_keepsAlive = false;
 };

@@ -24,7 +24,7 @@ struct NetworkSettings {
     // bodyLimit bytes.
     OwnRequest ownRequest(std::string peer, qint64 bodyLimit, std::chrono::seconds timeLimit) const
     {
-        return {userAgent, std::move(peer), bodyLimit, timeLimit, {}};
+        return {userAgent, std::move(peer), bodyLimit, timeLimit, {}, false};
     }
 };
 

@@ -81,6 +81,8 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
     const NetworkSettings &network = exchange.network();
     OwnRequest own = network.ownRequest("Yandex", kAnswerLimit, network.limits.answers);
     own.authorization = yandexAuthorization(m_token);
+    // One page a request: the connection serves them all.
+    own.keepAlive = true;
     request.url = withUserId(std::move(request.url), m_userId);
     std::string errorText;
     exchange.send(request, number, own, errorText);

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void ownRequestNeedsAStatusLine();
     void ownRequestKeepsItsLimit();
     void ownRequestEndsInTime();
+    void aKeptConnectionClosedMeanwhileIsReplaced();
     void slowButSteadyReplyIsNotCutOff();
     void addressesThatNoRequestCarries_data();
     void addressesThatNoRequestCarries();
@@ -625,7 +626,7 @@ void TestHttpCli::ownRequestNeedsAStatusLine()
         server.replies = {reply};
         Client client;
         if (own)
-            client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}};
+            client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, false};
         const Outcome outcome = client.post(server.url("/indexnow"), "{}");
         QCOMPARE(outcome.errorText, own ? ownError : formError);
         QCOMPARE(outcome.success, (own ? ownError : formError).isEmpty());
@@ -640,12 +641,31 @@ void TestHttpCli::ownRequestKeepsItsLimit()
     endless.endless = true;
     server.replies = {endless};
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000, {}, {}};
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000, {}, {}, false};
     const Outcome outcome = client.get(server.url("/indexnow"));
     QVERIFY(outcome.success);
     QCOMPARE(outcome.body.size(), 100000);
     QVERIFY(outcome.body.startsWith("startxxx"));
     QVERIFY(client.http.lastOutcome().bodyCut);
+}
+
+// The server said it keeps the connection, then closed it while it was idle: the next POST
+// goes whole on a new connection.
+void TestHttpCli::aKeptConnectionClosedMeanwhileIsReplaced()
+{
+    ScriptedServer server;
+    const ScriptedServer::Reply kept{
+        .head = "HTTP/1.0 202 Accepted\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n", .bodyChunks = {"ok"}};
+    server.replies = {kept, kept};
+    Client client;
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, true};
+    QVERIFY(client.post(server.url("/queue"), R"({"url":"a"})").success);
+    const Outcome second = client.post(server.url("/queue"), R"({"url":"b"})");
+    QVERIFY2(second.success, second.errorText.constData());
+    QCOMPARE(second.body, QByteArray("okok"));
+    QCOMPARE(server.requests.size(), 2);
+    QVERIFY(server.requests.at(0).contains("\r\nConnection: keep-alive\r\n"));
+    QVERIFY(server.requests.at(1).endsWith(R"({"url":"b"})"));
 }
 
 // A server that sends a byte now and then is never silent for long, yet the request ends.
@@ -656,7 +676,7 @@ void TestHttpCli::ownRequestEndsInTime()
         {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = QList<QByteArray>(50, "x"), .chunkDelayMs = 200}};
     Client client;
     client.http.setTimeout(std::chrono::seconds(5));
-    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1), {}};
+    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1), {}, false};
     const Outcome outcome = client.get(server.url("/sitemap.txt"));
     QCOMPARE(outcome.errorText, QByteArray("The site did not answer in full within 1 second"));
     QVERIFY(!client.http.busy());
@@ -697,7 +717,7 @@ void TestHttpCli::addressesThatNoRequestCarries()
     ScriptedServer server;
     Client client;
     if (own)
-        client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}};
+        client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, false};
     const Outcome outcome = client.get(server.url(path));
     QCOMPARE(outcome.success, sent);
     // The request has ended when the client returns: one sent has reached the server by then.

@@ -219,10 +219,14 @@ void TestHttpMessage::requestLines()
     QFETCH(QByteArray, authorization);
     QFETCH(QByteArray, header);
 
-    const HttpRequestHead spec{
-        static_cast<HttpMethod>(method),     parseHttpAddress(address.toStdString()), throughProxy,
-        "application/x-www-form-urlencoded", static_cast<std::uint64_t>(length),      userAgent.toStdString(),
-        authorization.toStdString()};
+    const HttpRequestHead spec{static_cast<HttpMethod>(method),
+                               parseHttpAddress(address.toStdString()),
+                               throughProxy,
+                               "application/x-www-form-urlencoded",
+                               static_cast<std::uint64_t>(length),
+                               userAgent.toStdString(),
+                               authorization.toStdString(),
+                               false};
     QCOMPARE(joined(httpRequestLines(spec)), header);
 }
 

@@ -3,6 +3,7 @@
 #include "testclient.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTest>
@@ -15,7 +16,8 @@ struct Exchange {
     QByteArray body;
 };
 
-Exchange exchange(THttpCli &http, const QByteArray &url, const QByteArray *postData = nullptr)
+Exchange exchange(THttpCli &http, const QByteArray &url, const QByteArray *postData = nullptr,
+                  const std::optional<OwnRequest> &own = std::nullopt)
 {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
@@ -25,9 +27,9 @@ Exchange exchange(THttpCli &http, const QByteArray &url, const QByteArray *postD
         if (postData) {
             body.setData(*postData);
             body.open(QIODevice::ReadOnly);
-            http.Post(url.toStdString(), body, sink);
+            http.Post(url.toStdString(), body, sink, {}, own);
         } else {
-            http.Get(url.toStdString(), sink);
+            http.Get(url.toStdString(), sink, own);
         }
         result.success = true;
     } catch (const EHttpException &error) {
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void https_data();
     void https();
     void untrustedCertificateFails();
+    void keptAliveRequestsShareAConnection_data();
+    void keptAliveRequestsShareAConnection();
 
 private:
     std::unique_ptr<NginxServer> m_nginx;
@@ -162,6 +166,44 @@ void TestHttpServers::untrustedCertificateFails()
     QVERIFY(!refused.success);
     QVERIFY2(refused.errorText.contains("self-signed") || refused.errorText.contains("self signed"),
              refused.errorText.constData());
+}
+
+void TestHttpServers::keptAliveRequestsShareAConnection_data()
+{
+    QTest::addColumn<bool>("secure");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::newRow("http") << false << false;
+    QTest::newRow("https") << true << false;
+    QTest::newRow("through tinyproxy: a connection each") << false << true;
+}
+
+// Own requests that ask for it go one after the other on one connection, a POST's body
+// included; through a proxy each has a connection of its own.
+void TestHttpServers::keptAliveRequestsShareAConnection()
+{
+    QFETCH(bool, secure);
+    QFETCH(bool, throughProxy);
+    QSslConfiguration trusting = m_originalTls;
+    trusting.addCaCertificates(QSslCertificate::fromPath(m_nginx->certificateFile()));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto restore = qScopeGuard([this] { QSslConfiguration::setDefaultConfiguration(m_originalTls); });
+    TestClient client;
+    useProxy(client, throughProxy);
+    OwnRequest own = testNetwork().ownRequest("engine", 0, kTestTimeLimit);
+    own.keepAlive = true;
+    const QByteArray connection = secure ? https("/connection") : http("/connection");
+
+    const Exchange first = exchange(client, connection, nullptr, own);
+    QVERIFY2(first.success, first.errorText.constData());
+    if (!secure) {
+        const QByteArray data = "url=https%3A%2F%2Fwww.pekarna.example%2F";
+        const Exchange echoed = exchange(client, http("/echo"), &data, own);
+        QVERIFY2(echoed.success, echoed.errorText.constData());
+        QCOMPARE(echoed.body, data);
+    }
+    const Exchange last = exchange(client, connection, nullptr, own);
+    QVERIFY2(last.success, last.errorText.constData());
+    QCOMPARE(last.body == first.body, !throughProxy);
 }
 
 QTEST_GUILESS_MAIN(TestHttpServers)

@@ -101,6 +101,7 @@ http {
         ssl_certificate_key %1/server.key;
         root %1/www;
         location = /query { return 200 "$args"; }
+        location = /connection { return 200 "$connection"; }
         location = /old { return 302 /new; }
         location = /new { return 200 "new place"; }
         location = /indexnow200 { return 200 "$args"; }

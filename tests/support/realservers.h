@@ -9,6 +9,7 @@
 // own in a temporary directory; stopped when the object goes.
 
 // nginx with these places: /files/ (the files of filesDir(), /files/big among them, 1 MiB), /query (echoes the query),
+// /connection (the number of the connection the request came on),
 // /echo (echoes a POST body), /old (302 to /new), /new, /indexnowNNN (the IndexNow answers 200 and 202, which echo the
 // query, and 400, 403, 422, 429), the key file of the key 0123456789abcdef0123456789abcdef, and anything else 404. It
 // serves plain HTTP on httpPort() and HTTPS on httpsPort() with a certificate for 127.0.0.1 made at start.
