@@ -24,16 +24,10 @@ std::string changeSummary(const PageCounts &counts)
     return summary;
 }
 
-namespace {
-
-// A page changed since it was taken when its <lastmod> is later than the one it had then, or,
-// when it had none, than the moment it was taken.
 bool changedSince(const TakenAddress &taken, std::optional<std::int64_t> lastModified)
 {
     return lastModified && *lastModified > taken.lastModified.value_or(taken.taken);
 }
-
-} // namespace
 
 PagesToSend pagesToSend(const std::vector<Page> &pages, const TakenAddresses &taken, bool changedOnly,
                         PageListState list, const std::function<bool(const std::string &address)> &mayTake)

@@ -21,6 +21,10 @@ struct PageCounts {
 // "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
 std::string changeSummary(const PageCounts &counts);
 
+// A page changed since it was taken when its <lastmod> is later than the one it had then, or,
+// when it had none, than the moment it was taken.
+bool changedSince(const TakenAddress &taken, std::optional<std::int64_t> lastModified);
+
 // What an engine is to get: the pages to send in the order of the site's pages, then the
 // addresses that left them.
 struct PagesToSend {

@@ -63,8 +63,13 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
     const TakenAddresses &taken = m_record->takenBy(section);
     PagesToSend pages =
         pagesToSend(onTheSite, taken, site.changedPagesOnly, m_list, [](const std::string &) { return false; });
-    std::stable_partition(pages.pages.begin(), pages.pages.end(),
-                          [&taken](const Page &page) { return !taken.contains(page.address); });
+    // New pages first, then those changed since, then the rest: a quota takes them in that order.
+    const auto rank = [&taken](const Page &page) {
+        const auto before = taken.find(page.address);
+        return before == taken.end() ? 0 : changedSince(before->second, page.lastModified) ? 1 : 2;
+    };
+    std::stable_sort(pages.pages.begin(), pages.pages.end(),
+                     [&rank](const Page &a, const Page &b) { return rank(a) < rank(b); });
     return pages;
 }
 

@@ -24,8 +24,8 @@ public:
 
     // What the engine of section is to get of the pages that lie on its site (the others are
     // named as left out, "not on <siteWords>"): new and changed pages with changed pages only,
-    // else all; what it has not taken yet first, so that what waited goes next. Nothing, with
-    // the refusal, when no page lies on its site.
+    // else all; what it has not taken yet first (so that what waited goes next), then what
+    // changed since it took it. Nothing, with the refusal, when no page lies on its site.
     std::optional<PagesToSend> toSend(const std::string &section, const SiteValues &site,
                                       const std::function<bool(const std::string &address)> &onSite,
                                       const std::string &siteWords, EngineExchange &exchange, std::string &refusal);

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
     void aSitemapAddressIsAddedToTheHost();
+    void changedPagesGoBeforeUnchangedOnes();
 
 private:
     QTemporaryDir m_userDir;
@@ -194,6 +195,31 @@ void TestYandex::aSitemapAddressIsAddedToTheHost()
     QCOMPARE(bodyOf(added), expected);
     QCOMPARE(run.leftOut,
              QStringList(QStringLiteral("https://www.pekarna.example/p/1 Yandex: INVALID_URL, Url is not in host")));
+}
+
+// Every page is to go, and the quota holds one: the page changed since Yandex took it goes.
+void TestYandex::changedPagesGoBeforeUnchangedOnes()
+{
+    const auto writeSitemap = [this](const QByteArray &lastChanged) {
+        QByteArray xml = R"(<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">)";
+        for (const QByteArray &day : {QByteArray("2026-12-01"), QByteArray("2026-12-01"), lastChanged})
+            xml += "<url><loc>https://www.pekarna.example/p/" + QByteArray::number(xml.count("<url>"))
+                + "</loc><lastmod>" + day + "</lastmod></url>";
+        m_dir->write(QStringLiteral("sitemap.xml"), xml + "</urlset>");
+    };
+    writeSitemap("2026-12-01");
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("sitemap.xml")).toStdString();
+    m_source.site.changedPagesOnly = false;
+    m_server->replies = {kUser, quota(3, 3), queued(2), queued(1), queued(0)};
+    QCOMPARE(runOnce(m_dir->path(), m_source).results.constFirst().status, EngineStatus::Ok);
+
+    writeSitemap("2026-12-10");
+    m_server->requests.clear();
+    m_server->replies = {kUser, quota(3, 1), queued(0)};
+    const RunRecord run = runOnce(m_dir->path(), m_source);
+    QCOMPARE(run.results.constFirst().notes,
+             QStringList(QStringLiteral("sent 1, 2 waiting for tomorrow's quota (quota 3 a day)")));
+    QCOMPARE(bodyOf(m_server->requests.at(2)), recrawlBody(2));
 }
 
 QTEST_GUILESS_MAIN(TestYandex)
