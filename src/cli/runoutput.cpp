@@ -186,6 +186,8 @@ public:
         }
         if (!result.warnings.isEmpty())
             line.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(result.warnings));
+        if (!result.notes.isEmpty())
+            line.insert(QStringLiteral("notes"), QJsonArray::fromStringList(result.notes));
         for (auto fact = result.facts.begin(); fact != result.facts.end(); ++fact)
             line.insert(fact.key(), fact.value());
         print(line);

@@ -947,6 +947,8 @@ void TestUnattended::webmasterApisLeaveNoCredentialAnywhere()
         return QJsonObject();
     };
     QCOMPARE(engine(QStringLiteral("Bing Webmaster API")).value(QStringLiteral("waiting")).toInt(), 1);
+    QCOMPARE(engine(QStringLiteral("Bing Webmaster API")).value(QStringLiteral("notes")).toArray(),
+             QJsonArray{QStringLiteral("sent 1, 1 waiting for tomorrow's quota (quota 1 left today)")});
     QCOMPARE(engine(QStringLiteral("Yandex Webmaster API")).value(QStringLiteral("status")).toString(),
              QStringLiteral("OK"));
     QCOMPARE(engine(QStringLiteral("Baidu")).value(QStringLiteral("status")).toString(), QStringLiteral("Failed"));
