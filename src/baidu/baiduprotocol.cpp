@@ -2,7 +2,6 @@
 
 #include "submit/answerwords.h"
 #include "webmaster/apicall.h"
-#include "webmaster/ownercredential.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,62 +41,34 @@ std::string baiduErrorText(int code, const std::string &message, const std::stri
 } // namespace
 
 BaiduProtocol::BaiduProtocol(ProgramFiles files)
-    : m_pages(std::move(files))
+    : OwnerProtocol(std::move(files), kBaiduCredential, kBaiduApi)
 {
-}
-
-std::optional<EngineTurn> BaiduProtocol::turn(const TIniFile &catalogue, const std::string &section,
-                                              const SiteValues &site, const std::function<std::string()> &) const
-{
-    const std::string action = catalogue.readString(section, "Action", "");
-    if (action.empty())
-        return std::nullopt;
-    EngineRequest request;
-    request.method = EngineRequest::Method::Post;
-    request.action = action;
-    request.url = action;
-    request.contentType = "text/plain";
-    return EngineTurn{section, site, request};
 }
 
 EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
-    const SiteValues &site = turn.site;
+    const std::string &site = turn.site.baiduSite;
+    const std::string host = addressHost(site);
     EnginePlan plan;
-    if (site.baiduSite.empty()) {
-        plan.refusal = "Enter the Baidu site for this site (Tools, Accounts…)";
+    const std::vector<Page> *planned =
+        planPages(turn,
+                  {site, "Enter the Baidu site for this site (Tools, Accounts…)", "the Baidu site " + site, host,
+                   [&host](const std::string &address) { return addressHost(address) == host; }},
+                  exchange, plan);
+    if (!planned)
         return plan;
-    }
-    if (m_token.empty()) {
-        std::string problem;
-        m_token = storedCredential(kBaiduCredential, problem);
-        if (m_token.empty()) {
-            plan.refusal = problem.empty() ? "Enter the Baidu token (Tools, Accounts…)" : problem;
-            return plan;
-        }
-    }
-    const std::string host = addressHost(site.baiduSite);
-    if (!m_pages.read(site, host, exchange, plan.refusal))
-        return plan;
-    std::optional<PagesToSend> toSend = m_pages.toSend(
-        turn.section, site, [&host](const std::string &address) { return addressHost(address) == host; },
-        "the Baidu site " + site.baiduSite, exchange, plan.refusal);
-    if (!toSend)
-        return plan;
-    if (site.changedPagesOnly)
-        plan.changes = toSend->counts;
-    const std::vector<Page> &pages = toSend->pages;
+    const std::vector<Page> &pages = *planned;
     const std::string target = turn.request.action + (turn.request.action.find('?') == std::string::npos ? "?" : "&")
-        + "site=" + queryValue(site.baiduSite);
+        + "site=" + queryValue(site);
     for (std::size_t first = 0; first < pages.size(); first += kBatchLimit) {
         EngineRequest &batch = plan.requests.emplace_back(turn.request);
         batch.url = target;
+        batch.contentType = "text/plain";
         const std::size_t end = std::min(pages.size(), first + kBatchLimit);
         for (std::size_t i = first; i < end; ++i)
             batch.body += pages[i].address + (i + 1 < end ? "\n" : "");
         batch.addresses = end - first;
     }
-    m_planned.insert_or_assign(turn.section, std::move(toSend->pages));
     return plan;
 }
 
@@ -106,9 +77,8 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
-    const std::vector<Page> &pages = m_planned.at(turn.section);
-    std::vector<Page> &taken = m_taken[turn.section];
-    taken.clear();
+    const std::vector<Page> &pages = planned(turn.section);
+    std::vector<Page> &taken = startTaking(turn.section);
     const NetworkSettings &network = exchange.network();
     const OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);
     std::size_t waiting = 0;
@@ -120,7 +90,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             continue;
         }
         EngineRequest withToken = batch;
-        withToken.url += "&token=" + queryValue(m_token);
+        withToken.url += "&token=" + queryValue(secret());
         exchange.tell(QStringLiteral("Sending the pages"));
         std::string errorText;
         exchange.send(withToken, number, own, errorText);
@@ -162,23 +132,6 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     if (!note.empty())
         delivery.notes.push_back(note);
     return delivery;
-}
-
-// What Baidu took counts from now on; what waits is not in the record, so that the next run
-// with changed pages only offers it again.
-void BaiduProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
-{
-    const auto taken = m_taken.find(turn.section);
-    if (taken == m_taken.end())
-        return;
-    m_pages.took(turn.section, taken->second);
-    m_taken.erase(taken);
-    m_planned.erase(turn.section);
-}
-
-void BaiduProtocol::finish()
-{
-    m_pages.save();
 }
 
 std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSettings &network,

@@ -2,7 +2,6 @@
 
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
-#include "webmaster/ownercredential.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -24,53 +23,26 @@ std::vector<std::string> addressesOf(const std::vector<Page> &pages, std::size_t
 } // namespace
 
 BingProtocol::BingProtocol(ProgramFiles files)
-    : m_pages(std::move(files))
+    : OwnerProtocol(std::move(files), kBingCredential, kBingApi)
 {
-}
-
-std::optional<EngineTurn> BingProtocol::turn(const TIniFile &catalogue, const std::string &section,
-                                             const SiteValues &site, const std::function<std::string()> &) const
-{
-    EngineRequest request;
-    request.method = EngineRequest::Method::Post;
-    request.action = catalogue.readString(section, "Action", kBingApi);
-    request.url = request.action;
-    return EngineTurn{section, site, request};
 }
 
 EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
-    const SiteValues &site = turn.site;
+    const std::string &site = turn.site.bingSite;
+    const std::string host = addressHost(site);
     EnginePlan plan;
-    if (site.bingSite.empty()) {
-        plan.refusal = "Choose the Bing site for this site (Tools, Accounts…)";
+    const std::vector<Page> *pages =
+        planPages(turn,
+                  {site, "Choose the Bing site for this site (Tools, Accounts…)", "the Bing site " + site, host,
+                   [&host](const std::string &address) { return addressHost(address) == host; }},
+                  exchange, plan);
+    if (!pages)
         return plan;
+    for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {
+        const std::size_t count = std::min(kBingBatchLimit, pages->size() - first);
+        plan.requests.push_back(bingSubmitUrlBatch(turn.request.action, site, addressesOf(*pages, first, count)));
     }
-    if (m_key.empty()) {
-        std::string problem;
-        m_key = storedCredential(kBingCredential, problem);
-        if (m_key.empty()) {
-            plan.refusal = problem.empty() ? "Enter the Bing API key (Tools, Accounts…)" : problem;
-            return plan;
-        }
-    }
-    const std::string host = addressHost(site.bingSite);
-    if (!m_pages.read(site, host, exchange, plan.refusal))
-        return plan;
-    std::optional<PagesToSend> toSend = m_pages.toSend(
-        turn.section, site, [&host](const std::string &address) { return addressHost(address) == host; },
-        "the Bing site " + site.bingSite, exchange, plan.refusal);
-    if (!toSend)
-        return plan;
-    if (site.changedPagesOnly)
-        plan.changes = toSend->counts;
-    const std::vector<Page> &pages = toSend->pages;
-    for (std::size_t first = 0; first < pages.size(); first += kBingBatchLimit) {
-        const std::size_t count = std::min(kBingBatchLimit, pages.size() - first);
-        plan.requests.push_back(
-            bingSubmitUrlBatch(turn.request.action, site.bingSite, addressesOf(pages, first, count)));
-    }
-    m_planned.insert_or_assign(turn.section, std::move(toSend->pages));
     return plan;
 }
 
@@ -81,11 +53,11 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
     std::string errorText;
     OwnRequest own = network.ownRequest("Bing", kAnswerLimit, network.limits.answers);
     own.keepAlive = true;
-    exchange.send(withBingKey(request, m_key), number, own, errorText);
+    exchange.send(withBingKey(request, secret()), number, own, errorText);
     QByteArray reply = exchange.lastReply();
     // A server that echoes the key must not leave it in the response file.
-    if (reply.contains(QByteArray::fromStdString(m_key))) {
-        reply.replace(QByteArray::fromStdString(m_key), "[API key]");
+    if (reply.contains(QByteArray::fromStdString(secret()))) {
+        reply.replace(QByteArray::fromStdString(secret()), "[API key]");
         exchange.replaceLastReply(reply);
     }
     const int code = exchange.client().lastOutcome().statusCode;
@@ -102,9 +74,8 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
 {
     Delivery delivery;
     const std::string &site = turn.site.bingSite;
-    const std::vector<Page> &pages = m_planned.at(turn.section);
-    std::vector<Page> &taken = m_taken[turn.section];
-    taken.clear();
+    const std::vector<Page> &pages = planned(turn.section);
+    std::vector<Page> &taken = startTaking(turn.section);
     exchange.tell(QStringLiteral("Asking for the quota"));
     const std::string siteQuery = "siteUrl=" + QUrl::toPercentEncoding(QString::fromStdString(site)).toStdString();
     if (!call(bingGet(turn.request.action, "GetUrlSubmissionQuota", siteQuery), 1, site, exchange, delivery))
@@ -151,20 +122,4 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("monthly"), quota->monthly}});
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
     return delivery;
-}
-
-// What Bing took counts from now on; what waits is not in the record, so it is offered again.
-void BingProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
-{
-    const auto taken = m_taken.find(turn.section);
-    if (taken == m_taken.end())
-        return;
-    m_pages.took(turn.section, taken->second);
-    m_taken.erase(taken);
-    m_planned.erase(turn.section);
-}
-
-void BingProtocol::finish()
-{
-    m_pages.save();
 }

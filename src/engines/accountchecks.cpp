@@ -4,12 +4,6 @@
 #include "bing/bingapi.h"
 #include "yandex/yandexapi.h"
 
-namespace {
-
-const char *const kBaiduApi = "http://data.zz.baidu.com/urls";
-
-} // namespace
-
 std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site, const NetworkSettings &network)
 {
     std::vector<AccountCheck> checks;

@@ -1,7 +1,6 @@
 #include "yandex/yandexprotocol.h"
 
 #include "submit/answerwords.h"
-#include "webmaster/ownercredential.h"
 #include "yandex/yandexapi.h"
 
 #include <QJsonObject>
@@ -28,51 +27,25 @@ bool isWebAddress(const std::string &source)
 } // namespace
 
 YandexProtocol::YandexProtocol(ProgramFiles files)
-    : m_pages(std::move(files))
+    : OwnerProtocol(std::move(files), kYandexCredential, kYandexApi)
 {
-}
-
-std::optional<EngineTurn> YandexProtocol::turn(const TIniFile &catalogue, const std::string &section,
-                                               const SiteValues &site, const std::function<std::string()> &) const
-{
-    EngineRequest request;
-    request.method = EngineRequest::Method::Post;
-    request.action = catalogue.readString(section, "Action", kYandexApi);
-    request.url = request.action;
-    return EngineTurn{section, site, request};
 }
 
 EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
-    const SiteValues &site = turn.site;
+    const std::string &host = turn.site.yandexHost;
     EnginePlan plan;
-    if (site.yandexHost.empty()) {
-        plan.refusal = "Choose the Yandex host for this site (Tools, Accounts…)";
+    const std::vector<Page> *pages =
+        planPages(turn,
+                  {host, "Choose the Yandex host for this site (Tools, Accounts…)", "the Yandex host " + host,
+                   yandexHostName(host), [&host](const std::string &address) { return onYandexHost(host, address); }},
+                  exchange, plan);
+    if (!pages)
         return plan;
-    }
-    if (m_token.empty()) {
-        std::string problem;
-        m_token = storedCredential(kYandexCredential, problem);
-        if (m_token.empty()) {
-            plan.refusal = problem.empty() ? "Enter the Yandex OAuth token (Tools, Accounts…)" : problem;
-            return plan;
-        }
-    }
-    if (!m_pages.read(site, yandexHostName(site.yandexHost), exchange, plan.refusal))
-        return plan;
-    const std::string &host = site.yandexHost;
-    std::optional<PagesToSend> toSend = m_pages.toSend(
-        turn.section, site, [&host](const std::string &address) { return onYandexHost(host, address); },
-        "the Yandex host " + host, exchange, plan.refusal);
-    if (!toSend)
-        return plan;
-    if (site.changedPagesOnly)
-        plan.changes = toSend->counts;
     const std::string queue = yandexHostPath(kYandexUserId, host) + "recrawl/queue";
-    plan.requests.reserve(toSend->pages.size());
-    for (const Page &page : toSend->pages)
+    plan.requests.reserve(pages->size());
+    for (const Page &page : *pages)
         plan.requests.push_back(yandexPostUrl(turn.request.action, queue, page.address));
-    m_planned.insert_or_assign(turn.section, std::move(toSend->pages));
     return plan;
 }
 
@@ -80,7 +53,7 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
 {
     const NetworkSettings &network = exchange.network();
     OwnRequest own = network.ownRequest("Yandex", kAnswerLimit, network.limits.answers);
-    own.authorization = yandexAuthorization(m_token);
+    own.authorization = yandexAuthorization(secret());
     // One page a request: the connection serves them all.
     own.keepAlive = true;
     request.url = withUserId(std::move(request.url), m_userId);
@@ -88,8 +61,8 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
     exchange.send(request, number, own, errorText);
     // A server that echoes the token must not leave it in the response file.
     QByteArray reply = exchange.lastReply();
-    if (reply.contains(QByteArray::fromStdString(m_token))) {
-        reply.replace(QByteArray::fromStdString(m_token), "[OAuth token]");
+    if (reply.contains(QByteArray::fromStdString(secret()))) {
+        reply.replace(QByteArray::fromStdString(secret()), "[OAuth token]");
         exchange.replaceLastReply(reply);
     }
     delivery.code = exchange.client().lastOutcome().statusCode;
@@ -142,9 +115,8 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     }
     addSitemap(turn, exchange, delivery);
 
-    const std::vector<Page> &pages = m_planned.at(turn.section);
-    std::vector<Page> &taken = m_taken[turn.section];
-    taken.clear();
+    const std::vector<Page> &pages = planned(turn.section);
+    std::vector<Page> &taken = startTaking(turn.section);
     qint64 left = quota->remainder;
     bool usedUp = false;
     std::size_t tried = 0;
@@ -183,20 +155,4 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("remainder"), quota->remainder}});
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
     return delivery;
-}
-
-// What Yandex took counts from now on; what waits is not in the record, so it is offered again.
-void YandexProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
-{
-    const auto taken = m_taken.find(turn.section);
-    if (taken == m_taken.end())
-        return;
-    m_pages.took(turn.section, taken->second);
-    m_taken.erase(taken);
-    m_planned.erase(turn.section);
-}
-
-void YandexProtocol::finish()
-{
-    m_pages.save();
 }

@@ -1,8 +1,5 @@
 #include "fakeapi.h"
-#include "platform/secretstore.h"
-#include "runfixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,7 +15,6 @@ class TestBaidu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void theQuotaSplitsTheSiteAcrossTwoRuns_data();
@@ -28,49 +24,18 @@ private Q_SLOTS:
     void refusedAddressesAreNamed();
 
 private:
-    QTemporaryDir m_userDir;
-    std::optional<ScriptedServer> m_server;
-    std::optional<ProgramDir> m_dir;
-    ScriptedSource m_source;
-
-    void writePages(int count);
+    std::optional<FakeApiSite> m_site;
 };
-
-void TestBaidu::initTestCase()
-{
-    qputenv("ZENTAPORIX_SECRETS_FILE", m_userDir.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
-}
 
 void TestBaidu::init()
 {
-    m_server.emplace();
-    m_dir.emplace();
-    std::string problem;
-    QVERIFY(SecretStore::forUser().write("baidu-token", kToken.toStdString(), problem));
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu\r\n[Baidu]\r\nAction=" + m_server->url("/urls")
-                     + "\r\nProtocol=Baidu\r\n");
-    m_source = {};
-    m_source.engines = {QStringLiteral("Baidu")};
-    m_source.site.url = "https://www.pekarna.example/";
-    m_source.site.baiduSite = "www.pekarna.example";
-    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.txt")).toStdString();
-    writePages(3);
+    m_site.emplace("Baidu (push)", "Baidu", "/urls", "baidu-token", kToken);
+    m_site->source.site.baiduSite = "www.pekarna.example";
 }
 
 void TestBaidu::cleanup()
 {
-    m_server.reset();
-    m_dir.reset();
-    QFile::remove(m_userDir.filePath(QStringLiteral("secrets.json")));
-}
-
-void TestBaidu::writePages(int count)
-{
-    QByteArray pages;
-    for (int i = 0; i < count; ++i)
-        pages += "https://www.pekarna.example/p/" + QByteArray::number(i) + "\n";
-    m_dir->write(QStringLiteral("pages.txt"), pages);
+    m_site.reset();
 }
 
 void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns_data()
@@ -86,16 +51,16 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
 {
     QFETCH(bool, changedOnly);
     QFETCH(int, secondRunSends);
-    writePages(2500);
-    m_source.site.changedPagesOnly = changedOnly;
-    m_server->replies = {jsonAnswer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
-    RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->writePages(2500);
+    m_site->source.site.changedPagesOnly = changedOnly;
+    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
+    RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 2,000, 500 waiting for tomorrow's quota")));
-    QCOMPARE(m_server->requests.size(), 1);
-    const QByteArray first = m_server->requests.constFirst();
+    QCOMPARE(m_site->server.requests.size(), 1);
+    const QByteArray first = m_site->server.requests.constFirst();
     QCOMPARE(requestLine(first), "POST /urls?site=www.pekarna.example&token=" + kToken + " HTTP/1.0");
     QVERIFY(first.contains("\r\nContent-Type: text/plain\r\n"));
     const QList<QByteArray> lines = bodyOf(first).split('\n');
@@ -103,18 +68,18 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(lines.constFirst(), QByteArray("https://www.pekarna.example/p/0"));
 
     // The next run sends what waited first.
-    m_server->requests.clear();
-    m_server->replies = {jsonAnswer("200 OK", R"({"remain":99500,"success":2000})"),
-                         jsonAnswer("200 OK", R"({"remain":99000,"success":500})")};
-    run = runOnce(m_dir->path(), m_source);
+    m_site->server.requests.clear();
+    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":99500,"success":2000})"),
+                              jsonAnswer("200 OK", R"({"remain":99000,"success":500})")};
+    run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    const QList<QByteArray> sent = bodyOf(m_server->requests.constFirst()).split('\n');
+    const QList<QByteArray> sent = bodyOf(m_site->server.requests.constFirst()).split('\n');
     QCOMPARE(sent.size(), qMin(secondRunSends, 2000));
     QCOMPARE(sent.constFirst(), QByteArray("https://www.pekarna.example/p/2000"));
     QCOMPARE(sent.constLast(),
              changedOnly ? QByteArray("https://www.pekarna.example/p/2499")
                          : QByteArray("https://www.pekarna.example/p/1499"));
-    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
 void TestBaidu::answersSayWhatToDo_data()
@@ -142,23 +107,23 @@ void TestBaidu::answersSayWhatToDo()
     QFETCH(bool, ok);
     QFETCH(QString, said);
 
-    m_server->replies = {reply};
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->server.replies = {reply};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     const EngineResult &result = run.results.constFirst();
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
     QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
-    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
 void TestBaidu::refusedAddressesAreNamed()
 {
-    m_server->replies = {jsonAnswer("200 OK",
-                                    R"({"remain":99,"success":1,)"
-                                    R"("not_same_site":["https://www.pekarna.example/p/1"],)"
-                                    R"("not_valid":["https://www.pekarna.example/p/2"]})")};
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->server.replies = {jsonAnswer("200 OK",
+                                         R"({"remain":99,"success":1,)"
+                                         R"("not_same_site":["https://www.pekarna.example/p/1"],)"
+                                         R"("not_valid":["https://www.pekarna.example/p/2"]})")};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().addresses, std::size_t(1));

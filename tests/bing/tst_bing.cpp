@@ -1,8 +1,5 @@
 #include "fakeapi.h"
-#include "platform/secretstore.h"
-#include "runfixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,7 +41,6 @@ class TestBing : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void theQuotaSplitsTheSiteAcrossTwoRuns();
@@ -52,83 +48,51 @@ private Q_SLOTS:
     void answersSayWhatToDo();
 
 private:
-    QTemporaryDir m_userDir;
-    std::optional<ScriptedServer> m_server;
-    std::optional<ProgramDir> m_dir;
-    ScriptedSource m_source;
-
-    void writePages(int count);
+    std::optional<FakeApiSite> m_site;
 };
-
-void TestBing::initTestCase()
-{
-    qputenv("ZENTAPORIX_SECRETS_FILE", m_userDir.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
-}
 
 void TestBing::init()
 {
-    m_server.emplace();
-    m_dir.emplace();
-    std::string problem;
-    QVERIFY(SecretStore::forUser().write("bing-api-key", kKey.toStdString(), problem));
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Bing Webmaster API (URL submission)\r\n"
-                 "[Bing Webmaster API]\r\nAction="
-                     + m_server->url(kApiPath) + "\r\nProtocol=BingWebmaster\r\n");
-    m_source = {};
-    m_source.engines = {QStringLiteral("Bing Webmaster API (URL submission)")};
-    m_source.site.url = "https://www.pekarna.example/";
-    m_source.site.bingSite = "https://www.pekarna.example/";
-    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.txt")).toStdString();
-    m_source.site.changedPagesOnly = true;
-    writePages(3);
+    m_site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", kApiPath, "bing-api-key", kKey);
+    m_site->source.site.bingSite = "https://www.pekarna.example/";
+    m_site->source.site.changedPagesOnly = true;
 }
 
 void TestBing::cleanup()
 {
-    m_server.reset();
-    m_dir.reset();
-    QFile::remove(m_userDir.filePath(QStringLiteral("secrets.json")));
-}
-
-void TestBing::writePages(int count)
-{
-    QByteArray pages;
-    for (int i = 0; i < count; ++i)
-        pages += "https://www.pekarna.example/p/" + QByteArray::number(i) + "\n";
-    m_dir->write(QStringLiteral("pages.txt"), pages);
+    m_site.reset();
 }
 
 void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
 {
-    writePages(700);
-    m_server->replies = {quota(600, 9000), kSubmitted, kSubmitted};
-    RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->writePages(700);
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kSubmitted};
+    RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().addresses, std::size_t(600));
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 600 left today)")));
-    QCOMPARE(m_server->requests.size(), 3);
-    const QByteArray asked = m_server->requests.at(0);
+    QCOMPARE(m_site->server.requests.size(), 3);
+    const QByteArray asked = m_site->server.requests.at(0);
     QCOMPARE(requestLine(asked),
              "GET " + kApiPath + "GetUrlSubmissionQuota?siteUrl=https%3A%2F%2Fwww.pekarna.example%2F&apikey=" + kKey
                  + " HTTP/1.0");
-    const QByteArray first = m_server->requests.at(1);
+    const QByteArray first = m_site->server.requests.at(1);
     QCOMPARE(requestLine(first), "POST " + kApiPath + "SubmitUrlBatch?apikey=" + kKey + " HTTP/1.0");
     QCOMPARE(headerValue(first, "Content-Type"), QByteArray("application/json; charset=utf-8"));
     QCOMPARE(bodyOf(first), batchBody(0, 500));
-    QCOMPARE(bodyOf(m_server->requests.at(2)), batchBody(500, 100));
+    QCOMPARE(bodyOf(m_site->server.requests.at(2)), batchBody(500, 100));
 
     // The next run sends what waited, and only that.
-    m_server->requests.clear();
-    m_server->replies = {quota(600, 8400), kSubmitted};
-    run = runOnce(m_dir->path(), m_source);
+    m_site->server.requests.clear();
+    m_site->server.replies = {quota(600, 8400), kSubmitted};
+    run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QVERIFY(run.results.constFirst().notes.isEmpty());
-    QCOMPARE(m_server->requests.size(), 2);
-    QCOMPARE(bodyOf(m_server->requests.at(1)), batchBody(600, 100));
-    QVERIFY(!everythingWritten(*m_dir).contains(kKey));
+    QCOMPARE(m_site->server.requests.size(), 2);
+    QCOMPARE(bodyOf(m_site->server.requests.at(1)), batchBody(600, 100));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
 }
 
 void TestBing::answersSayWhatToDo_data()
@@ -158,13 +122,13 @@ void TestBing::answersSayWhatToDo()
     QFETCH(bool, ok);
     QFETCH(QString, said);
 
-    m_server->replies = replies;
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->server.replies = replies;
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     const EngineResult &result = run.results.constFirst();
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
-    QVERIFY(!everythingWritten(*m_dir).contains(kKey));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
 }
 
 QTEST_GUILESS_MAIN(TestBing)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/secretstore.h"
 #include "programdir.h"
+#include "runfixture.h"
 #include "scriptedserver.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 
 // Helpers for the fakes of the webmaster APIs on loopback: their answers, and the parts of the
 // requests that reached them.
@@ -41,3 +44,45 @@ inline QByteArray everythingWritten(const ProgramDir &dir)
         all += dir.read(QDir(dir.path()).relativeFilePath(files.next()));
     return all;
 }
+
+// One engine of a webmaster API whose fake listens on loopback, its credential in a secrets file
+// of its own, and a site on www.pekarna.example whose pages (three at first) are a text list.
+class FakeApiSite
+{
+public:
+    ScriptedServer server;
+    ProgramDir dir;
+    ScriptedSource source;
+
+    FakeApiSite(const QByteArray &caption, const QByteArray &protocol, const QByteArray &apiPath,
+                const std::string &secretName, const QByteArray &secret)
+    {
+        qputenv("ZENTAPORIX_SECRETS_FILE", m_secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+        std::string problem;
+        if (!SecretStore::forUser().write(secretName, secret.toStdString(), problem))
+            qFatal("cannot keep the secret: %s", problem.c_str());
+        const QByteArray section = caption.contains(" (") ? caption.left(caption.indexOf(" (")) : caption;
+        dir.write(QStringLiteral("Zentaporix.ini"),
+                  "[ListOfSites]\r\nNumberOfSites=1\r\n1=" + caption + "\r\n[" + section
+                      + "]\r\nAction=" + server.url(apiPath) + "\r\nProtocol=" + protocol + "\r\n");
+        source.engines = {QString::fromUtf8(caption)};
+        source.site.url = "https://www.pekarna.example/";
+        source.site.pagesSource = dir.filePath(QStringLiteral("pages.txt")).toStdString();
+        writePages(3);
+    }
+    ~FakeApiSite() { qunsetenv("ZENTAPORIX_SECRETS_FILE"); }
+    FakeApiSite(const FakeApiSite &) = delete;
+    FakeApiSite &operator=(const FakeApiSite &) = delete;
+
+    // https://www.pekarna.example/p/0 and on.
+    void writePages(int count) const
+    {
+        QByteArray pages;
+        for (int i = 0; i < count; ++i)
+            pages += "https://www.pekarna.example/p/" + QByteArray::number(i) + "\n";
+        dir.write(QStringLiteral("pages.txt"), pages);
+    }
+
+private:
+    QTemporaryDir m_secrets;
+};

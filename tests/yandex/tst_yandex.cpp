@@ -1,8 +1,5 @@
 #include "fakeapi.h"
-#include "platform/secretstore.h"
-#include "runfixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -46,7 +43,6 @@ class TestYandex : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void theQuotaSplitsTheSiteAcrossTwoRuns();
@@ -56,63 +52,31 @@ private Q_SLOTS:
     void changedPagesGoBeforeUnchangedOnes();
 
 private:
-    QTemporaryDir m_userDir;
-    std::optional<ScriptedServer> m_server;
-    std::optional<ProgramDir> m_dir;
-    ScriptedSource m_source;
-
-    void writePages(int count);
+    std::optional<FakeApiSite> m_site;
 };
-
-void TestYandex::initTestCase()
-{
-    qputenv("ZENTAPORIX_SECRETS_FILE", m_userDir.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
-}
 
 void TestYandex::init()
 {
-    m_server.emplace();
-    m_dir.emplace();
-    std::string problem;
-    QVERIFY(SecretStore::forUser().write("yandex-token", kToken.toStdString(), problem));
-    m_dir->write(QStringLiteral("Zentaporix.ini"),
-                 "[ListOfSites]\r\nNumberOfSites=1\r\n1=Yandex Webmaster API (recrawl)\r\n"
-                 "[Yandex Webmaster API]\r\nAction="
-                     + m_server->url("/v4/") + "\r\nProtocol=YandexWebmaster\r\n");
-    m_source = {};
-    m_source.engines = {QStringLiteral("Yandex Webmaster API (recrawl)")};
-    m_source.site.url = "https://www.pekarna.example/";
-    m_source.site.yandexHost = "https:www.pekarna.example:443";
-    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.txt")).toStdString();
-    m_source.site.changedPagesOnly = true;
-    writePages(3);
+    m_site.emplace("Yandex Webmaster API (recrawl)", "YandexWebmaster", "/v4/", "yandex-token", kToken);
+    m_site->source.site.yandexHost = "https:www.pekarna.example:443";
+    m_site->source.site.changedPagesOnly = true;
 }
 
 void TestYandex::cleanup()
 {
-    m_server.reset();
-    m_dir.reset();
-    QFile::remove(m_userDir.filePath(QStringLiteral("secrets.json")));
-}
-
-void TestYandex::writePages(int count)
-{
-    QByteArray pages;
-    for (int i = 0; i < count; ++i)
-        pages += "https://www.pekarna.example/p/" + QByteArray::number(i) + "\n";
-    m_dir->write(QStringLiteral("pages.txt"), pages);
+    m_site.reset();
 }
 
 void TestYandex::theQuotaSplitsTheSiteAcrossTwoRuns()
 {
-    writePages(5);
-    m_server->replies = {kUser, quota(3, 3), queued(2), queued(1), queued(0)};
-    RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->writePages(5);
+    m_site->server.replies = {kUser, quota(3, 3), queued(2), queued(1), queued(0)};
+    RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 3, 2 waiting for tomorrow's quota (quota 3 a day)")));
-    const QList<QByteArray> &requests = m_server->requests;
+    const QList<QByteArray> &requests = m_site->server.requests;
     QCOMPARE(requests.size(), 5);
     QCOMPARE(requestLine(requests.at(0)), QByteArray("GET /v4/user HTTP/1.0"));
     QCOMPARE(requestLine(requests.at(1)), "GET " + kHostPath + "recrawl/quota HTTP/1.0");
@@ -124,14 +88,14 @@ void TestYandex::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(bodyOf(requests.at(4)), recrawlBody(2));
 
     // The next run sends what waited first.
-    m_server->requests.clear();
-    m_server->replies = {kUser, quota(3, 3), queued(2), queued(1)};
-    run = runOnce(m_dir->path(), m_source);
+    m_site->server.requests.clear();
+    m_site->server.replies = {kUser, quota(3, 3), queued(2), queued(1)};
+    run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QCOMPARE(m_server->requests.size(), 4);
-    QCOMPARE(bodyOf(m_server->requests.at(2)), recrawlBody(3));
-    QCOMPARE(bodyOf(m_server->requests.at(3)), recrawlBody(4));
-    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
+    QCOMPARE(m_site->server.requests.size(), 4);
+    QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(3));
+    QCOMPARE(bodyOf(m_site->server.requests.at(3)), recrawlBody(4));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
 void TestYandex::answersSayWhatToDo_data()
@@ -166,32 +130,32 @@ void TestYandex::answersSayWhatToDo()
     QFETCH(bool, ok);
     QFETCH(QString, said);
 
-    m_server->replies = replies;
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->server.replies = replies;
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     const EngineResult &result = run.results.constFirst();
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
-    QVERIFY(!everythingWritten(*m_dir).contains(kToken));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
 void TestYandex::aSitemapAddressIsAddedToTheHost()
 {
     const QByteArray sitemap = "https://www.pekarna.example/p/0\nhttps://www.pekarna.example/p/1\n";
-    m_source.site.pagesSource = m_server->url("/pages.txt").toStdString();
-    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n", .bodyChunks = {sitemap}},
-                         kUser,
-                         quota(10, 10),
-                         jsonAnswer("201 Created", R"({"sitemap_id":"c7-fe:80-c0"})"),
-                         queued(9),
-                         yandexError("400 Bad Request", "INVALID_URL", "Url is not in host")};
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->source.site.pagesSource = m_site->server.url("/pages.txt").toStdString();
+    m_site->server.replies = {{.head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n", .bodyChunks = {sitemap}},
+                              kUser,
+                              quota(10, 10),
+                              jsonAnswer("201 Created", R"({"sitemap_id":"c7-fe:80-c0"})"),
+                              queued(9),
+                              yandexError("400 Bad Request", "INVALID_URL", "Url is not in host")};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().notes, QStringList(QStringLiteral("sitemap added")));
-    const QByteArray added = m_server->requests.at(3);
+    const QByteArray added = m_site->server.requests.at(3);
     QCOMPARE(requestLine(added), "POST " + kHostPath + "user-added-sitemaps HTTP/1.0");
-    const QByteArray expected = R"({"url":")" + QByteArray(m_source.site.pagesSource.c_str()) + R"("})";
+    const QByteArray expected = R"({"url":")" + QByteArray(m_site->source.site.pagesSource.c_str()) + R"("})";
     QCOMPARE(bodyOf(added), expected);
     QCOMPARE(run.leftOut,
              QStringList(QStringLiteral("https://www.pekarna.example/p/1 Yandex: INVALID_URL, Url is not in host")));
@@ -205,21 +169,21 @@ void TestYandex::changedPagesGoBeforeUnchangedOnes()
         for (const QByteArray &day : {QByteArray("2026-12-01"), QByteArray("2026-12-01"), lastChanged})
             xml += "<url><loc>https://www.pekarna.example/p/" + QByteArray::number(xml.count("<url>"))
                 + "</loc><lastmod>" + day + "</lastmod></url>";
-        m_dir->write(QStringLiteral("sitemap.xml"), xml + "</urlset>");
+        m_site->dir.write(QStringLiteral("sitemap.xml"), xml + "</urlset>");
     };
     writeSitemap("2026-12-01");
-    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("sitemap.xml")).toStdString();
-    m_source.site.changedPagesOnly = false;
-    m_server->replies = {kUser, quota(3, 3), queued(2), queued(1), queued(0)};
-    QCOMPARE(runOnce(m_dir->path(), m_source).results.constFirst().status, EngineStatus::Ok);
+    m_site->source.site.pagesSource = m_site->dir.filePath(QStringLiteral("sitemap.xml")).toStdString();
+    m_site->source.site.changedPagesOnly = false;
+    m_site->server.replies = {kUser, quota(3, 3), queued(2), queued(1), queued(0)};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
 
     writeSitemap("2026-12-10");
-    m_server->requests.clear();
-    m_server->replies = {kUser, quota(3, 1), queued(0)};
-    const RunRecord run = runOnce(m_dir->path(), m_source);
+    m_site->server.requests.clear();
+    m_site->server.replies = {kUser, quota(3, 1), queued(0)};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 1, 2 waiting for tomorrow's quota (quota 3 a day)")));
-    QCOMPARE(bodyOf(m_server->requests.at(2)), recrawlBody(2));
+    QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(2));
 }
 
 QTEST_GUILESS_MAIN(TestYandex)

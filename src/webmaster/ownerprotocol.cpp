@@ -1,0 +1,67 @@
+#include "webmaster/ownerprotocol.h"
+
+OwnerProtocol::OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi)
+    : m_pages(std::move(files))
+    , m_credential(credential)
+    , m_defaultApi(std::move(defaultApi))
+{
+}
+
+std::optional<EngineTurn> OwnerProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                              const SiteValues &site, const std::function<std::string()> &) const
+{
+    EngineRequest request;
+    request.method = EngineRequest::Method::Post;
+    request.action = catalogue.readString(section, "Action", m_defaultApi);
+    request.url = request.action;
+    return EngineTurn{section, site, request};
+}
+
+const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const EngineSite &site,
+                                                  EngineExchange &exchange, EnginePlan &plan)
+{
+    if (site.name.empty()) {
+        plan.refusal = site.missing;
+        return nullptr;
+    }
+    if (m_secret.empty()) {
+        std::string problem;
+        m_secret = storedCredential(m_credential, problem);
+        if (m_secret.empty()) {
+            plan.refusal =
+                problem.empty() ? "Enter the " + std::string(m_credential.label) + " (Tools, Accounts…)" : problem;
+            return nullptr;
+        }
+    }
+    if (!m_pages.read(turn.site, site.recordHost, exchange, plan.refusal))
+        return nullptr;
+    std::optional<PagesToSend> toSend =
+        m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal);
+    if (!toSend)
+        return nullptr;
+    if (turn.site.changedPagesOnly)
+        plan.changes = toSend->counts;
+    return &m_planned.insert_or_assign(turn.section, std::move(toSend->pages)).first->second;
+}
+
+std::vector<Page> &OwnerProtocol::startTaking(const std::string &section)
+{
+    std::vector<Page> &taken = m_taken[section];
+    taken.clear();
+    return taken;
+}
+
+void OwnerProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
+{
+    const auto taken = m_taken.find(turn.section);
+    if (taken == m_taken.end())
+        return;
+    m_pages.took(turn.section, taken->second);
+    m_taken.erase(taken);
+    m_planned.erase(turn.section);
+}
+
+void OwnerProtocol::finish()
+{
+    m_pages.save();
+}

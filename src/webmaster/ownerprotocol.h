@@ -1,0 +1,54 @@
+#pragma once
+
+#include "submit/protocol.h"
+#include "webmaster/ownercredential.h"
+#include "webmaster/ownerpages.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the ways of submitting to an engine that takes the site's pages from its verified owner
+// share: the owner's credential from the secret store, the site's pages on the engine's site,
+// and the record, which notes only what the engine took, so that what waited for the quota
+// goes first the next time.
+class OwnerProtocol : public SubmissionProtocol
+{
+public:
+    // A POST to the section's Action, else to the engine's own address.
+    std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section, const SiteValues &site,
+                                   const std::function<std::string()> &engineCategory) const override;
+    // What the engine took counts from now on; what waits is not in the record.
+    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
+    void finish() override;
+
+protected:
+    // The engine's site as the site file names it.
+    struct EngineSite {
+        std::string name;       // empty: none chosen
+        std::string missing;    // the refusal when none is chosen
+        std::string words;      // "the Bing site https://www.example.com/"
+        std::string recordHost; // the host whose record keeps what the engine took
+        std::function<bool(const std::string &address)> holds;
+    };
+
+    OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi);
+
+    // The pages the engine is to get, in the order they are to go; nothing, with the plan's
+    // refusal, when it is to get none.
+    const std::vector<Page> *planPages(const EngineTurn &turn, const EngineSite &site, EngineExchange &exchange,
+                                       EnginePlan &plan);
+    const std::string &secret() const { return m_secret; }
+    const std::vector<Page> &planned(const std::string &section) const { return m_planned.at(section); }
+    // Where the pages the engine takes in this turn are noted, empty at first.
+    std::vector<Page> &startTaking(const std::string &section);
+
+private:
+    OwnerPages m_pages;
+    const OwnerCredential &m_credential;
+    const std::string m_defaultApi;
+    std::string m_secret;
+    std::map<std::string, std::vector<Page>> m_planned;
+    std::map<std::string, std::vector<Page>> m_taken;
+};
