@@ -17,6 +17,14 @@ std::optional<EngineTurn> OwnerProtocol::turn(const TIniFile &catalogue, const s
     return EngineTurn{section, site, request};
 }
 
+OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, std::string missing,
+                                                    const std::string &engine)
+{
+    const std::string host = addressHost(name);
+    return {name, std::move(missing), "the " + engine + " site " + name, host,
+            [host](const std::string &address) { return addressHost(address) == host; }};
+}
+
 const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const EngineSite &site,
                                                   EngineExchange &exchange, EnginePlan &plan)
 {

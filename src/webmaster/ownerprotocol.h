@@ -33,6 +33,9 @@ protected:
         std::function<bool(const std::string &address)> holds;
     };
 
+    // A site that an engine names by its host or an address of it: the pages on that host.
+    static EngineSite siteOnHost(const std::string &name, std::string missing, const std::string &engine);
+
     OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi);
 
     // The pages the engine is to get, in the order they are to go; nothing, with the plan's
