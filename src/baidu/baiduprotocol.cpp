@@ -48,13 +48,9 @@ BaiduProtocol::BaiduProtocol(ProgramFiles files)
 EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
     const std::string &site = turn.site.baiduSite;
-    const std::string host = addressHost(site);
     EnginePlan plan;
-    const std::vector<Page> *planned =
-        planPages(turn,
-                  {site, "Enter the Baidu site for this site (Tools, Accounts…)", "the Baidu site " + site, host,
-                   [&host](const std::string &address) { return addressHost(address) == host; }},
-                  exchange, plan);
+    const std::vector<Page> *planned = planPages(
+        turn, siteOnHost(site, "Enter the Baidu site for this site (Tools, Accounts…)", "Baidu"), exchange, plan);
     if (!planned)
         return plan;
     const std::vector<Page> &pages = *planned;

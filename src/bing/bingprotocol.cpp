@@ -30,13 +30,9 @@ BingProtocol::BingProtocol(ProgramFiles files)
 EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
     const std::string &site = turn.site.bingSite;
-    const std::string host = addressHost(site);
     EnginePlan plan;
-    const std::vector<Page> *pages =
-        planPages(turn,
-                  {site, "Choose the Bing site for this site (Tools, Accounts…)", "the Bing site " + site, host,
-                   [&host](const std::string &address) { return addressHost(address) == host; }},
-                  exchange, plan);
+    const std::vector<Page> *pages = planPages(
+        turn, siteOnHost(site, "Choose the Bing site for this site (Tools, Accounts…)", "Bing"), exchange, plan);
     if (!pages)
         return plan;
     for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {
