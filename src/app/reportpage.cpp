@@ -170,6 +170,7 @@ void TFormMain::setRunning(bool running)
 void TFormMain::endRun()
 {
     ui->SimpleLED1->setBlink(false);
+    ui->SimpleLED1->setAccessibleDescription(QStringLiteral("Idle"));
     if (m_closeRequested)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
@@ -178,6 +179,7 @@ void TFormMain::SubmitSite()
 {
     ui->LabelStatus->setText(QStringLiteral("Initializing"));
     ui->SimpleLED1->setBlink(true);
+    ui->SimpleLED1->setAccessibleDescription(QStringLiteral("Submitting"));
     ui->StringGridReport->setRowCount(1);
     setReportRow(0, {});
     // The status column of the row in progress is the grid's current cell.

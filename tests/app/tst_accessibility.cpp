@@ -1,0 +1,113 @@
+#include "guitestmain.h"
+#include "widgets.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// The controls of a window that the keyboard reaches and a screen reader names nothing: each
+// by its object name.
+QStringList namelessControls(QWidget *window)
+{
+    QStringList nameless;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        // A box's own line edit is reached through the box.
+        const bool part = control->focusProxy() || qobject_cast<QComboBox *>(control->parentWidget());
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || part)
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << control->objectName();
+    }
+    return nameless;
+}
+
+} // namespace
+
+// What a screen reader finds in the window and its dialogs: a name for every control the
+// keyboard reaches.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyPageNamesItsControls();
+    void everyDialogNamesItsControls_data();
+    void everyDialogNamesItsControls();
+    void theBannerIsALinkToTheProductPage();
+
+private:
+    QTemporaryDir m_secrets;
+    std::optional<WindowFixture> m_app;
+};
+
+void TestAccessibility::init()
+{
+    qputenv("ZENTAPORIX_SECRETS_FILE", m_secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ovrand"), QStringLiteral("Zentaporix"))
+        .clear();
+    m_app.emplace();
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Pizza (Category)\r\n"
+                       "[ManualSubmit]\r\nNumberOfSites=1\r\n1=Webmaster console\r\n");
+    m_app->open();
+}
+
+void TestAccessibility::cleanup()
+{
+    m_app.reset();
+}
+
+void TestAccessibility::everyPageNamesItsControls()
+{
+    auto *pages = controlOf<QTabWidget>(m_app->window(), "PageControl");
+    QStringList nameless;
+    for (int index = 0; index < pages->count(); ++index) {
+        pages->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        for (const QString &control : namelessControls(m_app->window()))
+            nameless << pages->tabText(index) + u':' + control;
+    }
+    nameless.removeDuplicates();
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
+}
+
+void TestAccessibility::everyDialogNamesItsControls_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    for (const char *action : {"METAtaggenerator1", "IndexNowKey1", "Accounts1", "Preferences1", "About1"})
+        QTest::newRow(action) << QByteArray(action);
+}
+
+void TestAccessibility::everyDialogNamesItsControls()
+{
+    QFETCH(QByteArray, action);
+    withModal<QDialog>([&] { controlOf<QAction>(m_app->window(), action.constData())->trigger(); },
+                       [](QDialog &dialog) {
+        const QStringList nameless = namelessControls(&dialog);
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
+    });
+}
+
+void TestAccessibility::theBannerIsALinkToTheProductPage()
+{
+    QAccessibleInterface *banner =
+        QAccessible::queryAccessibleInterface(controlOf<QWidget>(m_app->window(), "AdImage1"));
+    QVERIFY(banner);
+    QCOMPARE(banner->role(), QAccessible::Link);
+    QCOMPARE(banner->text(QAccessible::Description), QStringLiteral("https://www.zentaporix.example/"));
+    banner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_app->services().openedInShell, QStringList(QStringLiteral("https://www.zentaporix.example/")));
+}
+
+ZENTAPORIX_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
