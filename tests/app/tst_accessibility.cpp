@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void everyDialogNamesItsControls_data();
     void everyDialogNamesItsControls();
     void theBannerIsALinkToTheProductPage();
+    void reportCellsAreReadWithTheirColumnHeading();
 
 private:
     QTemporaryDir m_secrets;
@@ -107,6 +109,21 @@ void TestAccessibility::theBannerIsALinkToTheProductPage()
     QCOMPARE(banner->text(QAccessible::Description), QStringLiteral("https://www.zentaporix.example/"));
     banner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_app->services().openedInShell, QStringList(QStringLiteral("https://www.zentaporix.example/")));
+}
+
+void TestAccessibility::reportCellsAreReadWithTheirColumnHeading()
+{
+    auto *grid = controlOf<QTableWidget>(m_app->window(), "StringGridReport");
+    grid->setRowCount(1);
+    grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("OK")));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface *cell = table->cellAt(0, 1);
+    QVERIFY(cell && cell->tableCellInterface());
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("OK"));
+    const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headings.size(), 1);
+    QCOMPARE(headings.constFirst()->text(QAccessible::Name), QStringLiteral("Status"));
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestAccessibility)
