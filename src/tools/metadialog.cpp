@@ -17,14 +17,15 @@ TFormMeta::TFormMeta(QString helpFile, const QString &keywordLine, const QString
     , m_helpFile(std::move(helpFile))
 {
     ui->setupUi(this);
-    // The size the dialog was drawn for is the least, unless the font needs more.
-    setMinimumSize(size().expandedTo(minimumSizeHint()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     for (QPushButton *button : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn4})
         button->setIconSize(QSize(16, 16));
+    // The size the dialog was drawn for is the least, unless the font, the icons or the
+    // language need more.
+    setMinimumSize(size().expandedTo(minimumSizeHint()));
     ui->EditKeywords->setText(keywordLine);
     ui->MemoDescription->setPlainText(description);
 
