@@ -3,6 +3,7 @@
 #include "desktop/errorbox.h"
 #include "desktop/groupboxstyle.h"
 #include "desktop/qtdesktopservices.h"
+#include "platform/uilanguage.h"
 
 #include <QFont>
 
@@ -12,6 +13,7 @@ TApplication::TApplication(int &argc, char **argv)
     setOrganizationName(QStringLiteral("Ovrand"));
     setApplicationName(QStringLiteral("Zentaporix"));
     setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
+    installTranslations(*this, chosenLanguage());
     setStyle(new GroupBoxStyle);
     DesktopServices::install(std::make_unique<QtDesktopServices>());
     // The icons are compiled into a static library, whose resources start only when asked.

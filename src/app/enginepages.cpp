@@ -134,7 +134,7 @@ void TFormMain::openEnginePage(const QListWidget *list, std::string_view key)
     const int row = highlightedRow(list);
     if (row < 0) {
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Notice, applicationTitle(),
-                                                QStringLiteral("Please select a search engine"));
+                                                tr("Please select a search engine"));
         return;
     }
     const TIniFile catalogue(m_files.catalogue());

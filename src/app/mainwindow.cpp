@@ -299,16 +299,14 @@ void TFormMain::FormShow()
             m_openDialogFileName = m_startSiteFile;
             LoadSiteInfo(m_startSiteFile);
         } else {
-            DesktopServices::instance().showMessage(
-                this, DesktopServices::MessageKind::Error, applicationTitle(),
-                QStringLiteral("The site file %1 does not exist.").arg(m_startSiteFile));
+            DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
+                                                    tr("The site file %1 does not exist.").arg(m_startSiteFile));
         }
     }
     // The address is what a user types first.
     ui->EditURL->setFocus();
-    ui->StringGridReport->setHorizontalHeaderLabels({QStringLiteral("Search Engines"), QStringLiteral("Status"),
-                                                     QStringLiteral("Server Responses"), QStringLiteral("HTTP"),
-                                                     QStringLiteral("Addresses")});
+    ui->StringGridReport->setHorizontalHeaderLabels(
+        {tr("Search Engines"), tr("Status"), tr("Server Responses"), tr("HTTP"), tr("Addresses")});
     fitReportColumns();
 }
 
@@ -357,7 +355,7 @@ void TFormMain::BitBtnSubmit1Click()
     ui->PageControl->setCurrentIndex(ReportPage);
     if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question,
                                                 QStringLiteral("Zentaporix"),
-                                                QStringLiteral("Do you want to submit your Web site now?")))
+                                                tr("Do you want to submit your Web site now?")))
         SubmitSite();
 }
 

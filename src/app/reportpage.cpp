@@ -27,7 +27,7 @@ void TFormMain::connectRun()
             [this](const RunProgress &progress) { ui->LabelStatus->setText(progressText(progress)); });
     connect(&m_run, &SubmissionRun::addressLeftOut, this, &TFormMain::reportLeftOut);
     connect(&m_run, &SubmissionRun::sitemapUnreadable, this, [this](const QString &sitemap, const QString &reason) {
-        reportLeftOut(sitemap, QStringLiteral("cannot be read: %1").arg(reason));
+        reportLeftOut(sitemap, tr("cannot be read: %1").arg(reason));
     });
 }
 
@@ -89,7 +89,7 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
     else
         ui->StringGridReport->insertRow(++m_reportRow);
     ui->StringGridReport->setCurrentCell(m_reportRow, 1);
-    setReportRow(m_reportRow, {engineSection, QStringLiteral("Submitting...")});
+    setReportRow(m_reportRow, {engineSection, tr("Submitting...")});
     m_results.resize(m_reportRow + 1);
 }
 
@@ -123,8 +123,8 @@ void TFormMain::reportLeftOut(const QString &address, const QString &reason)
 {
     ui->ListBoxLeftOut->addItem(QStringLiteral("%1 \u2014 %2").arg(address, reason));
     const int count = ui->ListBoxLeftOut->count();
-    ui->LabelLeftOut->setText(count == 1 ? QStringLiteral("Left out or not read (1):")
-                                         : QStringLiteral("Left out or not read (%L1):").arg(count));
+    ui->LabelLeftOut->setText(count == 1 ? tr("Left out or not read (1):")
+                                         : tr("Left out or not read (%L1):").arg(count));
     ui->LabelLeftOut->show();
     ui->ListBoxLeftOut->show();
 }
@@ -170,16 +170,16 @@ void TFormMain::setRunning(bool running)
 void TFormMain::endRun()
 {
     ui->SimpleLED1->setBlink(false);
-    ui->SimpleLED1->setAccessibleDescription(QStringLiteral("Idle"));
+    ui->SimpleLED1->setAccessibleDescription(tr("Idle"));
     if (m_closeRequested)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TFormMain::SubmitSite()
 {
-    ui->LabelStatus->setText(QStringLiteral("Initializing"));
+    ui->LabelStatus->setText(tr("Initializing"));
     ui->SimpleLED1->setBlink(true);
-    ui->SimpleLED1->setAccessibleDescription(QStringLiteral("Submitting"));
+    ui->SimpleLED1->setAccessibleDescription(tr("Submitting"));
     ui->StringGridReport->setRowCount(1);
     setReportRow(0, {});
     // The status column of the row in progress is the grid's current cell.
@@ -206,12 +206,12 @@ void TFormMain::SubmitSite()
         return;
     }
     setRunning(false);
-    ui->LabelStatus->setText(QStringLiteral("%1: %2 OK, %3 failed")
-                                 .arg(m_run.stopped() ? QStringLiteral("Stopped") : QStringLiteral("Completed"))
+    ui->LabelStatus->setText(tr("%1: %2 OK, %3 failed")
+                                 .arg(m_run.stopped() ? tr("Stopped") : tr("Completed"))
                                  .arg(m_runCounts.ok)
                                  .arg(m_runCounts.failed));
     if (DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, applicationTitle(),
-                                                QStringLiteral("Do you want to view the log file?")))
+                                                tr("Do you want to view the log file?")))
         BitBtnLogFileClick();
     endRun();
 }
@@ -238,7 +238,7 @@ void TFormMain::stopAfterAsking()
 {
     if (m_running
         && DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Question, applicationTitle(),
-                                                   QStringLiteral("Stop the submission?"))
+                                                   tr("Stop the submission?"))
         && m_running)
         BitBtnStopClick();
 }
@@ -253,9 +253,9 @@ void TFormMain::openReportFile(const QString &path)
 {
     QString problem;
     if (!QFileInfo::exists(path))
-        problem = QStringLiteral("%1 does not exist yet: it is written by a run.").arg(path);
+        problem = tr("%1 does not exist yet: it is written by a run.").arg(path);
     else if (!DesktopServices::instance().openInShell(path))
-        problem = QStringLiteral("No program could be started to open %1.").arg(path);
+        problem = tr("No program could be started to open %1.").arg(path);
     if (!problem.isEmpty())
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(), problem);
 }
@@ -273,15 +273,15 @@ void TFormMain::listEarlierLogs()
     std::stable_partition(runs.begin(), runs.end(),
                           [&site](const auto &run) { return !site.isEmpty() && run.second.host == site; });
     for (const auto &[log, outcome] : runs) {
-        const QString name = outcome.host.isEmpty() ? QStringLiteral("(no site)") : outcome.host;
-        const QString said = QStringLiteral("%1 \u2014 %2 \u2014 %3 OK, %4 failed")
+        const QString name = outcome.host.isEmpty() ? tr("(no site)") : outcome.host;
+        const QString said = tr("%1 \u2014 %2 \u2014 %3 OK, %4 failed")
                                  .arg(name, QLocale().toString(log.moment, QLocale::ShortFormat))
                                  .arg(outcome.ok)
                                  .arg(outcome.failed);
         connect(menu->addAction(said), &QAction::triggered, this, [this, file = log.file] { openReportFile(file); });
     }
     if (menu->isEmpty())
-        menu->addAction(QStringLiteral("No run yet"))->setEnabled(false);
+        menu->addAction(tr("No run yet"))->setEnabled(false);
 }
 
 void TFormMain::BitBtnLogFileClick()

@@ -133,7 +133,7 @@ bool TFormMain::changesMayGo()
     if (!siteInfoChanged())
         return true;
     switch (DesktopServices::instance().askToSave(
-        this, applicationTitle(), QStringLiteral("Save changes to %1?").arg(QFileInfo(m_siteFileName).fileName()))) {
+        this, applicationTitle(), tr("Save changes to %1?").arg(QFileInfo(m_siteFileName).fileName()))) {
     case DesktopServices::SaveAnswer::Save:
         SaveSiteInfo(m_siteFileName);
         return true;
@@ -171,8 +171,8 @@ void TFormMain::BitBtnLoadSiteClick()
 {
     if (!changesMayGo())
         return;
-    const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Load Site Info"),
-                                                                    m_openDialogFileName, kSiteFileFilter);
+    const QString chosen =
+        DesktopServices::instance().openFileName(this, tr("Load Site Info"), m_openDialogFileName, kSiteFileFilter);
     if (chosen.isEmpty())
         return;
     m_openDialogFileName = withDefaultExtension(chosen);
@@ -183,7 +183,7 @@ void TFormMain::BitBtnSaveSiteClick()
 {
     const QString proposed = m_openDialogFileName.isEmpty() ? m_saveDialogFileName : m_openDialogFileName;
     const QString chosen =
-        DesktopServices::instance().saveFileName(this, QStringLiteral("Save Site Info"), proposed, kSiteFileFilter);
+        DesktopServices::instance().saveFileName(this, tr("Save Site Info"), proposed, kSiteFileFilter);
     if (chosen.isEmpty())
         return;
     m_saveDialogFileName = withDefaultExtension(chosen);
@@ -201,7 +201,7 @@ void TFormMain::saveToOpenFile()
 
 void TFormMain::BitBtnPagesClick()
 {
-    const QString chosen = DesktopServices::instance().openFileName(this, QStringLiteral("Choose the Site's Pages"),
+    const QString chosen = DesktopServices::instance().openFileName(this, tr("Choose the Site's Pages"),
                                                                     ui->EditPages->text(), kPagesFilter);
     if (chosen.isEmpty())
         return;
@@ -227,19 +227,18 @@ void TFormMain::showPageCount(bool readAddresses)
         return;
     }
     if (isWebAddress(site.pagesSource) && !readAddresses) {
-        ui->LabelPageCount->setText(QStringLiteral("Read from the address at each run"));
+        ui->LabelPageCount->setText(tr("Read from the address at each run"));
         return;
     }
-    ui->LabelPageCount->setText(QStringLiteral("Reading..."));
+    ui->LabelPageCount->setText(tr("Reading..."));
     THttpCli http;
     const NetworkSettings network = networkSettings();
     try {
         const PageList pages = readPages(site.pagesSource, fetchThrough(http, network));
-        ui->LabelPageCount->setText(QStringLiteral("%L1 pages, %L2 on the key's host")
-                                        .arg(pages.pages.size())
-                                        .arg(countPagesOnKeyHost(site, pages.pages)));
+        ui->LabelPageCount->setText(
+            tr("%L1 pages, %L2 on the key's host").arg(pages.pages.size()).arg(countPagesOnKeyHost(site, pages.pages)));
     } catch (const PageListError &error) {
-        ui->LabelPageCount->setText(QStringLiteral("Cannot be read"));
+        ui->LabelPageCount->setText(tr("Cannot be read"));
         if (readAddresses)
             DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
                                                     text::toQString(error.what()));
@@ -253,7 +252,7 @@ void TFormMain::listTakenPages()
     menu->clear();
     const std::string host = keyHost(currentSiteInfo());
     if (host.empty()) {
-        menu->addAction(QStringLiteral("The site has no URL yet"))->setEnabled(false);
+        menu->addAction(tr("The site has no URL yet"))->setEnabled(false);
         return;
     }
     const auto forgetting = [this](const std::string &engine) {
@@ -272,13 +271,12 @@ void TFormMain::listTakenPages()
     for (const auto &[engine, taken] : record.engines())
         total += taken.size();
     if (total == 0 && !damaged) {
-        menu->addAction(QStringLiteral("No engine has taken pages of %1 yet").arg(text::toQString(host)))
-            ->setEnabled(false);
+        menu->addAction(tr("No engine has taken pages of %1 yet").arg(text::toQString(host)))->setEnabled(false);
         return;
     }
     // A damaged record can still be forgotten as a whole.
-    const QString all = total == 0 ? QStringLiteral("All engines (the record cannot be read)")
-                                   : QStringLiteral("All engines (%1)").arg(text::toQString(addressCount(total)));
+    const QString all = total == 0 ? tr("All engines (the record cannot be read)")
+                                   : tr("All engines (%1)").arg(text::toQString(addressCount(total)));
     connect(menu->addAction(all), &QAction::triggered, this, forgetting({}));
     menu->addSeparator();
     for (const auto &[engine, taken] : record.engines()) {
@@ -293,10 +291,10 @@ void TFormMain::listTakenPages()
 void TFormMain::forgetTakenPages(const std::string &engine)
 {
     const std::string host = keyHost(currentSiteInfo());
-    const QString who = engine.empty() ? QStringLiteral("every engine") : text::toQString(engine);
+    const QString who = engine.empty() ? tr("every engine") : text::toQString(engine);
     if (!DesktopServices::instance().showMessage(
             this, DesktopServices::MessageKind::Question, applicationTitle(),
-            QStringLiteral("Forget which pages %1 took for %2? The next run sends them all again.")
+            tr("Forget which pages %1 took for %2? The next run sends them all again.")
                 .arg(who, text::toQString(host))))
         return;
     const QString file = m_files.recordFile(host);

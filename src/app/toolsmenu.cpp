@@ -6,6 +6,7 @@
 #include "platform/productinfo.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
+#include "platform/uilanguage.h"
 #include "tools/aboutdialog.h"
 #include "tools/accountsdialog.h"
 #include "tools/indexnowkeydialog.h"
@@ -38,9 +39,11 @@ void TFormMain::Preferences1Click()
 {
     TFormPreferences dialog(this);
     dialog.setProxy(text::toQString(m_proxy.server), text::toQString(m_proxy.port));
+    dialog.setLanguage(chosenLanguage());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_proxy = {text::fromQString(dialog.proxyAddress()), text::fromQString(dialog.proxyPort())};
+    storeChosenLanguage(dialog.language());
 }
 
 void TFormMain::METAtaggenerator1Click()

@@ -14,6 +14,7 @@
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/text.h"
+#include "platform/uilanguage.h"
 #include "platform/usersettings.h"
 #include "submit/submissionrun.h"
 #include "webmaster/ownercredential.h"
@@ -268,6 +269,7 @@ int startWithoutWindow(int &argc, char **argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Zentaporix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
+    installTranslations(application, chosenLanguage());
     const ParsedCommandLine commandLine =
         parseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
     for (const QString &notice : commandLine.notices)

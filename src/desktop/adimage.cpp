@@ -47,7 +47,7 @@ TAdImage::TAdImage(QWidget *parent)
     setFixedSize(kBannerSize);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Zentaporix home page"));
+    setAccessibleName(tr("Zentaporix home page"));
     setAccessibleDescription(QString::fromUtf8(kProductPage.data(), static_cast<qsizetype>(kProductPage.size())));
 }
 
@@ -92,7 +92,7 @@ void TAdImage::paintEvent(QPaintEvent *)
     slogan.setPixelSize(12);
     painter.setFont(slogan);
     painter.drawText(area.adjusted(14, 32, -14, -6), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Submit your web site to many search engines in one run"));
+                     tr("Submit your web site to many search engines in one run"));
     if (hasFocus()) {
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

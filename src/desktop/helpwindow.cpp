@@ -43,7 +43,7 @@ void HelpWindow::show(int context)
     const QByteArray help = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const QString contentsLink = QStringLiteral("<p><a href=\"#%1\">Contents</a></p>").arg(kHelpContents);
     if (context == kHelpContents) {
-        setWindowTitle(QStringLiteral("Help Contents"));
+        setWindowTitle(tr("Help Contents"));
         QString list;
         for (const HelpEntry &entry : listHelpTopics(help))
             list +=
@@ -55,8 +55,8 @@ void HelpWindow::show(int context)
                            + topic->text.toHtmlEscaped().replace(QStringLiteral("\n\n"), QStringLiteral("</p><p>"))
                            + QStringLiteral("</p>"));
     } else {
-        setWindowTitle(QStringLiteral("Help"));
+        setWindowTitle(tr("Help"));
         m_browser->setPlainText(
-            QStringLiteral("The help file %1 has no topic %2.").arg(QDir::toNativeSeparators(m_helpFile)).arg(context));
+            tr("The help file %1 has no topic %2.").arg(QDir::toNativeSeparators(m_helpFile)).arg(context));
     }
 }

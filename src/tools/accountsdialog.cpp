@@ -144,7 +144,7 @@ void TFormAccounts::BitBtnYandexHostsClick()
     ui->ComboYandexHost->clear();
     for (const YandexHost &host : *hosts) {
         const QString address = QString::fromStdString(host.address.empty() ? host.id : host.address);
-        ui->ComboYandexHost->addItem(host.verified ? address : address + QStringLiteral(" (not verified)"),
+        ui->ComboYandexHost->addItem(host.verified ? address : address + tr(" (not verified)"),
                                      QString::fromStdString(host.id));
     }
     chooseHost(ui->ComboYandexHost,
@@ -156,9 +156,9 @@ void TFormAccounts::showGoogleAccount()
     std::string problem;
     const bool signedIn = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).has_value();
     const QString account = userSettings().value(kAccountKey).toString();
-    ui->LabelGoogleAccount->setText(!signedIn               ? QStringLiteral("Not signed in")
-                                        : account.isEmpty() ? QStringLiteral("Signed in")
-                                                            : QStringLiteral("Signed in as %1").arg(account));
+    ui->LabelGoogleAccount->setText(!signedIn               ? tr("Not signed in")
+                                        : account.isEmpty() ? tr("Signed in")
+                                                            : tr("Signed in as %1").arg(account));
     ui->BitBtnGoogleSignOut->setEnabled(signedIn);
 }
 
@@ -198,7 +198,7 @@ void TFormAccounts::BitBtnGoogleSignInClick()
             DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
                                                     problem);
     });
-    ui->LabelGoogleAccount->setText(QStringLiteral("Waiting for Google in your browser…"));
+    ui->LabelGoogleAccount->setText(tr("Waiting for Google in your browser…"));
     m_signIn->start();
 }
 
@@ -215,8 +215,7 @@ void TFormAccounts::BitBtnGoogleSignOutClick()
 void TFormAccounts::BitBtnKeyFileClick()
 {
     const QString chosen = DesktopServices::instance().openFileName(
-        this, QStringLiteral("Choose the Service Account Key"), ui->EditKeyFile->text(),
-        QStringLiteral("Key files (*.json);;All files (*)"));
+        this, tr("Choose the Service Account Key"), ui->EditKeyFile->text(), tr("Key files (*.json);;All files (*)"));
     if (!chosen.isEmpty())
         ui->EditKeyFile->setText(chosen);
 }

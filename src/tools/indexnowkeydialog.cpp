@@ -68,9 +68,8 @@ void TFormIndexNowKey::BitBtnSaveKeyFileClick()
 {
     if (!keyIsValid())
         return;
-    const QString fileName =
-        DesktopServices::instance().saveFileName(this, QStringLiteral("Save IndexNow Key File"),
-                                                 key() + QStringLiteral(".txt"), QStringLiteral("Text files (*.txt)"));
+    const QString fileName = DesktopServices::instance().saveFileName(
+        this, tr("Save IndexNow Key File"), key() + QStringLiteral(".txt"), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
     if (!replaceFile(fileName, key().toLatin1()))
@@ -88,7 +87,7 @@ void TFormIndexNowKey::showAddress()
 {
     const SiteInfo site = withKey();
     ui->LabelAddress->setText(isValidIndexNowKey(site.indexNowKey)
-                                  ? QStringLiteral("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
+                                  ? tr("Upload it to %1").arg(QString::fromStdString(keyFileAddress(site)))
                                   : QString());
 }
 

@@ -44,9 +44,9 @@ void TFormMeta::BitBtn1Click()
                                                 text);
     };
     if (ui->EditKeywords->text().isEmpty())
-        return missing(QStringLiteral("You should enter some keywords in Keywords edit box."));
+        return missing(tr("You should enter some keywords in Keywords edit box."));
     if (ui->MemoDescription->toPlainText().isEmpty())
-        return missing(QStringLiteral("You should enter a brief description about your site in Description edit box."));
+        return missing(tr("You should enter a brief description about your site in Description edit box."));
     const QString description = ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     ui->MemoMetaTag->setPlainText(
         text::toQString(metaTagText(text::fromQString(ui->EditKeywords->text()), text::fromQString(description))));

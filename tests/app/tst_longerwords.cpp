@@ -1,4 +1,5 @@
 #include "guitestmain.h"
+#include "platform/uilanguage.h"
 #include "widgets.h"
 #include "windowfixture.h"
 
@@ -60,9 +61,21 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
+// The pseudo-translation and each shipped language but English, the one the texts are in.
+QList<QByteArray> testedLanguages()
+{
+    QList<QByteArray> languages{"pseudo"};
+    for (const QString &language : shippedLanguages()) {
+        if (language != QLatin1String("en"))
+            languages << language.toLatin1();
+    }
+    return languages;
+}
+
 } // namespace
 
-// The window and its dialogs in a language whose words are 40 % longer: no text is cut.
+// The window and its dialogs in each shipped language, and in one whose words are 40 % longer:
+// no text is cut.
 class TestLongerWords : public QObject
 {
     Q_OBJECT
@@ -71,23 +84,35 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void pagesHoldLongerWords();
-    void dialogsHoldLongerWords_data();
-    void dialogsHoldLongerWords();
+    void pagesHoldTheirWords_data();
+    void pagesHoldTheirWords();
+    void dialogsHoldTheirWords_data();
+    void dialogsHoldTheirWords();
 
 private:
-    PseudoTranslator m_translator;
+    PseudoTranslator m_pseudo;
+    QTranslator m_shipped;
     QTemporaryDir m_secrets;
     std::optional<WindowFixture> m_app;
 };
 
 void TestLongerWords::initTestCase()
 {
-    QCoreApplication::installTranslator(&m_translator);
+    QVERIFY(shippedLanguages().size() > 1);
 }
 
+// The language of the row: the pseudo-translation, or a shipped language.
 void TestLongerWords::init()
 {
+    QCoreApplication::removeTranslator(&m_pseudo);
+    QCoreApplication::removeTranslator(&m_shipped);
+    const QString language = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0);
+    if (language == QLatin1String("pseudo"))
+        QCoreApplication::installTranslator(&m_pseudo);
+    else if (m_shipped.load(QStringLiteral(":/i18n/zentaporix_") + language))
+        QCoreApplication::installTranslator(&m_shipped);
+    else
+        QFAIL(qPrintable(QStringLiteral("no translation for ") + language));
     qputenv("ZENTAPORIX_SECRETS_FILE", m_secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
     m_app.emplace();
     m_app->open();
@@ -97,12 +122,21 @@ void TestLongerWords::init()
 void TestLongerWords::cleanup()
 {
     m_app.reset();
+    QCoreApplication::removeTranslator(&m_pseudo);
+    QCoreApplication::removeTranslator(&m_shipped);
 }
 
-void TestLongerWords::pagesHoldLongerWords()
+void TestLongerWords::pagesHoldTheirWords_data()
+{
+    QTest::addColumn<int>("unused");
+    for (const QByteArray &language : testedLanguages())
+        QTest::newRow(language.constData()) << 0;
+}
+
+void TestLongerWords::pagesHoldTheirWords()
 {
     auto *pages = controlOf<QTabWidget>(m_app->window(), "PageControl");
-    QVERIFY(pages->tabText(0).contains(u'ŵ'));
+    QVERIFY(pages->tabText(0) != QStringLiteral("Site Info"));
     QStringList cut;
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
@@ -113,14 +147,16 @@ void TestLongerWords::pagesHoldLongerWords()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 
-void TestLongerWords::dialogsHoldLongerWords_data()
+void TestLongerWords::dialogsHoldTheirWords_data()
 {
     QTest::addColumn<QByteArray>("action");
-    for (const char *action : {"METAtaggenerator1", "IndexNowKey1", "Accounts1", "Preferences1", "About1"})
-        QTest::newRow(action) << QByteArray(action);
+    for (const char *action : {"METAtaggenerator1", "IndexNowKey1", "Accounts1", "Preferences1", "About1"}) {
+        for (const QByteArray &language : testedLanguages())
+            QTest::newRow((language + ' ' + action).constData()) << QByteArray(action);
+    }
 }
 
-void TestLongerWords::dialogsHoldLongerWords()
+void TestLongerWords::dialogsHoldTheirWords()
 {
     QFETCH(QByteArray, action);
     withModal<QDialog>([&] { controlOf<QAction>(m_app->window(), action.constData())->trigger(); },

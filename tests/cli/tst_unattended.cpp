@@ -177,6 +177,7 @@ private Q_SLOTS:
     void proxies();
     void webmasterApisLeaveNoCredentialAnywhere();
     void accountsTriesEachCredential();
+    void whatScriptsReadStaysInEveryLanguage();
 };
 
 void TestUnattended::submitsAgainstNginx()
@@ -979,6 +980,43 @@ void TestUnattended::accountsTriesEachCredential()
              "POST /urls?site=www.pekarna.example&token=" + kBaiduToken + " HTTP/1.0");
     QCOMPARE(bodyOf(server.requests.at(1)), QByteArray());
     QVERIFY(!(run.lines.join(u'\n').toUtf8() + run.errors).contains(kBingKey));
+}
+
+// The rows' status words, Completed and the JSON keys are the same whatever the desktop's
+// language; only the log's path differs from run to run.
+void TestUnattended::whatScriptsReadStaysInEveryLanguage()
+{
+    QList<QStringList> seen;
+    for (const QString &language : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
+        for (const bool json : {false, true}) {
+            ScriptedServer server;
+            server.replies = {{}, {.head = "HTTP/1.0 500 Internal Server Error\r\n\r\n"}};
+            ProgramDir dir;
+            dir.write(QStringLiteral("Zentaporix.ini"),
+                      catalogue({{"One", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"},
+                                 {"Two", "Action=" + server.url("/2") + "\r\nMethod=GET\r\n"}}));
+            const Finished run =
+                runSubmit(dir, json ? QStringList{QStringLiteral("--json")} : QStringList{}, {},
+                          {{QStringLiteral("LANG"), language}, {QStringLiteral("LANGUAGE"), language.left(2)}});
+            QCOMPARE(run.exitCode, 1);
+            QStringList shape;
+            if (json) {
+                for (const QJsonObject &line : jsonLines(run))
+                    shape << line.keys().join(u',') + u'=' + line.value(QStringLiteral("status")).toString();
+            } else {
+                for (const QString &line : run.lines) {
+                    if (!line.startsWith(u'/'))
+                        shape << line.section(u'\t', 0, 1).section(u' ', 0, 0);
+                }
+            }
+            seen << shape;
+        }
+    }
+    QCOMPARE(seen.at(2), seen.at(0));
+    QCOMPARE(seen.at(3), seen.at(1));
+    QVERIFY(seen.at(0).contains(QStringLiteral("One\tOK")));
+    QVERIFY(seen.at(0).contains(QStringLiteral("Two\tFailed")));
+    QVERIFY(seen.at(0).contains(QStringLiteral("Completed")));
 }
 
 QTEST_GUILESS_MAIN(TestUnattended)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The language of the window and of the command line's sentences: the desktop's (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG), or the one the user chose in Preferences, kept per user. What
+// scripts read never changes with it.
+
+// The languages the program ships, as codes ("de", "pt_BR"), English first.
+QStringList shippedLanguages();
+// The user's choice: a shipped language's code, or empty for the desktop's.
+QString chosenLanguage();
+void storeChosenLanguage(const QString &language);
+
+// Installs the program's translation and Qt's own for the chosen language, or the desktop's.
+void installTranslations(QCoreApplication &application, const QString &language);

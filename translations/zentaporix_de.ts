@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>Hilfe – Inhalt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Die Hilfedatei %1 hat kein Thema %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Zentaporix-Homepage</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>Ihre Website in einem Durchgang bei vielen Suchmaschinen anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix für Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>Diese Software beruht zum Teil auf der Arbeit von Lucien Dabrowe.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix ist ein völlig kostenloses Programm zum Anmelden von Websites. Es meldet beliebige Seiten Ihrer Website bei den großen Suchmaschinen an.</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Da Zentaporix kostenlos ist, besuchen Sie bitte kurz die Sponsoren oben im Hauptfenster. Ein Besuch beim Sponsor sorgt dafür, dass dieses Produkt immer KOSTENLOS bleibt.</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>Zentaporix-Website besuchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth-&amp;Client-ID:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>Die Client-ID Ihrer eigenen Google-Cloud-Desktopanwendung (siehe Hilfe)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>Client-&amp;Geheimnis:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Bei Google &amp;anmelden</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Ab&amp;melden</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>&amp;Schlüssel des Dienstkontos:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>Die JSON-Schlüsseldatei eines Dienstkontos, das Nutzer der Property ist; leer: das Konto, mit dem Sie angemeldet sind</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Property:</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Die Property der Website in der Search Console, etwa https://www.example.com/ oder sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Auf&amp;listen</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>&amp;Jede Sitemap eines Sitemap-Index einreichen</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API-Schlüssel (&amp;y):</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Der API-Schlüssel der Bing Webmaster Tools (Einstellungen, API-Zugriff)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL der Website:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Die Website so, wie die Bing Webmaster Tools sie schreiben, etwa https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Websites fi&amp;nden</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Listet die Websites auf, die der Schlüssel erreicht</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth-&amp;Token:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Ein OAuth-Token von Yandex OAuth mit Zugriff auf Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Die Website unter den Hosts Ihres Yandex-Webmaster-Kontos</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Hosts &amp;finden</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Listet die Hosts auf, die das Token erreicht</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>T&amp;oken:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>Das Token der API-Einreichungsseite der Suchressourcen-Plattform von Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>&amp;Website:</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Die Website so, wie Baidu sie bestätigt hat, etwa www.example.com</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (nicht bestätigt)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Angemeldet als %1</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Warten auf Google in Ihrem Browser…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Schlüssel des Dienstkontos wählen</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Schlüsseldateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>IndexNow-Schlüssel</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>IndexNow-Suchmaschinen nehmen eine Anmeldung nur an, wenn Ihre Website diesen Schlüssel in einer nach ihm benannten Datei bereitstellt. Speichern Sie die Schlüsseldatei und laden Sie sie in das Stammverzeichnis Ihrer Website hoch, damit sie unter https://ihre-website/&lt;schlüssel&gt;.txt gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Schlüssel:</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>IndexNow-Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>Neuen Schlüssel &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>Schlüssel&amp;datei speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>Schlüsseldatei &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>IndexNow-Schlüsseldatei speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>Laden Sie sie nach %1 hoch</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>Die Zentaporix-Website öffnen</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>Anleitung: Geben Sie einige Angaben zu Ihrer Website ein und klicken Sie dann auf „Nächste Seite“</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>Geben Sie die URL Ihrer Website ein</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>Geben Sie den Titel Ihrer Website ein</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>Geben Sie eine kurze Beschreibung Ihrer Website ein</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Schlüsselwörter:</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>Geben Sie einige Schlüsselwörter durch Kommas getrennt ein</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>Wählen Sie die passendste Kategorie für Ihre Website</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>Geben Sie die Hauptsprache Ihrer Website an</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Seiten:</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>Eine Sitemap, ein Sitemap-Index oder eine Liste Ihrer Seiten (eine Datei oder eine Adresse), die an IndexNow-Suchmaschinen geht</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>IndexNow-Suchmaschinen nur die Seiten senden, die sie noch nicht haben, die sich geändert haben oder entfernt wurden</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>Nur &amp;geänderte Seiten senden</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>Vergessen, welche Seiten die Suchmaschinen angenommen haben, damit der nächste Durchgang alle sendet</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>Von &amp;vorn beginnen</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>Geben Sie Ihren Namen oder den des Webmasters ein</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>Geben Sie den Namen Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>Geben Sie Ihre E-Mail-Adresse oder die des Webmasters ein</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>Geben Sie die Adresse Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>Geben Sie den Ort Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>Geben Sie das Bundesland Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>Geben Sie das Land Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>Geben Sie die Postleitzahl Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>Geben Sie die Telefonnummer Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>Geben Sie die Faxnummer Ihrer Firma ein</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>Von Datenträger &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>Website-Angaben von einem Datenträger laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>Auf Datenträger &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>Website-Angaben auf einem Datenträger speichern</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>Zur nächsten Seite gehen</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>Anleitung: Wählen Sie die Suchmaschinen, bei denen Sie anmelden möchten, und klicken Sie dann auf „Nächste Seite“.</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>Suchmaschinenliste</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>Suchmaschinen für die Anmeldung</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>Haken Sie die Suchmaschinen an, die die Website erhalten; der Durchgang meldet bei den angehakten an</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>Wählen Sie die Suchmaschinen, bei denen Sie Ihre Website anmelden möchten</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>Alle Suchmaschinen der Liste auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>Auswahl aller Suchmaschinen der Liste aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>Homepage &amp;besuchen</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>Die Homepage einer Suchmaschine besuchen</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>&amp;URL-Anmeldeseite besuchen</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>Die URL-Anmeldeseite einer Suchmaschine besuchen</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>IndexNow-Suchmaschinen geben jede angenommene Adresse an alle anderen weiter: eine davon genügt.</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>Erzeugen Sie vor dem ersten Durchgang den Schlüssel der Website mit Extras, IndexNow-Schlüssel... und laden Sie die Schlüsseldatei auf die Website hoch.</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>Eine mit (Category) markierte Suchmaschine ordnet die Website in eine eigene Kategorie ein: prüfen Sie die Auswahl unter der Liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>&amp;Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>Zur vorherigen Seite gehen</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Status des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Untätig</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>Noch nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>Eine Zeile je Suchmaschine: ihr Name, ihr Status und ihre Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>&amp;Jetzt anmelden</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>Ihre Website jetzt anmelden</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>Alle Vorgänge beenden</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Über&amp;springen</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>Aktuellen Vorgang überspringen</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>Protokolldatei an&amp;zeigen...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>Protokolldatei anzeigen</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>Server&amp;antwort anzeigen</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>Serverantwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>Das Protokoll eines früheren Durchgangs öffnen</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>Frühere Durch&amp;gänge</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>&amp;Manuell anmelden</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>Hier klicken, um mit dem Anmelden fortzufahren</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>Anleitung: Google, Bing, Yandex, Baidu, Naver und Seznam nehmen Websites über ihre Webmaster-Konsolen an. Wählen Sie eine aus, klicken Sie auf „Jetzt anmelden“ und folgen Sie den Anweisungen dort.</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>Suchmaschinen mit manueller Anmeldung</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>Bitte wählen Sie eine Suchmaschine und klicken Sie dann auf „Jetzt anmelden“</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>Ihre Website manuell anmelden</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>Die Homepage der Suchmaschine besuchen</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>Manuell anmelden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>&amp;META-Tag-Generator...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>IndexNow-&amp;Schlüssel...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>&amp;Konten...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>&amp;Proxyserver einstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>&amp;Hilfe – Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>&amp;Zentaporix-Website</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>Bitte wählen Sie eine Suchmaschine</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>Die Website-Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>Serverantworten</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>Möchten Sie Ihre Website jetzt anmelden?</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>Wird angemeldet...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>Ausgelassen oder nicht gelesen (1):</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>Ausgelassen oder nicht gelesen (%L1):</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Wird angemeldet</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1: %2 OK, %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>Möchten Sie die Protokolldatei ansehen?</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>Die Anmeldung stoppen?</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1 gibt es noch nicht: ein Durchgang schreibt sie.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>Es konnte kein Programm gestartet werden, um %1 zu öffnen.</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>(keine Website)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — %3 OK, %4 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>Website-Angaben laden</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>Website-Angaben speichern</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>Seiten der Website wählen</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>Bei jedem Durchgang von der Adresse gelesen</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>%L1 Seiten, %L2 auf dem Host des Schlüssels</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>Die Website hat noch keine URL</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>Noch keine Suchmaschine hat Seiten von %1 angenommen</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>Alle Suchmaschinen (die Aufzeichnung kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>Alle Suchmaschinen (%1)</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>jede Suchmaschine</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>Vergessen, welche Seiten %1 für %2 angenommen hat? Der nächste Durchgang sendet sie alle erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>META-Tag-Generator</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>Achten Sie darauf, dass Ihre Seite die META-Tags Keywords und Description hat, bevor Sie sie bei Suchmaschinen anmelden.</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>Schlüsselwörter und Beschreibung</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Schlüsselwörter:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>META-Tag erzeugen</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>META-Tag</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>Klicken Sie auf „META-Tag erzeugen“ und dann auf „META-Tag in die Zwischenablage kopieren“. Öffnen Sie Ihren HTML-Editor und fügen Sie es nach dem &lt;HEAD&gt;-Tag ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>META-Tag in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>Geben Sie bitte einige Schlüsselwörter in das Feld „Schlüsselwörter“ ein.</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>Geben Sie bitte eine kurze Beschreibung Ihrer Website in das Feld „Beschreibung“ ein.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>Proxyserver</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>Proxy-Adresse:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Proxy-Port:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>Sprache des &amp;Fensters:</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>System: die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>Eine neue Sprache erscheint beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+</TS>
