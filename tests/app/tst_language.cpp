@@ -28,9 +28,11 @@ void TestLanguage::theChosenLanguageIsKeptAndShownAtTheNextStart()
                        [](QDialog &dialog) {
         auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("ComboLanguage"));
         QVERIFY(languages);
-        QCOMPARE(entriesOf(languages).mid(0, 3),
-                 (QStringList{QStringLiteral("System"), QStringLiteral("English"), QStringLiteral("Deutsch")}));
-        languages->setCurrentIndex(2);
+        // Each language by its own name.
+        const QStringList names = entriesOf(languages);
+        QCOMPARE(names.mid(0, 2), (QStringList{QStringLiteral("System"), QStringLiteral("English")}));
+        QVERIFY(names.contains(QStringLiteral("Čeština")));
+        languages->setCurrentIndex(static_cast<int>(names.indexOf(QStringLiteral("Deutsch"))));
         dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     });
     QCOMPARE(chosenLanguage(), QStringLiteral("de"));

@@ -987,7 +987,7 @@ void TestUnattended::accountsTriesEachCredential()
 void TestUnattended::whatScriptsReadStaysInEveryLanguage()
 {
     QList<QStringList> seen;
-    for (const QString &language : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
+    for (const QString &language : {QStringLiteral("C.UTF-8"), QStringLiteral("cs_CZ.UTF-8")}) {
         for (const bool json : {false, true}) {
             ScriptedServer server;
             server.replies = {{}, {.head = "HTTP/1.0 500 Internal Server Error\r\n\r\n"}};
