@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>Справка — содержание</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>В файле справки %1 нет раздела %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Домашняя страница Zentaporix</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>Добавьте свой сайт во многие поисковые системы за один запуск</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix для Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Версия 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>Эта программа частично основана на работе Lucien Dabrowe.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix — полностью бесплатная программа для добавления сайтов. Она отправит любые страницы вашего сайта в крупные поисковые системы.</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Поскольку Zentaporix бесплатна, пожалуйста, посетите спонсоров в верхней части главного окна. Посещение спонсора помогает этой программе оставаться БЕСПЛАТНОЙ.</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>Посетить сайт Zentaporix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Учётные записи</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Вход не выполнен</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>&amp;Идентификатор клиента OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>Идентификатор клиента вашего собственного настольного приложения Google Cloud (см. справку)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Секрет клиента:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>&amp;Войти через Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>В&amp;ыйти</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>&amp;Ключ сервисного аккаунта:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>JSON-файл ключа сервисного аккаунта, который является пользователем ресурса; пусто: аккаунт, которым вы вошли</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Ресурс:</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Ресурс сайта в Search Console, например https://www.example.com/ или sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Спи&amp;сок</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Отправлять &amp;каждый файл Sitemap из индекса</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>&amp;API-ключ:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>API-ключ Bing Webmaster Tools (Настройки, Доступ к API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL сайта:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Сайт в том написании, что и в Bing Webmaster Tools, например https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>&amp;Найти сайты</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Показывает сайты, доступные по ключу</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Яндекс Вебмастер</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>&amp;Токен OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Токен Яндекс OAuth с доступом к Яндекс Вебмастеру</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Хост:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Сайт среди хостов вашей учётной записи Яндекс Вебмастера</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Найти &amp;хосты</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Показывает хосты, доступные по токену</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>То&amp;кен:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>Токен со страницы отправки через API на платформе поисковых ресурсов Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>С&amp;айт:</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Сайт в том виде, в каком его подтвердил Baidu, например www.example.com</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (не подтверждён)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Вход выполнен как %1</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Ожидание Google в браузере…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Выберите ключ сервисного аккаунта</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Файлы ключей (*.json);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>Ключ IndexNow</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>Поисковые системы IndexNow принимают отправку, только если ваш сайт отдаёт этот ключ в файле с таким же именем. Сохраните файл ключа и загрузите его в корень сайта, чтобы он читался по адресу https://ваш-сайт/&lt;ключ&gt;.txt.</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Ключ:</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>Ключ IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>&amp;Создать новый ключ</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>Сохранить &amp;файл ключа...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>&amp;Проверить файл ключа</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>Сохранить файл ключа IndexNow</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>Загрузите его по адресу %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>Открыть сайт Zentaporix</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>Инструкция: введите сведения о своём сайте и нажмите кнопку «Следующая страница»</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>Введите URL своего сайта</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Заголовок:</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>Введите заголовок своего сайта</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>Введите краткое описание своего сайта</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>Введите ключевые слова через запятую</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Категория:</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>Выберите наиболее подходящую категорию для сайта</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>Укажите основной язык сайта</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Страницы:</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>Файл Sitemap, индекс файлов Sitemap или список страниц (файл или адрес), который отправляется в поисковые системы IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>Отправлять в IndexNow только ещё не принятые, изменённые или удалённые страницы</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>Только &amp;изменённые страницы</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>Забыть, какие страницы приняли поисковые системы, чтобы следующий запуск отправил все</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>&amp;Начать заново</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Контактное лицо</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>Введите своё имя или имя вебмастера</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Компания:</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>Введите название компании</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>Введите свой адрес эл. почты или адрес вебмастера</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>Введите адрес компании</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Город:</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>Введите город, где находится компания</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Регион:</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>Введите регион компании</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>Введите страну компании</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Индекс:</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>Введите почтовый индекс компании</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>Введите номер телефона компании</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Факс:</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>Введите номер факса компании</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>&amp;Загрузить с диска...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>Загрузить сведения о сайте с диска</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>&amp;Сохранить на диск...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>Сохранить сведения о сайте на диск</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>С&amp;ледующая страница</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>Перейти на следующую страницу</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>Инструкция: выберите поисковые системы, в которые нужно отправить сайт, и нажмите кнопку «Следующая страница».</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>Список поисковых систем</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>Поисковые системы для отправки</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>Отметьте поисковые системы, которые получат сайт; запуск отправляет в отмеченные</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>Выберите поисковые системы, в которые нужно добавить сайт</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Выбрать все</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>Выбрать все поисковые системы в списке</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>Сн&amp;ять выбор</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>Снять выбор со всех поисковых систем в списке</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>&amp;Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>Открыть домашнюю страницу поисковой системы</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>Страница &amp;добавления URL</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>Открыть страницу добавления URL поисковой системы</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Примечание:</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>Поисковые системы IndexNow передают каждый принятый адрес всем остальным: достаточно одной из них.</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>Перед первым запуском создайте ключ сайта через Сервис, Ключ IndexNow... и загрузите файл ключа на сайт.</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>Поисковая система с пометкой (Category) помещает сайт в свою категорию: проверьте выбор под списком.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>&amp;Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>Перейти на предыдущую страницу</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Состояние запуска</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>Ещё не отправлено.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>По строке на поисковую систему: её название, состояние и ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>&amp;Отправить</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>Отправить сайт сейчас</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Ос&amp;тановить</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>Остановить все операции</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Пр&amp;опустить</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>Пропустить текущую операцию</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>&amp;Журнал...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>Открыть файл журнала</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>Ответ &amp;сервера</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>Открыть ответ сервера</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>Открыть журнал прежнего запуска</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>Пре&amp;жние запуски</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>&amp;Вручную</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>Нажмите, чтобы продолжить отправку</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>Инструкция: Google, Bing, Яндекс, Baidu, Naver и Seznam принимают сайты через свои консоли вебмастера. Выберите одну из них, нажмите кнопку «Отправить» и следуйте указаниям.</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>Поисковые системы с ручной отправкой</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>Выберите поисковую систему и нажмите кнопку «Отправить»</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>Отправить сайт вручную</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>Открыть домашнюю страницу поисковой системы</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>С&amp;ервис</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>Генератор &amp;META-тегов...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>&amp;Ключ IndexNow...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>&amp;Учётные записи...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>&amp;Прокси-сервер...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>&amp;Содержание справки</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>&amp;Сайт Zentaporix</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>Выберите поисковую систему</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>Файл сайта %1 не существует.</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>Поисковые системы</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>Ответы серверов</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>Отправить сайт сейчас?</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>Пропущено или не прочитано (1):</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>Пропущено или не прочитано (%L1):</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1: %2 OK, %3 с ошибкой</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>Открыть файл журнала?</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>Остановить отправку?</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1 ещё не существует: его записывает запуск.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>Не удалось запустить программу, чтобы открыть %1.</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>(нет сайта)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — %3 OK, %4 с ошибкой</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Запусков ещё не было</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>Загрузить сведения о сайте</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>Сохранить сведения о сайте</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>Выберите страницы сайта</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>Читается с адреса при каждом запуске</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Чтение...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>Страниц: %L1, на хосте ключа: %L2</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>У сайта ещё нет URL</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>Ни одна поисковая система ещё не приняла страницы %1</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>Все поисковые системы (запись не читается)</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>Все поисковые системы (%1)</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>все поисковые системы</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>Забыть, какие страницы %1 приняла для %2? Следующий запуск отправит их все снова.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>Генератор META-тегов</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>Перед отправкой страницы в поисковые системы убедитесь, что у неё есть META-теги Keywords и Description.</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>Ключевые слова и описание</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>Создать META-тег</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>META-тег</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>Нажмите «Создать META-тег», затем «Копировать META-тег в буфер обмена». В HTML-редакторе вставьте его после тега &lt;HEAD&gt;.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>Копировать META-тег в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>Введите ключевые слова в поле «Ключевые слова».</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>Введите краткое описание сайта в поле «Описание».</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>Прокси-сервер</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>Адрес прокси:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Порт прокси:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>&amp;Язык окна:</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>Системный: язык рабочего стола</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>Новый язык появится при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системный</translation>
+    </message>
+</context>
+</TS>
