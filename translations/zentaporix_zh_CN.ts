@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>帮助目录</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>帮助文件 %1 中没有主题 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Zentaporix 主页</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>一次运行即可将网站提交到众多搜索引擎</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix for Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>版本 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>本软件部分基于 Lucien Dabrowe 的工作。</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix 是一款完全免费的网站提交程序，可将网站的任意页面提交到各大搜索引擎。</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Zentaporix 是免费的，请花点时间访问主窗口顶部的赞助商。访问赞助商可确保本产品永远免费。</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>访问 Zentaporix 网站</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth 客户端 ID(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>您自己的 Google Cloud 桌面应用的客户端 ID（见帮助）</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>客户端密钥(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>使用 Google 登录(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>退出登录(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>服务账号密钥(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>作为该资源用户的服务账号的 JSON 密钥文件；留空：使用您登录的账号</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>资源(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>网站在 Search Console 中的资源，例如 https://www.example.com/ 或 sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>列出(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>逐个提交站点地图索引中的每个站点地图(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API 密钥(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Bing Webmaster Tools 的 API 密钥（设置，API 访问）</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>网站 URL(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>与 Bing Webmaster Tools 中写法一致的网站，例如 https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>查找网站(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>列出该密钥可访问的网站</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth 令牌(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>可访问 Yandex Webmaster 的 Yandex OAuth 令牌</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>主机(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>您 Yandex Webmaster 账号中的主机之一</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>查找主机(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>列出该令牌可访问的主机</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>百度</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>令牌(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>百度搜索资源平台 API 提交页面上的令牌</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>站点(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>百度验证的站点，例如 www.example.com</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation>（未验证）</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>已登录</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>已作为 %1 登录</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>正在浏览器中等待 Google…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>选择服务账号密钥</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>密钥文件 (*.json);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>IndexNow 密钥</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>只有当您的网站在以该密钥命名的文件中提供此密钥时，IndexNow 搜索引擎才会接受提交。请保存密钥文件并上传到网站根目录，使其可通过 https://your-site/&lt;key&gt;.txt 读取。</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>密钥：</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>IndexNow 密钥</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>生成新密钥(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>保存密钥文件(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>检查密钥文件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>保存 IndexNow 密钥文件</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>请将其上传到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>打开 Zentaporix 网站</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>说明：输入网站的一些信息，然后点击“下一页”按钮</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>网站信息</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL：</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>输入网站的 URL</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>输入网站的标题</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>输入网站的简短描述</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>关键词：</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>输入以逗号分隔的关键词</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>类别：</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>为网站选择最合适的类别</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>输入网站的主要语言</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>页面：</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>提交给 IndexNow 搜索引擎的站点地图、站点地图索引或页面列表（文件或地址）</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>只向 IndexNow 搜索引擎发送尚未接收、已更改或已删除的页面</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>只发送更改的页面(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>忘记搜索引擎已接收的页面，下次运行时全部重新发送</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>重新开始(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>输入您或网站管理员的姓名</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>公司：</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>输入公司名称</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>输入您或网站管理员的电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>输入公司地址</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>城市：</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>输入公司所在城市</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>省/州：</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>输入公司所在省/州</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>国家/地区：</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>输入公司所在国家/地区</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>邮政编码：</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>输入公司的邮政编码</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>电话：</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>输入公司的电话号码</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>传真：</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>输入公司的传真号码</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>从磁盘加载(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>从磁盘加载网站信息</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>保存到磁盘(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>将网站信息保存到磁盘</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>帮助(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>下一页(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>转到下一页</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>说明：选择要提交的搜索引擎，然后点击“下一页”按钮。</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>搜索引擎列表</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>要提交的搜索引擎</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>勾选接收网站的搜索引擎；运行时提交到已勾选的引擎</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>选择要提交网站的搜索引擎</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>全选(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>选择列表中的所有搜索引擎</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>全不选(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>取消选择列表中的所有搜索引擎</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>访问主页(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>访问搜索引擎的主页</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>访问添加 URL 页面(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>访问搜索引擎的添加 URL 页面</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>IndexNow 搜索引擎会把接收的每个地址转给其他所有引擎：提交给其中一个即可。</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>首次运行前，请通过“工具”-&gt;“IndexNow 密钥...”生成网站密钥，并将密钥文件上传到网站。</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>标有 (Category) 的搜索引擎会将网站归入其自己的类别：请检查列表下方的选择。</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>上一页(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>转到上一页</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>提交网站</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>尚未提交。</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>每个搜索引擎一行：名称、状态及其回复</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>立即提交(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>立即提交网站</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>停止(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>停止所有处理</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>跳过(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>跳过当前处理</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>查看日志文件(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>查看日志文件</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>查看服务器回复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>查看服务器回复</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>打开以前运行的日志</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>以前的运行(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>手动提交(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>点击此处继续提交</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>说明：Google、Bing、Yandex、百度、Naver 和 Seznam 通过各自的站长平台接收网站。请选择一个，点击“立即提交”按钮并按其中的说明操作。</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>需手动提交的搜索引擎</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>请选择一个搜索引擎，然后点击“立即提交”按钮</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>手动提交网站</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>访问该搜索引擎的主页</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>手动提交</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>META 标签生成器(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>IndexNow 密钥(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>账号(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>设置代理服务器(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>帮助目录(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>Zentaporix 网站(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>请选择一个搜索引擎</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>网站文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>搜索引擎</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>服务器回复</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>地址数</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>要立即提交网站吗？</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>正在提交...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>已省略或未读取（1）：</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>已省略或未读取（%L1）：</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>正在初始化</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>正在提交</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1：%2 个成功，%3 个失败</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>要查看日志文件吗？</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>要停止提交吗？</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1 尚不存在：它由运行写入。</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>无法启动任何程序来打开 %1。</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>（无网站）</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — %3 个成功，%4 个失败</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>尚无运行</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>保存对 %1 的更改吗？</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>加载网站信息</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>保存网站信息</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>选择网站的页面</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>每次运行时从该地址读取</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在读取...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>%L1 个页面，其中 %L2 个在密钥的主机上</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>网站尚无 URL</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>尚无搜索引擎接收 %1 的页面</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>所有搜索引擎（无法读取记录）</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>所有搜索引擎（%1）</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>所有搜索引擎</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>要忘记 %1 为 %2 接收了哪些页面吗？下次运行将全部重新发送。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>META 标签生成器</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>提交到搜索引擎之前，请确保页面包含 Keywords 和 Description META 标签。</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>关键词和描述</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>关键词：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>生成 META 标签</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>META 标签</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>点击“生成 META 标签”，然后点击“将 META 标签复制到剪贴板”。在 HTML 编辑器中将其插入到 &lt;HEAD&gt; 标签之后。</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>将 META 标签复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>请在“关键词”编辑框中输入一些关键词。</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>请在“描述”编辑框中输入网站的简短描述。</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>代理服务器</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>代理地址：</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>代理端口：</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>窗口语言(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>系统：桌面的语言</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>新语言将在下次启动时显示。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+</context>
+</TS>
