@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>도움말 목차</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>도움말 파일 %1에 %2 항목이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Zentaporix 홈페이지</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>한 번의 실행으로 여러 검색엔진에 웹사이트를 등록하세요</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix for Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>버전 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>이 소프트웨어는 일부 Lucien Dabrowe의 작업을 바탕으로 합니다.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix는 완전 무료 웹사이트 등록 프로그램입니다. 웹사이트의 어떤 페이지든 주요 검색엔진에 등록합니다.</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Zentaporix는 무료이므로, 잠시 시간을 내어 기본 창 위쪽의 후원사를 방문해 주세요. 후원사를 방문하면 이 제품이 계속 무료로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>Zentaporix 웹사이트 방문</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>로그인하지 않음</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth 클라이언트 ID(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>직접 만든 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID(도움말 참조)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>클라이언트 보안 비밀(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Google로 로그인(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>로그아웃(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>서비스 계정 키(&amp;K):</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>속성의 사용자인 서비스 계정의 JSON 키 파일. 비워 두면 로그인한 계정 사용</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>속성(&amp;P):</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Search Console의 사이트 속성(예: https://www.example.com/ 또는 sc-domain:example.com)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>목록(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>사이트맵 색인의 각 사이트맵을 따로 제출(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API 키(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Bing Webmaster Tools의 API 키(설정, API 액세스)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>사이트 URL(&amp;U):</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Bing Webmaster Tools에 표기된 사이트(예: https://www.example.com/)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>사이트 찾기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>키로 접근할 수 있는 사이트를 나열합니다</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth 토큰(&amp;A):</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Yandex Webmaster에 접근할 수 있는 Yandex OAuth 토큰</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>호스트(&amp;H):</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Yandex Webmaster 계정의 호스트 중 이 사이트</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>호스트 찾기(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>토큰으로 접근할 수 있는 호스트를 나열합니다</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>토큰(&amp;T):</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>Baidu 검색 리소스 플랫폼의 API 제출 페이지에 있는 토큰</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>사이트(&amp;I):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Baidu가 확인한 사이트(예: www.example.com)</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (확인되지 않음)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>로그인함</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>%1(으)로 로그인함</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>브라우저에서 Google을 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>서비스 계정 키 선택</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>키 파일 (*.json);;모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>IndexNow 키</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>IndexNow 검색엔진은 사이트가 이 키를 키 이름의 파일로 제공할 때만 제출을 받습니다. 키 파일을 저장하여 웹사이트 루트에 올려 https://your-site/&lt;key&gt;.txt 에서 읽을 수 있게 하세요.</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>키:</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>IndexNow 키</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>새 키 생성(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>키 파일 저장(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>키 파일 확인(&amp;C)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>IndexNow 키 파일 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>%1에 올리세요</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>Zentaporix 웹사이트 열기</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>안내: 사이트 정보를 입력한 다음 [다음 페이지] 버튼을 누르세요</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>사이트 정보</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>사이트의 URL을 입력하세요</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>제목:</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>사이트의 제목을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>설명:</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>사이트에 대한 간단한 설명을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>키워드:</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>쉼표로 구분하여 키워드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>카테고리:</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>사이트에 가장 알맞은 카테고리를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>언어:</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>사이트의 주 언어를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>페이지:</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>IndexNow 검색엔진에 제출할 사이트맵, 사이트맵 색인 또는 페이지 목록(파일 또는 주소)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>IndexNow 검색엔진에 아직 받지 않았거나 바뀌었거나 삭제된 페이지만 보냅니다</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>바뀐 페이지만 보내기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>검색엔진이 받은 페이지 기록을 지워 다음 실행에서 모두 보내게 합니다</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>처음부터(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>담당자</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>본인 또는 웹마스터의 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>회사:</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>회사 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>이메일:</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>본인 또는 웹마스터의 이메일 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>주소:</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>회사 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>시/군/구:</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>회사가 있는 도시를 입력하세요</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>시/도:</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>회사가 있는 시/도를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>국가:</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>회사가 있는 국가를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>우편번호:</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>회사의 우편번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>전화:</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>회사 전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>팩스:</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>회사 팩스 번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>디스크에서 불러오기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>디스크에서 사이트 정보 불러오기</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>디스크에 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>사이트 정보를 디스크에 저장</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>도움말(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>다음 페이지(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>다음 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>안내: 등록할 검색엔진을 선택한 다음 [다음 페이지] 버튼을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>검색엔진 목록</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>등록할 검색엔진</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>사이트를 받을 검색엔진에 체크하세요. 실행하면 체크한 곳에 등록합니다</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>사이트를 등록할 검색엔진을 선택하세요</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>모두 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>목록의 모든 검색엔진 선택</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>모두 선택 해제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>목록의 모든 검색엔진 선택 해제</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>홈페이지 방문(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>검색엔진의 홈페이지 방문</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>URL 추가 페이지 방문(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>검색엔진의 URL 추가 페이지 방문</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>참고:</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>IndexNow 검색엔진은 받은 주소를 서로 모두 공유하므로 그중 하나면 충분합니다.</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>처음 실행하기 전에 [도구] &gt; [IndexNow 키...]에서 사이트 키를 만들고 키 파일을 사이트에 올리세요.</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>(Category) 표시가 있는 검색엔진은 자체 카테고리로 사이트를 분류합니다. 목록 아래의 선택을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>이전 페이지(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>이전 페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>사이트 등록</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>실행 상태</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>아직 등록하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>보고서</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>검색엔진마다 한 행: 이름, 상태, 응답</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>지금 등록(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>지금 사이트 등록</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>중지(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>모든 작업 중지</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>건너뛰기(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>현재 작업 건너뛰기</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>로그 파일 보기(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>로그 파일 보기</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>서버 응답 보기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>서버 응답 보기</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>이전 실행의 로그 열기</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>이전 실행(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>수동 등록(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>등록을 계속하려면 여기를 누르세요</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>안내: Google, Bing, Yandex, Baidu, 네이버, Seznam은 웹마스터 도구로 사이트를 받습니다. 하나를 선택하고 [지금 등록] 버튼을 누른 뒤 안내를 따르세요.</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>수동 등록을 받는 검색엔진</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>검색엔진을 선택한 다음 [지금 등록] 버튼을 누르세요</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>사이트 수동 등록</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>검색엔진의 홈페이지 방문</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>수동 등록</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>도구(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>META 태그 생성기(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>IndexNow 키(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>계정(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>프록시 서버 설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>도움말 목차(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>Zentaporix 웹사이트(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>정보(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>검색엔진을 선택하세요</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>사이트 파일 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>검색엔진</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>서버 응답</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>주소 수</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>지금 웹사이트를 등록하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>읽을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>등록하는 중...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>제외되었거나 읽지 못함 (1):</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>제외되었거나 읽지 못함 (%L1):</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>준비하는 중</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>등록하는 중</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1: 성공 %2, 실패 %3</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>완료됨</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>로그 파일을 보시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>등록을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1이(가) 아직 없습니다. 실행하면 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>%1을(를) 열 프로그램을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>(사이트 없음)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — 성공 %3, 실패 %4</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>아직 실행 기록 없음</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>사이트 정보 불러오기</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>사이트 정보 저장</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>사이트 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>실행할 때마다 주소에서 읽음</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>읽는 중...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>페이지 %L1개, 키의 호스트에 %L2개</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>사이트에 아직 URL이 없습니다</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>아직 %1의 페이지를 받은 검색엔진이 없습니다</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>모든 검색엔진(기록을 읽을 수 없음)</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>모든 검색엔진(%1)</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>모든 검색엔진</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>%1이(가) %2에 대해 받은 페이지 기록을 지우시겠습니까? 다음 실행에서 모두 다시 보냅니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>META 태그 생성기</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>검색엔진에 등록하기 전에 페이지에 Keywords와 Description META 태그가 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>키워드와 설명</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>키워드:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>설명:</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>META 태그 생성</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>META 태그</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>[META 태그 생성]을 누른 다음 [META 태그를 클립보드에 복사]를 누르세요. HTML 편집기에서 &lt;HEAD&gt; 태그 뒤에 붙여 넣으세요.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>META 태그를 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>키워드 입력란에 키워드를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>설명 입력란에 사이트에 대한 간단한 설명을 입력하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>프록시 서버</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>프록시 주소:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>프록시 포트:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>창 언어(&amp;W):</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>시스템: 데스크톱의 언어</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>새 언어는 다음 시작 때 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+</context>
+</TS>
