@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>El archivo de ayuda %1 no tiene el tema %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Página de inicio de Zentaporix</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>Envíe su sitio web a muchos buscadores en una sola ejecución</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix para Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>Este software se basa en parte en el trabajo de Lucien Dabrowe.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix es un programa totalmente gratuito para enviar sitios web. Envía cualquier página de su sitio web a los principales buscadores.</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Como Zentaporix es gratuito, dedique un momento a visitar a los patrocinadores de la parte superior de la ventana principal. Visitar al patrocinador hará que este producto siga siendo GRATUITO.</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>Visitar el sitio web de Zentaporix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Sin iniciar sesión</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>ID de &amp;cliente OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>El ID de cliente de su propia aplicación de escritorio de Google Cloud (vea la Ayuda)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Secreto del cliente:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>&amp;Iniciar sesión con Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Cerrar sesi&amp;ón</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>Cla&amp;ve de la cuenta de servicio:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>El archivo de clave JSON de una cuenta de servicio que es usuaria de la propiedad; vacío: la cuenta con la que inició sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Propiedad:</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>La propiedad del sitio en Search Console, como https://www.example.com/ o sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Listar</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Enviar cada sitemap de un índice de sitemaps por s&amp;eparado</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>Clave de AP&amp;I:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>La clave de API de Bing Webmaster Tools (Configuración, Acceso a la API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL del sitio:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>El sitio tal como lo escribe Bing Webmaster Tools, como https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Buscar siti&amp;os</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Lista los sitios a los que llega la clave</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>&amp;Token de OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Un token de Yandex OAuth con acceso a Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>El sitio entre los hosts de su cuenta de Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Buscar hosts (&amp;d)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Lista los hosts a los que llega el token</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>To&amp;ken:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>El token de la página de envío por API de la plataforma de recursos de búsqueda de Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>Sitio (&amp;a):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>El sitio tal como Baidu lo verificó, como www.example.com</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (sin verificar)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sesión iniciada como %1</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Esperando a Google en su navegador…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Elija la clave de la cuenta de servicio</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Archivos de clave (*.json);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>Clave de IndexNow</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>Los buscadores de IndexNow solo aceptan un envío cuando su sitio sirve esta clave en un archivo con su nombre. Guarde el archivo de clave y súbalo a la raíz de su sitio web para que pueda leerse en https://su-sitio/&lt;clave&gt;.txt.</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>Clave de IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>&amp;Generar una clave nueva</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>Guardar el &amp;archivo de clave...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>&amp;Comprobar el archivo de clave</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>Guardar el archivo de clave de IndexNow</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>Súbalo a %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>Abrir el sitio web de Zentaporix</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>Instrucciones: introduzca algunos datos de su sitio y pulse el botón Página siguiente</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>Sitio</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>Introduzca la URL de su sitio</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>Introduzca el título de su sitio</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>Introduzca una breve descripción de su sitio</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Palabras clave:</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>Introduzca palabras clave separadas por comas</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>Elija la categoría más adecuada para su sitio</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>Indique el idioma principal de su sitio</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>Un sitemap, un índice de sitemaps o una lista de sus páginas (un archivo o una dirección) que se envía a los buscadores de IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>Enviar a los buscadores de IndexNow solo las páginas que aún no han recibido, las modificadas o las eliminadas</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>Enviar solo páginas &amp;modificadas</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>Olvidar qué páginas recibieron los buscadores, para que la próxima ejecución las envíe todas</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>&amp;Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>Introduzca su nombre o el del webmaster</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>Introduzca el nombre de su empresa</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>Introduzca su correo electrónico o el del webmaster</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>Introduzca la dirección de su empresa</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>Introduzca la ciudad donde está su empresa</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Provincia:</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>Introduzca la provincia o el estado de su empresa</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>Introduzca el país de su empresa</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Código postal:</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>Introduzca el código postal de su empresa</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>Introduzca el teléfono de su empresa</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>Introduzca el fax de su empresa</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>&amp;Cargar del disco...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>Cargar los datos del sitio desde el disco</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>&amp;Guardar en disco...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>Guardar los datos del sitio en el disco</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>Página &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>Ir a la página siguiente</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>Instrucciones: elija los buscadores a los que quiere enviar el sitio y pulse el botón Página siguiente.</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>Lista de buscadores</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>Buscadores a los que enviar</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>Marque los buscadores que reciben el sitio; la ejecución envía a los marcados</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>Elija los buscadores a los que quiere enviar su sitio</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>Seleccionar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>Seleccionar todos los buscadores de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>&amp;Quitar selección</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>Quitar la selección de todos los buscadores de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>&amp;Visitar la página de inicio</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>Visitar la página de inicio de un buscador</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>Visitar la página para &amp;añadir URL</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>Visitar la página para añadir URL de un buscador</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>Los buscadores de IndexNow comparten entre sí cada dirección que reciben: basta con uno de ellos.</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>Antes de la primera ejecución, cree la clave del sitio con Herramientas, Clave de IndexNow... y suba el archivo de clave al sitio.</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>Un buscador marcado con (Category) clasifica el sitio en una categoría propia: revise la elección bajo la lista.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>Página a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>Ir a la página anterior</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>Enviar sitio</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Estado de la ejecución</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>Aún no enviado.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>Una fila por buscador: su nombre, su estado y la respuesta que dio</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>&amp;Enviar ahora</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>Enviar su sitio ahora</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>Detener todo el proceso</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>Omitir el proceso actual</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>Ver el &amp;registro...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>Ver el archivo de registro</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>Ver la respuesta del ser&amp;vidor</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>Ver la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>Abrir el registro de una ejecución anterior</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>Ejecuciones anter&amp;iores</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>Envío &amp;manual</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>Pulse aquí para seguir enviando</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>Instrucciones: Google, Bing, Yandex, Baidu, Naver y Seznam reciben sitios a través de sus consolas para webmasters. Elija una, pulse el botón Enviar ahora y siga las instrucciones.</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>Buscadores con envío manual</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>Elija un buscador y pulse el botón Enviar ahora</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>Enviar su sitio manualmente</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>Visitar la página de inicio del buscador</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>Envío manual</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>Generador de etiquetas &amp;META...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>&amp;Clave de IndexNow...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>C&amp;uentas...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>Configurar el servidor &amp;proxy...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>&amp;Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>Sitio web de &amp;Zentaporix</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>Elija un buscador</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>El archivo del sitio %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>Buscadores</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>Respuestas del servidor</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>¿Quiere enviar su sitio web ahora?</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>Omitidas o no leídas (1):</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>Omitidas o no leídas (%L1):</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1: %2 correctos, %3 fallidos</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>¿Quiere ver el archivo de registro?</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>¿Detener el envío?</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1 aún no existe: lo escribe una ejecución.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún programa para abrir %1.</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>(sin sitio)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — %3 correctos, %4 fallidos</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Aún no hay ejecuciones</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>Cargar los datos del sitio</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>Guardar los datos del sitio</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>Elegir las páginas del sitio</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>Se lee de la dirección en cada ejecución</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>%L1 páginas, %L2 en el host de la clave</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>El sitio aún no tiene URL</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>Ningún buscador ha recibido aún páginas de %1</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>Todos los buscadores (no se puede leer el registro)</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>Todos los buscadores (%1)</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>todos los buscadores</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>¿Olvidar qué páginas recibió %1 para %2? La próxima ejecución las enviará todas de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>Generador de etiquetas META</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>Asegúrese de que su página tenga las etiquetas META Keywords y Description antes de enviarla a los buscadores.</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>Palabras clave y descripción</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Palabras clave:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>Generar etiqueta META</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>Etiqueta META</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>Pulse Generar etiqueta META y luego Copiar etiqueta META al portapapeles. Abra su editor de HTML para insertarla después de la etiqueta &lt;HEAD&gt;.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>Copiar etiqueta META al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>Introduzca algunas palabras clave en el cuadro Palabras clave.</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>Introduzca una breve descripción de su sitio en el cuadro Descripción.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>Servidor proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>Dirección del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Puerto del proxy:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>&amp;Idioma de la ventana:</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>Sistema: el idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>El nuevo idioma se verá en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+</TS>
