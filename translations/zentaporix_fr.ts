@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help Contents</source>
+        <translation>Sommaire de l'aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic %2.</source>
+        <translation>Le fichier d'aide %1 n'a pas de rubrique %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdImage</name>
+    <message>
+        <source>Zentaporix home page</source>
+        <translation>Page d'accueil de Zentaporix</translation>
+    </message>
+    <message>
+        <source>Submit your web site to many search engines in one run</source>
+        <translation>Soumettez votre site web à de nombreux moteurs de recherche en une seule fois</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Zentaporix for Windows 95/98</source>
+        <translation>Zentaporix pour Windows 95/98</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 Ivo Marandel</source>
+        <translation>Copyright © 1999 Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>Ivo Marandel</source>
+        <translation>Ivo Marandel</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of Lucien Dabrowe.</source>
+        <translation>Ce logiciel repose en partie sur le travail de Lucien Dabrowe.</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
+        <translation>Zentaporix est un programme de soumission de sites web entièrement gratuit. Il soumet n'importe quelle page de votre site aux principaux moteurs de recherche.</translation>
+    </message>
+    <message>
+        <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
+        <translation>Zentaporix étant gratuit, prenez un instant pour visiter les sponsors en haut de la fenêtre principale. Visiter le sponsor garantit que ce produit reste toujours GRATUIT.</translation>
+    </message>
+    <message>
+        <source>Visit Zentaporix Web site</source>
+        <translation>Visiter le site web de Zentaporix</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAccounts</name>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>ID &amp;client OAuth :</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>L'ID client de votre propre application de bureau Google Cloud (voir l'aide)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Secret du client :</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Se connecter avec &amp;Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>Clé du compte de ser&amp;vice :</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>Le fichier de clé JSON d'un compte de service utilisateur de la propriété ; vide : le compte avec lequel vous êtes connecté</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>P&amp;ropriété :</translation>
+    </message>
+    <message>
+        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>La propriété du site dans la Search Console, par exemple https://www.example.com/ ou sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lister</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Soumettre &amp;chaque sitemap d'un index de sitemaps</translation>
+    </message>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>Clé d'&amp;API :</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>La clé d'API de Bing Webmaster Tools (Paramètres, Accès à l'API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL du site :</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Le site tel que l'écrit Bing Webmaster Tools, par exemple https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Trouver les sites (&amp;n)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Liste les sites auxquels la clé donne accès</translation>
+    </message>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>Jeton &amp;OAuth :</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Un jeton Yandex OAuth donnant accès à Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Le site parmi les hôtes de votre compte Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Trouver les hô&amp;tes</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Liste les hôtes auxquels le jeton donne accès</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>&amp;Jeton :</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <translation>Le jeton de la page de soumission par API de la plateforme de ressources de recherche de Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>S&amp;ite :</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Le site tel que Baidu l'a vérifié, par exemple www.example.com</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (non vérifié)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Connecté en tant que %1</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>En attente de Google dans votre navigateur…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Choisir la clé du compte de service</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Fichiers de clé (*.json);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormIndexNowKey</name>
+    <message>
+        <source>IndexNow Key</source>
+        <translation>Clé IndexNow</translation>
+    </message>
+    <message>
+        <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
+        <translation>Les moteurs IndexNow n'acceptent une soumission que si votre site fournit cette clé dans un fichier portant son nom. Enregistrez le fichier de clé et déposez-le à la racine de votre site web pour qu'il soit lisible à l'adresse https://votre-site/&lt;clé&gt;.txt.</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Clé :</translation>
+    </message>
+    <message>
+        <source>IndexNow key</source>
+        <translation>Clé IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Generate new key</source>
+        <translation>&amp;Générer une nouvelle clé</translation>
+    </message>
+    <message>
+        <source>Save key &amp;file...</source>
+        <translation>Enregistrer le &amp;fichier de clé...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the key file</source>
+        <translation>&amp;Vérifier le fichier de clé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save IndexNow Key File</source>
+        <translation>Enregistrer le fichier de clé IndexNow</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Upload it to %1</source>
+        <translation>Déposez-le à %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zentaporix v1.0</source>
+        <translation>Zentaporix v1.0</translation>
+    </message>
+    <message>
+        <source>Open the Zentaporix Web site</source>
+        <translation>Ouvrir le site web de Zentaporix</translation>
+    </message>
+    <message>
+        <source>Instruction: Enter some information about your site and then click Next page button</source>
+        <translation>Instructions : saisissez quelques informations sur votre site, puis cliquez sur le bouton Page suivante</translation>
+    </message>
+    <message>
+        <source>Site Info</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Enter the URL of your site</source>
+        <translation>Saisissez l'URL de votre site</translation>
+    </message>
+    <message>
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Enter the title of your site</source>
+        <translation>Saisissez le titre de votre site</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Enter a brief description of your site</source>
+        <translation>Saisissez une brève description de votre site</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Enter some keywords separated by commas</source>
+        <translation>Saisissez des mots-clés séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Select the most appropriate category for your site</source>
+        <translation>Choisissez la catégorie la plus adaptée à votre site</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Enter the primary language of your site</source>
+        <translation>Indiquez la langue principale de votre site</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Pages :</translation>
+    </message>
+    <message>
+        <source>A sitemap, sitemap index or list of your pages (a file or an address), submitted to IndexNow engines</source>
+        <translation>Un sitemap, un index de sitemaps ou une liste de vos pages (un fichier ou une adresse), soumis aux moteurs IndexNow</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
+        <translation>N'envoyer aux moteurs IndexNow que les pages qu'ils n'ont pas encore reçues, modifiées ou supprimées</translation>
+    </message>
+    <message>
+        <source>Send only &amp;changed pages</source>
+        <translation>Envoyer seulement les pages &amp;modifiées</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took, so that the next run sends them all</source>
+        <translation>Oublier quelles pages les moteurs ont reçues, pour que la prochaine exécution les envoie toutes</translation>
+    </message>
+    <message>
+        <source>Start &amp;over</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Personne à contacter</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Enter your name or the name of the webmaster</source>
+        <translation>Saisissez votre nom ou celui du webmestre</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>Enter your company name</source>
+        <translation>Saisissez le nom de votre société</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Enter your email or webmaster's email address</source>
+        <translation>Saisissez votre adresse e-mail ou celle du webmestre</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Enter your company's address</source>
+        <translation>Saisissez l'adresse de votre société</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>Enter the city where your company is located</source>
+        <translation>Saisissez la ville où se trouve votre société</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Enter your company's state</source>
+        <translation>Saisissez la région de votre société</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Enter the country of your company</source>
+        <translation>Saisissez le pays de votre société</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Enter your company's zip code</source>
+        <translation>Saisissez le code postal de votre société</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Enter your company's phone number</source>
+        <translation>Saisissez le numéro de téléphone de votre société</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax :</translation>
+    </message>
+    <message>
+        <source>Enter your company's fax number</source>
+        <translation>Saisissez le numéro de fax de votre société</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk...</source>
+        <translation>&amp;Charger depuis le disque...</translation>
+    </message>
+    <message>
+        <source>Load site info from disk</source>
+        <translation>Charger les informations du site depuis le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Save to disk...</source>
+        <translation>&amp;Enregistrer sur le disque...</translation>
+    </message>
+    <message>
+        <source>Save site info to disk</source>
+        <translation>Enregistrer les informations du site sur le disque</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Go to the next page</source>
+        <translation>Aller à la page suivante</translation>
+    </message>
+    <message>
+        <source>Instruction: Select search engines you want to submit to and then click Next page button.</source>
+        <translation>Instructions : choisissez les moteurs de recherche auxquels soumettre le site, puis cliquez sur le bouton Page suivante.</translation>
+    </message>
+    <message>
+        <source>Search Engine List</source>
+        <translation>Liste des moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>Search engines to submit to</source>
+        <translation>Moteurs de recherche à qui soumettre</translation>
+    </message>
+    <message>
+        <source>Tick the engines that get the site; the run submits to those ticked</source>
+        <translation>Cochez les moteurs qui reçoivent le site ; l'exécution soumet à ceux qui sont cochés</translation>
+    </message>
+    <message>
+        <source>Select search engines where you want to submit your site</source>
+        <translation>Choisissez les moteurs de recherche auxquels soumettre votre site</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select all search engines in the list</source>
+        <translation>Sélectionner tous les moteurs de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all</source>
+        <translation>Tout &amp;désélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect all search engines in the list</source>
+        <translation>Désélectionner tous les moteurs de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Visit home page</source>
+        <translation>Visiter la page d'&amp;accueil</translation>
+    </message>
+    <message>
+        <source>Visit the home page of a search engine</source>
+        <translation>Visiter la page d'accueil d'un moteur de recherche</translation>
+    </message>
+    <message>
+        <source>Visit &amp;add URL page</source>
+        <translation>Visiter la page d'a&amp;jout d'URL</translation>
+    </message>
+    <message>
+        <source>Visit Add URL page of a search engine</source>
+        <translation>Visiter la page d'ajout d'URL d'un moteur de recherche</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
+        <translation>Les moteurs IndexNow transmettent chaque adresse reçue à tous les autres : un seul d'entre eux suffit.</translation>
+    </message>
+    <message>
+        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <translation>Avant la première exécution, créez la clé du site avec Outils, Clé IndexNow... et déposez le fichier de clé sur le site.</translation>
+    </message>
+    <message>
+        <source>An engine marked (Category) files the site under a category of its own: check the choice below the list.</source>
+        <translation>Un moteur marqué (Category) classe le site dans une catégorie qui lui est propre : vérifiez le choix sous la liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Go to the previous page</source>
+        <translation>Aller à la page précédente</translation>
+    </message>
+    <message>
+        <source>Submit Site</source>
+        <translation>Soumettre</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>État de l'exécution</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Not submitted yet.</source>
+        <translation>Pas encore soumis.</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>One row per engine: its name, its status and the answer it gave</source>
+        <translation>Une ligne par moteur : son nom, son état et la réponse qu'il a donnée</translation>
+    </message>
+    <message>
+        <source>&amp;Submit now</source>
+        <translation>&amp;Soumettre maintenant</translation>
+    </message>
+    <message>
+        <source>Submit your site now</source>
+        <translation>Soumettre votre site maintenant</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Stop all process</source>
+        <translation>Arrêter tout le traitement</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Pa&amp;sser</translation>
+    </message>
+    <message>
+        <source>Skip current process</source>
+        <translation>Passer le traitement en cours</translation>
+    </message>
+    <message>
+        <source>View &amp;log file...</source>
+        <translation>Voir le &amp;journal...</translation>
+    </message>
+    <message>
+        <source>View log file</source>
+        <translation>Voir le fichier journal</translation>
+    </message>
+    <message>
+        <source>View server &amp;response</source>
+        <translation>Voir la réponse du ser&amp;veur</translation>
+    </message>
+    <message>
+        <source>View server response</source>
+        <translation>Voir la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Open the log of an earlier run</source>
+        <translation>Ouvrir le journal d'une exécution précédente</translation>
+    </message>
+    <message>
+        <source>Earlier r&amp;uns</source>
+        <translation>Exéc&amp;utions précédentes</translation>
+    </message>
+    <message>
+        <source>&amp;Manual submit</source>
+        <translation>Soumission &amp;manuelle</translation>
+    </message>
+    <message>
+        <source>Click here to continue submitting</source>
+        <translation>Cliquez ici pour continuer la soumission</translation>
+    </message>
+    <message>
+        <source>Instruction: Google, Bing, Yandex, Baidu, Naver and Seznam take sites through their webmaster consoles. Please select one, click Submit now button and follow the instructions there.</source>
+        <translation>Instructions : Google, Bing, Yandex, Baidu, Naver et Seznam reçoivent les sites par leurs consoles pour webmestres. Choisissez-en une, cliquez sur le bouton Soumettre maintenant et suivez les instructions.</translation>
+    </message>
+    <message>
+        <source>Engines that take manual submission</source>
+        <translation>Moteurs à soumission manuelle</translation>
+    </message>
+    <message>
+        <source>Please select a search engine then click Submit now button</source>
+        <translation>Choisissez un moteur de recherche puis cliquez sur le bouton Soumettre maintenant</translation>
+    </message>
+    <message>
+        <source>Submit your site manually</source>
+        <translation>Soumettre votre site manuellement</translation>
+    </message>
+    <message>
+        <source>Visit the home page of the search engine</source>
+        <translation>Visiter la page d'accueil du moteur de recherche</translation>
+    </message>
+    <message>
+        <source>Manual Submit</source>
+        <translation>Soumission manuelle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;META tag generator...</source>
+        <translation>Générateur de balises &amp;META...</translation>
+    </message>
+    <message>
+        <source>IndexNow &amp;key...</source>
+        <translation>&amp;Clé IndexNow...</translation>
+    </message>
+    <message>
+        <source>&amp;Accounts...</source>
+        <translation>C&amp;omptes...</translation>
+    </message>
+    <message>
+        <source>&amp;Set proxy server...</source>
+        <translation>Serveur &amp;proxy...</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translation>&amp;Sommaire de l'aide</translation>
+    </message>
+    <message>
+        <source>&amp;Zentaporix Web site</source>
+        <translation>Site web de &amp;Zentaporix</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Please select a search engine</source>
+        <translation>Choisissez un moteur de recherche</translation>
+    </message>
+    <message>
+        <source>The site file %1 does not exist.</source>
+        <translation>Le fichier de site %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Search Engines</source>
+        <translation>Moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Server Responses</source>
+        <translation>Réponses des serveurs</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Do you want to submit your Web site now?</source>
+        <translation>Voulez-vous soumettre votre site web maintenant ?</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>Submitting...</source>
+        <translation>Soumission...</translation>
+    </message>
+    <message>
+        <source>Left out or not read (1):</source>
+        <translation>Omises ou non lues (1) :</translation>
+    </message>
+    <message>
+        <source>Left out or not read (%L1):</source>
+        <translation>Omises ou non lues (%L1) :</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Soumission</translation>
+    </message>
+    <message>
+        <source>%1: %2 OK, %3 failed</source>
+        <translation>%1 : %2 OK, %3 en échec</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Do you want to view the log file?</source>
+        <translation>Voulez-vous voir le fichier journal ?</translation>
+    </message>
+    <message>
+        <source>Stop the submission?</source>
+        <translation>Arrêter la soumission ?</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet: it is written by a run.</source>
+        <translation>%1 n'existe pas encore : une exécution l'écrit.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1.</source>
+        <translation>Aucun programme n'a pu être lancé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>(no site)</source>
+        <translation>(aucun site)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — %3 OK, %4 failed</source>
+        <translation>%1 — %2 — %3 OK, %4 en échec</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Aucune exécution pour le moment</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Load Site Info</source>
+        <translation>Charger les informations du site</translation>
+    </message>
+    <message>
+        <source>Save Site Info</source>
+        <translation>Enregistrer les informations du site</translation>
+    </message>
+    <message>
+        <source>Choose the Site's Pages</source>
+        <translation>Choisir les pages du site</translation>
+    </message>
+    <message>
+        <source>Read from the address at each run</source>
+        <translation>Lu depuis l'adresse à chaque exécution</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>%L1 pages, %L2 on the key's host</source>
+        <translation>%L1 pages, %L2 sur l'hôte de la clé</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>The site has no URL yet</source>
+        <translation>Le site n'a pas encore d'URL</translation>
+    </message>
+    <message>
+        <source>No engine has taken pages of %1 yet</source>
+        <translation>Aucun moteur n'a encore reçu de pages de %1</translation>
+    </message>
+    <message>
+        <source>All engines (the record cannot be read)</source>
+        <translation>Tous les moteurs (l'historique est illisible)</translation>
+    </message>
+    <message>
+        <source>All engines (%1)</source>
+        <translation>Tous les moteurs (%1)</translation>
+    </message>
+    <message>
+        <source>every engine</source>
+        <translation>tous les moteurs</translation>
+    </message>
+    <message>
+        <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
+        <translation>Oublier quelles pages %1 a reçues pour %2 ? La prochaine exécution les enverra toutes à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMeta</name>
+    <message>
+        <source>META Tag Generator</source>
+        <translation>Générateur de balises META</translation>
+    </message>
+    <message>
+        <source>You should make sure that your page have Keywords and Description META tag before submitting it to search engines.</source>
+        <translation>Vérifiez que votre page a les balises META Keywords et Description avant de la soumettre aux moteurs de recherche.</translation>
+    </message>
+    <message>
+        <source>Keywords and Description</source>
+        <translation>Mots-clés et description</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Generate META tag</source>
+        <translation>Générer la balise META</translation>
+    </message>
+    <message>
+        <source>META Tag</source>
+        <translation>Balise META</translation>
+    </message>
+    <message>
+        <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
+        <translation>Cliquez sur Générer la balise META puis sur Copier la balise META dans le presse-papiers. Ouvrez votre éditeur HTML pour l'insérer après la balise &lt;HEAD&gt;.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Copy META tag to clipboard</source>
+        <translation>Copier la balise META dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>You should enter some keywords in Keywords edit box.</source>
+        <translation>Saisissez des mots-clés dans la zone Mots-clés.</translation>
+    </message>
+    <message>
+        <source>You should enter a brief description about your site in Description edit box.</source>
+        <translation>Saisissez une brève description de votre site dans la zone Description.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Proxy server</source>
+        <translation>Serveur proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address:</source>
+        <translation>Adresse du proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Port du proxy :</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Window language:</source>
+        <translation>&amp;Langue de la fenêtre :</translation>
+    </message>
+    <message>
+        <source>System: the desktop's language</source>
+        <translation>Système : la langue du bureau</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start.</source>
+        <translation>La nouvelle langue apparaît au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+</context>
+</TS>
