@@ -107,12 +107,9 @@ void TestBaidu::answersSayWhatToDo()
     QFETCH(bool, ok);
     QFETCH(QString, said);
 
-    m_site->server.replies = {reply};
-    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
-
-    const EngineResult &result = run.results.constFirst();
+    const EngineResult result = m_site->runWith({reply});
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
-    QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
+    QCOMPARE(rowWords(result), said);
     QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
     QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }

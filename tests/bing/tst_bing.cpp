@@ -122,12 +122,9 @@ void TestBing::answersSayWhatToDo()
     QFETCH(bool, ok);
     QFETCH(QString, said);
 
-    m_site->server.replies = replies;
-    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
-
-    const EngineResult &result = run.results.constFirst();
+    const EngineResult result = m_site->runWith(replies);
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
-    QCOMPARE(ok ? result.notes.join(u"; ") : result.detail, said);
+    QCOMPARE(rowWords(result), said);
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
 }
 

@@ -45,6 +45,12 @@ inline QByteArray everythingWritten(const ProgramDir &dir)
     return all;
 }
 
+// What a row says: the failure's text, or the notes of an OK.
+inline QString rowWords(const EngineResult &result)
+{
+    return result.status == EngineStatus::Ok ? result.notes.join(u"; ") : result.detail;
+}
+
 // One engine of a webmaster API whose fake listens on loopback, its credential in a secrets file
 // of its own, and a site on www.pekarna.example whose pages (three at first) are a text list.
 class FakeApiSite
@@ -73,6 +79,13 @@ public:
     ~FakeApiSite() { qunsetenv("ZENTAPORIX_SECRETS_FILE"); }
     FakeApiSite(const FakeApiSite &) = delete;
     FakeApiSite &operator=(const FakeApiSite &) = delete;
+
+    // The row of a run whose engine answers with these replies.
+    EngineResult runWith(const QList<ScriptedServer::Reply> &replies)
+    {
+        server.replies = replies;
+        return runOnce(dir.path(), source).results.constFirst();
+    }
 
     // https://www.pekarna.example/p/0 and on.
     void writePages(int count) const
