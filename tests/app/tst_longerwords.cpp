@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,10 +62,11 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
-// The pseudo-translation and each shipped language but English, the one the texts are in.
+// The pseudo-translation, at the usual text size and at 200 %, and each shipped language but
+// English, the one the texts are in.
 QList<QByteArray> testedLanguages()
 {
-    QList<QByteArray> languages{"pseudo"};
+    QList<QByteArray> languages{"pseudo", "pseudo-200%"};
     for (const QString &language : shippedLanguages()) {
         if (language != QLatin1String("en"))
             languages << language.toLatin1();
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void dialogsHoldTheirWords();
 
 private:
+    const QFont m_font = QApplication::font();
     PseudoTranslator m_pseudo;
     QTranslator m_shipped;
     QTemporaryDir m_secrets;
@@ -107,7 +110,12 @@ void TestLongerWords::init()
     QCoreApplication::removeTranslator(&m_pseudo);
     QCoreApplication::removeTranslator(&m_shipped);
     const QString language = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0);
-    if (language == QLatin1String("pseudo"))
+    if (language.endsWith(QLatin1String("-200%"))) {
+        QFont larger = m_font;
+        larger.setPointSizeF(m_font.pointSizeF() * 2);
+        QApplication::setFont(larger);
+    }
+    if (language.startsWith(QLatin1String("pseudo")))
         QCoreApplication::installTranslator(&m_pseudo);
     else if (m_shipped.load(QStringLiteral(":/i18n/zentaporix_") + language))
         QCoreApplication::installTranslator(&m_shipped);
@@ -122,6 +130,7 @@ void TestLongerWords::init()
 void TestLongerWords::cleanup()
 {
     m_app.reset();
+    QApplication::setFont(m_font);
     QCoreApplication::removeTranslator(&m_pseudo);
     QCoreApplication::removeTranslator(&m_shipped);
 }
@@ -137,6 +146,10 @@ void TestLongerWords::pagesHoldTheirWords()
 {
     auto *pages = controlOf<QTabWidget>(m_app->window(), "PageControl");
     QVERIFY(pages->tabText(0) != QStringLiteral("Site Info"));
+    if (QByteArray(QTest::currentDataTag()).endsWith("200%")) {
+        const auto *url = controlOf<QWidget>(m_app->window(), "EditURL");
+        QVERIFY(url->fontInfo().pointSizeF() >= m_font.pointSizeF() * 1.9);
+    }
     QStringList cut;
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
