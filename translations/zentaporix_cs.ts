@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>Zapomenout, které stránky %1 přijal pro %2? Příští běh je pošle všechny znovu.</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>¿Olvidar qué páginas recibió %1 para %2? La próxima ejecución las enviará todas de nuevo.</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>%1 が %2 について受け取ったページの記録を消しますか? 次の実行ですべて再送信します。</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>成功</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>%1이(가) %2에 대해 받은 페이지 기록을 지우시겠습니까? 다음 실행에서 모두 다시 보냅니다.</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>성공</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>Esquecer quais páginas %1 recebeu para %2? A próxima execução enviará todas de novo.</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

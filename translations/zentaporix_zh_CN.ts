@@ -882,6 +882,14 @@
         <source>Forget which pages %1 took for %2? The next run sends them all again.</source>
         <translation>要忘记 %1 为 %2 接收了哪些页面吗？下次运行将全部重新发送。</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>成功</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

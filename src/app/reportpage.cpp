@@ -100,9 +100,11 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
     const QString caption = statusCaption(result.status);
-    // What the engine reported of what it took (a sitemap's status), then the warnings.
+    // What the engine reported of what it took (a sitemap's status), then the warnings, after
+    // the status in the window's language.
+    const QString shown = result.failed() ? tr("Failed") : tr("OK");
     const QStringList said = result.notes + result.warnings;
-    const QString status = said.isEmpty() ? caption : caption + QStringLiteral(", ") + said.join(u"; ");
+    const QString status = said.isEmpty() ? shown : shown + QStringLiteral(", ") + said.join(u"; ");
     setReportRow(
         m_reportRow,
         {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});
