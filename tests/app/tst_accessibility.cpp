@@ -123,7 +123,10 @@ void TestAccessibility::reportCellsAreReadWithTheirColumnHeading()
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("OK"));
     const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headings.size(), 1);
-    QCOMPARE(headings.constFirst()->text(QAccessible::Name), QStringLiteral("Status"));
+    const QString heading = headings.constFirst()->text(QAccessible::Name);
+    // Qt makes the heading's interface for the caller, outside its cache: it goes here.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headings.constFirst()));
+    QCOMPARE(heading, QStringLiteral("Status"));
 }
 
 ZENTAPORIX_GUI_TEST_MAIN(TestAccessibility)
