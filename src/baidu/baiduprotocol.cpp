@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
 
 #include <algorithm>
 #include <set>
@@ -19,12 +18,6 @@ constexpr qint64 kAnswerLimit = 1024 * 1024;
 // The lists of addresses Baidu did not take, and why.
 const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
                                                            {"not_valid", "Baidu: not a valid address"}};
-
-// A query value, percent-encoded but for the characters a URI leaves as they are.
-std::string queryValue(const std::string &text)
-{
-    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-}
 
 // What Baidu's error answers mean, and what the user can do.
 std::string baiduErrorText(int code, const std::string &message, const std::string &site)
@@ -54,8 +47,7 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     if (!planned)
         return plan;
     const std::vector<Page> &pages = *planned;
-    const std::string target = turn.request.action + (turn.request.action.find('?') == std::string::npos ? "?" : "&")
-        + "site=" + queryValue(site);
+    const std::string target = withQueryItem(turn.request.action, "site", site);
     for (std::size_t first = 0; first < pages.size(); first += kBatchLimit) {
         EngineRequest &batch = plan.requests.emplace_back(turn.request);
         batch.url = target;
@@ -86,7 +78,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             continue;
         }
         EngineRequest withToken = batch;
-        withToken.url += "&token=" + queryValue(secret());
+        withToken.url = withQueryItem(withToken.url, "token", secret());
         exchange.tell(QStringLiteral("Sending the pages"));
         std::string errorText;
         exchange.send(withToken, number, own, errorText);
@@ -137,8 +129,7 @@ std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSett
     EngineRequest push;
     push.method = EngineRequest::Method::Post;
     push.contentType = "text/plain";
-    push.url = action + (action.find('?') == std::string::npos ? "?" : "&") + "site=" + queryValue(site)
-        + "&token=" + queryValue(token);
+    push.url = withQueryItem(withQueryItem(action, "site", site), "token", token);
     const ApiAnswer answer =
         callApi(client, network, push, network.ownRequest("Baidu", kAnswerLimit, network.limits.answers));
     if (answer.status == 0)

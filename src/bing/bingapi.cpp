@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
 
 namespace {
 
@@ -13,11 +12,6 @@ constexpr qint64 kAnswerLimit = 1024 * 1024;
 // Bing's ApiErrorCode values that a user can act on.
 constexpr int kInvalidApiKey = 3;
 constexpr int kNotAuthorized = 14;
-
-std::string queryValue(const std::string &text)
-{
-    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-}
 
 std::string withSlash(const std::string &api)
 {
@@ -31,12 +25,12 @@ QJsonObject answerObject(const QByteArray &answer)
 
 } // namespace
 
-EngineRequest bingGet(const std::string &api, const std::string &method, const std::string &query)
+EngineRequest bingGet(const std::string &api, const std::string &method)
 {
     EngineRequest request;
     request.method = EngineRequest::Method::Get;
     request.action = api;
-    request.url = withSlash(api) + method + (query.empty() ? "" : "?" + query);
+    request.url = withSlash(api) + method;
     request.addresses = 0;
     return request;
 }
@@ -61,7 +55,7 @@ EngineRequest bingSubmitUrlBatch(const std::string &api, const std::string &site
 
 EngineRequest withBingKey(EngineRequest request, const std::string &key)
 {
-    request.url += (request.url.find('?') == std::string::npos ? "?" : "&") + std::string("apikey=") + queryValue(key);
+    request.url = withQueryItem(request.url, "apikey", key);
     return request;
 }
 

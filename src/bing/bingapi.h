@@ -17,8 +17,8 @@ inline constexpr const char *kBingApi = "https://ssl.bing.com/webmaster/api.svc/
 // The most addresses one SubmitUrlBatch takes.
 inline constexpr std::size_t kBingBatchLimit = 500;
 
-// GET <api><method>, with the query when there is one.
-EngineRequest bingGet(const std::string &api, const std::string &method, const std::string &query = {});
+// GET <api><method>.
+EngineRequest bingGet(const std::string &api, const std::string &method);
 // POST <api>SubmitUrlBatch of {"siteUrl", "urlList"}.
 EngineRequest bingSubmitUrlBatch(const std::string &api, const std::string &siteUrl,
                                  const std::vector<std::string> &addresses);

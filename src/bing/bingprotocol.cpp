@@ -2,9 +2,9 @@
 
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
+#include "webmaster/apicall.h"
 
 #include <QJsonObject>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -73,8 +73,9 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     const std::vector<Page> &pages = planned(turn.section);
     std::vector<Page> &taken = startTaking(turn.section);
     exchange.tell(QStringLiteral("Asking for the quota"));
-    const std::string siteQuery = "siteUrl=" + QUrl::toPercentEncoding(QString::fromStdString(site)).toStdString();
-    if (!call(bingGet(turn.request.action, "GetUrlSubmissionQuota", siteQuery), 1, site, exchange, delivery))
+    EngineRequest askQuota = bingGet(turn.request.action, "GetUrlSubmissionQuota");
+    askQuota.url = withQueryItem(askQuota.url, "siteUrl", site);
+    if (!call(askQuota, 1, site, exchange, delivery))
         return delivery;
     const std::optional<BingQuota> quota = parseBingQuota(exchange.lastReply());
     if (!quota) {

@@ -3,6 +3,13 @@
 #include "platform/errors.h"
 
 #include <QBuffer>
+#include <QUrl>
+
+std::string withQueryItem(const std::string &url, const std::string &name, const std::string &value)
+{
+    return url + (url.find('?') == std::string::npos ? "?" : "&") + name + "="
+        + QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
+}
 
 ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, const OwnRequest &own)
 {
