@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     for (const QString &notice : commandLine.notices)
         std::fprintf(stderr, "zentaporix: %s\n", qPrintable(notice));
     if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error));
+        std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error.local));
         return 2;
     }
     TFormMain formMain(commandLine.options.programDir);

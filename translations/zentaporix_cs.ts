@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>Adresář programu %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>Adresář programu %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>Adresář programu %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts se zadává samostatně</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 se zadává spolu s --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget mění záznam, což --dry-run nedělá</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Neplatný časový limit: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages potřebuje soubor nebo adresu</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key potřebuje soubor</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Nečekaný argument: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>Použít DIR jako adresář programu (katalog, konfigurace, Default.zpx a Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Přihlásit web bez okna do všech vyhledávačů katalogu, vypsat jeden řádek na vyhledávač a skončit. SITEFILE určuje údaje o webu; bez něj se použije Default.zpx.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>S --submit: požadavek, který tak dlouho nepokročí, selže (výchozí 60; 0 čeká, jak dlouho je třeba).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>S --submit: posílat přes tento proxy server. Bez této volby se použije proxy nastavená v okně, jinak https_proxy, http_proxy a no_proxy z prostředí.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>S --submit: přihlásit jen do tohoto vyhledávače; s --forget: zapomenout jen to, co přijal tento vyhledávač. NAME je sekce vyhledávače nebo jeho popisek, např. &quot;Bing (IndexNow)&quot;. Lze zadat vícekrát.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>S --submit: soubor Sitemap, index souborů Sitemap nebo textový seznam stránek, které dostanou vyhledávače IndexNow, místo toho ze souboru webu; bez --changed právě tyto stránky.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>S --submit: soubor s klíčem JSON servisního účtu Google, který používají vyhledávače Google Search Console, místo toho ze souboru webu; číst jej smí jen jeho vlastník.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>S --submit: posílat vyhledávačům IndexNow jen stránky, které ještě nepřijaly, ty, jejichž &lt;lastmod&gt; je pozdější než okamžik přijetí, a ty, které ze Sitemap zmizely, ledaže soubor Sitemap nelze přečíst nebo jich je víc než polovina toho, co vyhledávač přijal (pak nejprve --forget).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Zapomenout, které stránky vyhledávače pro web přijaly (uloženo v Submitted/&lt;host&gt;.tsv), aby je příští běh poslal všechny; s --submit před během.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>S --submit nebo --forget: vypisovat jeden objekt JSON na řádek: co bylo zapomenuto, jeden na vyhledávač, jeden na vynechanou adresu nebo nečitelný soubor Sitemap, jeden na konci.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Samostatně: vypsat klíč API Bing, token OAuth Yandex a token Baidu (Nástroje, Účty...) a zda každý z nich stále funguje, jedním voláním, které nic nepřihlásí. Návratový kód 1, když některý nastavený nefunguje.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>S --submit: zkontrolovat soubor s klíčem IndexNow a vypsat, co by se každému vyhledávači poslalo, bez přihlášení. Návratový kód 0, když kontrola klíče prošla, jinak 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Zobrazit tuto nápovědu a skončit.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Zobrazit verzi a skončit.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Použití:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Přihlásí web do mnoha vyhledávačů najednou.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Bez --submit, --forget nebo --accounts se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Volby:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Návratový kód --submit: 0, když všechny vyhledávače odpověděly OK, 1, když některý selhal nebo nedostal vše, co měl, 2, když běh nešlo provést nebo nezastihl žádný vyhledávač, 130, když byl zastaven klávesami Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Novější %1 je v %2; váš zůstává.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>Zapomenuta %n adresa, kterou vyhledávače přijaly pro %1</numerusform>
+            <numerusform>Zapomenuty %n adresy, které vyhledávače přijaly pro %1</numerusform>
+            <numerusform>Zapomenuto %n adres, které vyhledávače přijaly pro %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>Zapomenuta %n adresa, kterou %1 přijal pro %2</numerusform>
+            <numerusform>Zapomenuty %n adresy, které %1 přijal pro %2</numerusform>
+            <numerusform>Zapomenuto %n adres, které %1 přijal pro %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>vynecháno %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>soubor Sitemap %1 nelze přečíst: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n adresa vynechána; viz %1</numerusform>
+            <numerusform>%n adresy vynechány; viz %1</numerusform>
+            <numerusform>%n adres vynecháno; viz %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>soubor webu %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>soubor webu %1 je adresář</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>soubor webu %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 není soubor webu</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>web nemá URL, takže k němu nepatří žádný záznam přijatých stránek</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nenastaveno</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>nefunguje: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>funguje</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>nastaveno, nevyzkoušeno: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>katalog %1 nemá vyhledávač %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>nic nebylo přihlášeno: katalog %1 nemá žádný vyhledávač, který by to umožnil</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +213,77 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>Soubor nápovědy %1 nemá téma %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Odesílají se stránky</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Zjišťuje se kvóta</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Čte se index souborů Sitemap</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Zjišťuje se stav souboru Sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Odesílá se soubor Sitemap</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Čeká se, jak vyhledávač požádal: %1 s</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Přijímá se hlavička HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Odesílá se požadavek HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Odesílá se %1 bajtů dat</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Přijímá se odpověď HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Přijímá se %1 bajtů dat </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Požadavek dokončen</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Přidává se soubor Sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Zjišťuje se uživatel</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adresy, %4</numerusform>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +395,7 @@
         <translation>Sl&amp;užba:</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>Služba webu v Search Console, například https://www.example.com/ nebo sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +471,7 @@
         <translation>Toke&amp;n:</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Token ze stránky pro odesílání přes API na platformě vyhledávacích zdrojů Baidu</translation>
     </message>
     <message>
@@ -411,7 +681,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Zadejte svůj e-mail nebo e-mail správce webu</translation>
     </message>
     <message>
@@ -419,7 +689,7 @@
         <translation>Adresa:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>Zadejte adresu své firmy</translation>
     </message>
     <message>
@@ -435,7 +705,7 @@
         <translation>Kraj:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Zadejte kraj své firmy</translation>
     </message>
     <message>
@@ -451,7 +721,7 @@
         <translation>PSČ:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Zadejte PSČ své firmy</translation>
     </message>
     <message>
@@ -459,7 +729,7 @@
         <translation>Telefon:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Zadejte telefonní číslo své firmy</translation>
     </message>
     <message>
@@ -467,7 +737,7 @@
         <translation>Fax:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Zadejte faxové číslo své firmy</translation>
     </message>
     <message>
@@ -559,7 +829,7 @@
         <translation>Vyhledávače IndexNow si každou přijatou adresu předávají mezi sebou: stačí jeden z nich.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Před prvním během vytvořte klíč webu přes Nástroje, Klíč IndexNow... a nahrajte soubor s klíčem na web.</translation>
     </message>
     <message>
@@ -839,7 +1109,7 @@
         <translation>Uložit údaje o webu</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Vyberte stránky webu</translation>
     </message>
     <message>
@@ -849,10 +1119,6 @@
     <message>
         <source>Reading...</source>
         <translation>Čte se...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 stránek, %L2 na hostiteli klíče</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1137,6 @@
         <translation>Všechny vyhledávače (záznam nelze přečíst)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>Všechny vyhledávače (%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>každý vyhledávač</translation>
     </message>
@@ -889,6 +1151,30 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Všechny vyhledávače (%n adresa)</numerusform>
+            <numerusform>Všechny vyhledávače (%n adresy)</numerusform>
+            <numerusform>Všechny vyhledávače (%n adres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n adresa)</numerusform>
+            <numerusform>%1 (%n adresy)</numerusform>
+            <numerusform>%1 (%n adres)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln stránka, %L1 na hostiteli klíče</numerusform>
+            <numerusform>%Ln stránky, %L1 na hostiteli klíče</numerusform>
+            <numerusform>%Ln stránek, %L1 na hostiteli klíče</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1259,7 @@
         <translation>&amp;Jazyk okna:</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>Systém: jazyk pracovní plochy</translation>
     </message>
     <message>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>Das Programmverzeichnis %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>Das Programmverzeichnis %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>Das Programmverzeichnis %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts steht allein</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 gehört zu --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget ändert die Aufzeichnung, was --dry-run nicht tut</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Ungültige Zeitüberschreitung: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages braucht eine Datei oder eine Adresse</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>DIR als Programmverzeichnis verwenden (Katalog, Konfiguration, Default.zpx und Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Die Website ohne Fenster bei jeder Suchmaschine des Katalogs eintragen, eine Zeile je Suchmaschine ausgeben, dann enden. SITEFILE nennt die Website-Angaben; ohne sie wird Default.zpx verwendet.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>Mit --submit: Eine Anfrage, die so lange nicht vorankommt, schlägt fehl (Vorgabe 60; 0 wartet, so lange es dauert).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>Mit --submit: über diesen Proxy senden. Ohne ihn wird der im Fenster eingestellte Proxy verwendet, sonst https_proxy, http_proxy und no_proxy aus der Umgebung.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>Mit --submit: nur bei dieser Suchmaschine eintragen; mit --forget: nur vergessen, was diese Suchmaschine übernommen hat. NAME ist der Abschnitt der Suchmaschine oder ihre Beschriftung, etwa &quot;Bing (IndexNow)&quot;. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>Mit --submit: die Sitemap, der Sitemap-Index oder die Textliste der Seiten, die IndexNow-Suchmaschinen erhalten, anstelle derjenigen der Website-Datei; ohne --changed genau diese Seiten.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>Mit --submit: die JSON-Schlüsseldatei des Google-Dienstkontos, das Google-Search-Console-Suchmaschinen verwenden, anstelle derjenigen der Website-Datei; nur ihr Eigentümer darf sie lesen.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>Mit --submit: IndexNow-Suchmaschinen nur die Seiten senden, die sie noch nicht übernommen haben, die, deren &lt;lastmod&gt; später ist als ihre Übernahme, und die aus der Sitemap verschwundenen, es sei denn, eine Sitemap ist nicht lesbar oder es sind mehr als die Hälfte dessen, was die Suchmaschine übernommen hat (dann zuerst --forget).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Vergessen, welche Seiten die Suchmaschinen für die Website übernommen haben (gespeichert in Submitted/&lt;host&gt;.tsv), damit der nächste Lauf sie alle sendet; mit --submit vor dem Lauf.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>Mit --submit oder --forget: ein JSON-Objekt je Zeile ausgeben: was vergessen wurde, eines je Suchmaschine, eines je ausgelassener Adresse oder nicht lesbarer Sitemap, eines am Ende.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Allein: den Bing-API-Schlüssel, das Yandex-OAuth-Token und das Baidu-Token (Extras, Konten...) auflisten und ob jedes noch funktioniert, mit einem Aufruf, der nichts einträgt. Exit-Status 1, wenn ein gesetztes nicht funktioniert.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>Mit --submit: die IndexNow-Schlüsseldatei prüfen und ausgeben, was an jede Suchmaschine gesendet würde, ohne einzutragen. Exit-Status 0, wenn die Schlüsselprüfung bestanden ist, sonst 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und enden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und enden.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Trägt eine Website in einem Lauf bei vielen Suchmaschinen ein.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Ohne --submit, --forget oder --accounts öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Exit-Status von --submit: 0, wenn jede Suchmaschine OK geantwortet hat, 1, wenn eine fehlschlug oder nicht alles bekam, was sie sollte, 2, wenn der Lauf nicht möglich war oder keine Suchmaschine erreichte, 130, wenn er mit Strg+C angehalten wurde.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Eine neuere %1 liegt in %2; Ihre bleibt erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>%n Adresse vergessen, die die Suchmaschinen für %1 übernommen haben</numerusform>
+            <numerusform>%n Adressen vergessen, die die Suchmaschinen für %1 übernommen haben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>%n Adresse vergessen, die %1 für %2 übernommen hat</numerusform>
+            <numerusform>%n Adressen vergessen, die %1 für %2 übernommen hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>ausgelassen %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>Sitemap %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n Adresse ausgelassen; siehe %1</numerusform>
+            <numerusform>%n Adressen ausgelassen; siehe %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>die Website-Datei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>die Website-Datei %1 ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>die Website-Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 ist keine Website-Datei</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>die Website hat keine URL, also gehört ihr keine Aufzeichnung übernommener Seiten</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>funktioniert nicht: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>funktioniert</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>gesetzt, nicht versucht: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>der Katalog %1 hat keine Suchmaschine %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>bei keiner Suchmaschine eingetragen: der Katalog %1 hat keine, die das kann</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +210,76 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>Die Hilfedatei %1 hat kein Thema %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Die Seiten werden gesendet</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Das Kontingent wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Der Sitemap-Index wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Der Status der Sitemap wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Die Sitemap wird eingereicht</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Warten, wie die Suchmaschine es verlangt: %1 s</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP-Header wird empfangen</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP-Anfrage wird gesendet</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>%1 Byte Daten werden gesendet</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP-Antwort wird empfangen</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>%1 Byte Daten werden empfangen </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Anfrage erledigt</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Die Sitemap wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Der Benutzer wird abgefragt</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>Paket %1 von %2, %3 von %n Adresse übernommen, %4</numerusform>
+            <numerusform>Paket %1 von %2, %3 von %n Adressen übernommen, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +391,7 @@
         <translation>&amp;Property:</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>Die Property der Website in der Search Console, etwa https://www.example.com/ oder sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +467,7 @@
         <translation>T&amp;oken:</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Das Token der API-Einreichungsseite der Suchressourcen-Plattform von Baidu</translation>
     </message>
     <message>
@@ -411,7 +677,7 @@
         <translation>E-Mail:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Geben Sie Ihre E-Mail-Adresse oder die des Webmasters ein</translation>
     </message>
     <message>
@@ -419,7 +685,7 @@
         <translation>Adresse:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>Geben Sie die Adresse Ihrer Firma ein</translation>
     </message>
     <message>
@@ -435,7 +701,7 @@
         <translation>Bundesland:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Geben Sie das Bundesland Ihrer Firma ein</translation>
     </message>
     <message>
@@ -451,7 +717,7 @@
         <translation>PLZ:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Geben Sie die Postleitzahl Ihrer Firma ein</translation>
     </message>
     <message>
@@ -459,7 +725,7 @@
         <translation>Telefon:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Geben Sie die Telefonnummer Ihrer Firma ein</translation>
     </message>
     <message>
@@ -467,7 +733,7 @@
         <translation>Fax:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Geben Sie die Faxnummer Ihrer Firma ein</translation>
     </message>
     <message>
@@ -559,7 +825,7 @@
         <translation>IndexNow-Suchmaschinen geben jede angenommene Adresse an alle anderen weiter: eine davon genügt.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Erzeugen Sie vor dem ersten Durchgang den Schlüssel der Website mit Extras, IndexNow-Schlüssel... und laden Sie die Schlüsseldatei auf die Website hoch.</translation>
     </message>
     <message>
@@ -839,7 +1105,7 @@
         <translation>Website-Angaben speichern</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Seiten der Website wählen</translation>
     </message>
     <message>
@@ -849,10 +1115,6 @@
     <message>
         <source>Reading...</source>
         <translation>Wird gelesen...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 Seiten, %L2 auf dem Host des Schlüssels</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1133,6 @@
         <translation>Alle Suchmaschinen (die Aufzeichnung kann nicht gelesen werden)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>Alle Suchmaschinen (%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>jede Suchmaschine</translation>
     </message>
@@ -889,6 +1147,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Alle Suchmaschinen (%n Adresse)</numerusform>
+            <numerusform>Alle Suchmaschinen (%n Adressen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n Adresse)</numerusform>
+            <numerusform>%1 (%n Adressen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln Seite, %L1 auf dem Host des Schlüssels</numerusform>
+            <numerusform>%Ln Seiten, %L1 auf dem Host des Schlüssels</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -981,7 +1260,7 @@
         <translation>Sprache des &amp;Fensters:</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>System: die Sprache des Desktops</translation>
     </message>
     <message>

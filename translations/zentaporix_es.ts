@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>No se puede crear el directorio del programa %1.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>El directorio del programa %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>No se puede leer el directorio del programa %1.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts va solo</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 va con --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget cambia el registro, cosa que --dry-run no hace</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Tiempo de espera no válido: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages necesita un archivo o una dirección</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key necesita un archivo</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>Usar DIR como directorio del programa (el catálogo, la configuración, Default.zpx y Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Enviar el sitio sin ventana a todos los buscadores del catálogo, imprimir una línea por buscador y terminar. SITEFILE indica la información del sitio; sin él se usa Default.zpx.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>Con --submit: una solicitud sin progreso durante este tiempo falla (60 por defecto; 0 espera lo que haga falta).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>Con --submit: enviar a través de este proxy. Sin él se usa el proxy configurado en la ventana, o si no https_proxy, http_proxy y no_proxy del entorno.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>Con --submit: enviar solo a este buscador; con --forget: olvidar solo lo que aceptó este buscador. NAME es la sección del buscador o su título, como &quot;Bing (IndexNow)&quot;. Puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>Con --submit: el sitemap, índice de sitemaps o lista de texto de las páginas que reciben los buscadores IndexNow, en lugar del del archivo del sitio; sin --changed, exactamente esas páginas.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>Con --submit: el archivo de clave JSON de la cuenta de servicio de Google que usan los buscadores de Google Search Console, en lugar del del archivo del sitio; solo su propietario puede leerlo.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>Con --submit: enviar a los buscadores IndexNow solo las páginas que aún no han aceptado, aquellas cuyo &lt;lastmod&gt; es posterior a cuando las aceptaron y las que ya no están en el sitemap, salvo que un sitemap no pueda leerse o sean más de la mitad de lo que aceptó el buscador (entonces primero --forget).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Olvidar qué páginas del sitio aceptaron los buscadores (guardado en Submitted/&lt;host&gt;.tsv), para que la próxima ejecución las envíe todas; con --submit, antes de la ejecución.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>Con --submit o --forget: imprimir un objeto JSON por línea: lo olvidado, uno por buscador, uno por dirección omitida o sitemap que no se puede leer, uno al final.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Solo: listar la clave de API de Bing, el token OAuth de Yandex y el token de Baidu (Herramientas, Cuentas...) y si cada uno sigue funcionando, con una llamada que no envía nada. Estado de salida 1 cuando uno configurado no funciona.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>Con --submit: comprobar el archivo de clave de IndexNow e imprimir lo que se enviaría a cada buscador, sin enviar. Estado de salida 0 si la comprobación de la clave fue correcta, si no 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ayuda y terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostrar la versión y terminar.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Envía un sitio web a muchos buscadores en una sola ejecución.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sin --submit, --forget ni --accounts se abre la ventana, con SITEFILE cargado si se indica.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Estado de salida de --submit: 0 si todos los buscadores respondieron OK, 1 si alguno falló o no recibió todo lo que debía, 2 si la ejecución no pudo hacerse o no llegó a ningún buscador, 130 si se detuvo con Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Hay un %1 más reciente en %2; se conserva el suyo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>Olvidada %n dirección que los buscadores aceptaron para %1</numerusform>
+            <numerusform>Olvidadas %n direcciones que los buscadores aceptaron para %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>Olvidada %n dirección que %1 aceptó para %2</numerusform>
+            <numerusform>Olvidadas %n direcciones que %1 aceptó para %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>omitida %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>no se puede leer el sitemap %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n dirección omitida; véase %1</numerusform>
+            <numerusform>%n direcciones omitidas; véase %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>el archivo del sitio %1 no existe</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>el archivo del sitio %1 es un directorio</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>no se puede leer el archivo del sitio %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 no es un archivo de sitio</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>el sitio no tiene URL, así que no le corresponde ningún registro de páginas aceptadas</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>no configurado</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>no funciona: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>funciona</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>configurado, sin probar: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>el catálogo %1 no tiene el buscador %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>no se envió a ningún buscador: el catálogo %1 no tiene ninguno que pueda recibirlo</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +210,76 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>El archivo de ayuda %1 no tiene el tema %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando las páginas</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando la cuota</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Leyendo el índice de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Consultando el estado del sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Enviando el sitemap</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Esperando como pidió el buscador: %1 s</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Recibiendo la cabecera HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Enviando la solicitud HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Enviando %1 bytes de datos</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Recibiendo la respuesta HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Recibiendo %1 bytes de datos </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Solicitud terminada</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Añadiendo el sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Consultando el usuario</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lote %1 de %2, %3 de %n dirección aceptadas, %4</numerusform>
+            <numerusform>lote %1 de %2, %3 de %n direcciones aceptadas, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +391,7 @@
         <translation>&amp;Propiedad:</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>La propiedad del sitio en Search Console, como https://www.example.com/ o sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +467,7 @@
         <translation>To&amp;ken:</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>El token de la página de envío por API de la plataforma de recursos de búsqueda de Baidu</translation>
     </message>
     <message>
@@ -411,7 +677,7 @@
         <translation>Correo:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Introduzca su correo electrónico o el del webmaster</translation>
     </message>
     <message>
@@ -419,7 +685,7 @@
         <translation>Dirección:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>Introduzca la dirección de su empresa</translation>
     </message>
     <message>
@@ -435,7 +701,7 @@
         <translation>Provincia:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Introduzca la provincia o el estado de su empresa</translation>
     </message>
     <message>
@@ -451,7 +717,7 @@
         <translation>Código postal:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Introduzca el código postal de su empresa</translation>
     </message>
     <message>
@@ -459,7 +725,7 @@
         <translation>Teléfono:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Introduzca el teléfono de su empresa</translation>
     </message>
     <message>
@@ -467,7 +733,7 @@
         <translation>Fax:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Introduzca el fax de su empresa</translation>
     </message>
     <message>
@@ -559,7 +825,7 @@
         <translation>Los buscadores de IndexNow comparten entre sí cada dirección que reciben: basta con uno de ellos.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Antes de la primera ejecución, cree la clave del sitio con Herramientas, Clave de IndexNow... y suba el archivo de clave al sitio.</translation>
     </message>
     <message>
@@ -839,7 +1105,7 @@
         <translation>Guardar los datos del sitio</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Elegir las páginas del sitio</translation>
     </message>
     <message>
@@ -849,10 +1115,6 @@
     <message>
         <source>Reading...</source>
         <translation>Leyendo...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 páginas, %L2 en el host de la clave</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1133,6 @@
         <translation>Todos los buscadores (no se puede leer el registro)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>Todos los buscadores (%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>todos los buscadores</translation>
     </message>
@@ -888,7 +1146,28 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Correcto</translation>
+        <translation>Aceptar</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Todos los buscadores (%n dirección)</numerusform>
+            <numerusform>Todos los buscadores (%n direcciones)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n dirección)</numerusform>
+            <numerusform>%1 (%n direcciones)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln página, %L1 en el host de la clave</numerusform>
+            <numerusform>%Ln páginas, %L1 en el host de la clave</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1252,7 @@
         <translation>&amp;Idioma de la ventana:</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>Sistema: el idioma del escritorio</translation>
     </message>
     <message>

@@ -2,10 +2,206 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>Le répertoire du programme %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>Le répertoire du programme %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>Le répertoire du programme %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts s&apos;emploie seul</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 s&apos;emploie avec --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget modifie le registre, ce que --dry-run ne fait pas</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Délai d&apos;attente non valide : %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages demande un fichier ou une adresse</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key demande un fichier</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>Utiliser DIR comme répertoire du programme (le catalogue, la configuration, Default.zpx et Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Soumettre le site sans fenêtre à chaque moteur du catalogue, afficher une ligne par moteur, puis terminer. SITEFILE désigne les informations du site ; sans lui, Default.zpx est utilisé.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>Avec --submit : une requête sans progrès pendant ce temps échoue (60 par défaut ; 0 attend aussi longtemps qu&apos;il faut).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>Avec --submit : passer par ce proxy. Sans lui, le proxy réglé dans la fenêtre est utilisé, sinon https_proxy, http_proxy et no_proxy de l&apos;environnement.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>Avec --submit : soumettre à ce moteur seulement ; avec --forget : oublier seulement ce que ce moteur a pris. NAME est la section du moteur ou son libellé, par exemple &quot;Bing (IndexNow)&quot;. Peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>Avec --submit : le sitemap, l&apos;index de sitemaps ou la liste texte des pages que reçoivent les moteurs IndexNow, à la place de celui du fichier de site ; sans --changed, exactement ces pages.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>Avec --submit : le fichier de clé JSON du compte de service Google utilisé par les moteurs Google Search Console, à la place de celui du fichier de site ; seul son propriétaire peut le lire.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>Avec --submit : n&apos;envoyer aux moteurs IndexNow que les pages qu&apos;ils n&apos;ont pas encore prises, celles dont le &lt;lastmod&gt; est postérieur à leur prise et celles disparues du sitemap, sauf si un sitemap ne peut pas être lu ou si elles dépassent la moitié de ce que le moteur a pris (alors --forget d&apos;abord).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Oublier quelles pages les moteurs ont prises pour le site (conservé dans Submitted/&lt;host&gt;.tsv), afin que la prochaine exécution les envoie toutes ; avec --submit, avant l&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>Avec --submit ou --forget : afficher un objet JSON par ligne : ce qui a été oublié, un par moteur, un par adresse écartée ou sitemap illisible, un à la fin.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Seul : lister la clé d&apos;API Bing, le jeton OAuth Yandex et le jeton Baidu (Outils, Comptes...) et indiquer si chacun fonctionne encore, par un appel qui ne soumet rien. Code de sortie 1 si l&apos;un de ceux définis ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>Avec --submit : vérifier le fichier de clé IndexNow et afficher ce qui serait envoyé à chaque moteur, sans soumettre. Code de sortie 0 si la vérification de la clé a réussi, sinon 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Afficher cette aide et terminer.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Afficher la version et terminer.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Soumet un site web à de nombreux moteurs de recherche en une seule exécution.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sans --submit, --forget ni --accounts, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Code de sortie de --submit : 0 si chaque moteur a répondu OK, 1 si l&apos;un a échoué ou n&apos;a pas reçu tout ce qu&apos;il devait, 2 si l&apos;exécution n&apos;a pas pu se faire ou n&apos;a atteint aucun moteur, 130 si elle a été arrêtée par Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Un %1 plus récent se trouve dans %2 ; le vôtre est conservé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>%n adresse oubliée que les moteurs ont prise pour %1</numerusform>
+            <numerusform>%n adresses oubliées que les moteurs ont prises pour %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>%n adresse oubliée que %1 a prise pour %2</numerusform>
+            <numerusform>%n adresses oubliées que %1 a prises pour %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>écartée %1 : %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>le sitemap %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n adresse écartée ; voir %1</numerusform>
+            <numerusform>%n adresses écartées ; voir %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>le fichier de site %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>le fichier de site %1 est un répertoire</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>le fichier de site %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 n&apos;est pas un fichier de site</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>le site n&apos;a pas d&apos;URL, aucun registre de pages prises ne lui appartient donc</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>ne fonctionne pas : %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>fonctionne</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>défini, non essayé : %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>le catalogue %1 n&apos;a pas de moteur %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>rien n&apos;a été soumis : le catalogue %1 n&apos;a aucun moteur qui le puisse</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
-        <translation>Sommaire de l'aide</translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Help</source>
@@ -13,14 +209,84 @@
     </message>
     <message>
         <source>The help file %1 has no topic %2.</source>
-        <translation>Le fichier d'aide %1 n'a pas de rubrique %2.</translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas de rubrique %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Envoi des pages</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Demande du quota</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Lecture de l&apos;index de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Demande du statut du sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Soumission du sitemap</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Attente demandée par le moteur : %1 s</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Réception de l&apos;en-tête HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Envoi de la requête HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Envoi de %1 octets de données</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Réception de la réponse HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Réception de %1 octets de données </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Requête terminée</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Ajout du sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Demande de l&apos;utilisateur</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lot %1 sur %2, %3 sur %n adresse prises, %4</numerusform>
+            <numerusform>lot %1 sur %2, %3 sur %n adresses prises, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>
-        <translation>Page d'accueil de Zentaporix</translation>
+        <translation>Page d&apos;accueil de Zentaporix</translation>
     </message>
     <message>
         <source>Submit your web site to many search engines in one run</source>
@@ -59,7 +325,7 @@
     </message>
     <message>
         <source>Zentaporix is a completely free Web site submitter program. It will submit any pages of your Web site to the major search engines.</source>
-        <translation>Zentaporix est un programme de soumission de sites web entièrement gratuit. Il soumet n'importe quelle page de votre site aux principaux moteurs de recherche.</translation>
+        <translation>Zentaporix est un programme de soumission de sites web entièrement gratuit. Il soumet n&apos;importe quelle page de votre site aux principaux moteurs de recherche.</translation>
     </message>
     <message>
         <source>Since Zentaporix is free, please take a moment to visit the sponsors found at the top of the main window. Visiting the sponsor will make sure that this product is always FREE.</source>
@@ -94,7 +360,7 @@
     </message>
     <message>
         <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>L'ID client de votre propre application de bureau Google Cloud (voir l'aide)</translation>
+        <translation>L&apos;ID client de votre propre application de bureau Google Cloud (voir l&apos;aide)</translation>
     </message>
     <message>
         <source>Client &amp;secret:</source>
@@ -114,7 +380,7 @@
     </message>
     <message>
         <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>Le fichier de clé JSON d'un compte de service utilisateur de la propriété ; vide : le compte avec lequel vous êtes connecté</translation>
+        <translation>Le fichier de clé JSON d&apos;un compte de service utilisateur de la propriété ; vide : le compte avec lequel vous êtes connecté</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -125,7 +391,7 @@
         <translation>P&amp;ropriété :</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>La propriété du site dans la Search Console, par exemple https://www.example.com/ ou sc-domain:example.com</translation>
     </message>
     <message>
@@ -134,7 +400,7 @@
     </message>
     <message>
         <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Soumettre &amp;chaque sitemap d'un index de sitemaps</translation>
+        <translation>Soumettre &amp;chaque sitemap d&apos;un index de sitemaps</translation>
     </message>
     <message>
         <source>Bing Webmaster Tools</source>
@@ -142,11 +408,11 @@
     </message>
     <message>
         <source>API ke&amp;y:</source>
-        <translation>Clé d'&amp;API :</translation>
+        <translation>Clé d&apos;&amp;API :</translation>
     </message>
     <message>
         <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>La clé d'API de Bing Webmaster Tools (Paramètres, Accès à l'API)</translation>
+        <translation>La clé d&apos;API de Bing Webmaster Tools (Paramètres, Accès à l&apos;API)</translation>
     </message>
     <message>
         <source>Site &amp;URL:</source>
@@ -154,7 +420,7 @@
     </message>
     <message>
         <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Le site tel que l'écrit Bing Webmaster Tools, par exemple https://www.example.com/</translation>
+        <translation>Le site tel que l&apos;écrit Bing Webmaster Tools, par exemple https://www.example.com/</translation>
     </message>
     <message>
         <source>Fi&amp;nd sites</source>
@@ -201,7 +467,7 @@
         <translation>&amp;Jeton :</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Le jeton de la page de soumission par API de la plateforme de ressources de recherche de Baidu</translation>
     </message>
     <message>
@@ -210,7 +476,7 @@
     </message>
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Le site tel que Baidu l'a vérifié, par exemple www.example.com</translation>
+        <translation>Le site tel que Baidu l&apos;a vérifié, par exemple www.example.com</translation>
     </message>
     <message>
         <source> (not verified)</source>
@@ -245,7 +511,7 @@
     </message>
     <message>
         <source>IndexNow engines accept a submission only when your site serves this key in a file named after it. Save the key file and upload it to the root of your web site, so that it can be read at https://your-site/&lt;key&gt;.txt.</source>
-        <translation>Les moteurs IndexNow n'acceptent une soumission que si votre site fournit cette clé dans un fichier portant son nom. Enregistrez le fichier de clé et déposez-le à la racine de votre site web pour qu'il soit lisible à l'adresse https://votre-site/&lt;clé&gt;.txt.</translation>
+        <translation>Les moteurs IndexNow n&apos;acceptent une soumission que si votre site fournit cette clé dans un fichier portant son nom. Enregistrez le fichier de clé et déposez-le à la racine de votre site web pour qu&apos;il soit lisible à l&apos;adresse https://votre-site/&lt;clé&gt;.txt.</translation>
     </message>
     <message>
         <source>Key:</source>
@@ -312,7 +578,7 @@
     </message>
     <message>
         <source>Enter the URL of your site</source>
-        <translation>Saisissez l'URL de votre site</translation>
+        <translation>Saisissez l&apos;URL de votre site</translation>
     </message>
     <message>
         <source>http://</source>
@@ -372,7 +638,7 @@
     </message>
     <message>
         <source>Send IndexNow engines only the pages they have not taken yet, changed or removed</source>
-        <translation>N'envoyer aux moteurs IndexNow que les pages qu'ils n'ont pas encore reçues, modifiées ou supprimées</translation>
+        <translation>N&apos;envoyer aux moteurs IndexNow que les pages qu&apos;ils n&apos;ont pas encore reçues, modifiées ou supprimées</translation>
     </message>
     <message>
         <source>Send only &amp;changed pages</source>
@@ -411,7 +677,7 @@
         <translation>E-mail :</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Saisissez votre adresse e-mail ou celle du webmestre</translation>
     </message>
     <message>
@@ -419,8 +685,8 @@
         <translation>Adresse :</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
-        <translation>Saisissez l'adresse de votre société</translation>
+        <source>Enter your company&apos;s address</source>
+        <translation>Saisissez l&apos;adresse de votre société</translation>
     </message>
     <message>
         <source>City:</source>
@@ -435,7 +701,7 @@
         <translation>Région :</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Saisissez la région de votre société</translation>
     </message>
     <message>
@@ -451,7 +717,7 @@
         <translation>Code postal :</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Saisissez le code postal de votre société</translation>
     </message>
     <message>
@@ -459,7 +725,7 @@
         <translation>Téléphone :</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Saisissez le numéro de téléphone de votre société</translation>
     </message>
     <message>
@@ -467,7 +733,7 @@
         <translation>Fax :</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Saisissez le numéro de fax de votre société</translation>
     </message>
     <message>
@@ -512,7 +778,7 @@
     </message>
     <message>
         <source>Tick the engines that get the site; the run submits to those ticked</source>
-        <translation>Cochez les moteurs qui reçoivent le site ; l'exécution soumet à ceux qui sont cochés</translation>
+        <translation>Cochez les moteurs qui reçoivent le site ; l&apos;exécution soumet à ceux qui sont cochés</translation>
     </message>
     <message>
         <source>Select search engines where you want to submit your site</source>
@@ -536,19 +802,19 @@
     </message>
     <message>
         <source>&amp;Visit home page</source>
-        <translation>Visiter la page d'&amp;accueil</translation>
+        <translation>Visiter la page d&apos;&amp;accueil</translation>
     </message>
     <message>
         <source>Visit the home page of a search engine</source>
-        <translation>Visiter la page d'accueil d'un moteur de recherche</translation>
+        <translation>Visiter la page d&apos;accueil d&apos;un moteur de recherche</translation>
     </message>
     <message>
         <source>Visit &amp;add URL page</source>
-        <translation>Visiter la page d'a&amp;jout d'URL</translation>
+        <translation>Visiter la page d&apos;a&amp;jout d&apos;URL</translation>
     </message>
     <message>
         <source>Visit Add URL page of a search engine</source>
-        <translation>Visiter la page d'ajout d'URL d'un moteur de recherche</translation>
+        <translation>Visiter la page d&apos;ajout d&apos;URL d&apos;un moteur de recherche</translation>
     </message>
     <message>
         <source>Note:</source>
@@ -556,10 +822,10 @@
     </message>
     <message>
         <source>IndexNow engines pass each address they take on to every other one: one of them is enough.</source>
-        <translation>Les moteurs IndexNow transmettent chaque adresse reçue à tous les autres : un seul d'entre eux suffit.</translation>
+        <translation>Les moteurs IndexNow transmettent chaque adresse reçue à tous les autres : un seul d&apos;entre eux suffit.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Avant la première exécution, créez la clé du site avec Outils, Clé IndexNow... et déposez le fichier de clé sur le site.</translation>
     </message>
     <message>
@@ -580,7 +846,7 @@
     </message>
     <message>
         <source>Run status</source>
-        <translation>État de l'exécution</translation>
+        <translation>État de l&apos;exécution</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -600,7 +866,7 @@
     </message>
     <message>
         <source>One row per engine: its name, its status and the answer it gave</source>
-        <translation>Une ligne par moteur : son nom, son état et la réponse qu'il a donnée</translation>
+        <translation>Une ligne par moteur : son nom, son état et la réponse qu&apos;il a donnée</translation>
     </message>
     <message>
         <source>&amp;Submit now</source>
@@ -644,7 +910,7 @@
     </message>
     <message>
         <source>Open the log of an earlier run</source>
-        <translation>Ouvrir le journal d'une exécution précédente</translation>
+        <translation>Ouvrir le journal d&apos;une exécution précédente</translation>
     </message>
     <message>
         <source>Earlier r&amp;uns</source>
@@ -676,7 +942,7 @@
     </message>
     <message>
         <source>Visit the home page of the search engine</source>
-        <translation>Visiter la page d'accueil du moteur de recherche</translation>
+        <translation>Visiter la page d&apos;accueil du moteur de recherche</translation>
     </message>
     <message>
         <source>Manual Submit</source>
@@ -720,7 +986,7 @@
     </message>
     <message>
         <source>&amp;Help contents</source>
-        <translation>&amp;Sommaire de l'aide</translation>
+        <translation>&amp;Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Zentaporix Web site</source>
@@ -736,7 +1002,7 @@
     </message>
     <message>
         <source>The site file %1 does not exist.</source>
-        <translation>Le fichier de site %1 n'existe pas.</translation>
+        <translation>Le fichier de site %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Search Engines</source>
@@ -808,11 +1074,11 @@
     </message>
     <message>
         <source>%1 does not exist yet: it is written by a run.</source>
-        <translation>%1 n'existe pas encore : une exécution l'écrit.</translation>
+        <translation>%1 n&apos;existe pas encore : une exécution l&apos;écrit.</translation>
     </message>
     <message>
         <source>No program could be started to open %1.</source>
-        <translation>Aucun programme n'a pu être lancé pour ouvrir %1.</translation>
+        <translation>Aucun programme n&apos;a pu être lancé pour ouvrir %1.</translation>
     </message>
     <message>
         <source>(no site)</source>
@@ -839,20 +1105,16 @@
         <translation>Enregistrer les informations du site</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Choisir les pages du site</translation>
     </message>
     <message>
         <source>Read from the address at each run</source>
-        <translation>Lu depuis l'adresse à chaque exécution</translation>
+        <translation>Lu depuis l&apos;adresse à chaque exécution</translation>
     </message>
     <message>
         <source>Reading...</source>
         <translation>Lecture...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 pages, %L2 sur l'hôte de la clé</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -860,19 +1122,15 @@
     </message>
     <message>
         <source>The site has no URL yet</source>
-        <translation>Le site n'a pas encore d'URL</translation>
+        <translation>Le site n&apos;a pas encore d&apos;URL</translation>
     </message>
     <message>
         <source>No engine has taken pages of %1 yet</source>
-        <translation>Aucun moteur n'a encore reçu de pages de %1</translation>
+        <translation>Aucun moteur n&apos;a encore reçu de pages de %1</translation>
     </message>
     <message>
         <source>All engines (the record cannot be read)</source>
-        <translation>Tous les moteurs (l'historique est illisible)</translation>
-    </message>
-    <message>
-        <source>All engines (%1)</source>
-        <translation>Tous les moteurs (%1)</translation>
+        <translation>Tous les moteurs (l&apos;historique est illisible)</translation>
     </message>
     <message>
         <source>every engine</source>
@@ -889,6 +1147,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Tous les moteurs (%n adresse)</numerusform>
+            <numerusform>Tous les moteurs (%n adresses)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n adresse)</numerusform>
+            <numerusform>%1 (%n adresses)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln page, %L1 sur l&apos;hôte de la clé</numerusform>
+            <numerusform>%Ln pages, %L1 sur l&apos;hôte de la clé</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -923,7 +1202,7 @@
     </message>
     <message>
         <source>Click Generate META tag and then CCopy META tag to clipboard button. Open your HTML editor program to insert it after &lt;HEAD&gt; tag.</source>
-        <translation>Cliquez sur Générer la balise META puis sur Copier la balise META dans le presse-papiers. Ouvrez votre éditeur HTML pour l'insérer après la balise &lt;HEAD&gt;.</translation>
+        <translation>Cliquez sur Générer la balise META puis sur Copier la balise META dans le presse-papiers. Ouvrez votre éditeur HTML pour l&apos;insérer après la balise &lt;HEAD&gt;.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -973,7 +1252,7 @@
         <translation>&amp;Langue de la fenêtre :</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>Système : la langue du bureau</translation>
     </message>
     <message>

@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>プログラム ディレクトリ %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>プログラム ディレクトリ %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>プログラム ディレクトリ %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts は単独で指定します</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 は --submit と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget は記録を変更しますが、--dry-run は変更しません</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>タイムアウトが無効です: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages にはファイルまたはアドレスが必要です</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key にはファイルが必要です</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>予期しない引数です: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>DIR をプログラム ディレクトリ (カタログ、設定、Default.zpx、Report/) として使います。</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>ウィンドウを開かずにカタログのすべての検索エンジンにサイトを送信し、検索エンジンごとに 1 行を出力して終了します。SITEFILE はサイト情報を指定します。省略すると Default.zpx を使います。</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>--submit と共に: この時間進まない要求は失敗します (既定 60。0 は必要なだけ待ちます)。</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>--submit と共に: このプロキシ経由で送信します。省略すると、ウィンドウで設定したプロキシ、なければ環境の https_proxy、http_proxy、no_proxy を使います。</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>--submit と共に: この検索エンジンにだけ送信します。--forget と共に: この検索エンジンが受け付けた分だけ忘れます。NAME は検索エンジンのセクションまたは表示名 (&quot;Bing (IndexNow)&quot; など) です。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>--submit と共に: IndexNow 検索エンジンに渡すページのサイトマップ、サイトマップ インデックス、またはテキストの一覧で、サイト ファイルのものの代わりに使います。--changed がなければ、まさにそのページを送ります。</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>--submit と共に: Google Search Console 検索エンジンが使う Google サービス アカウントの JSON キー ファイルで、サイト ファイルのものの代わりに使います。所有者だけが読み取れる必要があります。</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>--submit と共に: IndexNow 検索エンジンには、まだ受け付けていないページ、受け付けた後に &lt;lastmod&gt; が更新されたページ、サイトマップからなくなったページだけを送ります。ただし、サイトマップを読み取れない場合や、検索エンジンが受け付けた分の半分を超える場合は除きます (その場合は先に --forget)。</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>検索エンジンがサイトのどのページを受け付けたか (Submitted/&lt;host&gt;.tsv に保存) を忘れ、次回の実行ですべて送るようにします。--submit と共に指定すると実行の前に行います。</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>--submit または --forget と共に: 1 行に 1 つの JSON オブジェクトを出力します。忘れた内容、検索エンジンごとに 1 つ、除外したアドレスや読み取れないサイトマップごとに 1 つ、最後に 1 つです。</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>単独で: Bing API キー、Yandex OAuth トークン、Baidu トークン (ツール、アカウント...) を一覧にし、それぞれがまだ使えるかを、何も送信しない呼び出しで確かめます。設定済みのものが使えないとき終了ステータスは 1 です。</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>--submit と共に: IndexNow キー ファイルを確認し、各検索エンジンに送る内容を送信せずに出力します。キーの確認に合格すれば終了ステータス 0、そうでなければ 1 です。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>1 回の実行で Web サイトを多くの検索エンジンに送信します。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>--submit、--forget、--accounts のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>--submit の終了ステータス: すべての検索エンジンが OK と答えたら 0、いずれかが失敗したか受け取るべきものをすべて受け取らなかったら 1、実行できなかったかどの検索エンジンにも届かなかったら 2、Ctrl+C で停止したら 130 です。</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>新しい %1 が %2 にあります。お使いのものはそのまま残します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>検索エンジンが %1 について受け付けた %n 件のアドレスを忘れました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>%1 が %2 について受け付けた %n 件のアドレスを忘れました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>除外 %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>サイトマップ %1 を読み取れません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n 件のアドレスを除外しました。%1 を参照してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>サイト ファイル %1 がありません</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>サイト ファイル %1 はディレクトリです</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>サイト ファイル %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 はサイト ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>サイトに URL がないため、受け付けられたページの記録はありません</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>使えません: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>使えます</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>設定済み、未確認: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>カタログ %1 に検索エンジン %2 はありません</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>どこにも送信しませんでした: カタログ %1 に送信できる検索エンジンがありません</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +207,75 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>ヘルプ ファイル %1 にトピック %2 がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>ページを送信しています</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>割り当て量を問い合わせています</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>サイトマップ インデックスを読み取っています</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>サイトマップの状態を問い合わせています</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>サイトマップを送信しています</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>検索エンジンの求めに応じて待機中: %1 秒</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP ヘッダーを受信しています</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP 要求を送信しています</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>%1 バイトのデータを送信しています</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP 応答を受信しています</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>%1 バイトのデータを受信しています </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>要求が完了しました</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>サイトマップを追加しています</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>ユーザーを問い合わせています</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>バッチ %1/%2、%n 件中 %3 件受付済み、%4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +387,7 @@
         <translation>プロパティ(&amp;P):</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>Search Console でのサイトのプロパティ（例: https://www.example.com/ または sc-domain:example.com）</translation>
     </message>
     <message>
@@ -201,7 +463,7 @@
         <translation>トークン(&amp;T):</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Baidu 検索リソース プラットフォームの API 送信ページにあるトークン</translation>
     </message>
     <message>
@@ -411,7 +673,7 @@
         <translation>メール:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>あなたまたはウェブマスターのメール アドレスを入力してください</translation>
     </message>
     <message>
@@ -419,7 +681,7 @@
         <translation>住所:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>会社の住所を入力してください</translation>
     </message>
     <message>
@@ -435,7 +697,7 @@
         <translation>都道府県:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>会社の所在地の都道府県を入力してください</translation>
     </message>
     <message>
@@ -451,7 +713,7 @@
         <translation>郵便番号:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>会社の郵便番号を入力してください</translation>
     </message>
     <message>
@@ -459,7 +721,7 @@
         <translation>電話:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>会社の電話番号を入力してください</translation>
     </message>
     <message>
@@ -467,7 +729,7 @@
         <translation>FAX:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>会社の FAX 番号を入力してください</translation>
     </message>
     <message>
@@ -559,7 +821,7 @@
         <translation>IndexNow の検索エンジンは受け取ったアドレスを互いに共有するため、どれか 1 つで十分です。</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>最初の実行の前に、[ツール] の [IndexNow キー...] でサイトのキーを作成し、キー ファイルをサイトにアップロードしてください。</translation>
     </message>
     <message>
@@ -839,7 +1101,7 @@
         <translation>サイト情報の保存</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>サイトのページを選択</translation>
     </message>
     <message>
@@ -849,10 +1111,6 @@
     <message>
         <source>Reading...</source>
         <translation>読み取っています...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 ページ、キーのホスト上に %L2 ページ</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1129,6 @@
         <translation>すべての検索エンジン（記録を読み取れません）</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>すべての検索エンジン（%1）</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>すべての検索エンジン</translation>
     </message>
@@ -888,7 +1142,25 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>成功</translation>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>すべての検索エンジン (%n 件のアドレス)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n 件のアドレス)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln ページ、キーのホスト上に %L1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1245,7 @@
         <translation>ウィンドウの言語(&amp;W):</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>システム: デスクトップの言語</translation>
     </message>
     <message>

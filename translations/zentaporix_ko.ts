@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>프로그램 디렉터리 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>프로그램 디렉터리 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>프로그램 디렉터리 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts는 단독으로 씁니다</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1은(는) --submit과 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget은 기록을 바꾸지만 --dry-run은 바꾸지 않습니다</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>잘못된 제한 시간: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages에는 파일이나 주소가 필요합니다</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key에는 파일이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>예상하지 못한 인수: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>DIR을 프로그램 디렉터리(카탈로그, 구성, Default.zpx, Report/)로 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>창 없이 카탈로그의 모든 검색엔진에 사이트를 등록하고 검색엔진마다 한 줄을 출력한 뒤 끝냅니다. SITEFILE은 사이트 정보를 지정하며, 없으면 Default.zpx를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>--submit과 함께: 이 시간 동안 진행이 없는 요청은 실패합니다(기본값 60, 0은 필요한 만큼 기다림).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>--submit과 함께: 이 프록시를 거쳐 보냅니다. 없으면 창에서 설정한 프록시를, 그것도 없으면 환경의 https_proxy, http_proxy, no_proxy를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>--submit과 함께: 이 검색엔진에만 등록합니다. --forget과 함께: 이 검색엔진이 받은 것만 잊습니다. NAME은 검색엔진의 섹션이나 표시 이름입니다(예: &quot;Bing (IndexNow)&quot;). 여러 번 지정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>--submit과 함께: IndexNow 검색엔진이 받을 페이지의 사이트맵, 사이트맵 색인 또는 텍스트 목록으로, 사이트 파일의 것 대신 사용합니다. --changed가 없으면 정확히 그 페이지를 보냅니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>--submit과 함께: Google Search Console 검색엔진이 사용하는 Google 서비스 계정의 JSON 키 파일로, 사이트 파일의 것 대신 사용합니다. 소유자만 읽을 수 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>--submit과 함께: IndexNow 검색엔진에는 아직 받지 않은 페이지, 받은 뒤 &lt;lastmod&gt;가 바뀐 페이지, 사이트맵에서 사라진 페이지만 보냅니다. 단, 사이트맵을 읽을 수 없거나 검색엔진이 받은 것의 절반을 넘으면 예외입니다(그때는 먼저 --forget).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>검색엔진이 사이트의 어떤 페이지를 받았는지(Submitted/&lt;host&gt;.tsv에 보관)를 잊어 다음 실행에서 모두 보내게 합니다. --submit과 함께 쓰면 실행 전에 합니다.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>--submit 또는 --forget과 함께: 한 줄에 JSON 객체 하나를 출력합니다. 잊은 것, 검색엔진마다 하나, 제외된 주소나 읽을 수 없는 사이트맵마다 하나, 마지막에 하나입니다.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>단독으로: Bing API 키, Yandex OAuth 토큰, Baidu 토큰(도구, 계정...)을 나열하고 각각이 아직 작동하는지 아무것도 등록하지 않는 호출로 확인합니다. 설정된 것이 작동하지 않으면 종료 상태는 1입니다.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>--submit과 함께: IndexNow 키 파일을 확인하고 각 검색엔진에 보낼 내용을 등록하지 않고 출력합니다. 키 확인을 통과하면 종료 상태 0, 아니면 1입니다.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>이 도움말을 보이고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>버전을 보이고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>사용법:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>한 번의 실행으로 웹 사이트를 여러 검색엔진에 등록합니다.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>--submit, --forget, --accounts가 없으면 창이 열리며, SITEFILE을 주면 그것을 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>--submit의 종료 상태: 모든 검색엔진이 OK로 답하면 0, 하나라도 실패했거나 받아야 할 것을 다 받지 못하면 1, 실행할 수 없었거나 어떤 검색엔진에도 닿지 못하면 2, Ctrl+C로 멈추면 130입니다.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>더 새로운 %1이(가) %2에 있습니다. 사용자의 파일은 그대로 둡니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>검색엔진이 %1에 대해 받은 주소 %n개를 잊었습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>%1이(가) %2에 대해 받은 주소 %n개를 잊었습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>제외됨 %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>사이트맵 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>주소 %n개를 제외했습니다. %1을(를) 보십시오</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>사이트 파일 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>사이트 파일 %1은(는) 디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>사이트 파일 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1은(는) 사이트 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>사이트에 URL이 없어 받은 페이지 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>작동 안 함: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>작동함</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>설정됨, 확인 안 함: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>카탈로그 %1에 검색엔진 %2이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>아무 검색엔진에도 등록하지 않았습니다: 카탈로그 %1에 등록할 수 있는 검색엔진이 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +207,75 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>도움말 파일 %1에 %2 항목이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>페이지를 보내는 중</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>할당량을 묻는 중</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>사이트맵 색인을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>사이트맵 상태를 묻는 중</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>사이트맵을 제출하는 중</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>검색엔진의 요청대로 기다리는 중: %1초</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP 헤더를 받는 중</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP 요청을 보내는 중</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>데이터 %1바이트를 보내는 중</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP 응답을 받는 중</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>데이터 %1바이트를 받는 중 </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>요청 완료</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>사이트맵을 추가하는 중</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>사용자를 묻는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>배치 %1/%2, 주소 %n개 중 %3개 받음, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +387,7 @@
         <translation>속성(&amp;P):</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>Search Console의 사이트 속성(예: https://www.example.com/ 또는 sc-domain:example.com)</translation>
     </message>
     <message>
@@ -201,7 +463,7 @@
         <translation>토큰(&amp;T):</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Baidu 검색 리소스 플랫폼의 API 제출 페이지에 있는 토큰</translation>
     </message>
     <message>
@@ -411,7 +673,7 @@
         <translation>이메일:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>본인 또는 웹마스터의 이메일 주소를 입력하세요</translation>
     </message>
     <message>
@@ -419,7 +681,7 @@
         <translation>주소:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>회사 주소를 입력하세요</translation>
     </message>
     <message>
@@ -435,7 +697,7 @@
         <translation>시/도:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>회사가 있는 시/도를 입력하세요</translation>
     </message>
     <message>
@@ -451,7 +713,7 @@
         <translation>우편번호:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>회사의 우편번호를 입력하세요</translation>
     </message>
     <message>
@@ -459,7 +721,7 @@
         <translation>전화:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>회사 전화번호를 입력하세요</translation>
     </message>
     <message>
@@ -467,7 +729,7 @@
         <translation>팩스:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>회사 팩스 번호를 입력하세요</translation>
     </message>
     <message>
@@ -559,7 +821,7 @@
         <translation>IndexNow 검색엔진은 받은 주소를 서로 모두 공유하므로 그중 하나면 충분합니다.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>처음 실행하기 전에 [도구] &gt; [IndexNow 키...]에서 사이트 키를 만들고 키 파일을 사이트에 올리세요.</translation>
     </message>
     <message>
@@ -839,7 +1101,7 @@
         <translation>사이트 정보 저장</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>사이트 페이지 선택</translation>
     </message>
     <message>
@@ -849,10 +1111,6 @@
     <message>
         <source>Reading...</source>
         <translation>읽는 중...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>페이지 %L1개, 키의 호스트에 %L2개</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1129,6 @@
         <translation>모든 검색엔진(기록을 읽을 수 없음)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>모든 검색엔진(%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>모든 검색엔진</translation>
     </message>
@@ -888,7 +1142,25 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>성공</translation>
+        <translation>확인</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>모든 검색엔진(주소 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1(주소 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln페이지, 키의 호스트에 %L1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1245,7 @@
         <translation>창 언어(&amp;W):</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>시스템: 데스크톱의 언어</translation>
     </message>
     <message>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>O diretório do programa %1 não pode ser criado.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>O diretório do programa %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>O diretório do programa %1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts vai sozinho</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 vai com --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget altera o registro, o que --dry-run não faz</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Tempo limite inválido: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages precisa de um arquivo ou endereço</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key precisa de um arquivo</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>Usar DIR como diretório do programa (o catálogo, a configuração, Default.zpx e Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Enviar o site sem janela a todos os mecanismos do catálogo, imprimir uma linha por mecanismo e terminar. SITEFILE indica os dados do site; sem ele, Default.zpx é usado.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>Com --submit: uma requisição sem progresso por esse tempo falha (padrão 60; 0 espera o quanto for preciso).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>Com --submit: enviar por este proxy. Sem ele, usa-se o proxy definido na janela, senão https_proxy, http_proxy e no_proxy do ambiente.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>Com --submit: enviar somente a este mecanismo; com --forget: esquecer somente o que este mecanismo aceitou. NAME é a seção do mecanismo ou seu título, como &quot;Bing (IndexNow)&quot;. Pode ser dado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>Com --submit: o sitemap, índice de sitemaps ou lista de texto das páginas que os mecanismos IndexNow recebem, no lugar do arquivo do site; sem --changed, exatamente essas páginas.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>Com --submit: o arquivo de chave JSON da conta de serviço do Google que os mecanismos do Google Search Console usam, no lugar do arquivo do site; só o dono pode lê-lo.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>Com --submit: enviar aos mecanismos IndexNow só as páginas que ainda não aceitaram, aquelas cujo &lt;lastmod&gt; é posterior a quando as aceitaram e as que saíram do sitemap, a menos que um sitemap não possa ser lido ou elas sejam mais da metade do que o mecanismo aceitou (então --forget antes).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Esquecer quais páginas do site os mecanismos aceitaram (guardado em Submitted/&lt;host&gt;.tsv), para que a próxima execução envie todas; com --submit, antes da execução.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>Com --submit ou --forget: imprimir um objeto JSON por linha: o que foi esquecido, um por mecanismo, um por endereço deixado de fora ou sitemap ilegível, um no final.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Sozinho: listar a chave de API do Bing, o token OAuth do Yandex e o token do Baidu (Ferramentas, Contas...) e se cada um ainda funciona, com uma chamada que não envia nada. Status de saída 1 quando um definido não funciona.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>Com --submit: verificar o arquivo de chave IndexNow e imprimir o que seria enviado a cada mecanismo, sem enviar. Status de saída 0 quando a verificação da chave passou, senão 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ajuda e terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostrar a versão e terminar.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Envia um site a muitos mecanismos de busca em uma só execução.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sem --submit, --forget ou --accounts a janela se abre, com SITEFILE carregado quando informado.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Status de saída de --submit: 0 quando todos os mecanismos responderam OK, 1 quando algum falhou ou não recebeu tudo o que devia, 2 quando a execução não pôde ser feita ou não alcançou nenhum mecanismo, 130 quando foi interrompida com Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Um %1 mais novo está em %2; o seu é mantido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>Esquecido %n endereço que os mecanismos aceitaram para %1</numerusform>
+            <numerusform>Esquecidos %n endereços que os mecanismos aceitaram para %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>Esquecido %n endereço que %1 aceitou para %2</numerusform>
+            <numerusform>Esquecidos %n endereços que %1 aceitou para %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>deixado de fora %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>o sitemap %1 não pode ser lido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n endereço deixado de fora; veja %1</numerusform>
+            <numerusform>%n endereços deixados de fora; veja %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>o arquivo do site %1 não existe</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>o arquivo do site %1 é um diretório</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>o arquivo do site %1 não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 não é um arquivo de site</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>o site não tem URL, então nenhum registro de páginas aceitas pertence a ele</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>não funciona: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>funciona</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>definido, não testado: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>o catálogo %1 não tem o mecanismo %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>nada foi enviado: o catálogo %1 não tem nenhum mecanismo que possa receber</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +210,76 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>O arquivo de ajuda %1 não tem o tópico %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando as páginas</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando a cota</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Lendo o índice de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Consultando o status do sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Enviando o sitemap</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Aguardando como o mecanismo pediu: %1 s</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Recebendo o cabeçalho HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Enviando a requisição HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Enviando %1 bytes de dados</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Recebendo a resposta HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Recebendo %1 bytes de dados </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Requisição concluída</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Adicionando o sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Consultando o usuário</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lote %1 de %2, %3 de %n endereço aceitos, %4</numerusform>
+            <numerusform>lote %1 de %2, %3 de %n endereços aceitos, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +391,7 @@
         <translation>P&amp;ropriedade:</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>A propriedade do site no Search Console, como https://www.example.com/ ou sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +467,7 @@
         <translation>To&amp;ken:</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>O token da página de envio por API da plataforma de recursos de busca do Baidu</translation>
     </message>
     <message>
@@ -411,7 +677,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Informe seu e-mail ou o do webmaster</translation>
     </message>
     <message>
@@ -419,7 +685,7 @@
         <translation>Endereço:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>Informe o endereço da sua empresa</translation>
     </message>
     <message>
@@ -435,7 +701,7 @@
         <translation>Estado:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Informe o estado da sua empresa</translation>
     </message>
     <message>
@@ -451,7 +717,7 @@
         <translation>CEP:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Informe o CEP da sua empresa</translation>
     </message>
     <message>
@@ -459,7 +725,7 @@
         <translation>Telefone:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Informe o telefone da sua empresa</translation>
     </message>
     <message>
@@ -467,7 +733,7 @@
         <translation>Fax:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Informe o fax da sua empresa</translation>
     </message>
     <message>
@@ -559,7 +825,7 @@
         <translation>Os mecanismos IndexNow repassam cada endereço recebido a todos os outros: basta um deles.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Antes da primeira execução, crie a chave do site em Ferramentas, Chave IndexNow... e envie o arquivo de chave ao site.</translation>
     </message>
     <message>
@@ -839,7 +1105,7 @@
         <translation>Salvar os dados do site</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Escolher as páginas do site</translation>
     </message>
     <message>
@@ -849,10 +1115,6 @@
     <message>
         <source>Reading...</source>
         <translation>Lendo...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 páginas, %L2 no host da chave</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1133,6 @@
         <translation>Todos os mecanismos (o registro não pode ser lido)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>Todos os mecanismos (%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>todos os mecanismos</translation>
     </message>
@@ -889,6 +1147,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Todos os mecanismos (%n endereço)</numerusform>
+            <numerusform>Todos os mecanismos (%n endereços)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n endereço)</numerusform>
+            <numerusform>%1 (%n endereços)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln página, %L1 no host da chave</numerusform>
+            <numerusform>%Ln páginas, %L1 no host da chave</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1252,7 @@
         <translation>&amp;Idioma da janela:</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>Sistema: o idioma da área de trabalho</translation>
     </message>
     <message>

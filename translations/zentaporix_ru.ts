@@ -2,6 +2,205 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>Не удаётся создать каталог программы %1.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>Каталог программы %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>Не удаётся прочитать каталог программы %1.</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts указывается отдельно</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 указывается вместе с --submit</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget изменяет журнал, а --dry-run этого не делает</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>Неверный тайм-аут: %1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages требует файл или адрес</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key требует файл</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Неожиданный аргумент: %1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>Использовать DIR как каталог программы (каталог поисковых систем, конфигурация, Default.zpx и Report/).</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>Отправить сайт без окна во все поисковые системы каталога, вывести по строке на систему и завершить работу. SITEFILE задаёт сведения о сайте; без него используется Default.zpx.</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>С --submit: запрос без продвижения в течение этого времени завершается ошибкой (по умолчанию 60; 0 — ждать сколько потребуется).</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>С --submit: отправлять через этот прокси. Без него используется прокси, заданный в окне, иначе https_proxy, http_proxy и no_proxy из окружения.</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>С --submit: отправить только в эту поисковую систему; с --forget: забыть только то, что приняла эта система. NAME — раздел системы или её подпись, например &quot;Bing (IndexNow)&quot;. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>С --submit: файл Sitemap, индекс файлов Sitemap или текстовый список страниц, которые получают системы IndexNow, вместо указанного в файле сайта; без --changed — ровно эти страницы.</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>С --submit: файл ключа JSON сервисного аккаунта Google, которым пользуются системы Google Search Console, вместо указанного в файле сайта; читать его может только владелец.</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>С --submit: отправлять системам IndexNow только страницы, которые они ещё не приняли, те, у которых &lt;lastmod&gt; позже их приёма, и исчезнувшие из Sitemap, кроме случаев, когда Sitemap не читается или их больше половины принятого системой (тогда сначала --forget).</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Забыть, какие страницы сайта приняли поисковые системы (хранится в Submitted/&lt;host&gt;.tsv), чтобы следующий запуск отправил их все; с --submit — перед запуском.</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>С --submit или --forget: выводить по одному объекту JSON в строке: что забыто, по одному на систему, по одному на пропущенный адрес или нечитаемый Sitemap, один в конце.</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>Отдельно: перечислить ключ API Bing, токен OAuth Яндекса и токен Baidu (Сервис, Учётные записи...) и проверить, работает ли каждый, одним вызовом, который ничего не отправляет. Код возврата 1, если заданный не работает.</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>С --submit: проверить файл ключа IndexNow и вывести, что было бы отправлено каждой системе, ничего не отправляя. Код возврата 0, если проверка ключа пройдена, иначе 1.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Показать эту справку и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Показать версию и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>Отправляет сайт во многие поисковые системы за один запуск.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Без --submit, --forget и --accounts открывается окно, с загруженным SITEFILE, если он указан.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>Код возврата --submit: 0, если все системы ответили OK, 1, если какая-то завершилась ошибкой или получила не всё, что должна, 2, если запуск выполнить не удалось или он не достиг ни одной системы, 130, если он остановлен клавишами Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>Более новый %1 находится в %2; ваш сохранён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>Забыт %n адрес, принятый поисковыми системами для %1</numerusform>
+            <numerusform>Забыто %n адреса, принятых поисковыми системами для %1</numerusform>
+            <numerusform>Забыто %n адресов, принятых поисковыми системами для %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>Забыт %n адрес, принятый %1 для %2</numerusform>
+            <numerusform>Забыто %n адреса, принятых %1 для %2</numerusform>
+            <numerusform>Забыто %n адресов, принятых %1 для %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>пропущен %1: %2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>не удаётся прочитать Sitemap %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n адрес пропущен; см. %1</numerusform>
+            <numerusform>%n адреса пропущено; см. %1</numerusform>
+            <numerusform>%n адресов пропущено; см. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>файл сайта %1 не существует</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>файл сайта %1 является каталогом</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>не удаётся прочитать файл сайта %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 не является файлом сайта</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>у сайта нет URL, поэтому журнал принятых страниц к нему не относится</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не задан</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>не работает: %1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>работает</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>задан, не проверен: %1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>в каталоге %1 нет поисковой системы %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>ничего не отправлено: в каталоге %1 нет ни одной системы, которая может принять сайт</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +213,77 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>В файле справки %1 нет раздела %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Отправка страниц</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Запрос квоты</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Чтение индекса файлов Sitemap</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Запрос состояния Sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Отправка Sitemap</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Ожидание по просьбе системы: %1 с</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Получение заголовка HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Отправка запроса HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Отправка %1 байт данных</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Получение ответа HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Получение %1 байт данных </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Запрос выполнен</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Добавление Sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Запрос пользователя</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>пакет %1 из %2, принято %3 из %n адреса, %4</numerusform>
+            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
+            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +395,7 @@
         <translation>&amp;Ресурс:</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>Ресурс сайта в Search Console, например https://www.example.com/ или sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +471,7 @@
         <translation>То&amp;кен:</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>Токен со страницы отправки через API на платформе поисковых ресурсов Baidu</translation>
     </message>
     <message>
@@ -411,7 +681,7 @@
         <translation>Эл. почта:</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>Введите свой адрес эл. почты или адрес вебмастера</translation>
     </message>
     <message>
@@ -419,7 +689,7 @@
         <translation>Адрес:</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>Введите адрес компании</translation>
     </message>
     <message>
@@ -435,7 +705,7 @@
         <translation>Регион:</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>Введите регион компании</translation>
     </message>
     <message>
@@ -451,7 +721,7 @@
         <translation>Индекс:</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>Введите почтовый индекс компании</translation>
     </message>
     <message>
@@ -459,7 +729,7 @@
         <translation>Телефон:</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>Введите номер телефона компании</translation>
     </message>
     <message>
@@ -467,7 +737,7 @@
         <translation>Факс:</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>Введите номер факса компании</translation>
     </message>
     <message>
@@ -559,7 +829,7 @@
         <translation>Поисковые системы IndexNow передают каждый принятый адрес всем остальным: достаточно одной из них.</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>Перед первым запуском создайте ключ сайта через Сервис, Ключ IndexNow... и загрузите файл ключа на сайт.</translation>
     </message>
     <message>
@@ -839,7 +1109,7 @@
         <translation>Сохранить сведения о сайте</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>Выберите страницы сайта</translation>
     </message>
     <message>
@@ -849,10 +1119,6 @@
     <message>
         <source>Reading...</source>
         <translation>Чтение...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>Страниц: %L1, на хосте ключа: %L2</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1137,6 @@
         <translation>Все поисковые системы (запись не читается)</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>Все поисковые системы (%1)</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>все поисковые системы</translation>
     </message>
@@ -888,7 +1150,31 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Успешно</translation>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>Все системы (%n адрес)</numerusform>
+            <numerusform>Все системы (%n адреса)</numerusform>
+            <numerusform>Все системы (%n адресов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n адрес)</numerusform>
+            <numerusform>%1 (%n адреса)</numerusform>
+            <numerusform>%1 (%n адресов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln страница, %L1 на хосте ключа</numerusform>
+            <numerusform>%Ln страницы, %L1 на хосте ключа</numerusform>
+            <numerusform>%Ln страниц, %L1 на хосте ключа</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1259,7 @@
         <translation>&amp;Язык окна:</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>Системный: язык рабочего стола</translation>
     </message>
     <message>

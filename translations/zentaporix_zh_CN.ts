@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The program directory %1 cannot be made.</source>
+        <translation>无法创建程序目录 %1。</translation>
+    </message>
+    <message>
+        <source>The program directory %1 does not exist.</source>
+        <translation>程序目录 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The program directory %1 cannot be read.</source>
+        <translation>无法读取程序目录 %1。</translation>
+    </message>
+    <message>
+        <source>--accounts goes alone</source>
+        <translation>--accounts 须单独使用</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --submit</source>
+        <translation>--%1 须与 --submit 一起使用</translation>
+    </message>
+    <message>
+        <source>--forget changes the record, which --dry-run does not do</source>
+        <translation>--forget 会更改记录，而 --dry-run 不会</translation>
+    </message>
+    <message>
+        <source>Invalid timeout: %1</source>
+        <translation>无效的超时：%1</translation>
+    </message>
+    <message>
+        <source>--pages needs a file or an address</source>
+        <translation>--pages 需要一个文件或地址</translation>
+    </message>
+    <message>
+        <source>--google-key needs a file</source>
+        <translation>--google-key 需要一个文件</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>意外的参数：%1</translation>
+    </message>
+    <message>
+        <source>Use DIR as the program directory (the catalogue, the configuration, Default.zpx and Report/).</source>
+        <translation>使用 DIR 作为程序目录（目录清单、配置、Default.zpx 和 Report/）。</translation>
+    </message>
+    <message>
+        <source>Submit the site without a window to every engine of the catalogue, print one line per engine, then end. SITEFILE names the site info; without it, Default.zpx is used.</source>
+        <translation>不打开窗口，将网站提交给目录清单中的每个搜索引擎，每个搜索引擎输出一行，然后结束。SITEFILE 指定网站信息；不指定则使用 Default.zpx。</translation>
+    </message>
+    <message>
+        <source>With --submit: a request without progress for this long fails (default 60; 0 waits as long as it takes).</source>
+        <translation>与 --submit 一起：请求在这么长时间内没有进展即失败（默认 60；0 表示一直等待）。</translation>
+    </message>
+    <message>
+        <source>With --submit: send through this proxy. Without it, the proxy set in the window is used, else https_proxy, http_proxy and no_proxy from the environment.</source>
+        <translation>与 --submit 一起：通过此代理发送。不指定时使用窗口中设置的代理，否则使用环境中的 https_proxy、http_proxy 和 no_proxy。</translation>
+    </message>
+    <message>
+        <source>With --submit: submit to this engine only; with --forget: forget what this engine took only. NAME is the engine&apos;s section or its caption, such as &quot;Bing (IndexNow)&quot;. May be given more than once.</source>
+        <translation>与 --submit 一起：只提交给此搜索引擎；与 --forget 一起：只忘记此搜索引擎接受的内容。NAME 是搜索引擎的节名或其显示名称，例如 &quot;Bing (IndexNow)&quot;。可多次指定。</translation>
+    </message>
+    <message>
+        <source>With --submit: the sitemap, sitemap index or text list of the pages that IndexNow engines get, in place of the site file&apos;s; without --changed, exactly those pages.</source>
+        <translation>与 --submit 一起：IndexNow 搜索引擎要获得的页面的站点地图、站点地图索引或文本列表，代替网站文件中的设置；不加 --changed 时正好发送这些页面。</translation>
+    </message>
+    <message>
+        <source>With --submit: the JSON key file of the Google service account that Google Search Console engines use, in place of the site file&apos;s; only its owner may read it.</source>
+        <translation>与 --submit 一起：Google Search Console 搜索引擎使用的 Google 服务账号的 JSON 密钥文件，代替网站文件中的设置；只有其所有者可以读取。</translation>
+    </message>
+    <message>
+        <source>With --submit: send IndexNow engines only the pages they have not taken yet, those whose &lt;lastmod&gt; is later than when they took them, and those gone from the sitemap, unless a sitemap cannot be read or they are more than half of what the engine took (then --forget first).</source>
+        <translation>与 --submit 一起：只向 IndexNow 搜索引擎发送它们尚未接受的页面、&lt;lastmod&gt; 晚于接受时间的页面以及已从站点地图中消失的页面，除非某个站点地图无法读取或这些页面超过该搜索引擎已接受数量的一半（此时请先 --forget）。</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>忘记搜索引擎已接受网站的哪些页面（保存在 Submitted/&lt;host&gt;.tsv 中），使下次运行全部发送；与 --submit 一起时在运行之前执行。</translation>
+    </message>
+    <message>
+        <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
+        <translation>与 --submit 或 --forget 一起：每行输出一个 JSON 对象：忘记的内容、每个搜索引擎一个、每个被省略的地址或无法读取的站点地图一个、最后一个。</translation>
+    </message>
+    <message>
+        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
+        <translation>单独使用：列出 Bing API 密钥、Yandex OAuth 令牌和百度令牌（工具、账号...），并以一次不提交任何内容的调用检查每个是否仍然有效。已设置的某项无效时退出状态为 1。</translation>
+    </message>
+    <message>
+        <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
+        <translation>与 --submit 一起：检查 IndexNow 密钥文件并输出将发送给每个搜索引擎的内容，但不提交。密钥检查通过时退出状态为 0，否则为 1。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>显示此帮助并结束。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>显示版本并结束。</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Submits a web site to many search engines in one run.</source>
+        <translation>一次运行即可将网站提交给众多搜索引擎。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>不带 --submit、--forget 或 --accounts 时打开窗口，若给出 SITEFILE 则加载它。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Exit status of --submit: 0 when every engine answered OK, 1 when any failed or did not get all it should have, 2 when the run could not be done or reached no engine, 130 when it was stopped with Ctrl+C.</source>
+        <translation>--submit 的退出状态：每个搜索引擎都回答 OK 时为 0，有搜索引擎失败或未获得应得的全部内容时为 1，无法运行或未到达任何搜索引擎时为 2，按 Ctrl+C 停止时为 130。</translation>
+    </message>
+    <message>
+        <source>A newer %1 is in %2; yours is kept.</source>
+        <translation>%2 中有更新的 %1；您的文件保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>已忘记搜索引擎为 %1 接受的 %n 个地址</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>已忘记 %1 为 %2 接受的 %n 个地址</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>left out %1: %2</source>
+        <translation>已省略 %1：%2</translation>
+    </message>
+    <message>
+        <source>sitemap %1 cannot be read: %2</source>
+        <translation>无法读取站点地图 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>已省略 %n 个地址；请参阅 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the site file %1 does not exist</source>
+        <translation>网站文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the site file %1 is a directory</source>
+        <translation>网站文件 %1 是一个目录</translation>
+    </message>
+    <message>
+        <source>the site file %1 cannot be read</source>
+        <translation>无法读取网站文件 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file</source>
+        <translation>%1 不是网站文件</translation>
+    </message>
+    <message>
+        <source>the site has no URL, so no record of taken pages belongs to it</source>
+        <translation>网站没有 URL，因此没有属于它的已接受页面记录</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>does not work: %1</source>
+        <translation>无效：%1</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>set, not tried: %1</source>
+        <translation>已设置，未检查：%1</translation>
+    </message>
+    <message>
+        <source>the catalogue %1 has no engine %2</source>
+        <translation>目录清单 %1 中没有搜索引擎 %2</translation>
+    </message>
+    <message>
+        <source>no engine was submitted to: the catalogue %1 has none that can be</source>
+        <translation>未提交给任何搜索引擎：目录清单 %1 中没有可以提交的搜索引擎</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -14,6 +207,75 @@
     <message>
         <source>The help file %1 has no topic %2.</source>
         <translation>帮助文件 %1 中没有主题 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Sending the pages</source>
+        <translation>正在发送页面</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>正在查询配额</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>正在读取站点地图索引</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>正在查询站点地图的状态</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>正在提交站点地图</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>按搜索引擎的要求等待：%1 秒</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>正在接收 HTTP 标头</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>正在发送 HTTP 请求</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>正在发送 %1 字节数据</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>正在接收 HTTP 响应</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>正在接收 %1 字节数据 </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>请求完成</translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>正在添加站点地图</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>正在查询用户</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>第 %1/%2 批，%n 个地址中已接受 %3 个，%4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +387,7 @@
         <translation>资源(&amp;P)：</translation>
     </message>
     <message>
-        <source>The site's property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
         <translation>网站在 Search Console 中的资源，例如 https://www.example.com/ 或 sc-domain:example.com</translation>
     </message>
     <message>
@@ -201,7 +463,7 @@
         <translation>令牌(&amp;T)：</translation>
     </message>
     <message>
-        <source>The token of the API submission page of Baidu's search resource platform</source>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
         <translation>百度搜索资源平台 API 提交页面上的令牌</translation>
     </message>
     <message>
@@ -411,7 +673,7 @@
         <translation>电子邮件：</translation>
     </message>
     <message>
-        <source>Enter your email or webmaster's email address</source>
+        <source>Enter your email or webmaster&apos;s email address</source>
         <translation>输入您或网站管理员的电子邮件地址</translation>
     </message>
     <message>
@@ -419,7 +681,7 @@
         <translation>地址：</translation>
     </message>
     <message>
-        <source>Enter your company's address</source>
+        <source>Enter your company&apos;s address</source>
         <translation>输入公司地址</translation>
     </message>
     <message>
@@ -435,7 +697,7 @@
         <translation>省/州：</translation>
     </message>
     <message>
-        <source>Enter your company's state</source>
+        <source>Enter your company&apos;s state</source>
         <translation>输入公司所在省/州</translation>
     </message>
     <message>
@@ -451,7 +713,7 @@
         <translation>邮政编码：</translation>
     </message>
     <message>
-        <source>Enter your company's zip code</source>
+        <source>Enter your company&apos;s zip code</source>
         <translation>输入公司的邮政编码</translation>
     </message>
     <message>
@@ -459,7 +721,7 @@
         <translation>电话：</translation>
     </message>
     <message>
-        <source>Enter your company's phone number</source>
+        <source>Enter your company&apos;s phone number</source>
         <translation>输入公司的电话号码</translation>
     </message>
     <message>
@@ -467,7 +729,7 @@
         <translation>传真：</translation>
     </message>
     <message>
-        <source>Enter your company's fax number</source>
+        <source>Enter your company&apos;s fax number</source>
         <translation>输入公司的传真号码</translation>
     </message>
     <message>
@@ -559,7 +821,7 @@
         <translation>IndexNow 搜索引擎会把接收的每个地址转给其他所有引擎：提交给其中一个即可。</translation>
     </message>
     <message>
-        <source>Before the first run, make the site's key with Tools, IndexNow key... and upload the key file to the site.</source>
+        <source>Before the first run, make the site&apos;s key with Tools, IndexNow key... and upload the key file to the site.</source>
         <translation>首次运行前，请通过“工具”-&gt;“IndexNow 密钥...”生成网站密钥，并将密钥文件上传到网站。</translation>
     </message>
     <message>
@@ -839,7 +1101,7 @@
         <translation>保存网站信息</translation>
     </message>
     <message>
-        <source>Choose the Site's Pages</source>
+        <source>Choose the Site&apos;s Pages</source>
         <translation>选择网站的页面</translation>
     </message>
     <message>
@@ -849,10 +1111,6 @@
     <message>
         <source>Reading...</source>
         <translation>正在读取...</translation>
-    </message>
-    <message>
-        <source>%L1 pages, %L2 on the key's host</source>
-        <translation>%L1 个页面，其中 %L2 个在密钥的主机上</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -871,10 +1129,6 @@
         <translation>所有搜索引擎（无法读取记录）</translation>
     </message>
     <message>
-        <source>All engines (%1)</source>
-        <translation>所有搜索引擎（%1）</translation>
-    </message>
-    <message>
         <source>every engine</source>
         <translation>所有搜索引擎</translation>
     </message>
@@ -888,7 +1142,25 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>成功</translation>
+        <translation>确定</translation>
+    </message>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>所有搜索引擎（%n 个地址）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1（%n 个地址）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln 个页面，%L1 个在密钥的主机上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,7 +1245,7 @@
         <translation>窗口语言(&amp;W)：</translation>
     </message>
     <message>
-        <source>System: the desktop's language</source>
+        <source>System: the desktop&apos;s language</source>
         <translation>系统：桌面的语言</translation>
     </message>
     <message>

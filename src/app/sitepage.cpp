@@ -9,7 +9,6 @@
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
-#include "submit/answerwords.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -235,8 +234,9 @@ void TFormMain::showPageCount(bool readAddresses)
     const NetworkSettings network = networkSettings();
     try {
         const PageList pages = readPages(site.pagesSource, fetchThrough(http, network));
+        const int count = static_cast<int>(pages.pages.size());
         ui->LabelPageCount->setText(
-            tr("%L1 pages, %L2 on the key's host").arg(pages.pages.size()).arg(countPagesOnKeyHost(site, pages.pages)));
+            tr("%Ln page(s), %L1 on the key's host", nullptr, count).arg(countPagesOnKeyHost(site, pages.pages)));
     } catch (const PageListError &error) {
         ui->LabelPageCount->setText(tr("Cannot be read"));
         if (readAddresses)
@@ -276,12 +276,12 @@ void TFormMain::listTakenPages()
     }
     // A damaged record can still be forgotten as a whole.
     const QString all = total == 0 ? tr("All engines (the record cannot be read)")
-                                   : tr("All engines (%1)").arg(text::toQString(addressCount(total)));
+                                   : tr("All engines (%n address(es))", nullptr, static_cast<int>(total));
     connect(menu->addAction(all), &QAction::triggered, this, forgetting({}));
     menu->addSeparator();
     for (const auto &[engine, taken] : record.engines()) {
-        connect(menu->addAction(QStringLiteral("%1 (%2)").arg(text::toQString(engine),
-                                                              text::toQString(addressCount(taken.size())))),
+        connect(menu->addAction(
+                    tr("%1 (%n address(es))", nullptr, static_cast<int>(taken.size())).arg(text::toQString(engine))),
                 &QAction::triggered, this, forgetting(engine));
     }
 }

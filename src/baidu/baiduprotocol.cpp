@@ -3,6 +3,7 @@
 #include "submit/answerwords.h"
 #include "webmaster/apicall.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +80,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
         }
         EngineRequest withToken = batch;
         withToken.url = withQueryItem(withToken.url, "token", secret());
-        exchange.tell(QStringLiteral("Sending the pages"));
+        exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
         std::string errorText;
         exchange.send(withToken, number, own, errorText);
         const QJsonObject answer = QJsonDocument::fromJson(exchange.lastReply()).object();

@@ -4,6 +4,7 @@
 #include "submit/answerwords.h"
 #include "webmaster/apicall.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     const std::string &site = turn.site.bingSite;
     const std::vector<Page> &pages = planned(turn.section);
     std::vector<Page> &taken = startTaking(turn.section);
-    exchange.tell(QStringLiteral("Asking for the quota"));
+    exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
     EngineRequest askQuota = bingGet(turn.request.action, "GetUrlSubmissionQuota");
     askQuota.url = withQueryItem(askQuota.url, "siteUrl", site);
     if (!call(askQuota, 1, site, exchange, delivery))
@@ -93,7 +94,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         const EngineRequest batch = count == planned.addresses
             ? planned
             : bingSubmitUrlBatch(turn.request.action, site, addressesOf(pages, first, count));
-        exchange.tell(QStringLiteral("Sending the pages"));
+        exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
         if (!call(batch, number, site, exchange, delivery)) {
             if (!bingQuotaUsedUp(exchange.lastReply())) {
                 delivery.failedBatch = plan.requests.size() > 1 ? number : 0;

@@ -1,15 +1,21 @@
 #include "cli/commandline.h"
 
 #include "cli/programdirectory.h"
+#include "cli/sentence.h"
 #include "pages/pagesource.h"
+#include "platform/terminal.h"
 #include "platform/text.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
+
+// The columns of --help: it reads well on a terminal of 80.
+constexpr int kHelpWidth = 79;
 
 QString withTrailingSeparator(const QString &directory)
 {
@@ -19,41 +25,47 @@ QString withTrailingSeparator(const QString &directory)
     return native;
 }
 
-const QCommandLineOption kDirOption(QStringLiteral("dir"), QStringLiteral("Use DIR as the program directory."),
-                                    QStringLiteral("DIR"));
-const QCommandLineOption kSubmitOption(QStringLiteral("submit"),
-                                       QStringLiteral("Submit the site without a window, then end."));
-const QCommandLineOption kTimeoutOption(QStringLiteral("timeout"),
-                                        QStringLiteral("Fail a request without progress for SECONDS."),
-                                        QStringLiteral("SECONDS"));
-const QCommandLineOption kProxyOption(QStringLiteral("proxy"), QStringLiteral("Send through this proxy."),
-                                      QStringLiteral("HOST:PORT"));
-const QCommandLineOption kEngineOption(QStringLiteral("engine"), QStringLiteral("Submit to this engine only."),
-                                       QStringLiteral("NAME"));
-const QCommandLineOption kPagesOption(QStringLiteral("pages"),
-                                      QStringLiteral("Submit the pages this sitemap or list names."),
-                                      QStringLiteral("FILE|URL"));
-const QCommandLineOption kGoogleKeyOption(QStringLiteral("google-key"),
-                                          QStringLiteral("Reach Google Search Console as this service account."),
-                                          QStringLiteral("FILE"));
-const QCommandLineOption kJsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object per line."));
-const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"),
-                                       QStringLiteral("Check the key and tell what would be sent; send nothing."));
-const QCommandLineOption kChangedOption(QStringLiteral("changed"),
-                                        QStringLiteral("Send IndexNow engines new, updated and removed pages only."));
-const QCommandLineOption kAccountsOption(QStringLiteral("accounts"),
-                                         QStringLiteral("List the webmaster API credentials and try each one."));
-const QCommandLineOption kForgetOption(QStringLiteral("forget"),
-                                       QStringLiteral("Forget which pages the engines took for the site."));
-const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Show this help and end."));
-const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Show the version and end."));
+// usageText() says what each option does, in the user's language.
+const QCommandLineOption kDirOption(QStringLiteral("dir"), {}, QStringLiteral("DIR"));
+const QCommandLineOption kSubmitOption(QStringLiteral("submit"));
+const QCommandLineOption kTimeoutOption(QStringLiteral("timeout"), {}, QStringLiteral("SECONDS"));
+const QCommandLineOption kProxyOption(QStringLiteral("proxy"), {}, QStringLiteral("HOST:PORT"));
+const QCommandLineOption kEngineOption(QStringLiteral("engine"), {}, QStringLiteral("NAME"));
+const QCommandLineOption kPagesOption(QStringLiteral("pages"), {}, QStringLiteral("FILE|URL"));
+const QCommandLineOption kGoogleKeyOption(QStringLiteral("google-key"), {}, QStringLiteral("FILE"));
+const QCommandLineOption kJsonOption(QStringLiteral("json"));
+const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"));
+const QCommandLineOption kChangedOption(QStringLiteral("changed"));
+const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
+const QCommandLineOption kForgetOption(QStringLiteral("forget"));
+const QCommandLineOption kHelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption kVersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+
+// Qt's parser words what it cannot read in the user's language; scripts get its English words,
+// read back from the translated form.
+Sentence parserError(const QCommandLineParser &parser)
+{
+    const QString local = parser.errorText();
+    // Qt's own texts, which qtbase's translation holds.
+    for (const char *source : {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.",
+                               "Unexpected value after '%1'."}) {
+        const QString pattern = QCoreApplication::translate("QCommandLineParser", source);
+        const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+        const QString before = pattern.left(at);
+        const QString after = pattern.mid(at + 2);
+        if (at >= 0 && local.size() >= before.size() + after.size() && local.startsWith(before)
+            && local.endsWith(after))
+            return {
+                QString::fromLatin1(source).arg(local.mid(before.size(), local.size() - before.size() - after.size())),
+                local};
+    }
+    return Sentence::asIs(local);
+}
 
 // The program directory named by --dir, or the one chosen without it; an error text when
 // there is none to use. Preparing the user's directory may leave notices to tell.
-QString chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir,
-                         QStringList &notices)
+Sentence chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir,
+                          QStringList &notices)
 {
     if (!parser.isSet(kDirOption)) {
         if (!isInstalledProgram(executableDir) && QFileInfo(executableDir).isWritable()) {
@@ -64,16 +76,16 @@ QString chooseProgramDir(const QCommandLineParser &parser, const QString &execut
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentaporix");
         const UserDirectory prepared = prepareUserDirectory(executableDir, userDir);
         if (prepared.dir.isEmpty())
-            return QStringLiteral("The program directory %1 cannot be made.").arg(userDir);
+            return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be made."), userDir);
         notices = prepared.notices;
         programDir = withTrailingSeparator(userDir);
         return {};
     }
     const QString directory = parser.value(kDirOption);
     if (!QFileInfo(directory).isDir())
-        return QStringLiteral("The program directory %1 does not exist.").arg(directory);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 does not exist."), directory);
     if (!QDir(directory).isReadable())
-        return QStringLiteral("The program directory %1 cannot be read.").arg(directory);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be read."), directory);
     programDir = withTrailingSeparator(directory);
     return {};
 }
@@ -86,7 +98,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
                        kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
-        parsed.error = parser.errorText();
+        parsed.error = parserError(parser);
         return parsed;
     }
     if (parser.isSet(kHelpOption)) {
@@ -101,7 +113,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.forget = parser.isSet(kForgetOption);
     parsed.options.accounts = parser.isSet(kAccountsOption);
     if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
-        parsed.error = QStringLiteral("--accounts goes alone");
+        parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
         return parsed;
     }
     for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
@@ -110,19 +122,22 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         const bool withForget =
             parsed.options.forget && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
         if (parser.isSet(option) && !parsed.options.submit && !withForget) {
-            parsed.error = QStringLiteral("--%1 goes with --submit").arg(option.names().constFirst());
+            parsed.error =
+                sentence(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --submit"), option.names().constFirst());
             return parsed;
         }
     }
     if (parsed.options.forget && parser.isSet(kDryRunOption)) {
-        parsed.error = QStringLiteral("--forget changes the record, which --dry-run does not do");
+        parsed.error =
+            sentence(QT_TRANSLATE_NOOP("CommandLine", "--forget changes the record, which --dry-run does not do"));
         return parsed;
     }
     if (parser.isSet(kTimeoutOption)) {
         bool isNumber = false;
         parsed.options.timeoutSeconds = parser.value(kTimeoutOption).toInt(&isNumber);
         if (!isNumber || parsed.options.timeoutSeconds < 0) {
-            parsed.error = QStringLiteral("Invalid timeout: %1").arg(parser.value(kTimeoutOption));
+            parsed.error =
+                sentence(QT_TRANSLATE_NOOP("CommandLine", "Invalid timeout: %1"), parser.value(kTimeoutOption));
             return parsed;
         }
     }
@@ -131,7 +146,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     if (parser.isSet(kPagesOption)) {
         const QString pages = parser.value(kPagesOption);
         if (pages.trimmed().isEmpty()) {
-            parsed.error = QStringLiteral("--pages needs a file or an address");
+            parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--pages needs a file or an address"));
             return parsed;
         }
         parsed.options.pages = isWebAddress(text::fromQString(pages)) ? pages : QFileInfo(pages).absoluteFilePath();
@@ -139,7 +154,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     if (parser.isSet(kGoogleKeyOption)) {
         const QString key = parser.value(kGoogleKeyOption);
         if (key.trimmed().isEmpty()) {
-            parsed.error = QStringLiteral("--google-key needs a file");
+            parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--google-key needs a file"));
             return parsed;
         }
         parsed.options.googleKey = QFileInfo(key).absoluteFilePath();
@@ -149,7 +164,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.changedOnly = parser.isSet(kChangedOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        parsed.error = QStringLiteral("Unexpected argument: %1").arg(positional.constLast());
+        parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument: %1"), positional.constLast());
         return parsed;
     }
     if (!positional.isEmpty())
@@ -180,55 +195,101 @@ bool wantsWindow(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: zentaporix [--dir DIR] [--accounts] [--forget] [--submit [OPTIONS]] [SITEFILE]\n"
-                          "Submits a web site to many search engines in one run.\n"
-                          "\n"
-                          "Without --submit, --forget or --accounts the window opens, with SITEFILE\n"
-                          "loaded when it is given.\n"
-                          "\n"
-                          "Options:\n"
-                          "  --dir DIR            Use DIR as the program directory (the catalogue, the\n"
-                          "                       configuration, Default.zpx and Report/).\n"
-                          "  --submit             Submit the site without a window to every engine of the\n"
-                          "                       catalogue, print one line per engine, then end. SITEFILE\n"
-                          "                       names the site info; without it, Default.zpx is used.\n"
-                          "  --timeout SECONDS    With --submit: a request without progress for this long\n"
-                          "                       fails (default 60; 0 waits as long as it takes).\n"
-                          "  --proxy HOST:PORT    With --submit: send through this proxy. Without it, the\n"
-                          "                       proxy set in the window is used, else https_proxy,\n"
-                          "                       http_proxy and no_proxy from the environment.\n"
-                          "  --engine NAME        With --submit: submit to this engine only; with --forget:\n"
-                          "                       forget what this engine took only. NAME is the engine's\n"
-                          "                       section or its caption, such as \"Bing (IndexNow)\". May\n"
-                          "                       be given more than once.\n"
-                          "  --pages FILE|URL     With --submit: the sitemap, sitemap index or text list of\n"
-                          "                       the pages that IndexNow engines get, in place of the\n"
-                          "                       site file's; without --changed, exactly those pages.\n"
-                          "  --google-key FILE    With --submit: the JSON key file of the Google service\n"
-                          "                       account that Google Search Console engines use, in place\n"
-                          "                       of the site file's; only its owner may read it.\n"
-                          "  --changed            With --submit: send IndexNow engines only the pages they\n"
-                          "                       have not taken yet, those whose <lastmod> is later than\n"
-                          "                       when they took them, and those gone from the sitemap,\n"
-                          "                       unless a sitemap cannot be read or they are more than\n"
-                          "                       half of what the engine took (then --forget first).\n"
-                          "  --forget             Forget which pages the engines took for the site (kept in\n"
-                          "                       Submitted/<host>.tsv), so that the next run sends them\n"
-                          "                       all; with --submit, before the run.\n"
-                          "  --json               With --submit or --forget: print one JSON object per line:\n"
-                          "                       what was forgotten, one per engine, one per address left\n"
-                          "                       out or sitemap that cannot be read, one at the end.\n"
-                          "  --accounts           Alone: list the Bing API key, the Yandex OAuth token and\n"
-                          "                       the Baidu token (Tools, Accounts...) and whether each one\n"
-                          "                       still works, with one call that submits nothing. Exit\n"
-                          "                       status 1 when one that is set does not work.\n"
-                          "  --dry-run            With --submit: check the IndexNow key file and print what\n"
-                          "                       would be sent to each engine, without submitting. Exit\n"
-                          "                       status 0 when the key check passed, else 1.\n"
-                          "  -h, --help           Show this help and end.\n"
-                          "  -v, --version        Show the version and end.\n"
-                          "\n"
-                          "Exit status of --submit: 0 when every engine answered OK, 1 when any failed\n"
-                          "or did not get all it should have, 2 when the run could not be done or reached\n"
-                          "no engine, 130 when it was stopped with Ctrl+C.\n");
+    struct OptionHelp {
+        const char *syntax;
+        const char *text;
+    };
+    static const OptionHelp options[] = {
+        {"--dir DIR",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Use DIR as the program directory (the catalogue, the "
+                           "configuration, Default.zpx and Report/).")},
+        {"--submit",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Submit the site without a window to every engine of the catalogue, print one "
+                           "line per engine, then end. SITEFILE names the site info; without it, "
+                           "Default.zpx is used.")},
+        {"--timeout SECONDS",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: a request without progress for this "
+                           "long fails (default 60; 0 waits as long as it takes).")},
+        {"--proxy HOST:PORT",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: send through this proxy. Without it, the proxy set in the "
+                           "window is used, else https_proxy, http_proxy and no_proxy from the "
+                           "environment.")},
+        {"--engine NAME",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: submit to this engine only; with --forget: forget what this "
+                           "engine took only. NAME is the engine's section or its caption, such as "
+                           "\"Bing (IndexNow)\". May be given more than once.")},
+        {"--pages FILE|URL",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: the sitemap, sitemap index or text list of the pages that "
+                           "IndexNow engines get, in place of the site file's; without --changed, "
+                           "exactly those pages.")},
+        {"--google-key FILE",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: the JSON key file of the Google service account that Google "
+                           "Search Console engines use, in place of the site file's; only its owner "
+                           "may read it.")},
+        {"--changed",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: send IndexNow engines only the pages they have not taken "
+                           "yet, those whose <lastmod> is later than when they took them, and those "
+                           "gone from the sitemap, unless a sitemap cannot be read or they are more "
+                           "than half of what the engine took (then --forget first).")},
+        {"--forget",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Forget which pages the engines took for the site (kept in "
+                           "Submitted/<host>.tsv), so that the next run sends them all; "
+                           "with --submit, before the run.")},
+        {"--json",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit or --forget: print one JSON object per line: what "
+                           "was forgotten, one per engine, one per address left out or "
+                           "sitemap that cannot be read, one at the end.")},
+        {"--accounts",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Alone: list the Bing API key, the Yandex OAuth token and the "
+                           "Baidu token (Tools, Accounts...) and whether each one still "
+                           "works, with one call that submits nothing. Exit status 1 "
+                           "when one that is set does not work.")},
+        {"--dry-run",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: check the IndexNow key file and print what "
+                           "would be sent to each engine, without submitting. Exit status "
+                           "0 when the key check passed, else 1.")},
+        {"-h, --help", QT_TRANSLATE_NOOP("CommandLine", "Show this help and end.")},
+        {"-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Show the version and end.")},
+    };
+    const auto said = [](const char *source) { return QCoreApplication::translate("CommandLine", source); };
+    const QString usage = said(QT_TRANSLATE_NOOP("CommandLine", "Usage:")) + u' ';
+    QStringList lines =
+        wrappedLines(QStringLiteral("zentaporix [--dir DIR] [--accounts] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
+                     kHelpWidth, displayWidth(usage));
+    lines[0].replace(0, displayWidth(usage), usage);
+    lines += wrappedLines(
+        said(QT_TRANSLATE_NOOP("CommandLine", "Submits a web site to many search engines in one run.")), kHelpWidth, 0);
+    lines << QString();
+    lines += wrappedLines(said(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Without --submit, --forget or --accounts the window "
+                                                 "opens, with SITEFILE loaded when it is given.")),
+                          kHelpWidth, 0);
+    lines << QString() << said(QT_TRANSLATE_NOOP("CommandLine", "Options:"));
+    constexpr int kTextColumn = 23;
+    for (const OptionHelp &option : options) {
+        QStringList text = wrappedLines(said(option.text), kHelpWidth, kTextColumn);
+        const QString syntax = QStringLiteral("  ") + QLatin1String(option.syntax);
+        text[0].replace(0, syntax.size(), syntax);
+        lines += text;
+    }
+    lines << QString();
+    lines += wrappedLines(said(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Exit status of --submit: 0 when every engine answered OK, 1 when "
+                                                 "any failed or did not get all it should have, 2 when the run could "
+                                                 "not be done or reached no engine, 130 when it was stopped with "
+                                                 "Ctrl+C.")),
+                          kHelpWidth, 0);
+    return lines.join(u'\n') + u'\n';
 }

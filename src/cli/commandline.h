@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/sentence.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ struct ParsedCommandLine {
 
     Request request = Request::Start;
     StartOptions options;
-    QString error;       // empty when the command line is usable
+    Sentence error;      // empty when the command line is usable
     QStringList notices; // what the user should know about the program directory
 };
 

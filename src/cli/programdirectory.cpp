@@ -4,6 +4,7 @@
 #include "catalogue/programfiles.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,9 @@ UserDirectory prepareUserDirectory(const QString &shippedDir, const QString &use
             // The user changed the copy, and a newer version has come since: it goes beside it, once.
             const QString offered = target + QStringLiteral(".new");
             if (contentOf(offered) != newest && replaceFile(offered, *newest))
-                prepared.notices.append(QStringLiteral("A newer %1 is in %2; yours is kept.").arg(name, offered));
+                prepared.notices.append(
+                    QCoreApplication::translate("CommandLine", "A newer %1 is in %2; yours is kept.")
+                        .arg(name, offered));
         }
     }
     try {

@@ -40,9 +40,12 @@ public:
 
     void forgot(std::size_t addresses, const QStringList &engines) override
     {
-        printLine(QStringLiteral("Forgot %1 that %2 took for %3")
-                      .arg(text::toQString(addressCount(addresses)),
-                           engines.isEmpty() ? QStringLiteral("the engines") : printable(engines.join(u", ")), m_host));
+        const Sentence said = engines.isEmpty()
+            ? countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that the engines took for %1"),
+                              static_cast<int>(addresses), m_host)
+            : countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that %1 took for %2"),
+                              static_cast<int>(addresses), printable(engines.join(u", ")), m_host);
+        printLine(said.local);
     }
 
     void started(const RunIdentity &) override { }
@@ -79,14 +82,14 @@ public:
         ++m_leftOut;
         if (m_dryRun) {
             clearProgress();
-            printError(QStringLiteral("left out %1: %2").arg(address, reason));
+            printError(sentence(QT_TRANSLATE_NOOP("CommandLine", "left out %1: %2"), address, reason).local);
         }
     }
 
     void sitemapUnreadable(const QString &sitemap, const QString &reason) override
     {
         clearProgress();
-        printError(QStringLiteral("sitemap %1 cannot be read: %2").arg(sitemap, reason));
+        printError(sentence(QT_TRANSLATE_NOOP("CommandLine", "sitemap %1 cannot be read: %2"), sitemap, reason).local);
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
@@ -102,7 +105,9 @@ public:
     {
         clearProgress();
         if (m_leftOut > 0 && !m_dryRun)
-            printError(QStringLiteral("%1 left out; see %2").arg(text::toQString(addressCount(m_leftOut)), logFile));
+            printError(countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "%n address(es) left out; see %1"),
+                                       static_cast<int>(m_leftOut), logFile)
+                           .local);
         switch (ending) {
         case Ending::Completed:
             printLine(QStringLiteral("Completed"));
@@ -118,10 +123,10 @@ public:
             printLine(logFile);
     }
 
-    void failed(const QString &message) override
+    void failed(const Sentence &message) override
     {
         clearProgress();
-        printError(message);
+        printError(message.local);
     }
 
 private:
@@ -224,10 +229,10 @@ public:
     }
 
     // No night is missing from the file: a run that cannot be done says so too.
-    void failed(const QString &message) override
+    void failed(const Sentence &message) override
     {
-        printError(message);
-        print({{QStringLiteral("result"), QStringLiteral("error")}, {QStringLiteral("message"), message}});
+        printError(message.local);
+        print({{QStringLiteral("result"), QStringLiteral("error")}, {QStringLiteral("message"), message.english}});
     }
 
 private:

@@ -33,18 +33,18 @@ namespace {
 constexpr int kStoppedStatus = 130;
 
 // What is wrong with the site file, or nothing when it can be submitted.
-std::optional<QString> siteFileProblem(const QString &fileName)
+std::optional<Sentence> siteFileProblem(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return QStringLiteral("the site file %1 does not exist").arg(fileName);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 does not exist"), fileName);
     if (info.isDir())
-        return QStringLiteral("the site file %1 is a directory").arg(fileName);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 is a directory"), fileName);
     if (!info.isReadable())
-        return QStringLiteral("the site file %1 cannot be read").arg(fileName);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 cannot be read"), fileName);
     const TIniFile site(fileName);
     if (!site.sectionExists("Site") && !site.sectionExists("Contact") && !site.sectionExists("Zentaporix"))
-        return QStringLiteral("%1 is not a site file").arg(fileName);
+        return sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a site file"), fileName);
     return std::nullopt;
 }
 
@@ -137,7 +137,8 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
                      RunOutput &output)
 {
     if (host.empty()) {
-        output.failed(QStringLiteral("the site has no URL, so no record of taken pages belongs to it"));
+        output.failed(sentence(
+            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
         return 2;
     }
     std::size_t forgotten = 0;
@@ -149,7 +150,7 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
                 forgotten += record.forget(engine);
         });
     } catch (const std::exception &error) {
-        output.failed(QString::fromUtf8(error.what()));
+        output.failed(Sentence::asIs(QString::fromUtf8(error.what())));
         return 2;
     }
     QStringList names;
@@ -167,10 +168,12 @@ int listAccounts(const StartOptions &options)
     const SiteInfo site = readSiteFile(siteFile, {});
     int status = 0;
     for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, networkSettings(options))) {
-        QString state = !check.set ? QStringLiteral("not set")
-            : check.problem        ? QStringLiteral("does not work: %1").arg(text::toQString(*check.problem))
-            : check.checked        ? QStringLiteral("works")
-                                   : QStringLiteral("set, not tried: %1").arg(text::toQString(check.note));
+        QString state = !check.set ? sentence(QT_TRANSLATE_NOOP("CommandLine", "not set")).local
+            : check.problem
+            ? sentence(QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"), text::toQString(*check.problem)).local
+            : check.checked
+            ? sentence(QT_TRANSLATE_NOOP("CommandLine", "works")).local
+            : sentence(QT_TRANSLATE_NOOP("CommandLine", "set, not tried: %1"), text::toQString(check.note)).local;
         if (!check.set && check.problem)
             state = text::toQString(*check.problem);
         if (check.problem)
@@ -196,7 +199,8 @@ int runUnattendedSubmission(const StartOptions &options)
     const std::string host = keyHost(source.siteValues());
     const auto output = RunOutput::create(options.json, options.dryRun, text::toQString(host));
     if (const auto unknown = source.choose(options.engines)) {
-        output->failed(QStringLiteral("the catalogue %1 has no engine %2").arg(files.catalogue(), *unknown));
+        output->failed(sentence(QT_TRANSLATE_NOOP("CommandLine", "the catalogue %1 has no engine %2"),
+                                files.catalogue(), *unknown));
         return 2;
     }
     if (options.forget) {
@@ -243,7 +247,7 @@ int runUnattendedSubmission(const StartOptions &options)
     try {
         run.run(source);
     } catch (const std::exception &error) {
-        output->failed(QString::fromUtf8(error.what()));
+        output->failed(Sentence::asIs(QString::fromUtf8(error.what())));
         return 2;
     }
     if (run.stopped()) {
@@ -251,8 +255,9 @@ int runUnattendedSubmission(const StartOptions &options)
         return kStoppedStatus;
     }
     if (ok + failed + planned == 0) {
-        output->failed(
-            QStringLiteral("no engine was submitted to: the catalogue %1 has none that can be").arg(files.catalogue()));
+        output->failed(sentence(
+            QT_TRANSLATE_NOOP("CommandLine", "no engine was submitted to: the catalogue %1 has none that can be"),
+            files.catalogue()));
         return 2;
     }
     if (options.dryRun) {

@@ -5,6 +5,7 @@
 #include "pages/sitemap.h"
 #include "platform/w3cdatetime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -149,7 +150,7 @@ bool SearchConsoleProtocol::readRecord(const SiteValues &site, std::string &refu
 std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
                                                                 std::string &problem)
 {
-    exchange.tell(QStringLiteral("Reading the sitemap index"));
+    exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap index"));
     PageListContent content;
     try {
         content = parsePageList(fetchThrough(exchange.client(), exchange.network())(source));
@@ -249,7 +250,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         status.method = EngineRequest::Method::Get;
         const PlannedSitemap &sitemap = planned.at(number - 1);
         if (sitemap.mayBeUnchanged) {
-            exchange.tell(QStringLiteral("Reading the sitemap's status"));
+            exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
             if (call(status, number, exchange, delivery)) {
                 const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply());
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
@@ -263,13 +264,13 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
             }
             delivery.errorText.clear();
         }
-        exchange.tell(QStringLiteral("Submitting the sitemap"));
+        exchange.tell(QCoreApplication::translate("Progress", "Submitting the sitemap"));
         if (!call(submit, number, exchange, delivery)) {
             delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
             return delivery;
         }
         submitted.push_back(sitemap);
-        exchange.tell(QStringLiteral("Reading the sitemap's status"));
+        exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
         if (!call(status, number, exchange, delivery))
             return delivery;
         if (const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply())) {

@@ -14,22 +14,30 @@ const QString kLanguageKey = QStringLiteral("Window/Language");
 // Where the build puts the compiled translations among the program's resources.
 const QString kTranslations = QStringLiteral(":/i18n");
 
-void install(QCoreApplication &application, const QLocale &locale, const QString &name, const QString &directory)
+const QString kProgram = QStringLiteral("zentaporix");
+const QString kEnglish = QStringLiteral("en");
+
+bool install(QCoreApplication &application, const QLocale &locale, const QString &name, const QString &directory)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(locale, name, QStringLiteral("_"), directory))
+    if (translator->load(locale, name, QStringLiteral("_"), directory)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return true;
+    }
+    delete translator;
+    return false;
 }
 
 } // namespace
 
 QStringList shippedLanguages()
 {
-    QStringList languages{QStringLiteral("en")};
-    for (const QString &file : QDir(kTranslations).entryList({QStringLiteral("zentaporix_*.qm")}, QDir::Files))
-        languages << file.mid(QStringLiteral("zentaporix_").size()).chopped(QStringLiteral(".qm").size());
+    QStringList languages{kEnglish};
+    for (const QString &file : QDir(kTranslations).entryList({kProgram + QStringLiteral("_*.qm")}, QDir::Files)) {
+        const QString language = file.mid(kProgram.size() + 1).chopped(QStringLiteral(".qm").size());
+        if (language != kEnglish)
+            languages << language;
+    }
     return languages;
 }
 
@@ -50,5 +58,18 @@ void installTranslations(QCoreApplication &application, const QString &language)
 {
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
     install(application, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(application, locale, QStringLiteral("zentaporix"), kTranslations);
+    // A language the program does not speak gets English, with its plurals.
+    if (!install(application, locale, kProgram, kTranslations))
+        install(application, QLocale(QLocale::English), kProgram, kTranslations);
+}
+
+QString englishText(const char *context, const char *source, int count)
+{
+    static QTranslator english;
+    // Without the file every text keeps its source words.
+    static const bool loaded = english.load(QLocale(QLocale::English), kProgram, QStringLiteral("_"), kTranslations);
+    QString words = loaded ? english.translate(context, source, nullptr, count) : QString();
+    if (words.isEmpty())
+        words = QString::fromUtf8(source);
+    return words.replace(QStringLiteral("%n"), QString::number(count));
 }

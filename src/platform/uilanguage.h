@@ -17,3 +17,7 @@ void storeChosenLanguage(const QString &language);
 
 // Installs the program's translation and Qt's own for the chosen language, or the desktop's.
 void installTranslations(QCoreApplication &application, const QString &language);
+
+// A text in English whatever the window's language, its "%n" replaced by count in the plural
+// English wants: for the words scripts read.
+QString englishText(const char *context, const char *source, int count = -1);

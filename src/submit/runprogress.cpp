@@ -3,15 +3,18 @@
 #include "platform/text.h"
 #include "submit/answerwords.h"
 
+#include <QCoreApplication>
+
 QString progressText(const RunProgress &progress)
 {
-    QString where = QStringLiteral("%1 s").arg(progress.seconds);
+    QString where = QCoreApplication::translate("Progress", "%1 s").arg(progress.seconds);
     if (progress.batches > 1) {
-        where = QStringLiteral("batch %1 of %2, %3 of %4 taken, %5")
+        const int addresses = static_cast<int>(progress.addresses);
+        where = QCoreApplication::translate("Progress", "batch %1 of %2, %3 of %n address(es) taken, %4", nullptr,
+                                            addresses)
                     .arg(progress.batch)
                     .arg(progress.batches)
-                    .arg(text::toQString(countText(progress.taken)), text::toQString(addressCount(progress.addresses)),
-                         where);
+                    .arg(text::toQString(countText(progress.taken)), where);
     }
     if (progress.engineSection.isEmpty())
         return progress.activity;

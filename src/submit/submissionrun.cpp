@@ -275,8 +275,9 @@ bool SubmissionRun::waitBeforeRetry(int seconds)
 {
     QEventLoop wait;
     // Said once the reports of the request that asked for the wait have been shown.
-    QTimer::singleShot(0, &wait,
-                       [this, seconds] { tell(QStringLiteral("Waiting as the engine asked: %1 s").arg(seconds)); });
+    QTimer::singleShot(0, &wait, [this, seconds] {
+        tell(QCoreApplication::translate("Progress", "Waiting as the engine asked: %1 s").arg(seconds));
+    });
     QTimer::singleShot(std::chrono::seconds(seconds), &wait, [&wait] { wait.exit(1); });
     m_wait = &wait;
     const bool completed = wait.exec() == 1;
@@ -316,30 +317,30 @@ void SubmissionRun::HttpCli1Command(std::string &line)
 
 void SubmissionRun::HttpCli1HeaderBegin()
 {
-    tell(QStringLiteral("Receiving HTTP header"));
+    tell(QCoreApplication::translate("Progress", "Receiving HTTP header"));
 }
 
 void SubmissionRun::HttpCli1SendBegin()
 {
-    tell(QStringLiteral("Sending HTTP request"));
+    tell(QCoreApplication::translate("Progress", "Sending HTTP request"));
 }
 
 void SubmissionRun::HttpCli1SendData()
 {
-    tell(QStringLiteral("Sending %1 bytes data").arg(HttpCli1.sentCount()));
+    tell(QCoreApplication::translate("Progress", "Sending %1 bytes data").arg(HttpCli1.sentCount()));
 }
 
 void SubmissionRun::HttpCli1DocBegin()
 {
-    tell(QStringLiteral("Receiving HTTP response"));
+    tell(QCoreApplication::translate("Progress", "Receiving HTTP response"));
 }
 
 void SubmissionRun::HttpCli1DocData()
 {
-    tell(QStringLiteral("Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
+    tell(QCoreApplication::translate("Progress", "Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
 }
 
 void SubmissionRun::HttpCli1RequestDone()
 {
-    tell(QStringLiteral("Request done"));
+    tell(QCoreApplication::translate("Progress", "Request done"));
 }

@@ -3,6 +3,7 @@
 #include "submit/answerwords.h"
 #include "yandex/yandexapi.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -76,7 +77,7 @@ void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange
     const std::string &source = turn.site.pagesSource;
     if (!isWebAddress(source))
         return;
-    exchange.tell(QStringLiteral("Adding the sitemap"));
+    exchange.tell(QCoreApplication::translate("Progress", "Adding the sitemap"));
     const std::string path = yandexHostPath(m_userId, turn.site.yandexHost) + "user-added-sitemaps";
     if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery))
         delivery.notes.push_back("sitemap added");
@@ -96,7 +97,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         return delivery;
     };
     if (m_userId.empty()) {
-        exchange.tell(QStringLiteral("Asking for the user"));
+        exchange.tell(QCoreApplication::translate("Progress", "Asking for the user"));
         if (!call(yandexGet(turn.request.action, "user"), 1, exchange, delivery))
             return failed();
         m_userId = parseYandexUserId(exchange.lastReply()).value_or(std::string());
@@ -105,7 +106,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             return delivery;
         }
     }
-    exchange.tell(QStringLiteral("Asking for the quota"));
+    exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
     if (!call(yandexGet(turn.request.action, yandexHostPath(m_userId, host) + "recrawl/quota"), 1, exchange, delivery))
         return failed();
     const std::optional<YandexQuota> quota = parseYandexQuota(exchange.lastReply());
@@ -120,7 +121,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     qint64 left = quota->remainder;
     bool usedUp = false;
     std::size_t tried = 0;
-    exchange.tell(QStringLiteral("Sending the pages"));
+    exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
     for (; tried < plan.requests.size() && left > 0; ++tried) {
         if (call(plan.requests[tried], tried + 1, exchange, delivery)) {
             taken.push_back(pages[tried]);

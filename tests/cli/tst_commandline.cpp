@@ -1,6 +1,8 @@
 #include "asanyuser.h"
 #include "cli/commandline.h"
 #include "cli/programdirectory.h"
+#include "platform/terminal.h"
+#include "platform/uilanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@ private Q_SLOTS:
     void needsADisplayOnlyForTheWindow();
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
+    void linesFitTheTerminal_data();
+    void linesFitTheTerminal();
+    void helpSpeaksEachLanguageWithinEightyColumns();
     void userDirectoryReceivesMissingDataFiles();
     void installedProgramKeepsOutOfItsDirectory();
 
@@ -89,7 +94,7 @@ void TestCommandLine::unreadableDirectoryIsAnError()
     const ParsedCommandLine parsed =
         parseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(parsed.error.contains(locked));
+    QVERIFY(parsed.error.local.contains(locked));
 }
 
 void TestCommandLine::badDirectoryEndsTheProgramWithStatus2()
@@ -193,6 +198,69 @@ void TestCommandLine::runsWithoutADisplay()
     QCOMPARE(printed.isEmpty(), output.isEmpty());
 }
 
+void TestCommandLine::linesFitTheTerminal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("indent");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("breaks at spaces") << QStringLiteral("aaa bbb ccc") << 7 << 0
+                                      << QStringList{QStringLiteral("aaa bbb"), QStringLiteral("ccc")};
+    QTest::newRow("the indent takes room")
+        << QStringLiteral("aaa bbb") << 6 << 2 << QStringList{QStringLiteral("  aaa"), QStringLiteral("  bbb")};
+    QTest::newRow("a word longer than a line stands alone")
+        << QStringLiteral("a bbbbbbbbbb c") << 5 << 0
+        << QStringList{QStringLiteral("a"), QStringLiteral("bbbbbbbbbb"), QStringLiteral("c")};
+    QTest::newRow("wide letters take two columns and break between them")
+        << QStringLiteral("一二三四五") << 6 << 0 << QStringList{QStringLiteral("一二三"), QStringLiteral("四五")};
+    QTest::newRow("no line starts with a closing mark")
+        << QStringLiteral("一二。三") << 4 << 0
+        << QStringList{QStringLiteral("一"), QStringLiteral("二。"), QStringLiteral("三")};
+    QTest::newRow("no line ends with an opening mark")
+        << QStringLiteral("一「二」") << 4 << 0 << QStringList{QStringLiteral("一"), QStringLiteral("「二」")};
+    QTest::newRow("latin words among wide letters")
+        << QStringLiteral("使う Google サービス") << 8 << 0
+        << QStringList{QStringLiteral("使う"), QStringLiteral("Google"), QStringLiteral("サービス")};
+    QTest::newRow("nothing is one empty line") << QString() << 10 << 3 << QStringList{QStringLiteral("   ")};
+}
+
+void TestCommandLine::linesFitTheTerminal()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, indent);
+    QFETCH(QStringList, lines);
+    QCOMPARE(wrappedLines(text, width, indent), lines);
+}
+
+// --help is in the desktop's language, and no line of it is wider than a terminal of 80
+// columns, a wide letter counting two.
+void TestCommandLine::helpSpeaksEachLanguageWithinEightyColumns()
+{
+    QString english;
+    for (const QString &language : shippedLanguages()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        if (english.isEmpty())
+            english = help;
+        else
+            QVERIFY2(help != english, qPrintable(language));
+        QVERIFY2(help.contains(QStringLiteral(" zentaporix [--dir DIR]")), qPrintable(help));
+        for (const QString &line : help.split(u'\n'))
+            QVERIFY2(displayWidth(line) < 80, qPrintable(language + u':' + line));
+    }
+    QVERIFY(english.startsWith(QStringLiteral("Usage: zentaporix")));
+}
+
 void TestCommandLine::userDirectoryReceivesMissingDataFiles()
 {
     const QString shipped = m_dir.path() + QStringLiteral("/shipped");
@@ -258,7 +326,7 @@ void TestCommandLine::installedProgramKeepsOutOfItsDirectory()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home-data"))));
     const ParsedCommandLine parsed = parseCommandLine({QStringLiteral("zentaporix")}, installed.path());
     qunsetenv("XDG_DATA_HOME");
-    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.error.english, QString());
     QCOMPARE(parsed.options.programDir, native(m_dir.filePath(QStringLiteral("home-data/Zentaporix"))));
 }
 

@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pages/submissionrecord.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
 #include "realservers.h"
@@ -178,6 +179,10 @@ private Q_SLOTS:
     void webmasterApisLeaveNoCredentialAnywhere();
     void accountsTriesEachCredential();
     void whatScriptsReadStaysInEveryLanguage();
+    void countsFollowTheLanguagePlurals_data();
+    void countsFollowTheLanguagePlurals();
+    void jsonKeepsTheEnglishOfATranslatedError_data();
+    void jsonKeepsTheEnglishOfATranslatedError();
 };
 
 void TestUnattended::submitsAgainstNginx()
@@ -1017,6 +1022,89 @@ void TestUnattended::whatScriptsReadStaysInEveryLanguage()
     QVERIFY(seen.at(0).contains(QStringLiteral("One\tOK")));
     QVERIFY(seen.at(0).contains(QStringLiteral("Two\tFailed")));
     QVERIFY(seen.at(0).contains(QStringLiteral("Completed")));
+}
+
+QList<QPair<QString, QString>> desktopLanguage(const QString &locale)
+{
+    return {{QStringLiteral("LANG"), locale}, {QStringLiteral("LANGUAGE"), locale.section(u'.', 0, 0)}};
+}
+
+void TestUnattended::countsFollowTheLanguagePlurals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("forgotten");
+    QTest::addColumn<QString>("line");
+
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString czech = QStringLiteral("cs_CZ.UTF-8");
+    QTest::newRow("English, one") << english << 1
+                                  << QStringLiteral("Forgot 1 address that the engines took for p.example");
+    QTest::newRow("English, many") << english << 5
+                                   << QStringLiteral("Forgot 5 addresses that the engines took for p.example");
+    QTest::newRow("Czech, one") << czech << 1
+                                << QStringLiteral("Zapomenuta 1 adresa, kterou vyhledávače přijaly pro p.example");
+    QTest::newRow("Czech, few") << czech << 3
+                                << QStringLiteral("Zapomenuty 3 adresy, které vyhledávače přijaly pro p.example");
+    QTest::newRow("Czech, many") << czech << 5
+                                 << QStringLiteral("Zapomenuto 5 adres, které vyhledávače přijaly pro p.example");
+    QTest::newRow("Russian, twenty-one") << QStringLiteral(
+        "ru_RU.UTF-8") << 21 << QStringLiteral("Забыт 21 адрес, принятый поисковыми системами для p.example");
+    QTest::newRow("Japanese") << QStringLiteral(
+        "ja_JP.UTF-8") << 2 << QStringLiteral("検索エンジンが p.example について受け付けた 2 件のアドレスを忘れました");
+}
+
+void TestUnattended::countsFollowTheLanguagePlurals()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, forgotten);
+    QFETCH(QString, line);
+
+    ProgramDir dir;
+    dir.write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=http://p.example/\r\n");
+    SubmissionRecord record;
+    for (int page = 0; page < forgotten; ++page)
+        record.take("IndexNow", "http://p.example/" + std::to_string(page), {1000, std::nullopt});
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Submitted"))));
+    record.write(dir.filePath(QStringLiteral("Submitted/p.example.tsv")), "p.example");
+
+    const Finished run = runProgram(dir, {QStringLiteral("--forget")}, {}, desktopLanguage(locale));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{line});
+}
+
+// An error is told on stderr in the desktop's language, and in English on the JSON line that
+// scripts read; Qt's own words for a command line it cannot read too.
+void TestUnattended::jsonKeepsTheEnglishOfATranslatedError_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the program's own") << QStringLiteral("cs_CZ.UTF-8") << QStringList{QStringLiteral("/none.zpx")}
+                                       << QStringLiteral("soubor webu /none.zpx neexistuje")
+                                       << QStringLiteral("the site file /none.zpx does not exist");
+    QTest::newRow("Qt's unknown option") << QStringLiteral("ru_RU.UTF-8") << QStringList{QStringLiteral("--bogus")}
+                                         << QStringLiteral("Неизвестный параметр «bogus».")
+                                         << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("Qt's missing value") << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("--timeout")}
+                                        << QStringLiteral("Nach '--timeout' fehlt der Wert.")
+                                        << QStringLiteral("Missing value after '--timeout'.");
+}
+
+void TestUnattended::jsonKeepsTheEnglishOfATranslatedError()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, told);
+    QFETCH(QString, message);
+
+    ProgramDir dir;
+    const Finished run = runSubmit(dir, QStringList{QStringLiteral("--json")} + arguments, {}, desktopLanguage(locale));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(run.errors).startsWith(QStringLiteral("zentaporix: ") + told + u'\n'),
+             run.errors.constData());
+    QCOMPARE(jsonLines(run).value(0).value(QStringLiteral("message")), message);
 }
 
 QTEST_GUILESS_MAIN(TestUnattended)

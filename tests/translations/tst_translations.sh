@@ -12,7 +12,10 @@ status=0
 for ts in "$translations"/zentaporix_*.ts; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$lupdate" -silent "$sources" -ts "$copy" -no-obsolete -locations none
+    # English holds only the plural forms.
+    plurals=
+    [ "$(basename "$ts")" = zentaporix_en.ts ] && plurals=-pluralonly
+    "$lupdate" -silent $plurals "$sources" -ts "$copy" -no-obsolete -locations none
     unfinished=$(grep -c 'type="unfinished"' "$copy" || true)
     if [ "$unfinished" -ne 0 ]; then
         echo "$(basename "$ts"): $unfinished texts without a finished translation:" >&2

@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that the engines took for %1</source>
+        <translation>
+            <numerusform>Forgot %n address that the engines took for %1</numerusform>
+            <numerusform>Forgot %n addresses that the engines took for %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Forgot %n address(es) that %1 took for %2</source>
+        <translation>
+            <numerusform>Forgot %n address that %1 took for %2</numerusform>
+            <numerusform>Forgot %n addresses that %1 took for %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) left out; see %1</source>
+        <translation>
+            <numerusform>%n address left out; see %1</numerusform>
+            <numerusform>%n addresses left out; see %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>batch %1 of %2, %3 of %n address taken, %4</numerusform>
+            <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message numerus="yes">
+        <source>All engines (%n address(es))</source>
+        <translation>
+            <numerusform>All engines (%n address)</numerusform>
+            <numerusform>All engines (%n addresses)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n address(es))</source>
+        <translation>
+            <numerusform>%1 (%n address)</numerusform>
+            <numerusform>%1 (%n addresses)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host</source>
+        <translation>
+            <numerusform>%Ln page, %L1 on the key&apos;s host</numerusform>
+            <numerusform>%Ln pages, %L1 on the key&apos;s host</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
