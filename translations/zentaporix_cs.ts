@@ -1176,6 +1176,10 @@
             <numerusform>%Ln stránek, %L1 na hostiteli klíče</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

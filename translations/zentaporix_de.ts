@@ -1169,6 +1169,10 @@
             <numerusform>%Ln Seiten, %L1 auf dem Host des Schlüssels</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1169,6 +1169,10 @@
             <numerusform>%Ln páginas, %L1 en el host de la clave</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

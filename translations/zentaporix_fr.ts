@@ -1169,6 +1169,10 @@
             <numerusform>%Ln pages, %L1 sur l&apos;hôte de la clé</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1162,6 +1162,10 @@
             <numerusform>%Ln ページ、キーのホスト上に %L1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

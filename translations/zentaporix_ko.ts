@@ -1162,6 +1162,10 @@
             <numerusform>%Ln페이지, 키의 호스트에 %L1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>페이지</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1169,6 +1169,10 @@
             <numerusform>%Ln páginas, %L1 no host da chave</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

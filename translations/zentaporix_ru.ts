@@ -1176,6 +1176,10 @@
             <numerusform>%Ln страниц, %L1 на хосте ключа</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

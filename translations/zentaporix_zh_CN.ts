@@ -1162,6 +1162,10 @@
             <numerusform>%Ln 个页面，%L1 个在密钥的主机上</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "desktop/comboboxvalues.h"
 #include "desktop/errorbox.h"
 #include "desktop/groupboxstyle.h"
 #include "desktop/qtdesktopservices.h"
@@ -15,6 +16,7 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(ZENTAPORIX_VERSION));
     installTranslations(*this, chosenLanguage());
     setStyle(new GroupBoxStyle);
+    installEventFilter(new ComboBoxValues(this));
     DesktopServices::install(std::make_unique<QtDesktopServices>());
     // The icons are compiled into a static library, whose resources start only when asked.
     Q_INIT_RESOURCE(icons);

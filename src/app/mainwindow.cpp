@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
 #include <iterator>
@@ -68,6 +69,8 @@ void TFormMain::setUpControls()
     // The size the pages were drawn for is the least, and the first, unless the font needs more.
     ui->centralwidget->setMinimumSize(kDrawnSize.expandedTo(ui->centralwidget->layout()->minimumSize()));
     resize(minimumSizeHint());
+    // The tab bar is Qt's own, which the form cannot name.
+    ui->PageControl->tabBar()->setAccessibleName(tr("Pages"));
 
     // The menus' separators carry the names of the form's items too.
     const std::tuple<QMenu *, QAction *, const char *> separators[] = {

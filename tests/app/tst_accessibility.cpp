@@ -2,10 +2,12 @@
 #include "widgets.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -13,8 +15,24 @@
 
 namespace {
 
-// The controls of a window that the keyboard reaches and a screen reader names nothing: each
-// by its object name.
+// Whether a screen reader has a name of the control's own to say: a button's caption, a name
+// given to it, or a label it belongs to. Without one, Qt falls back on the title of the group
+// around it, the same for every field of the group, or on a box's current value.
+bool hasItsOwnName(QWidget *control, QAccessibleInterface *accessible)
+{
+    if (!control->accessibleName().trimmed().isEmpty())
+        return true;
+    // Qt names the group around a control among its labels too.
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
+        if (qobject_cast<QLabel *>(label->object()))
+            return true;
+    }
+    const auto *button = qobject_cast<QAbstractButton *>(control);
+    return button && !accessible->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// The controls of a window that the keyboard reaches and a screen reader has no name of their
+// own for: each by its object name.
 QStringList namelessControls(QWidget *window)
 {
     QStringList nameless;
@@ -24,7 +42,7 @@ QStringList namelessControls(QWidget *window)
         if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || part)
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+        if (!accessible || !hasItsOwnName(control, accessible))
             nameless << control->objectName();
     }
     return nameless;
@@ -44,6 +62,7 @@ private Q_SLOTS:
     void everyPageNamesItsControls();
     void everyDialogNamesItsControls_data();
     void everyDialogNamesItsControls();
+    void aBoxValueIsReadFromItsList();
     void theBannerIsALinkToTheProductPage();
     void reportCellsAreReadWithTheirColumnHeading();
 
@@ -98,6 +117,24 @@ void TestAccessibility::everyDialogNamesItsControls()
         const QStringList nameless = namelessControls(&dialog);
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
     });
+}
+
+// Orca reads a closed box's value from the entry its list has selected.
+void TestAccessibility::aBoxValueIsReadFromItsList()
+{
+    auto *box = controlOf<QComboBox>(m_app->window(), "ComboCountry");
+    box->clear();
+    box->addItems({QStringLiteral("Czechia"), QStringLiteral("Japan"), QStringLiteral("Korea")});
+    const auto selectedEntries = [box] {
+        QStringList entries;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(box)->child(0);
+        for (QAccessibleInterface *cell : list->tableInterface()->selectedCells())
+            entries << cell->text(QAccessible::Name);
+        return entries;
+    };
+    QCOMPARE(selectedEntries(), QStringList{box->currentText()});
+    box->setCurrentIndex(2);
+    QCOMPARE(selectedEntries(), QStringList{box->itemText(2)});
 }
 
 void TestAccessibility::theBannerIsALinkToTheProductPage()
