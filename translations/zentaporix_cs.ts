@@ -287,6 +287,65 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nové: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>změněné: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>odstraněné: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>beze změny: %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>v dávce %1 z %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>předtím přijata %Ln adresa</numerusform>
+            <numerusform>předtím přijaty %Ln adresy</numerusform>
+            <numerusform>předtím přijato %Ln adres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>přijata %Ln adresa</numerusform>
+            <numerusform>přijaty %Ln adresy</numerusform>
+            <numerusform>přijato %Ln adres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>k odeslání: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Selhalo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>

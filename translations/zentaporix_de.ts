@@ -283,6 +283,63 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>%1 unverändert</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>bei Paket %1 von %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln Adresse zuvor übernommen</numerusform>
+            <numerusform>%Ln Adressen zuvor übernommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln Adresse übernommen</numerusform>
+            <numerusform>%Ln Adressen übernommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>zu senden: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Fehlgeschlagen %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>

@@ -36,6 +36,23 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln address taken before</numerusform>
+            <numerusform>%Ln addresses taken before</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln address taken</numerusform>
+            <numerusform>%Ln addresses taken</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message numerus="yes">
         <source>All engines (%n address(es))</source>

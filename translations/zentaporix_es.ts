@@ -283,6 +283,63 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nuevas: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>actualizadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>eliminadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>sin cambios: %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>en el lote %1 de %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln dirección aceptada antes</numerusform>
+            <numerusform>%Ln direcciones aceptadas antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln dirección aceptada</numerusform>
+            <numerusform>%Ln direcciones aceptadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>por enviar: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Falló %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>
@@ -337,7 +394,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -535,7 +592,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1142,11 +1199,11 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>Error</translation>
+        <translation>Falló</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>All engines (%n address(es))</source>
@@ -1265,7 +1322,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -283,6 +283,63 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nouvelles : %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>modifiées : %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>supprimées : %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>inchangées : %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>au lot %1 sur %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln adresse prise avant</numerusform>
+            <numerusform>%Ln adresses prises avant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln adresse prise</numerusform>
+            <numerusform>%Ln adresses prises</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Échec %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>

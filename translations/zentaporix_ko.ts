@@ -279,6 +279,61 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>새 페이지 %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>갱신 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>삭제 %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>변경 없음 %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>배치 %1/%2에서 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>이전에 주소 %Ln개 받음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>주소 %Ln개 받음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>보낼 것: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>실패 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>
@@ -333,7 +388,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -531,7 +586,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1142,7 +1197,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>All engines (%n address(es))</source>
@@ -1258,7 +1313,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -283,6 +283,63 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>novas: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>atualizadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>removidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>sem mudança: %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>no lote %1 de %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln endereço aceito antes</numerusform>
+            <numerusform>%Ln endereços aceitos antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln endereço aceito</numerusform>
+            <numerusform>%Ln endereços aceitos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>a enviar: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Falhou %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>

@@ -287,6 +287,65 @@
     </message>
 </context>
 <context>
+    <name>RunWords</name>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>изменённых: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>удалённых: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>без изменений: %1</translation>
+    </message>
+    <message>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>at batch %1 of %2 (%3)</source>
+        <translation>на пакете %1 из %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>ранее принят %Ln адрес</numerusform>
+            <numerusform>ранее принято %Ln адреса</numerusform>
+            <numerusform>ранее принято %Ln адресов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>принят %Ln адрес</numerusform>
+            <numerusform>принято %Ln адреса</numerusform>
+            <numerusform>принято %Ln адресов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to be sent: %1</source>
+        <translation>к отправке: %1</translation>
+    </message>
+    <message>
+        <source>Failed %1</source>
+        <translation>Ошибка %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
     <name>TAdImage</name>
     <message>
         <source>Zentaporix home page</source>

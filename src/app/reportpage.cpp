@@ -98,7 +98,7 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     const bool answered = result.code != 0;
     QString addresses = answered || result.changes ? text::toQString(countText(result.addresses)) : QString();
     if (result.changes)
-        addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes)));
+        addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes, Wording::Window)));
     const QString caption = statusCaption(result.status);
     // What the engine reported of what it took (a sitemap's status), then the warnings, after
     // the status in the window's language.
@@ -139,7 +139,7 @@ void TFormMain::showChosenAnswer()
         ui->LabelDetails->clear();
     } else {
         const EngineResult &result = m_results[row];
-        const QString status = text::toQString(resultWords(result));
+        const QString status = text::toQString(resultWords(result, Wording::Window));
         ui->LabelDetails->setText(
             result.detail.isEmpty()
                 ? QStringLiteral("%1: %2").arg(result.engineSection, status)

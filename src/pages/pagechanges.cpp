@@ -1,25 +1,28 @@
 #include "pages/pagechanges.h"
 
+#include "platform/text.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
-std::string changeSummary(const PageCounts &counts)
+std::string changeSummary(const PageCounts &counts, Wording wording)
 {
     std::string summary;
-    const std::pair<std::size_t, std::string_view> parts[] = {
-        {counts.fresh, " new"},
-        {counts.updated, " updated"},
-        {counts.removed, " removed"},
-        {counts.unchanged, " unchanged"},
+    const std::pair<std::size_t, const char *> parts[] = {
+        {counts.fresh, QT_TRANSLATE_NOOP("RunWords", "%1 new")},
+        {counts.updated, QT_TRANSLATE_NOOP("RunWords", "%1 updated")},
+        {counts.removed, QT_TRANSLATE_NOOP("RunWords", "%1 removed")},
+        {counts.unchanged, QT_TRANSLATE_NOOP("RunWords", "%1 unchanged")},
     };
     for (const auto &[count, name] : parts) {
         if (count == 0)
             continue;
         if (!summary.empty())
             summary += ", ";
-        summary += std::to_string(count);
-        summary += name;
+        summary += text::fromQString(runWords(wording, name).arg(count));
     }
     return summary;
 }

@@ -2,6 +2,7 @@
 
 #include "pages/page.h"
 #include "pages/submissionrecord.h"
+#include "platform/uilanguage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@ struct PageCounts {
 };
 
 // "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
-std::string changeSummary(const PageCounts &counts);
+std::string changeSummary(const PageCounts &counts, Wording wording = Wording::English);
 
 // A page changed since it was taken when its <lastmod> is later than the one it had then, or,
 // when it had none, than the moment it was taken.

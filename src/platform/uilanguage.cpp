@@ -71,5 +71,13 @@ QString englishText(const char *context, const char *source, int count)
     QString words = loaded ? english.translate(context, source, nullptr, count) : QString();
     if (words.isEmpty())
         words = QString::fromUtf8(source);
-    return words.replace(QStringLiteral("%n"), QString::number(count));
+    return words.replace(QStringLiteral("%Ln"), QLocale(QLocale::English).toString(count))
+        .replace(QStringLiteral("%n"), QString::number(count));
+}
+
+QString runWords(Wording wording, const char *source, int count)
+{
+    if (wording == Wording::English)
+        return englishText("RunWords", source, count);
+    return QCoreApplication::translate("RunWords", source, nullptr, count);
 }

@@ -19,5 +19,11 @@ void storeChosenLanguage(const QString &language);
 void installTranslations(QCoreApplication &application, const QString &language);
 
 // A text in English whatever the window's language, its "%n" replaced by count in the plural
-// English wants: for the words scripts read.
+// English wants ("%Ln" with thousands grouped, "10,000"): for the words scripts read.
 QString englishText(const char *context, const char *source, int count = -1);
+
+// Who reads what a run came to: the log, stdout and JSON keep English for scripts; the window
+// says it in its language.
+enum class Wording { English, Window };
+// A text of the run's words (marked QT_TRANSLATE_NOOP("RunWords", …)) for that reader.
+QString runWords(Wording wording, const char *source, int count = -1);

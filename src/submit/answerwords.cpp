@@ -1,6 +1,21 @@
 #include "submit/answerwords.h"
 
+#include "platform/text.h"
+
+#include <QCoreApplication>
+
 namespace {
+
+// The words of source for the reader, with args (texts) filling its %1, %2, … at once; count
+// chooses the plural of a "%Ln".
+template <typename... Args>
+std::string phrase(Wording wording, const char *source, int count, const Args &...args)
+{
+    QString said = runWords(wording, source, count);
+    if constexpr (sizeof...(args) > 0)
+        said = said.arg(text::toQString(args)...);
+    return text::fromQString(said);
+}
 
 std::string join(std::string first, std::string_view separator, std::string_view second)
 {
@@ -14,16 +29,23 @@ std::string join(std::string first, std::string_view separator, std::string_view
 }
 
 // The pages that were to be sent, by why: "1 new, 2 updated, 1 removed".
-std::string toSend(const PageCounts &counts)
+std::string toSend(const PageCounts &counts, Wording wording)
 {
     std::string words;
-    const std::pair<std::size_t, std::string_view> parts[] = {
-        {counts.fresh, " new"}, {counts.updated, " updated"}, {counts.removed, " removed"}};
+    const std::pair<std::size_t, const char *> parts[] = {
+        {counts.fresh, QT_TRANSLATE_NOOP("RunWords", "%1 new")},
+        {counts.updated, QT_TRANSLATE_NOOP("RunWords", "%1 updated")},
+        {counts.removed, QT_TRANSLATE_NOOP("RunWords", "%1 removed")}};
     for (const auto &[count, name] : parts) {
         if (count > 0)
-            words = join(words, ", ", countText(count) + std::string(name));
+            words = join(words, ", ", phrase(wording, name, -1, countText(count)));
     }
     return words;
+}
+
+std::string unchanged(std::size_t count, Wording wording)
+{
+    return phrase(wording, QT_TRANSLATE_NOOP("RunWords", "%1 unchanged"), -1, countText(count));
 }
 
 bool failedInBatches(const Answer &answer)
@@ -50,36 +72,42 @@ std::string addressCount(std::size_t count)
     return countText(count) + (count == 1 ? " address" : " addresses");
 }
 
-std::string answerSummary(const Answer &answer)
+std::string answerSummary(const Answer &answer, Wording wording)
 {
     std::string words;
-    const std::string status = answer.statusCode == 0 ? std::string() : "HTTP " + std::to_string(answer.statusCode);
-    const std::string sent = answer.changes ? toSend(*answer.changes) : std::string();
+    const std::string status = answer.statusCode == 0
+        ? std::string()
+        : phrase(wording, QT_TRANSLATE_NOOP("RunWords", "HTTP %1"), -1, std::to_string(answer.statusCode));
+    const std::string sent = answer.changes ? toSend(*answer.changes, wording) : std::string();
+    const int taken = static_cast<int>(answer.taken);
     if (failedInBatches(answer)) {
-        words = "at batch " + std::to_string(answer.failedBatch) + " of " + std::to_string(answer.batches) + " ("
-            + status + ")";
+        words = phrase(wording, QT_TRANSLATE_NOOP("RunWords", "at batch %1 of %2 (%3)"), -1,
+                       std::to_string(answer.failedBatch), std::to_string(answer.batches), status);
         if (answer.taken > 0)
-            words += "; " + addressCount(answer.taken) + " taken before";
+            words += "; " + phrase(wording, QT_TRANSLATE_N_NOOP("RunWords", "%Ln address(es) taken before"), taken);
     } else if (answer.ok && !status.empty()) {
-        words = join(status + ", " + addressCount(answer.taken) + " taken", ": ", sent);
+        words = join(status + ", " + phrase(wording, QT_TRANSLATE_N_NOOP("RunWords", "%Ln address(es) taken"), taken),
+                     ": ", sent);
         return answer.changes && answer.changes->unchanged > 0
-            ? words + "; " + countText(answer.changes->unchanged) + " unchanged"
+            ? words + "; " + unchanged(answer.changes->unchanged, wording)
             : words;
     } else {
         words = status;
     }
     if (!sent.empty() && !answer.ok)
-        words = join(words, "; ", "to be sent: " + sent);
+        words = join(words, "; ", phrase(wording, QT_TRANSLATE_NOOP("RunWords", "to be sent: %1"), -1, sent));
     if (answer.changes && answer.changes->unchanged > 0)
-        words = join(words, "; ", countText(answer.changes->unchanged) + " unchanged");
+        words = join(words, "; ", unchanged(answer.changes->unchanged, wording));
     return words;
 }
 
-std::string statusWords(const Answer &answer, std::string_view warnings)
+std::string statusWords(const Answer &answer, std::string_view warnings, Wording wording)
 {
-    const std::string summary = answerSummary(answer);
+    const std::string summary = answerSummary(answer, wording);
     if (failedInBatches(answer))
-        return join("Failed " + summary, "; ", warnings);
-    std::string words = join(answer.ok ? "OK" : "Failed", ", ", warnings);
+        return join(phrase(wording, QT_TRANSLATE_NOOP("RunWords", "Failed %1"), -1, summary), "; ", warnings);
+    std::string words = join(answer.ok ? phrase(wording, QT_TRANSLATE_NOOP("RunWords", "OK"), -1)
+                                       : phrase(wording, QT_TRANSLATE_NOOP("RunWords", "Failed"), -1),
+                             ", ", warnings);
     return summary.empty() ? words : words + " (" + summary + ")";
 }

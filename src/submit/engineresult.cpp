@@ -16,8 +16,8 @@ Answer answerOf(const EngineResult &result)
             result.failedBatch, result.changes};
 }
 
-std::string resultWords(const EngineResult &result)
+std::string resultWords(const EngineResult &result, Wording wording)
 {
-    return statusWords(answerOf(result),
-                       text::fromQString((result.notes + result.warnings).join(QStringLiteral("; "))));
+    return statusWords(answerOf(result), text::fromQString((result.notes + result.warnings).join(QStringLiteral("; "))),
+                       wording);
 }

@@ -47,4 +47,4 @@ Answer answerOf(const EngineResult &result);
 
 // The status and what it came to, then what the engine reported, then the warnings: the words
 // of the log and of the report's details.
-std::string resultWords(const EngineResult &result);
+std::string resultWords(const EngineResult &result, Wording wording = Wording::English);

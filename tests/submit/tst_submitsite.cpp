@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTimer>
+#include <QTranslator>
 
 class TestSubmitSite : public QObject
 {
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void secondRunStartsAgain();
     void changedPagesOnlyInTheGrid();
     void answersInFullUnderTheGrid();
+    void theWindowSaysTheAnswerInItsLanguage();
     void googleSitemapStatusInTheGrid();
     void unusableEngineSectionEndsRun();
     void viewButtonsOpenOnlyOwnFiles();
@@ -366,6 +368,35 @@ void TestSubmitSite::googleSitemapStatusInTheGrid()
                             "0 warnings, 12 addresses listed|")
                  + responsePath("Google"));
     QVERIFY(!response("Google").contains("ya29.grid"));
+}
+
+// The window tells what an answer came to in its language, counted in its plurals; the log
+// keeps the English words.
+void TestSubmitSite::theWindowSaysTheAnswerInItsLanguage()
+{
+    QTranslator czech;
+    QVERIFY(czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
+    QCoreApplication::installTranslator(&czech);
+    const auto english = qScopeGuard([&czech] { QCoreApplication::removeTranslator(&czech); });
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=" + m_server->url("/")
+                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+    m_app->dir().write(QStringLiteral("pages.txt"),
+                       m_server->url("/a") + "\n" + m_server->url("/b") + "\n" + m_server->url("/c") + "\n");
+    m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
+                         {.head = "HTTP/1.0 200 OK\r\n\r\n"}};
+    m_app->open();
+    control<QTabWidget>("PageControl")->setCurrentIndex(2);
+    submit();
+
+    control<QTableWidget>("StringGridReport")->setCurrentCell(0, 0);
+    // The three pages and the site's own address.
+    const QString details = control<QLabel>("LabelDetails")->text();
+    QVERIFY2(details.startsWith(QStringLiteral("Now: OK (HTTP 200, přijaty 4 adresy) \u2014 ")), qPrintable(details));
+    QVERIFY(m_app->dir().read(QStringLiteral("Report/LogFile.html")).contains("OK (HTTP 200, 4 addresses taken)"));
 }
 
 // What a cell shows only in part is whole in its tip and under the grid; the addresses no
