@@ -1239,6 +1239,10 @@
         <source>Pages</source>
         <translation>Stránky</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nic se nezměnilo</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

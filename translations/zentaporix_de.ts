@@ -1230,6 +1230,10 @@
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nichts geändert</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1230,6 +1230,10 @@
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>rien n&apos;a changé</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1221,6 +1221,10 @@
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>変更なし</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1221,6 +1221,10 @@
         <source>Pages</source>
         <translation>페이지</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>변경 없음</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1230,6 +1230,10 @@
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nada mudou</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

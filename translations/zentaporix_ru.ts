@@ -1239,6 +1239,10 @@
         <source>Pages</source>
         <translation>Страницы</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>ничего не изменилось</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

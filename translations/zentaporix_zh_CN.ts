@@ -1221,6 +1221,10 @@
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>没有变化</translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -18,6 +18,17 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace {
+
+// The detail of a row in the window's language where it is the program's own word; a response
+// file or an error text as the run has it.
+QString shownDetail(const EngineResult &result)
+{
+    return result.status == EngineStatus::NothingToSend ? TFormMain::tr("nothing changed") : result.detail;
+}
+
+} // namespace
+
 void TFormMain::connectRun()
 {
     connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
@@ -105,9 +116,9 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     const QString shown = result.failed() ? tr("Failed") : tr("OK");
     const QStringList said = result.notes + result.warnings;
     const QString status = said.isEmpty() ? shown : shown + QStringLiteral(", ") + said.join(u"; ");
-    setReportRow(
-        m_reportRow,
-        {result.engineSection, status, result.detail, answered ? QString::number(result.code) : QString(), addresses});
+    setReportRow(m_reportRow,
+                 {result.engineSection, status, shownDetail(result),
+                  answered ? QString::number(result.code) : QString(), addresses});
     m_results[m_reportRow] = result;
     ++(result.failed() ? m_runCounts.failed : m_runCounts.ok);
     if (result.failed()) {
@@ -143,7 +154,7 @@ void TFormMain::showChosenAnswer()
         ui->LabelDetails->setText(
             result.detail.isEmpty()
                 ? QStringLiteral("%1: %2").arg(result.engineSection, status)
-                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, result.detail));
+                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, shownDetail(result)));
     }
     enableServerResponse();
 }
