@@ -344,6 +344,38 @@
         <source>Failed</source>
         <translation>Selhalo</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>zbývající kvóta na dnešek: %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, od té doby beze změny</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>odesláno %1, %2 čeká na zítřejší kvótu</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>kvóta na dnešek vyčerpána, %1 čeká na zítřejší kvótu</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>kvóta na dnešek vyčerpána</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>soubor Sitemap přidán</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>soubor Sitemap nepřidán: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>kvóta %1 denně</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

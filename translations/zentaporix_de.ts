@@ -338,6 +338,38 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>Kontingent heute noch %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, seitdem unverändert</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 gesendet, %2 warten auf das Kontingent von morgen</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>Kontingent für heute aufgebraucht, %1 warten auf das Kontingent von morgen</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>Kontingent für heute aufgebraucht</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>Sitemap hinzugefügt</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>Sitemap nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>Kontingent %1 pro Tag</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -338,6 +338,38 @@
         <source>Failed</source>
         <translation>Falló</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>cuota restante hoy: %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, sin cambios desde entonces</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>enviadas %1, %2 esperan la cuota de mañana</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>cuota de hoy agotada, %1 esperan la cuota de mañana</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>cuota de hoy agotada</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap añadido</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap no añadido: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>cuota de %1 al día</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -338,6 +338,38 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>quota restant aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, inchangé depuis</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 envoyées, %2 attendent le quota de demain</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>quota du jour épuisé, %1 attendent le quota de demain</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>quota du jour épuisé</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap ajouté</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap non ajouté : %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>quota de %1 par jour</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

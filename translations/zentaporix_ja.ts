@@ -332,6 +332,38 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>本日の残り割り当て量 %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1、その後変更なし</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 件送信、%2 件は明日の割り当て量待ち</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>本日の割り当て量を使い切りました。%1 件は明日の割り当て量待ち</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>本日の割り当て量を使い切りました</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>サイトマップを追加しました</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>サイトマップを追加できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>割り当て量 1 日 %1</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

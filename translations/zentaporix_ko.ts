@@ -332,6 +332,38 @@
         <source>Failed</source>
         <translation>실패</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>오늘 남은 할당량 %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, 이후 변경 없음</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1개 보냄, %2개는 내일 할당량 대기</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>오늘 할당량 소진, %1개는 내일 할당량 대기</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>오늘 할당량 소진</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>사이트맵 추가됨</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>사이트맵 추가 안 됨: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>할당량 하루 %1</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

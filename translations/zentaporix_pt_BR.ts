@@ -338,6 +338,38 @@
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>cota restante hoje: %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, sem mudança desde então</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>enviados %1, %2 aguardam a cota de amanhã</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>cota de hoje esgotada, %1 aguardam a cota de amanhã</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>cota de hoje esgotada</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap adicionado</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap não adicionado: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>cota de %1 por dia</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

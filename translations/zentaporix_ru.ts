@@ -344,6 +344,38 @@
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>осталось квоты на сегодня: %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1, с тех пор без изменений</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>отправлено %1, %2 ждут завтрашней квоты</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>квота на сегодня исчерпана, %1 ждут завтрашней квоты</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>квота на сегодня исчерпана</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>Sitemap добавлен</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>Sitemap не добавлен: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>квота %1 в день</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -332,6 +332,38 @@
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>quota %1 left today</source>
+        <translation>今日剩余配额 %1</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <translation>%1，此后未变</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>已发送 %1 个，%2 个等待明天的配额</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>今日配额已用完，%1 个等待明天的配额</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>今日配额已用完</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>已添加站点地图</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>未添加站点地图：%1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>配额每天 %1</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

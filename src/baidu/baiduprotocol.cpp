@@ -117,7 +117,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     if (remain)
         delivery.facts.insert(QStringLiteral("remain"), *remain);
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
-    const std::string note = quotaNote(taken.size(), waiting, remain && *remain <= 0, {});
+    const Phrase note = quotaNote(taken.size(), waiting, remain && *remain <= 0, {});
     if (!note.empty())
         delivery.notes.push_back(note);
     return delivery;

@@ -84,8 +84,9 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         return delivery;
     }
     qint64 left = std::min(quota->daily, quota->monthly);
-    const std::string quotaWords =
-        "quota " + countText(static_cast<std::size_t>(std::max<qint64>(left, 0))) + " left today";
+    const Phrase quotaWords =
+        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
+                   {Phrase::asIs(countText(static_cast<std::size_t>(std::max<qint64>(left, 0))))});
     bool usedUp = false;
     for (std::size_t number = 1; number <= plan.requests.size() && left > 0; ++number) {
         const std::size_t first = (number - 1) * kBingBatchLimit;
@@ -112,7 +113,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     }
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - taken.size();
-    const std::string note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
+    const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);
     delivery.facts.insert(

@@ -254,7 +254,8 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
             if (call(status, number, exchange, delivery)) {
                 const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply());
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
-                    delivery.notes.push_back(read->words() + ", unchanged since");
+                    delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "%1, unchanged since"),
+                                                        {Phrase::asIs(read->words())}));
                     sitemaps.append(read->json());
                     continue;
                 }
@@ -274,7 +275,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         if (!call(status, number, exchange, delivery))
             return delivery;
         if (const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply())) {
-            delivery.notes.push_back(read->words());
+            delivery.notes.push_back(Phrase::asIs(read->words()));
             sitemaps.append(read->json());
         }
     }

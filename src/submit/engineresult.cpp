@@ -18,6 +18,7 @@ Answer answerOf(const EngineResult &result)
 
 std::string resultWords(const EngineResult &result, Wording wording)
 {
-    return statusWords(answerOf(result), text::fromQString((result.notes + result.warnings).join(QStringLiteral("; "))),
+    const QStringList &notes = wording == Wording::Window ? result.windowNotes : result.notes;
+    return statusWords(answerOf(result), text::fromQString((notes + result.warnings).join(QStringLiteral("; "))),
                        wording);
 }

@@ -36,6 +36,7 @@ struct EngineResult {
     QStringList warnings;
     // What the engine reported of what it took (a sitemap's status): words, and JSON fields.
     QStringList notes;
+    QStringList windowNotes; // the same in the window's language
     QJsonObject facts;
     double seconds = 0;
 

@@ -6,6 +6,7 @@
 #include "pages/pagechanges.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
+#include "platform/phrase.h"
 #include "submit/enginerequest.h"
 #include "submit/siteinfo.h"
 
@@ -47,7 +48,7 @@ struct Delivery {
     std::size_t failedBatch = 0; // the request that failed, counted from 1; 0 when none did
     // What the engine reported of what it took, in words for the report and the log, and as
     // fields for the JSON output.
-    std::vector<std::string> notes;
+    std::vector<Phrase> notes;
     QJsonObject facts;
 };
 

@@ -165,8 +165,10 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.code = delivery.code;
         result.addresses = delivery.taken;
         result.failedBatch = delivery.failedBatch;
-        for (const std::string &note : delivery.notes)
-            result.notes << text::toQString(note);
+        for (const Phrase &note : delivery.notes) {
+            result.notes << text::toQString(note.in(Wording::English));
+            result.windowNotes << text::toQString(note.in(Wording::Window));
+        }
         result.facts = delivery.facts;
     }
     m_response.reset();

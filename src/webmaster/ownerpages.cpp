@@ -88,13 +88,20 @@ void OwnerPages::save()
         m_record->save(m_recordFile, m_host);
 }
 
-std::string quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const std::string &quota)
+Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota)
 {
-    const std::string told = quota.empty() ? std::string() : " (" + quota + ")";
-    if (waiting > 0)
-        return (sent > 0 ? "sent " + countText(sent) : std::string("quota used up today")) + ", " + countText(waiting)
-            + " waiting for tomorrow's quota" + told;
-    return usedUp ? "quota used up today" + told : std::string();
+    Phrase note;
+    if (waiting > 0 && sent > 0)
+        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sent %1, %2 waiting for tomorrow's quota"),
+                          {Phrase::asIs(countText(sent)), Phrase::asIs(countText(waiting))});
+    else if (waiting > 0)
+        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today, %1 waiting for tomorrow's quota"),
+                          {Phrase::asIs(countText(waiting))});
+    else if (usedUp)
+        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today"));
+    if (note.empty() || quota.empty())
+        return note;
+    return Phrase::of("%1 (%2)", {note, quota});
 }
 
 std::string addressHost(const std::string &address)

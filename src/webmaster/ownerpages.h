@@ -50,4 +50,4 @@ std::string addressHost(const std::string &address);
 // What a quota left of the pages: "sent 100, 900 waiting for tomorrow's quota (quota 100 a
 // day)", or "quota used up today" when it was used up with nothing left waiting; empty when the
 // quota held everything. quota: the words that tell the quota, when the engine told it.
-std::string quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const std::string &quota);
+Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota);

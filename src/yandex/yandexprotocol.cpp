@@ -80,9 +80,10 @@ void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange
     exchange.tell(QCoreApplication::translate("Progress", "Adding the sitemap"));
     const std::string path = yandexHostPath(m_userId, turn.site.yandexHost) + "user-added-sitemaps";
     if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery))
-        delivery.notes.push_back("sitemap added");
+        delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap added")));
     else if (yandexErrorCode(exchange.lastReply()) != "SITEMAP_ALREADY_ADDED")
-        delivery.notes.push_back("sitemap not added: " + yandexErrorText(delivery.code, exchange.lastReply(), {}));
+        delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap not added: %1"),
+                                            {Phrase::asIs(yandexErrorText(delivery.code, exchange.lastReply(), {}))}));
     delivery.errorText.clear();
 }
 
@@ -147,8 +148,9 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     delivery.errorText.clear();
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - tried;
-    const std::string note = quotaNote(taken.size(), waiting, usedUp || left <= 0,
-                                       "quota " + countText(static_cast<std::size_t>(quota->daily)) + " a day");
+    const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0,
+                                  Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
+                                             {Phrase::asIs(countText(static_cast<std::size_t>(quota->daily)))}));
     if (!note.empty())
         delivery.notes.push_back(note);
     delivery.facts.insert(

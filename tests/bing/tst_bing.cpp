@@ -1,6 +1,8 @@
 #include "fakeapi.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void theQuotaSplitsTheSiteAcrossTwoRuns();
+    void theWindowToldTheQuotaInItsLanguage();
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
 
@@ -93,6 +96,23 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(m_site->server.requests.size(), 2);
     QCOMPARE(bodyOf(m_site->server.requests.at(1)), batchBody(600, 100));
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
+}
+
+// The window's note says the same in its language, the engine's quota words too; the log's
+// stays English.
+void TestBing::theWindowToldTheQuotaInItsLanguage()
+{
+    QTranslator czech;
+    QVERIFY(czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
+    QCoreApplication::installTranslator(&czech);
+    const auto english = qScopeGuard([&czech] { QCoreApplication::removeTranslator(&czech); });
+    m_site->writePages(700);
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kSubmitted};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
+    QCOMPARE(run.results.value(0).notes,
+             QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 600 left today)")));
+    QCOMPARE(run.results.value(0).windowNotes,
+             QStringList(QStringLiteral("odesláno 600, 100 čeká na zítřejší kvótu (zbývající kvóta na dnešek: 600)")));
 }
 
 void TestBing::answersSayWhatToDo_data()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/uilanguage.h"
+
+#include <string>
+#include <vector>
+
+// Words the program says, kept as their source and what fills it until it is known who reads
+// them: English for the log, stdout and JSON, the window's language for the window.
+struct Phrase {
+    const char *source = nullptr; // marked QT_TRANSLATE_NOOP("RunWords", …); none: words as they came
+    std::string words;            // the words as they came, when there is no source: an engine's
+    std::vector<Phrase> fillers;  // for the source's %1 to %9
+
+    // The program's words, to be translated: source marked QT_TRANSLATE_NOOP("RunWords", …).
+    static Phrase of(const char *source, std::vector<Phrase> fillers = {}) { return {source, {}, std::move(fillers)}; }
+    static Phrase asIs(std::string words) { return {nullptr, std::move(words), {}}; }
+    bool empty() const { return source == nullptr && words.empty(); }
+    std::string in(Wording wording) const;
+};
