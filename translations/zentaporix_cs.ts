@@ -376,6 +376,30 @@
         <source>quota %1 a day</source>
         <translation>kvóta %1 denně</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln soubor Sitemap nelze přečíst</numerusform>
+            <numerusform>%Ln soubory Sitemap nelze přečíst</numerusform>
+            <numerusform>%Ln souborů Sitemap nelze přečíst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln odstraněná adresa zadržena, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+            <numerusform>%Ln odstraněné adresy zadrženy, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+            <numerusform>%Ln odstraněných adres zadrženo, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln odstraněná adresa zadržena: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+            <numerusform>%Ln odstraněné adresy zadrženy: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+            <numerusform>%Ln odstraněných adres zadrženo: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -370,6 +370,27 @@
         <source>quota %1 a day</source>
         <translation>Kontingent %1 pro Tag</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln Sitemap konnte nicht gelesen werden</numerusform>
+            <numerusform>%Ln Sitemaps konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln entfernte Adresse zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
+            <numerusform>%Ln entfernte Adressen zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln entfernte Adresse zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
+            <numerusform>%Ln entfernte Adressen zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

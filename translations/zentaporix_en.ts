@@ -51,6 +51,27 @@
             <numerusform>%Ln addresses taken</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln sitemap could not be read</numerusform>
+            <numerusform>%Ln sitemaps could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln address removed from the pages held back until every sitemap can be read</numerusform>
+            <numerusform>%Ln addresses removed from the pages held back until every sitemap can be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln address removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</numerusform>
+            <numerusform>%Ln addresses removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>

@@ -370,6 +370,27 @@
         <source>quota %1 a day</source>
         <translation>cuota de %1 al día</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>no se pudo leer %Ln sitemap</numerusform>
+            <numerusform>no se pudieron leer %Ln sitemaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln dirección eliminada retenida hasta que se puedan leer todos los sitemaps</numerusform>
+            <numerusform>%Ln direcciones eliminadas retenidas hasta que se puedan leer todos los sitemaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln dirección eliminada retenida: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
+            <numerusform>%Ln direcciones eliminadas retenidas: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -370,6 +370,27 @@
         <source>quota %1 a day</source>
         <translation>quota de %1 par jour</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln sitemap n&apos;a pas pu être lu</numerusform>
+            <numerusform>%Ln sitemaps n&apos;ont pas pu être lus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln adresse supprimée retenue jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
+            <numerusform>%Ln adresses supprimées retenues jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln adresse supprimée retenue : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
+            <numerusform>%Ln adresses supprimées retenues : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

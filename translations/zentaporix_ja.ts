@@ -364,6 +364,24 @@
         <source>quota %1 a day</source>
         <translation>割り当て量 1 日 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln 件のサイトマップを読み取れませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>削除された %Ln 件のアドレスを、すべてのサイトマップを読み取れるまで保留しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>削除された %Ln 件のアドレスを保留しました: %1 が受け付けた分の半分を超えています。サイトが本当に縮小したのなら、%1 が受け付けた分を忘れて (最初から、または zentaporix --forget) もう一度実行してください</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -364,6 +364,24 @@
         <source>quota %1 a day</source>
         <translation>할당량 하루 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>사이트맵 %Ln개를 읽을 수 없었습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>모든 사이트맵을 읽을 수 있을 때까지 삭제된 주소 %Ln개를 보류했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>삭제된 주소 %Ln개를 보류했습니다: %1이(가) 받은 것의 절반을 넘습니다. 사이트가 정말 줄었다면 %1이(가) 받은 것을 잊고(처음부터 또는 zentaporix --forget) 다시 실행하십시오</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

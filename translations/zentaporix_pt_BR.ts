@@ -370,6 +370,27 @@
         <source>quota %1 a day</source>
         <translation>cota de %1 por dia</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln sitemap não pôde ser lido</numerusform>
+            <numerusform>%Ln sitemaps não puderam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln endereço removido retido até que todos os sitemaps possam ser lidos</numerusform>
+            <numerusform>%Ln endereços removidos retidos até que todos os sitemaps possam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln endereço removido retido: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
+            <numerusform>%Ln endereços removidos retidos: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -376,6 +376,30 @@
         <source>quota %1 a day</source>
         <translation>квота %1 в день</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln удалённый адрес удержан, пока не прочитаются все Sitemap</numerusform>
+            <numerusform>%Ln удалённых адреса удержано, пока не прочитаются все Sitemap</numerusform>
+            <numerusform>%Ln удалённых адресов удержано, пока не прочитаются все Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln удалённый адрес удержан: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+            <numerusform>%Ln удалённых адреса удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+            <numerusform>%Ln удалённых адресов удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -364,6 +364,24 @@
         <source>quota %1 a day</source>
         <translation>配额每天 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln 个站点地图无法读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>已保留 %Ln 个已删除的地址，直到每个站点地图都能读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>已保留 %Ln 个已删除的地址：这超过了 %1 已接受数量的一半。如果网站确实缩小了，请忘记 %1 已接受的内容（重新开始，或 zentaporix --forget）然后再次运行</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

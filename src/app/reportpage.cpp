@@ -114,7 +114,7 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     // What the engine reported of what it took (a sitemap's status), then the warnings, after
     // the status in the window's language.
     const QString shown = result.failed() ? tr("Failed") : tr("OK");
-    const QStringList said = result.windowNotes + result.warnings;
+    const QStringList said = result.windowNotes + result.windowWarnings;
     const QString status = said.isEmpty() ? shown : shown + QStringLiteral(", ") + said.join(u"; ");
     setReportRow(m_reportRow,
                  {result.engineSection, status, shownDetail(result),

@@ -162,22 +162,27 @@ std::vector<EngineRequest> IndexNowProtocol::requestsFor(const EngineTurn &turn,
 
 // What an engine should have had and did not: pages of sitemaps that could not be read, and
 // removed pages held back.
-std::vector<std::string> IndexNowProtocol::warningsFor(const std::string &section, const PagesToSend &toSend) const
+std::vector<Phrase> IndexNowProtocol::warningsFor(const std::string &section, const PagesToSend &toSend) const
 {
-    std::vector<std::string> warnings;
+    std::vector<Phrase> warnings;
     if (!m_site->recordDamage.empty())
-        warnings.push_back(m_site->recordDamage);
+        warnings.push_back(Phrase::asIs(m_site->recordDamage));
     if (const std::size_t unreadable = m_site->unreadableSitemaps; unreadable > 0)
-        warnings.push_back(unreadable == 1 ? std::string("1 sitemap could not be read")
-                                           : std::to_string(unreadable) + " sitemaps could not be read");
-    const std::size_t heldBack = toSend.counts.heldBack;
+        warnings.push_back(Phrase::counted(QT_TRANSLATE_N_NOOP("RunWords", "%Ln sitemap(s) could not be read"),
+                                           static_cast<int>(unreadable)));
+    const int heldBack = static_cast<int>(toSend.counts.heldBack);
     if (heldBack > 0 && m_site->list == PageListState::Partial) {
-        warnings.push_back(addressCount(heldBack)
-                           + " removed from the pages held back until every sitemap can be read");
+        warnings.push_back(Phrase::counted(
+            QT_TRANSLATE_N_NOOP("RunWords",
+                                "%Ln address(es) removed from the pages held back until every sitemap can be read"),
+            heldBack));
     } else if (heldBack > 0) {
-        warnings.push_back(addressCount(heldBack) + " removed from the pages held back: that is more than half of what "
-                           + section + " took. If the site did shrink, forget what " + section
-                           + " took (Start over, or zentaporix --forget) and run again");
+        warnings.push_back(Phrase::counted(
+            QT_TRANSLATE_N_NOOP("RunWords",
+                                "%Ln address(es) removed from the pages held back: that is more than half of what %1 "
+                                "took. If the site did shrink, forget what %1 took (Start over, or zentaporix "
+                                "--forget) and run again"),
+            heldBack, {Phrase::asIs(section)}));
     }
     return warnings;
 }

@@ -46,7 +46,7 @@ private:
     void readPageList(const SiteValues &site, EngineExchange &exchange);
     void readRecord();
     std::vector<EngineRequest> requestsFor(const EngineTurn &turn, const PagesToSend &toSend) const;
-    std::vector<std::string> warningsFor(const std::string &section, const PagesToSend &toSend) const;
+    std::vector<Phrase> warningsFor(const std::string &section, const PagesToSend &toSend) const;
 
     const ProgramFiles m_files;
     std::optional<SitePlan> m_site;

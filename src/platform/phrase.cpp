@@ -6,7 +6,7 @@ std::string Phrase::in(Wording wording) const
 {
     if (source == nullptr)
         return words;
-    const QString pattern = runWords(wording, source);
+    const QString pattern = runWords(wording, source, count);
     // In one pass, so that a filler that holds a "%1" keeps it.
     QString said;
     for (qsizetype at = 0; at < pattern.size(); ++at) {

@@ -11,10 +11,20 @@ struct Phrase {
     const char *source = nullptr; // marked QT_TRANSLATE_NOOP("RunWords", …); none: words as they came
     std::string words;            // the words as they came, when there is no source: an engine's
     std::vector<Phrase> fillers;  // for the source's %1 to %9
+    int count = -1;               // chooses the plural of a "%Ln"
 
     // The program's words, to be translated: source marked QT_TRANSLATE_NOOP("RunWords", …).
-    static Phrase of(const char *source, std::vector<Phrase> fillers = {}) { return {source, {}, std::move(fillers)}; }
-    static Phrase asIs(std::string words) { return {nullptr, std::move(words), {}}; }
+    static Phrase of(const char *source, std::vector<Phrase> fillers = {})
+    {
+        return {source, {}, std::move(fillers), -1};
+    }
+    // The same for a text that counts (QT_TRANSLATE_N_NOOP): its "%Ln" is count, in the plural
+    // each language wants.
+    static Phrase counted(const char *source, int count, std::vector<Phrase> fillers = {})
+    {
+        return {source, {}, std::move(fillers), count};
+    }
+    static Phrase asIs(std::string words) { return {nullptr, std::move(words), {}, -1}; }
     bool empty() const { return source == nullptr && words.empty(); }
     std::string in(Wording wording) const;
 };

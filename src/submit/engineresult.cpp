@@ -18,7 +18,7 @@ Answer answerOf(const EngineResult &result)
 
 std::string resultWords(const EngineResult &result, Wording wording)
 {
-    const QStringList &notes = wording == Wording::Window ? result.windowNotes : result.notes;
-    return statusWords(answerOf(result), text::fromQString((notes + result.warnings).join(QStringLiteral("; "))),
-                       wording);
+    const QStringList said =
+        wording == Wording::Window ? result.windowNotes + result.windowWarnings : result.notes + result.warnings;
+    return statusWords(answerOf(result), text::fromQString(said.join(QStringLiteral("; "))), wording);
 }

@@ -34,6 +34,7 @@ struct EngineResult {
     // What the engine did not get that it should have, though what it got went well; a run
     // with warnings did not do all it was asked to.
     QStringList warnings;
+    QStringList windowWarnings; // the same in the window's language
     // What the engine reported of what it took (a sitemap's status): words, and JSON fields.
     QStringList notes;
     QStringList windowNotes; // the same in the window's language

@@ -36,7 +36,7 @@ struct EnginePlan {
     int refusalCode = 0;               // the HTTP status that told so; 0 when none did
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine will not get that it should have; the plan goes ahead all the same.
-    std::vector<std::string> warnings;
+    std::vector<Phrase> warnings;
 };
 
 // How an engine's requests went.

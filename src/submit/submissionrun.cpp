@@ -136,8 +136,10 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         throw EFCreateError(path);
     const EnginePlan plan = protocol.plan(turn, *this);
     result.changes = plan.changes;
-    for (const std::string &warning : plan.warnings)
-        result.warnings << text::toQString(warning);
+    for (const Phrase &warning : plan.warnings) {
+        result.warnings << text::toQString(warning.in(Wording::English));
+        result.windowWarnings << text::toQString(warning.in(Wording::Window));
+    }
     if (m_dryRun && plan.refusal.empty() && !plan.requests.empty()) {
         for (const EngineRequest &planned : plan.requests)
             Q_EMIT requestPlanned(result.engineSection, planned);

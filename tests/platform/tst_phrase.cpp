@@ -1,0 +1,75 @@
+#include "platform/phrase.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
+#include <QTranslator>
+
+// A phrase says the same in English, for the log and scripts, and in the window's language,
+// where the program's words are translated and an engine's stay as they came.
+class TestPhrase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void saysItForEachReader_data();
+    void saysItForEachReader();
+
+private:
+    QTranslator m_czech;
+};
+
+void TestPhrase::initTestCase()
+{
+    QVERIFY(m_czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
+    QCoreApplication::installTranslator(&m_czech);
+}
+
+void TestPhrase::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_czech);
+}
+
+void TestPhrase::saysItForEachReader_data()
+{
+    QTest::addColumn<Phrase>("phrase");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("an engine's words") << Phrase::asIs("Quota exceeded") << QStringLiteral("Quota exceeded")
+                                       << QStringLiteral("Quota exceeded");
+    QTest::newRow("a filler keeps its own %1")
+        << Phrase::of("sitemap not added: %1", {Phrase::asIs("bad %1 value")})
+        << QStringLiteral("sitemap not added: bad %1 value") << QStringLiteral("soubor Sitemap nepřidán: bad %1 value");
+    QTest::newRow("a phrase within a phrase") << Phrase::of(
+        "%1 (%2)", {Phrase::of("quota used up today"), Phrase::of("quota %1 a day", {Phrase::asIs("10")})})
+                                              << QStringLiteral("quota used up today (quota 10 a day)")
+                                              << QStringLiteral("kvóta na dnešek vyčerpána (kvóta 10 denně)");
+    for (const auto &[count, czech] : {std::pair{1, "1 soubor Sitemap nelze přečíst"},
+                                       {3, "3 soubory Sitemap nelze přečíst"},
+                                       {5, "5 souborů Sitemap nelze přečíst"}}) {
+        QTest::addRow("counted, %d", count) << Phrase::counted("%Ln sitemap(s) could not be read", count)
+                                            << QStringLiteral("%1 sitemap%2 could not be read")
+                                                   .arg(count)
+                                                   .arg(count == 1 ? QString() : QStringLiteral("s"))
+                                            << QString::fromUtf8(czech);
+    }
+    QTest::newRow("counted in thousands")
+        << Phrase::counted("%Ln sitemap(s) could not be read", 12000)
+        << QStringLiteral("12,000 sitemaps could not be read")
+        << QLocale().toString(12000) + QStringLiteral(" souborů Sitemap nelze přečíst");
+}
+
+void TestPhrase::saysItForEachReader()
+{
+    QFETCH(Phrase, phrase);
+    QFETCH(QString, english);
+    QFETCH(QString, window);
+    QCOMPARE(QString::fromStdString(phrase.in(Wording::English)), english);
+    QCOMPARE(QString::fromStdString(phrase.in(Wording::Window)), window);
+}
+
+QTEST_GUILESS_MAIN(TestPhrase)
+#include "tst_phrase.moc"
