@@ -52,6 +52,9 @@ private Q_SLOTS:
 
 private:
     void start(const QList<TestEngine> &engines);
+    // An IndexNow engine "Now" and a site whose page list holds pages; pagesOptions: more of
+    // the site file's [Pages].
+    void writeNowSite(const QByteArray &pages, const QByteArray &pagesOptions = {});
     void submit() { QTest::mouseClick(control<QPushButton>("BitBtnSubmit2"), Qt::LeftButton); }
     QStringList rows() const;
     QByteArray response(const QByteArray &section) const
@@ -94,6 +97,17 @@ void TestSubmitSite::start(const QList<TestEngine> &engines)
     control<QLineEdit>("EditURL")->setText(QStringLiteral("http://S/"));
     control<QLineEdit>("EditTitle")->setText(QStringLiteral("Pizza"));
     control<QLineEdit>("EditKeywords")->setText(QStringLiteral("red,green, blue"));
+}
+
+void TestSubmitSite::writeNowSite(const QByteArray &pages, const QByteArray &pagesOptions)
+{
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=" + m_server->url("/")
+                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n" + pagesOptions);
+    m_app->dir().write(QStringLiteral("pages.txt"), pages);
 }
 
 QStringList TestSubmitSite::rows() const
@@ -317,14 +331,7 @@ void TestSubmitSite::secondRunStartsAgain()
 // when nothing changed.
 void TestSubmitSite::changedPagesOnlyInTheGrid()
 {
-    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
-                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
-                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_app->dir().write(QStringLiteral("Default.zpx"),
-                       "[Site]\r\nURL=" + m_server->url("/")
-                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n"
-                             "ChangedOnly=1\r\n");
-    m_app->dir().write(QStringLiteral("pages.txt"), m_server->url("/menu"));
+    writeNowSite(m_server->url("/menu"), "ChangedOnly=1\r\n");
     m_app->open();
     const auto *grid = control<QTableWidget>("StringGridReport");
     const auto answer = [grid] { return grid->item(0, 3)->text() + u'|' + grid->item(0, 4)->text(); };
@@ -378,14 +385,7 @@ void TestSubmitSite::theWindowSaysTheAnswerInItsLanguage()
     QVERIFY(czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
     QCoreApplication::installTranslator(&czech);
     const auto english = qScopeGuard([&czech] { QCoreApplication::removeTranslator(&czech); });
-    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
-                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
-                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_app->dir().write(QStringLiteral("Default.zpx"),
-                       "[Site]\r\nURL=" + m_server->url("/")
-                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
-    m_app->dir().write(QStringLiteral("pages.txt"),
-                       m_server->url("/a") + "\n" + m_server->url("/b") + "\n" + m_server->url("/c") + "\n");
+    writeNowSite(m_server->url("/a") + "\n" + m_server->url("/b") + "\n" + m_server->url("/c") + "\n");
     m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
                          {.head = "HTTP/1.0 200 OK\r\n\r\n"}};
     m_app->open();
@@ -403,14 +403,7 @@ void TestSubmitSite::theWindowSaysTheAnswerInItsLanguage()
 // engine got are listed there too; rows are as high as a large font needs.
 void TestSubmitSite::answersInFullUnderTheGrid()
 {
-    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
-                       "[ListOfSites]\r\nNumberOfSites=1\r\n1=Now\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
-                           + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
-    m_app->dir().write(QStringLiteral("Default.zpx"),
-                       "[Site]\r\nURL=" + m_server->url("/")
-                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
-    m_app->dir().write(QStringLiteral("pages.txt"),
-                       m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
+    writeNowSite(m_server->url("/menu") + "\nhttps://elsewhere.example/a\nhttps://elsewhere.example/b\n");
     const QString reason = QStringLiteral("Unprocessable Entity because the addresses of this batch are not on the "
                                           "host that the key belongs to");
     m_server->replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}},
