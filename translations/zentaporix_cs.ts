@@ -285,6 +285,10 @@
             <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Čtou se stránky</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -399,6 +403,70 @@
             <numerusform>%Ln odstraněné adresy zadrženy: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
             <numerusform>%Ln odstraněných adres zadrženo: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Zadejte web Baidu pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Vyberte web Bing pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Přihlaste se ke Googlu (Nástroje, Účty…) nebo zadejte soubor s klíčem servisního účtu (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Vyberte službu Google pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Web neuvádí žádný soubor Sitemap (Stránky): Google čte soubor Sitemap přímo z webu</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google čte soubor Sitemap přímo z webu, ne ze souboru %1: zpřístupněte jej na %2 a uveďte tuto adresu jako stránky webu</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>klíč API Bing</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth Yandex</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token Baidu</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Web neuvádí žádný seznam stránek (Stránky): vyhledávač přijímá adresy webu</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Žádná stránka z %1 neleží na %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>web %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Zadejte %1 (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Vyberte hostitele Yandex pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>hostitel Yandex %1</translation>
     </message>
 </context>
 <context>
@@ -1294,10 +1362,6 @@
     <message>
         <source>Pages</source>
         <translation>Stránky</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>nic se nezměnilo</translation>
     </message>
 </context>
 <context>

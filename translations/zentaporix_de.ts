@@ -281,6 +281,10 @@
             <numerusform>Paket %1 von %2, %3 von %n Adressen übernommen, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Die Seiten werden gelesen</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -390,6 +394,70 @@
             <numerusform>%Ln entfernte Adresse zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
             <numerusform>%Ln entfernte Adressen zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Geben Sie die Baidu-Website für diese Website ein (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie die Bing-Website für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Melden Sie sich bei Google an (Extras, Konten…) oder nennen Sie eine Schlüsseldatei eines Dienstkontos (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie die Google-Property für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Die Website nennt keine Sitemap (Seiten): Google liest die Sitemap von der Website selbst</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google liest eine Sitemap von der Website selbst, nicht aus der Datei %1: Stellen Sie sie unter %2 bereit und nennen Sie diese Adresse als Seiten der Website</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nichts geändert</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex-OAuth-Token</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu-Token</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Die Website nennt keine Seitenliste (Seiten): die Suchmaschine übernimmt die Adressen der Website</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Keine Seite von %1 liegt auf %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>der %1-Website %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Geben Sie ein: %1 (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie den Yandex-Host für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>dem Yandex-Host %1</translation>
     </message>
 </context>
 <context>
@@ -1282,10 +1350,6 @@
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>nichts geändert</translation>
     </message>
 </context>
 <context>

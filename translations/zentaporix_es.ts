@@ -281,6 +281,10 @@
             <numerusform>lote %1 de %2, %3 de %n direcciones aceptadas, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Leyendo las páginas</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -390,6 +394,70 @@
             <numerusform>%Ln dirección eliminada retenida: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
             <numerusform>%Ln direcciones eliminadas retenidas: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Indique el sitio de Baidu para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Elija el sitio de Bing para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Inicie sesión en Google (Herramientas, Cuentas…) o indique un archivo de clave de cuenta de servicio (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Elija la propiedad de Google para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>El sitio no indica ningún sitemap (Páginas): Google lee el sitemap del propio sitio</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google lee el sitemap del propio sitio, no del archivo %1: publíquelo en %2 e indique esa dirección como páginas del sitio</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nada ha cambiado</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>clave de API de Bing</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth de Yandex</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token de Baidu</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>El sitio no indica ninguna lista de páginas (Páginas): el buscador acepta las direcciones del sitio</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Ninguna página de %1 está en %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>el sitio de %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Indique: %1 (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Elija el host de Yandex para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>el host de Yandex %1</translation>
     </message>
 </context>
 <context>
@@ -1282,10 +1350,6 @@
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>nada ha cambiado</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@
             <numerusform>lot %1 sur %2, %3 sur %n adresses prises, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lecture des pages</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -390,6 +394,70 @@
             <numerusform>%Ln adresse supprimée retenue : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
             <numerusform>%Ln adresses supprimées retenues : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Indiquez le site Baidu de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Choisissez le site Bing de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Connectez-vous à Google (Outils, Comptes…) ou indiquez un fichier de clé de compte de service (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Choisissez la propriété Google de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Le site ne nomme aucun sitemap (Pages) : Google lit le sitemap sur le site lui-même</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google lit un sitemap sur le site lui-même, pas dans le fichier %1 : publiez-le à %2 et donnez cette adresse comme pages du site</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>clé d&apos;API Bing</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>jeton OAuth Yandex</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>jeton Baidu</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Le site ne nomme aucune liste de pages (Pages) : le moteur prend les adresses du site</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Aucune page de %1 n&apos;est sur %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>le site %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Indiquez : %1 (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Choisissez l&apos;hôte Yandex de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>l&apos;hôte Yandex %1</translation>
     </message>
 </context>
 <context>
@@ -1282,10 +1350,6 @@
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>rien n&apos;a changé</translation>
     </message>
 </context>
 <context>

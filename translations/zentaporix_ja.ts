@@ -277,6 +277,10 @@
             <numerusform>バッチ %1/%2、%n 件中 %3 件受付済み、%4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>ページを読み取っています</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -381,6 +385,70 @@
         <translation>
             <numerusform>削除された %Ln 件のアドレスを保留しました: %1 が受け付けた分の半分を超えています。サイトが本当に縮小したのなら、%1 が受け付けた分を忘れて (最初から、または zentaporix --forget) もう一度実行してください</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Baidu サイトを入力してください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Bing サイトを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Google にサインインするか (ツール、アカウント…)、サービス アカウントのキー ファイルを指定してください (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Google プロパティを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>サイトにサイトマップの指定がありません (ページ): Google はサイトマップをサイト自体から読み取ります</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google はサイトマップをファイル %1 からではなくサイト自体から読み取ります: %2 で公開し、そのアドレスをサイトのページとして指定してください</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API キー</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth トークン</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu トークン</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>サイトにページ一覧の指定がありません (ページ): 検索エンジンはサイトのアドレスを受け付けます</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1 のどのページも %2 上にありません</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>%1 サイト %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>%1 を入力してください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Yandex ホストを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex ホスト %1</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1338,6 @@
     <message>
         <source>Pages</source>
         <translation>ページ</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>変更なし</translation>
     </message>
 </context>
 <context>

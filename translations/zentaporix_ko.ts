@@ -277,6 +277,10 @@
             <numerusform>배치 %1/%2, 주소 %n개 중 %3개 받음, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>페이지를 읽는 중</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -381,6 +385,70 @@
         <translation>
             <numerusform>삭제된 주소 %Ln개를 보류했습니다: %1이(가) 받은 것의 절반을 넘습니다. 사이트가 정말 줄었다면 %1이(가) 받은 것을 잊고(처음부터 또는 zentaporix --forget) 다시 실행하십시오</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Baidu 사이트를 입력하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Bing 사이트를 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Google에 로그인하거나(도구, 계정…) 서비스 계정 키 파일을 지정하십시오(--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Google 속성을 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>사이트에 사이트맵이 지정되지 않았습니다(페이지): Google은 사이트 자체에서 사이트맵을 읽습니다</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google은 파일 %1이(가) 아니라 사이트 자체에서 사이트맵을 읽습니다: %2에 게시하고 그 주소를 사이트의 페이지로 지정하십시오</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>변경 없음</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API 키</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth 토큰</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu 토큰</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>사이트에 페이지 목록이 지정되지 않았습니다(페이지): 검색엔진은 사이트의 주소를 받습니다</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1의 어떤 페이지도 %2에 없습니다</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>%1 사이트 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>%1을(를) 입력하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Yandex 호스트를 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex 호스트 %1</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1338,6 @@
     <message>
         <source>Pages</source>
         <translation>페이지</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>변경 없음</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@
             <numerusform>lote %1 de %2, %3 de %n endereços aceitos, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lendo as páginas</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -390,6 +394,70 @@
             <numerusform>%Ln endereço removido retido: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
             <numerusform>%Ln endereços removidos retidos: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Informe o site do Baidu para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Escolha o site do Bing para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Entre no Google (Ferramentas, Contas…) ou informe um arquivo de chave de conta de serviço (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Escolha a propriedade do Google para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>O site não indica nenhum sitemap (Páginas): o Google lê o sitemap do próprio site</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>O Google lê o sitemap do próprio site, não do arquivo %1: publique-o em %2 e informe esse endereço como páginas do site</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>nada mudou</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>chave de API do Bing</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth do Yandex</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token do Baidu</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>O site não indica nenhuma lista de páginas (Páginas): o mecanismo aceita os endereços do site</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Nenhuma página de %1 está em %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>o site do %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Informe: %1 (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Escolha o host do Yandex para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>o host do Yandex %1</translation>
     </message>
 </context>
 <context>
@@ -1282,10 +1350,6 @@
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>nada mudou</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,10 @@
             <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -399,6 +403,70 @@
             <numerusform>%Ln удалённых адреса удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
             <numerusform>%Ln удалённых адресов удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Укажите сайт Baidu для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Выберите сайт Bing для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Войдите в Google (Сервис, Учётные записи…) или укажите файл ключа сервисного аккаунта (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Выберите ресурс Google для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Сайт не указывает Sitemap (Страницы): Google читает Sitemap с самого сайта</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google читает Sitemap с самого сайта, а не из файла %1: разместите его по адресу %2 и укажите этот адрес как страницы сайта</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>ничего не изменилось</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>ключ API Bing</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>токен OAuth Яндекса</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>токен Baidu</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Сайт не указывает список страниц (Страницы): система принимает адреса сайта</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Ни одна страница из %1 не находится на %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>сайт %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Укажите: %1 (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Выберите хост Яндекса для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>хост Яндекса %1</translation>
     </message>
 </context>
 <context>
@@ -1294,10 +1362,6 @@
     <message>
         <source>Pages</source>
         <translation>Страницы</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>ничего не изменилось</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@
             <numerusform>第 %1/%2 批，%n 个地址中已接受 %3 个，%4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>正在读取页面</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -381,6 +385,70 @@
         <translation>
             <numerusform>已保留 %Ln 个已删除的地址：这超过了 %1 已接受数量的一半。如果网站确实缩小了，请忘记 %1 已接受的内容（重新开始，或 zentaporix --forget）然后再次运行</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>请输入此网站的百度站点（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Bing 站点（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>请登录 Google（工具、账号…）或指定服务账号密钥文件（--google-key）</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Google 资源（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>网站未指定站点地图（页面）：Google 从网站本身读取站点地图</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google 从网站本身读取站点地图，而不是从文件 %1 读取：请将其发布在 %2，并把该地址指定为网站的页面</translation>
+    </message>
+    <message>
+        <source>nothing changed</source>
+        <translation>没有变化</translation>
+    </message>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API 密钥</translation>
+    </message>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth 令牌</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>百度令牌</translation>
+    </message>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>网站未指定页面列表（页面）：搜索引擎接受网站的地址</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1 中没有页面位于 %2</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <translation>%1 站点 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>请输入%1（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Yandex 主机（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex 主机 %1</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1338,6 @@
     <message>
         <source>Pages</source>
         <translation>页面</translation>
-    </message>
-    <message>
-        <source>nothing changed</source>
-        <translation>没有变化</translation>
     </message>
 </context>
 <context>

@@ -18,17 +18,6 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace {
-
-// The detail of a row in the window's language where it is the program's own word; a response
-// file or an error text as the run has it.
-QString shownDetail(const EngineResult &result)
-{
-    return result.status == EngineStatus::NothingToSend ? TFormMain::tr("nothing changed") : result.detail;
-}
-
-} // namespace
-
 void TFormMain::connectRun()
 {
     connect(&m_run, &SubmissionRun::engineStarted, this, &TFormMain::reportEngineStarted);
@@ -117,7 +106,7 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     const QStringList said = result.windowNotes + result.windowWarnings;
     const QString status = said.isEmpty() ? shown : shown + QStringLiteral(", ") + said.join(u"; ");
     setReportRow(m_reportRow,
-                 {result.engineSection, status, shownDetail(result),
+                 {result.engineSection, status, result.windowDetail,
                   answered ? QString::number(result.code) : QString(), addresses});
     m_results[m_reportRow] = result;
     ++(result.failed() ? m_runCounts.failed : m_runCounts.ok);
@@ -154,7 +143,7 @@ void TFormMain::showChosenAnswer()
         ui->LabelDetails->setText(
             result.detail.isEmpty()
                 ? QStringLiteral("%1: %2").arg(result.engineSection, status)
-                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, shownDetail(result)));
+                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, result.windowDetail));
     }
     enableServerResponse();
 }

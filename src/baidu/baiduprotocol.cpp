@@ -44,7 +44,11 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     const std::string &site = turn.site.baiduSite;
     EnginePlan plan;
     const std::vector<Page> *planned = planPages(
-        turn, siteOnHost(site, "Enter the Baidu site for this site (Tools, Accounts…)", "Baidu"), exchange, plan);
+        turn,
+        siteOnHost(site,
+                   Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the Baidu site for this site (Tools, Accounts…)")),
+                   "Baidu"),
+        exchange, plan);
     if (!planned)
         return plan;
     const std::vector<Page> &pages = *planned;

@@ -33,7 +33,11 @@ EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     const std::string &site = turn.site.bingSite;
     EnginePlan plan;
     const std::vector<Page> *pages = planPages(
-        turn, siteOnHost(site, "Choose the Bing site for this site (Tools, Accounts…)", "Bing"), exchange, plan);
+        turn,
+        siteOnHost(site,
+                   Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Bing site for this site (Tools, Accounts…)")),
+                   "Bing"),
+        exchange, plan);
     if (!pages)
         return plan;
     for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {

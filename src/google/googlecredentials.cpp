@@ -17,11 +17,13 @@ constexpr qint64 kListReplyLimit = 1024 * 1024;
 
 } // namespace
 
-bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &tokenAddress, std::string &refusal)
+bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &tokenAddress, Phrase &refusal)
 {
     if (!keyFile.empty()) {
         if (!m_account || m_keyFile != keyFile) {
-            m_account = readServiceAccount(QString::fromStdString(keyFile), refusal);
+            std::string problem;
+            m_account = readServiceAccount(QString::fromStdString(keyFile), problem);
+            refusal = Phrase::asIs(problem);
             m_keyFile = keyFile;
             m_token = {};
         }
@@ -38,12 +40,13 @@ bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &t
         std::string problem;
         m_refreshToken = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).value_or(std::string());
         if (!problem.empty()) {
-            refusal = problem;
+            refusal = Phrase::asIs(problem);
             return false;
         }
     }
     if (!m_oauthClient || m_refreshToken.empty()) {
-        refusal = "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)";
+        refusal = Phrase::of(QT_TRANSLATE_NOOP(
+            "RunWords", "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)"));
         return false;
     }
     return true;

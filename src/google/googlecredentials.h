@@ -5,6 +5,7 @@
 #include "google/serviceaccount.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
+#include "platform/phrase.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ public:
     // keyFile: the site's service account key file, empty for the user's sign-in;
     // tokenAddress: where a user's access is renewed. False, with the refusal, when there
     // are no credentials.
-    bool prepare(const std::string &keyFile, const std::string &tokenAddress, std::string &refusal);
+    bool prepare(const std::string &keyFile, const std::string &tokenAddress, Phrase &refusal);
 
     // An access token, a new one when the last has expired or forceNew; nothing, with the
     // problem and the HTTP status, when Google gave none.

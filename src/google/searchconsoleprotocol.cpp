@@ -82,18 +82,23 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
     const SiteValues &site = turn.site;
     EnginePlan plan;
     if (site.googleProperty.empty()) {
-        plan.refusal = "Choose the Google property for this site (Tools, Accounts…)";
+        plan.refusal =
+            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Google property for this site (Tools, Accounts…)"));
         return plan;
     }
     if (site.pagesSource.empty()) {
-        plan.refusal = "The site names no sitemap (Pages): Google reads the sitemap from the site itself";
+        plan.refusal = Phrase::of(QT_TRANSLATE_NOOP(
+            "RunWords", "The site names no sitemap (Pages): Google reads the sitemap from the site itself"));
         return plan;
     }
     if (!isWebAddress(site.pagesSource)) {
         const std::string root = site.url.ends_with('/') ? site.url : site.url + "/";
-        plan.refusal = "Google reads a sitemap from the site itself, not from the file " + site.pagesSource
-            + ": serve it at " + root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString()
-            + " and name that address as the site's pages";
+        plan.refusal = Phrase::of(
+            QT_TRANSLATE_NOOP("RunWords",
+                              "Google reads a sitemap from the site itself, not from the file %1: serve it "
+                              "at %2 and name that address as the site's pages"),
+            {Phrase::asIs(site.pagesSource),
+             Phrase::asIs(root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString())});
         return plan;
     }
     if (!m_credentials.prepare(site.googleKeyFile, m_tokenAddresses[turn.section], plan.refusal))
@@ -103,7 +108,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
         std::string problem;
         sitemaps = sitemapsOfIndex(site.pagesSource, exchange, problem);
         if (!problem.empty()) {
-            plan.refusal = problem;
+            plan.refusal = Phrase::asIs(problem);
             return plan;
         }
     }
@@ -129,7 +134,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
 }
 
 // The record of the site's host, read once a run.
-bool SearchConsoleProtocol::readRecord(const SiteValues &site, std::string &refusal)
+bool SearchConsoleProtocol::readRecord(const SiteValues &site, Phrase &refusal)
 {
     const std::string host = QUrl(QString::fromStdString(site.url)).host().toStdString();
     if (m_record && host == m_host)
@@ -140,7 +145,7 @@ bool SearchConsoleProtocol::readRecord(const SiteValues &site, std::string &refu
         m_record = SubmissionRecord::read(m_recordFile);
     } catch (const RecordError &error) {
         m_record.reset();
-        refusal = error.what();
+        refusal = Phrase::asIs(error.what());
         return false;
     }
     return true;

@@ -47,7 +47,7 @@ private:
     };
     // Whether Google has read the sitemap since the engine took it, and found no fault in it.
     bool readSinceTaken(const std::string &section, const PlannedSitemap &sitemap, const SitemapStatus &status) const;
-    bool readRecord(const SiteValues &site, std::string &refusal);
+    bool readRecord(const SiteValues &site, Phrase &refusal);
 
     ProgramFiles m_files;
     // What the engines took, kept with what the other protocols took for the site.

@@ -55,7 +55,7 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
         prepare(turn.site, exchange);
     EnginePlan plan;
     if (!m_site->ready) {
-        plan.refusal = m_site->verdict;
+        plan.refusal = Phrase::asIs(m_site->verdict);
         plan.refusalCode = m_site->verdictCode;
         return plan;
     }

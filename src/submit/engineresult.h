@@ -22,6 +22,7 @@ struct EngineResult {
     QString engineSection;
     EngineStatus status = EngineStatus::Failed;
     QString detail;       // the response file of an OK, "nothing changed", the error text of a failure
+    QString windowDetail; // the same in the window's language, where the words are the program's
     QString responseFile; // the reply kept, empty when nothing was kept
     // The HTTP status that decided the outcome: the failed request's, else 202 when the engine
     // still checks the key, else the last reply's; the key file's when the key check failed;

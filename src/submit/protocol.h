@@ -32,7 +32,7 @@ struct EngineTurn {
 // and no refusal: nothing is to be sent (only changed pages were asked for, and none changed).
 struct EnginePlan {
     std::vector<EngineRequest> requests;
-    std::string refusal;
+    Phrase refusal;
     int refusalCode = 0;               // the HTTP status that told so; 0 when none did
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine will not get that it should have; the plan goes ahead all the same.

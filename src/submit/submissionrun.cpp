@@ -152,7 +152,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         throw EFCreateError(path);
     if (!plan.refusal.empty()) {
         result.status = EngineStatus::Failed;
-        delivery.errorText = plan.refusal;
+        delivery.errorText = plan.refusal.in(Wording::English);
         result.code = plan.refusalCode;
     } else if (plan.requests.empty()) {
         result.status = EngineStatus::NothingToSend;
@@ -176,9 +176,13 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     m_response.reset();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
     const bool succeeded = result.status == EngineStatus::Ok;
-    result.detail = nothingToSend ? QStringLiteral("nothing changed")
+    const Phrase nothingChanged = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "nothing changed"));
+    result.detail = nothingToSend ? text::toQString(nothingChanged.in(Wording::English))
         : succeeded               ? path
                                   : text::toQString(delivery.errorText);
+    result.windowDetail = nothingToSend ? text::toQString(nothingChanged.in(Wording::Window))
+        : !plan.refusal.empty()         ? text::toQString(plan.refusal.in(Wording::Window))
+                                        : result.detail;
     if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = static_cast<double>(m_engineTime.elapsed()) / 1000;

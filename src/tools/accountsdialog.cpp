@@ -223,11 +223,14 @@ void TFormAccounts::BitBtnKeyFileClick()
 void TFormAccounts::BitBtnListPropertiesClick()
 {
     GoogleCredentials credentials;
+    Phrase refusal;
     std::string problem;
     std::optional<std::vector<std::string>> properties;
-    if (credentials.prepare(ui->EditKeyFile->text().trimmed().toStdString(), m_addresses.token, problem)) {
+    if (credentials.prepare(ui->EditKeyFile->text().trimmed().toStdString(), m_addresses.token, refusal)) {
         THttpCli http;
         properties = googleProperties(http, m_network, m_addresses.api, credentials, problem);
+    } else {
+        problem = refusal.in(Wording::Window);
     }
     if (!properties) {
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),

@@ -2,6 +2,8 @@
 
 #include "catalogue/inifile.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,12 @@ struct OwnerCredential {
     std::string_view label;      // how the program names it to the user
 };
 
-inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key", "Bing API key"};
-inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-token", "Yandex OAuth token"};
-inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", "Baidu token"};
+// The labels are among the run's words, which the window translates.
+inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key",
+                                                 QT_TRANSLATE_NOOP("RunWords", "Bing API key")};
+inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-token",
+                                                   QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token")};
+inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("RunWords", "Baidu token")};
 inline constexpr const OwnerCredential *kOwnerCredentials[] = {&kBingCredential, &kYandexCredential, &kBaiduCredential};
 
 // The credential an engine kind needs, or the engine of a caption of the catalogue; none for

@@ -3,6 +3,7 @@
 #include "pages/pagesource.h"
 #include "submit/answerwords.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUrl>
 
@@ -13,15 +14,16 @@ OwnerPages::OwnerPages(ProgramFiles files)
 {
 }
 
-bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExchange &exchange, std::string &refusal)
+bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExchange &exchange, Phrase &refusal)
 {
     if (m_record)
         return true;
     if (site.pagesSource.empty()) {
-        refusal = "The site names no page list (Pages): the engine takes the site's addresses";
+        refusal = Phrase::of(QT_TRANSLATE_NOOP(
+            "RunWords", "The site names no page list (Pages): the engine takes the site's addresses"));
         return false;
     }
-    exchange.tell(QStringLiteral("Reading the pages"));
+    exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
     try {
         PageList pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
         for (const LeftOutAddress &sitemap : pages.unreadable)
@@ -34,10 +36,10 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
         m_recordFile = m_files.recordFile(m_host);
         m_record = SubmissionRecord::read(m_recordFile);
     } catch (const PageListError &error) {
-        refusal = error.what();
+        refusal = Phrase::asIs(error.what());
         return false;
     } catch (const RecordError &error) {
-        refusal = error.what();
+        refusal = Phrase::asIs(error.what());
         return false;
     }
     return true;
@@ -45,18 +47,18 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
 
 std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const SiteValues &site,
                                               const std::function<bool(const std::string &)> &onSite,
-                                              const std::string &siteWords, EngineExchange &exchange,
-                                              std::string &refusal)
+                                              const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal)
 {
     std::vector<Page> onTheSite;
     for (const Page &page : m_pages) {
         if (onSite(page.address))
             onTheSite.push_back(page);
         else
-            exchange.leftOut({page.address, "not on " + siteWords});
+            exchange.leftOut({page.address, "not on " + siteWords.in(Wording::English)});
     }
     if (onTheSite.empty()) {
-        refusal = "No page of " + site.pagesSource + " lies on " + siteWords;
+        refusal = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No page of %1 lies on %2"),
+                             {Phrase::asIs(site.pagesSource), siteWords});
         return std::nullopt;
     }
     // These engines are told of new and changed pages only; a page gone is no page to push.

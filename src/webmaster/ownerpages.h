@@ -20,7 +20,7 @@ public:
     explicit OwnerPages(ProgramFiles files);
 
     // The site's page list and the record of host; false with the refusal.
-    bool read(const SiteValues &site, const std::string &host, EngineExchange &exchange, std::string &refusal);
+    bool read(const SiteValues &site, const std::string &host, EngineExchange &exchange, Phrase &refusal);
 
     // What the engine of section is to get of the pages that lie on its site (the others are
     // named as left out, "not on <siteWords>"): new and changed pages with changed pages only,
@@ -28,7 +28,7 @@ public:
     // changed since it took it. Nothing, with the refusal, when no page lies on its site.
     std::optional<PagesToSend> toSend(const std::string &section, const SiteValues &site,
                                       const std::function<bool(const std::string &address)> &onSite,
-                                      const std::string &siteWords, EngineExchange &exchange, std::string &refusal);
+                                      const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal);
 
     // The engine of section took these pages now.
     void took(const std::string &section, const std::vector<Page> &pages);

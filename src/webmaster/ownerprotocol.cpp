@@ -17,12 +17,12 @@ std::optional<EngineTurn> OwnerProtocol::turn(const TIniFile &catalogue, const s
     return EngineTurn{section, site, request};
 }
 
-OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, std::string missing,
-                                                    const std::string &engine)
+OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, Phrase missing, const std::string &engine)
 {
     const std::string host = addressHost(name);
-    return {name, std::move(missing), "the " + engine + " site " + name, host,
-            [host](const std::string &address) { return addressHost(address) == host; }};
+    return {name, std::move(missing),
+            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the %1 site %2"), {Phrase::asIs(engine), Phrase::asIs(name)}),
+            host, [host](const std::string &address) { return addressHost(address) == host; }};
 }
 
 const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const EngineSite &site,
@@ -36,8 +36,10 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         std::string problem;
         m_secret = storedCredential(m_credential, problem);
         if (m_secret.empty()) {
-            plan.refusal =
-                problem.empty() ? "Enter the " + std::string(m_credential.label) + " (Tools, Accounts…)" : problem;
+            plan.refusal = problem.empty()
+                ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the %1 (Tools, Accounts…)"),
+                             {Phrase::of(m_credential.label.data())})
+                : Phrase::asIs(problem);
             return nullptr;
         }
     }

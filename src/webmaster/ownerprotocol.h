@@ -27,14 +27,14 @@ protected:
     // The engine's site as the site file names it.
     struct EngineSite {
         std::string name;       // empty: none chosen
-        std::string missing;    // the refusal when none is chosen
-        std::string words;      // "the Bing site https://www.example.com/"
+        Phrase missing;         // the refusal when none is chosen
+        Phrase words;           // "the Bing site https://www.example.com/"
         std::string recordHost; // the host whose record keeps what the engine took
         std::function<bool(const std::string &address)> holds;
     };
 
     // A site that an engine names by its host or an address of it: the pages on that host.
-    static EngineSite siteOnHost(const std::string &name, std::string missing, const std::string &engine);
+    static EngineSite siteOnHost(const std::string &name, Phrase missing, const std::string &engine);
 
     OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi);
 

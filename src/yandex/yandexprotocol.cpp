@@ -36,11 +36,12 @@ EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange
 {
     const std::string &host = turn.site.yandexHost;
     EnginePlan plan;
-    const std::vector<Page> *pages =
-        planPages(turn,
-                  {host, "Choose the Yandex host for this site (Tools, Accounts…)", "the Yandex host " + host,
-                   yandexHostName(host), [&host](const std::string &address) { return onYandexHost(host, address); }},
-                  exchange, plan);
+    const std::vector<Page> *pages = planPages(
+        turn,
+        {host, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Yandex host for this site (Tools, Accounts…)")),
+         Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the Yandex host %1"), {Phrase::asIs(host)}), yandexHostName(host),
+         [&host](const std::string &address) { return onYandexHost(host, address); }},
+        exchange, plan);
     if (!pages)
         return plan;
     const std::string queue = yandexHostPath(kYandexUserId, host) + "recrawl/queue";

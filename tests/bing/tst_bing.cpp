@@ -46,7 +46,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void theQuotaSplitsTheSiteAcrossTwoRuns();
-    void theWindowToldTheQuotaInItsLanguage();
+    void theWindowTellsItInItsLanguage();
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
 
@@ -98,9 +98,9 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
 }
 
-// The window's note says the same in its language, the engine's quota words too; the log's
-// stays English.
-void TestBing::theWindowToldTheQuotaInItsLanguage()
+// The window's note and refusal say the same in its language, the engine's quota words too;
+// the log's stay English.
+void TestBing::theWindowTellsItInItsLanguage()
 {
     QTranslator czech;
     QVERIFY(czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
@@ -113,6 +113,11 @@ void TestBing::theWindowToldTheQuotaInItsLanguage()
              QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 600 left today)")));
     QCOMPARE(run.results.value(0).windowNotes,
              QStringList(QStringLiteral("odesláno 600, 100 čeká na zítřejší kvótu (zbývající kvóta na dnešek: 600)")));
+
+    m_site->source.site.bingSite.clear();
+    const EngineResult refused = runOnce(m_site->dir.path(), m_site->source).results.value(0);
+    QCOMPARE(refused.detail, QStringLiteral("Choose the Bing site for this site (Tools, Accounts…)"));
+    QCOMPARE(refused.windowDetail, QStringLiteral("Vyberte web Bing pro tento web (Nástroje, Účty…)"));
 }
 
 void TestBing::answersSayWhatToDo_data()
