@@ -289,6 +289,10 @@
         <source>Reading the pages</source>
         <translation>Čtou se stránky</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Kontroluje se soubor s klíčem IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -467,6 +471,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>hostitel Yandex %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Seznam stránek %1 neobsahuje žádnou adresu</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Žádný soubor Sitemap z %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Žádná stránka z %1 neleží na hostiteli klíče %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Chybí klíč IndexNow: Nástroje, Klíč IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Klíč IndexNow %1 není platný: klíč má 8 až 128 znaků z a-z, A-Z, 0-9 a &quot;-&quot; (vytvoří jej Nástroje, Klíč IndexNow...)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Adresu souboru s klíčem nelze sestavit z %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Soubor s klíčem %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej do kořene webu</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej do kořene webu</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej na tuto adresu</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej na tuto adresu</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Soubor s klíčem %1 je větší než 1 KiB: musí obsahovat jen klíč</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Soubor s klíčem %1 neobsahuje klíč</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Soubor s klíčem %1 obsahuje klíč</translation>
     </message>
 </context>
 <context>

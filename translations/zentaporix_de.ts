@@ -285,6 +285,10 @@
         <source>Reading the pages</source>
         <translation>Die Seiten werden gelesen</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Die IndexNow-Schlüsseldatei wird geprüft</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -458,6 +462,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>dem Yandex-Host %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Die Seitenliste %1 enthält keine Adresse</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Keine Sitemap von %1 konnte gelesen werden</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Keine Seite von %1 liegt auf dem Host des Schlüssels %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Kein IndexNow-Schlüssel: Extras, IndexNow-Schlüssel...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Der IndexNow-Schlüssel %1 ist ungültig: ein Schlüssel hat 8 bis 128 Zeichen aus a-z, A-Z, 0-9 und &quot;-&quot; (Extras, IndexNow-Schlüssel... erstellt einen)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Die Adresse der Schlüsseldatei kann nicht aus %1 gebildet werden: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Schlüsseldatei %1 ist größer als 1 KiB: sie darf nur den Schlüssel enthalten</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Schlüsseldatei %1 enthält den Schlüssel nicht</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Schlüsseldatei %1 enthält den Schlüssel</translation>
     </message>
 </context>
 <context>

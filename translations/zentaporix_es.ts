@@ -285,6 +285,10 @@
         <source>Reading the pages</source>
         <translation>Leyendo las páginas</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Comprobando el archivo de clave de IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -458,6 +462,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>el host de Yandex %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>La lista de páginas %1 no contiene ninguna dirección</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>No se pudo leer ningún sitemap de %1</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Ninguna página de %1 está en el host de la clave %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>No hay clave de IndexNow: Herramientas, Clave de IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>La clave de IndexNow %1 no es válida: una clave tiene de 8 a 128 caracteres de a-z, A-Z, 0-9 y &quot;-&quot; (Herramientas, Clave de IndexNow... crea una)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>No se puede formar la dirección del archivo de clave a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de clave %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>El archivo de clave %1 ocupa más de 1 KiB: debe contener solo la clave</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>El archivo de clave %1 no contiene la clave</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>El archivo de clave %1 contiene la clave</translation>
     </message>
 </context>
 <context>

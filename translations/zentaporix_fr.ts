@@ -285,6 +285,10 @@
         <source>Reading the pages</source>
         <translation>Lecture des pages</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Vérification du fichier de clé IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -458,6 +462,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>l&apos;hôte Yandex %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>La liste de pages %1 ne contient aucune adresse</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Aucun sitemap de %1 n&apos;a pu être lu</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Aucune page de %1 n&apos;est sur l&apos;hôte de la clé %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Aucune clé IndexNow : Outils, Clé IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>La clé IndexNow %1 n&apos;est pas valide : une clé compte 8 à 128 caractères parmi a-z, A-Z, 0-9 et &quot;-&quot; (Outils, Clé IndexNow... en crée une)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>L&apos;adresse du fichier de clé ne peut pas être formée à partir de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à la racine du site</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à la racine du site</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à cette adresse</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à cette adresse</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Le fichier de clé %1 dépasse 1 Kio : il ne doit contenir que la clé</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Le fichier de clé %1 ne contient pas la clé</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Le fichier de clé %1 contient la clé</translation>
     </message>
 </context>
 <context>

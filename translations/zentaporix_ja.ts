@@ -281,6 +281,10 @@
         <source>Reading the pages</source>
         <translation>ページを読み取っています</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>IndexNow キー ファイルを確認しています</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -449,6 +453,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>Yandex ホスト %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>ページ一覧 %1 にアドレスがありません</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1 のサイトマップを 1 つも読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1 のどのページもキーのホスト %2 上にありません</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>IndexNow キーがありません: ツール、IndexNow キー...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow キー %1 は無効です: キーは a-z、A-Z、0-9、&quot;-&quot; からなる 8 ～ 128 文字です (ツール、IndexNow キー... で作成できます)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>%1 からキー ファイルのアドレスを作れません: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>キー ファイル %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>キー ファイル %1 が見つかりません (HTTP %2): サイトのルートにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>キー ファイル %1 を読み取れません (HTTP %2): サイトのルートにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>キー ファイル %1 が見つかりません (HTTP %2): そのアドレスにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>キー ファイル %1 を読み取れません (HTTP %2): そのアドレスにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>キー ファイル %1 は 1 KiB を超えています: キーだけを含める必要があります</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>キー ファイル %1 にキーがありません</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>キー ファイル %1 にキーがあります</translation>
     </message>
 </context>
 <context>

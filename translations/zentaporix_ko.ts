@@ -281,6 +281,10 @@
         <source>Reading the pages</source>
         <translation>페이지를 읽는 중</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>IndexNow 키 파일을 확인하는 중</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -449,6 +453,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>Yandex 호스트 %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>페이지 목록 %1에 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1의 사이트맵을 하나도 읽을 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1의 어떤 페이지도 키의 호스트 %2에 없습니다</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>IndexNow 키가 없습니다: 도구, IndexNow 키...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow 키 %1이(가) 올바르지 않습니다: 키는 a-z, A-Z, 0-9, &quot;-&quot;로 된 8~128자입니다(도구, IndexNow 키...에서 만들 수 있음)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>%1에서 키 파일 주소를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>키 파일 %1이(가) 1KiB보다 큽니다: 키만 담아야 합니다</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>키 파일 %1에 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>키 파일 %1에 키가 있습니다</translation>
     </message>
 </context>
 <context>

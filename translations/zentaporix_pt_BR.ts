@@ -285,6 +285,10 @@
         <source>Reading the pages</source>
         <translation>Lendo as páginas</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Verificando o arquivo de chave IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -458,6 +462,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>o host do Yandex %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>A lista de páginas %1 não contém nenhum endereço</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Nenhum sitemap de %1 pôde ser lido</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Nenhuma página de %1 está no host da chave %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Sem chave IndexNow: Ferramentas, Chave IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>A chave IndexNow %1 não é válida: uma chave tem de 8 a 128 caracteres de a-z, A-Z, 0-9 e &quot;-&quot; (Ferramentas, Chave IndexNow... cria uma)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>O endereço do arquivo de chave não pode ser formado a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>O arquivo de chave %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para a raiz do site</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para a raiz do site</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para esse endereço</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para esse endereço</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>O arquivo de chave %1 tem mais de 1 KiB: deve conter só a chave</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>O arquivo de chave %1 não contém a chave</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>O arquivo de chave %1 contém a chave</translation>
     </message>
 </context>
 <context>

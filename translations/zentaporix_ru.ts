@@ -289,6 +289,10 @@
         <source>Reading the pages</source>
         <translation>Чтение страниц</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Проверка файла ключа IndexNow</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -467,6 +471,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>хост Яндекса %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Список страниц %1 не содержит ни одного адреса</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Не удалось прочитать ни одного Sitemap из %1</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Ни одна страница из %1 не находится на хосте ключа %2</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Нет ключа IndexNow: Сервис, Ключ IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Ключ IndexNow %1 недействителен: ключ содержит от 8 до 128 символов из a-z, A-Z, 0-9 и &quot;-&quot; (его создаёт Сервис, Ключ IndexNow...)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Адрес файла ключа нельзя составить из %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл ключа %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его в корень сайта</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его в корень сайта</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его по этому адресу</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его по этому адресу</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Файл ключа %1 больше 1 КиБ: он должен содержать только ключ</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Файл ключа %1 не содержит ключ</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Файл ключа %1 содержит ключ</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@
         <source>Reading the pages</source>
         <translation>正在读取页面</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>正在检查 IndexNow 密钥文件</translation>
+    </message>
 </context>
 <context>
     <name>RunWords</name>
@@ -449,6 +453,62 @@
     <message>
         <source>the Yandex host %1</source>
         <translation>Yandex 主机 %1</translation>
+    </message>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>页面列表 %1 中没有地址</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1 的站点地图一个也无法读取</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1 中没有页面位于密钥的主机 %2 上</translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>没有 IndexNow 密钥：工具、IndexNow 密钥...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow 密钥 %1 无效：密钥是由 a-z、A-Z、0-9 和 &quot;-&quot; 组成的 8 到 128 个字符（工具、IndexNow 密钥... 可以生成）</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>无法由 %1 构成密钥文件的地址：%2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>无法读取密钥文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>密钥文件 %1 大于 1 KiB：它只能包含密钥</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>密钥文件 %1 不包含密钥</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>密钥文件 %1 包含密钥</translation>
     </message>
 </context>
 <context>

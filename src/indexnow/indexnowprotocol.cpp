@@ -10,6 +10,7 @@
 #include "submit/answerwords.h"
 #include "submit/sending.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <utility>
@@ -55,7 +56,7 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
         prepare(turn.site, exchange);
     EnginePlan plan;
     if (!m_site->ready) {
-        plan.refusal = Phrase::asIs(m_site->verdict);
+        plan.refusal = m_site->verdict;
         plan.refusalCode = m_site->verdictCode;
         return plan;
     }
@@ -76,7 +77,7 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
 void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
 {
     SitePlan &plan = m_site.emplace();
-    exchange.tell(QStringLiteral("Checking the IndexNow key file"));
+    exchange.tell(QCoreApplication::translate("Progress", "Checking the IndexNow key file"));
     const KeyCheck check = checkIndexNowKey(exchange.client(), site, exchange.network());
     if (!check.passed) {
         plan.verdict = check.verdict;
@@ -96,12 +97,12 @@ void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
 void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exchange)
 {
     SitePlan &plan = *m_site;
-    exchange.tell(QStringLiteral("Reading the pages"));
+    exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
     PageList pages;
     try {
         pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
     } catch (const PageListError &error) {
-        plan.verdict = error.what();
+        plan.verdict = Phrase::asIs(error.what());
         return;
     }
     for (const LeftOutAddress &sitemap : pages.unreadable)
@@ -109,8 +110,10 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
     plan.unreadableSitemaps = pages.unreadable.size();
     plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
     if (pages.pages.empty()) {
-        plan.verdict = pages.unreadable.empty() ? "The page list " + site.pagesSource + " holds no address"
-                                                : "No sitemap of " + site.pagesSource + " could be read";
+        plan.verdict =
+            Phrase::of(pages.unreadable.empty() ? QT_TRANSLATE_NOOP("RunWords", "The page list %1 holds no address")
+                                                : QT_TRANSLATE_NOOP("RunWords", "No sitemap of %1 could be read"),
+                       {Phrase::asIs(site.pagesSource)});
         return;
     }
     plan.selected = selectIndexNowPages(site, pages.pages);
@@ -118,7 +121,8 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
     for (const LeftOutAddress &address : pages.leftOut)
         exchange.leftOut(address);
     if (plan.selected.pages.empty())
-        plan.verdict = "No page of " + site.pagesSource + " lies on the key's host " + plan.selected.host;
+        plan.verdict = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No page of %1 lies on the key's host %2"),
+                                  {Phrase::asIs(site.pagesSource), Phrase::asIs(plan.selected.host)});
 }
 
 void IndexNowProtocol::readRecord()
@@ -128,7 +132,7 @@ void IndexNowProtocol::readRecord()
     try {
         plan.record = SubmissionRecord::read(plan.recordFile);
     } catch (const RecordError &error) {
-        plan.verdict = error.what();
+        plan.verdict = Phrase::asIs(error.what());
         return;
     }
     plan.recordDamage = plan.record.damage(plan.recordFile);

@@ -31,7 +31,7 @@ private:
     // What the engines get in this run, found out at the first of them.
     struct SitePlan {
         bool ready = false;
-        std::string verdict; // why nothing can be sent, when not ready
+        Phrase verdict;      // why nothing can be sent, when not ready
         int verdictCode = 0; // the key file's HTTP status, when the key check said so
         // Batches go when the pages come from a page list; else the engine gets its form.
         PageListState list = PageListState::None;

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QUrl>
 
 std::string keyFileAddress(const SiteInfo &site)
@@ -21,16 +22,22 @@ std::string keyFileAddress(const SiteInfo &site)
 KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSettings &network)
 {
     if (site.indexNowKey.empty())
-        return {false, "No IndexNow key: Tools, IndexNow key..."};
+        return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No IndexNow key: Tools, IndexNow key...")), 0};
     if (!isValidIndexNowKey(site.indexNowKey))
         return {false,
-                "The IndexNow key " + shownAddress(site.indexNowKey)
-                    + " is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and \"-\" "
-                      "(Tools, IndexNow key... makes one)"};
+                Phrase::of(QT_TRANSLATE_NOOP("RunWords",
+                                             "The IndexNow key %1 is not valid: a key is 8 to 128 characters "
+                                             "of a-z, A-Z, 0-9 and \"-\" (Tools, IndexNow key... makes one)"),
+                           {Phrase::asIs(shownAddress(site.indexNowKey))}),
+                0};
     const std::string &given = site.indexNowKeyLocation.empty() ? site.url : site.indexNowKeyLocation;
     if (const std::string character = forbiddenAddressCharacter(given); !character.empty())
-        return {false, "The key file's address cannot be made from " + shownAddress(given) + ": " + character};
+        return {false,
+                Phrase::of(QT_TRANSLATE_NOOP("RunWords", "The key file's address cannot be made from %1: %2"),
+                           {Phrase::asIs(shownAddress(given)), Phrase::asIs(character)}),
+                0};
     const std::string address = keyFileAddress(site);
+    const Phrase file = Phrase::asIs(address);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     network.prepare(http, address);
@@ -39,17 +46,28 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSet
     } catch (const EHttpException &) {
         const int status = http.lastOutcome().statusCode;
         if (status < 400)
-            return {false, "Key file " + address + " cannot be read: " + http.errorText(), status};
-        const std::string problem = status == 404 || status == 410 ? " not found" : " cannot be read";
-        const std::string where = site.indexNowKeyLocation.empty() ? "the site's root" : "that address";
-        return {false,
-                "Key file " + address + problem + " (HTTP " + std::to_string(status) + "): upload it to " + where,
-                status};
+            return {false,
+                    Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read: %2"),
+                               {file, Phrase::asIs(http.errorText())}),
+                    status};
+        const bool missing = status == 404 || status == 410;
+        const char *verdict = site.indexNowKeyLocation.empty()
+            ? (missing ? QT_TRANSLATE_NOOP("RunWords", "Key file %1 not found (HTTP %2): upload it to the site's root")
+                       : QT_TRANSLATE_NOOP("RunWords",
+                                           "Key file %1 cannot be read (HTTP %2): upload it to the site's root"))
+            : (missing
+                   ? QT_TRANSLATE_NOOP("RunWords", "Key file %1 not found (HTTP %2): upload it to that address")
+                   : QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read (HTTP %2): upload it to that address"));
+        return {false, Phrase::of(verdict, {file, Phrase::asIs(std::to_string(status))}), status};
     }
     const int status = http.lastOutcome().statusCode;
     if (http.lastOutcome().bodyCut)
-        return {false, "Key file " + address + " is larger than 1 KiB: it must hold the key alone", status};
+        return {
+            false,
+            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 is larger than 1 KiB: it must hold the key alone"),
+                       {file}),
+            status};
     if (status != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
-        return {false, "Key file " + address + " does not hold the key", status};
-    return {true, "Key file " + address + " holds the key", status};
+        return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 does not hold the key"), {file}), status};
+    return {true, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 holds the key"), {file}), status};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
+#include "platform/phrase.h"
 #include "submit/siteinfo.h"
 
 #include <string>
@@ -12,8 +13,8 @@ std::string keyFileAddress(const SiteInfo &site);
 
 struct KeyCheck {
     bool passed = false;
-    std::string verdict; // what was found, and what to do when the check failed
-    int statusCode = 0;  // of the key file's reply; 0 when none came
+    Phrase verdict;     // what was found, and what to do when the check failed
+    int statusCode = 0; // of the key file's reply; 0 when none came
 };
 
 // The most a key file may hold: a key and some white space.

@@ -101,5 +101,5 @@ void TFormIndexNowKey::BitBtnCheckClick()
     const KeyCheck check = checkIndexNowKey(http, site, m_network);
     DesktopServices::instance().showMessage(
         this, check.passed ? DesktopServices::MessageKind::Notice : DesktopServices::MessageKind::MissingInput,
-        applicationTitle(), QString::fromStdString(check.verdict));
+        applicationTitle(), QString::fromStdString(check.verdict.in(Wording::Window)));
 }

@@ -106,7 +106,8 @@ void TestKeyCheck::verdicts()
     TestClient http;
     const KeyCheck check = checkIndexNowKey(http, site, testNetwork());
     QCOMPARE(check.passed, passed);
-    QCOMPARE(QString::fromStdString(check.verdict), verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
+    QCOMPARE(QString::fromStdString(check.verdict.in(Wording::English)),
+             verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
     QCOMPARE(server.requests.size(), key.isEmpty() ? 0 : 1);
 }
 
@@ -124,7 +125,7 @@ void TestKeyCheck::addressesThatNoRequestCarries()
         TestClient http;
         const KeyCheck check = checkIndexNowKey(http, hostile, testNetwork());
         QVERIFY(!check.passed);
-        QCOMPARE(QByteArray::fromStdString(check.verdict),
+        QCOMPARE(QByteArray::fromStdString(check.verdict.in(Wording::English)),
                  "The key file's address cannot be made from " + server.url("/k.txt%0D%0AX-Injected:%20yes")
                      + ": it holds a control character");
     }
