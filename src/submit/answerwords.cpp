@@ -1,20 +1,17 @@
 #include "submit/answerwords.h"
 
-#include "platform/text.h"
+#include "platform/phrase.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-// The words of source for the reader, with args (texts) filling its %1, %2, … at once; count
-// chooses the plural of a "%Ln".
+// The words of source for the reader, with args (texts) filling its %1, %2, …; count chooses
+// the plural of a "%Ln".
 template <typename... Args>
 std::string phrase(Wording wording, const char *source, int count, const Args &...args)
 {
-    QString said = runWords(wording, source, count);
-    if constexpr (sizeof...(args) > 0)
-        said = said.arg(text::toQString(args)...);
-    return text::fromQString(said);
+    return Phrase::counted(source, count, {Phrase::asIs(args)...}).in(wording);
 }
 
 std::string join(std::string first, std::string_view separator, std::string_view second)
