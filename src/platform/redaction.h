@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The secrets of a turn (keys, tokens, a signed assertion) and what stands in their place in
+// every text made from an answer: a secret is found raw, percent-encoded, JSON-escaped, in
+// base64 and as a piece of it at least eight characters long (an answer cut at its limit), and
+// each of these is replaced by the secret's placeholder ("[API key]").
+class Redaction
+{
+public:
+    Redaction() = default;
+    Redaction(const Redaction &) = default;
+    Redaction &operator=(const Redaction &) = default;
+    ~Redaction();
+
+    // Hides the secret from now on; an empty one hides nothing.
+    void hide(const std::string &secret, const std::string &placeholder);
+    // Each secret of the other's too.
+    void hideAll(const Redaction &other);
+    bool empty() const { return m_patterns.empty(); }
+    // Whether the text holds a secret in one of its forms.
+    bool finds(std::string_view text) const;
+
+    std::string apply(std::string_view text) const;
+    QByteArray apply(const QByteArray &text) const;
+    // Forgets every secret, their bytes overwritten.
+    void clear();
+
+private:
+    struct Pattern {
+        std::string form; // the secret, or its base64 from one of the three alignments
+        std::string placeholder;
+    };
+    // Where a piece of the pattern worth hiding starts at the text's position: the text's
+    // bytes it takes, 0 when none starts there.
+    static std::size_t matchAt(std::string_view text, std::size_t at, const std::string &form);
+
+    std::vector<Pattern> m_patterns;
+};
