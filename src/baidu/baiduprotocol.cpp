@@ -1,7 +1,7 @@
 #include "baidu/baiduprotocol.h"
 
 #include "submit/answerwords.h"
-#include "webmaster/apicall.h"
+#include "submit/apicall.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -135,8 +135,10 @@ std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSett
     push.method = EngineRequest::Method::Post;
     push.contentType = "text/plain";
     push.url = withQueryItem(withQueryItem(action, "site", site), "token", token);
+    Redaction secrets;
+    secrets.hide(token, std::string(kBaiduCredential.placeholder));
     const ApiAnswer answer =
-        callApi(client, network, push, network.ownRequest("Baidu", kAnswerLimit, network.limits.answers));
+        callApi(client, network, push, network.ownRequest("Baidu", kAnswerLimit, network.limits.answers), secrets);
     if (answer.status == 0)
         return answer.errorText;
     const std::string message =

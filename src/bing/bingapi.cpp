@@ -1,6 +1,7 @@
 #include "bing/bingapi.h"
 
-#include "webmaster/apicall.h"
+#include "submit/apicall.h"
+#include "webmaster/ownercredential.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,8 +107,10 @@ std::string bingErrorText(int status, const QByteArray &answer, const std::strin
 std::optional<std::vector<std::string>> bingSites(THttpCli &client, const NetworkSettings &network,
                                                   const std::string &api, const std::string &key, std::string &problem)
 {
+    Redaction secrets;
+    secrets.hide(key, std::string(kBingCredential.placeholder));
     const ApiAnswer answer = callApi(client, network, withBingKey(bingGet(api, "GetUserSites"), key),
-                                     network.ownRequest("Bing", kAnswerLimit, network.limits.answers));
+                                     network.ownRequest("Bing", kAnswerLimit, network.limits.answers), secrets);
     if (!answer.errorText.empty()) {
         problem = answer.status > 0 ? bingErrorText(answer.status, answer.body, {}) : answer.errorText;
         return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
-#include "webmaster/apicall.h"
+#include "submit/apicall.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -55,12 +55,7 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
     OwnRequest own = network.ownRequest("Bing", kAnswerLimit, network.limits.answers);
     own.keepAlive = true;
     exchange.send(withBingKey(request, secret()), number, own, errorText);
-    QByteArray reply = exchange.lastReply();
-    // A server that echoes the key must not leave it in the response file.
-    if (reply.contains(QByteArray::fromStdString(secret()))) {
-        reply.replace(QByteArray::fromStdString(secret()), "[API key]");
-        exchange.replaceLastReply(reply);
-    }
+    const QByteArray reply = exchange.lastReply();
     const int code = exchange.client().lastOutcome().statusCode;
     delivery.code = code;
     if (errorText.empty())

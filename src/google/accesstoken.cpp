@@ -1,49 +1,55 @@
 #include "google/accesstoken.h"
 
-#include "platform/errors.h"
 #include "platform/urlencoder.h"
+#include "submit/apicall.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
 // A token reply is a few hundred bytes.
 constexpr qint64 kTokenReplyLimit = 64 * 1024;
 
-// Posts the form to the token address; the access token of the reply, or what went wrong.
+// Whether the text may stand in a header line: no control character.
+bool fitsAHeader(const std::string &text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Posts the form, whose secrets are given, to the token address; the access token of the reply,
+// or what went wrong. Only the error code of RFC 6749 (5.2) is told: its description, and the
+// server's reason phrase, may quote what the form carried.
 std::optional<AccessToken> tokenFor(THttpCli &client, const NetworkSettings &network, const std::string &tokenAddress,
-                                    const std::string &form, const std::string &whose, std::string &problem, int &code)
+                                    const std::string &form, const Redaction &secrets, const std::string &whose,
+                                    std::string &problem, int &code)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QBuffer body;
-    body.setData(form.data(), static_cast<qsizetype>(form.size()));
-    body.open(QIODevice::ReadOnly);
-    QBuffer reply;
-    reply.open(QIODevice::WriteOnly);
-    network.prepare(client, tokenAddress);
-    try {
-        client.Post(tokenAddress, body, reply, "application/x-www-form-urlencoded",
-                    network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers));
-    } catch (const EHttpException &) {
-        code = client.lastOutcome().statusCode;
-        const QJsonObject error = QJsonDocument::fromJson(reply.data()).object();
-        const std::string reason = error.value(QStringLiteral("error")).toString().toStdString();
-        const std::string description = error.value(QStringLiteral("error_description")).toString().toStdString();
-        problem = "Google did not give " + whose + " access: "
-            + (reason.empty() ? client.errorText() : reason + (description.empty() ? "" : " (" + description + ")"));
+    EngineRequest request;
+    request.method = EngineRequest::Method::Post;
+    request.url = tokenAddress;
+    request.contentType = "application/x-www-form-urlencoded";
+    request.body = form;
+    const ApiAnswer answer =
+        callApi(client, network, request,
+                network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers), secrets);
+    code = answer.status;
+    const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
+    if (!answer.errorText.empty()) {
+        const std::string reason = reply.value(QStringLiteral("error")).toString().toStdString();
+        problem = "Google did not give " + whose + " access: " + (reason.empty() ? answer.errorText : reason);
         return std::nullopt;
     }
-    code = client.lastOutcome().statusCode;
-    const QJsonObject token = QJsonDocument::fromJson(reply.data()).object();
-    const std::string value = token.value(QStringLiteral("access_token")).toString().toStdString();
-    if (value.empty()) {
-        problem = "Google's token service gave no access token for " + whose;
+    const std::string value = reply.value(QStringLiteral("access_token")).toString().toStdString();
+    if (value.empty() || !fitsAHeader(value)) {
+        problem = "Google's token service gave no usable access token for " + whose;
         return std::nullopt;
     }
-    return AccessToken{value, now + token.value(QStringLiteral("expires_in")).toInteger(3600) * 1000};
+    return AccessToken{value, now + reply.value(QStringLiteral("expires_in")).toInteger(3600) * 1000};
 }
 
 } // namespace
@@ -61,8 +67,10 @@ std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSe
     }
     const std::string form =
         "grant_type=" + urlEncode("urn:ietf:params:oauth:grant-type:jwt-bearer") + "&assertion=" + *assertion;
-    return tokenFor(client, network, account.tokenUri, form, "the service account " + account.clientEmail, problem,
-                    code);
+    Redaction secrets;
+    secrets.hide(*assertion, "[signed assertion]");
+    return tokenFor(client, network, account.tokenUri, form, secrets, "the service account " + account.clientEmail,
+                    problem, code);
 }
 
 std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSettings &network,
@@ -72,8 +80,11 @@ std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSetting
     code = 0;
     const std::string form = "grant_type=refresh_token&client_id=" + urlEncode(oauthClient.id)
         + "&client_secret=" + urlEncode(oauthClient.secret) + "&refresh_token=" + urlEncode(refreshToken);
+    Redaction secrets;
+    secrets.hide(refreshToken, "[refresh token]");
+    secrets.hide(oauthClient.secret, "[client secret]");
     const std::optional<AccessToken> token =
-        tokenFor(client, network, tokenAddress, form, "the account you signed in with", problem, code);
+        tokenFor(client, network, tokenAddress, form, secrets, "the account you signed in with", problem, code);
     if (!token && code == 400)
         problem = "Sign in to Google again (Tools, Accounts…)";
     return token;

@@ -20,8 +20,7 @@ std::string textOf(const QJsonValue &value)
 
 } // namespace
 
-std::string googleErrorText(const QByteArray &reply, int statusCode, const std::string &reason,
-                            const std::string &account)
+std::string googleErrorText(const QByteArray &reply, int statusCode, const std::string &account)
 {
     const QJsonObject error = QJsonDocument::fromJson(reply).object().value(QStringLiteral("error")).toObject();
     const std::string message = textOf(error.value(QStringLiteral("message")));
@@ -29,10 +28,11 @@ std::string googleErrorText(const QByteArray &reply, int statusCode, const std::
     std::string text = "HTTP " + std::to_string(statusCode);
     if (!status.empty())
         text += " " + status;
-    std::string said = message.empty() ? reason : message;
+    std::string said = message;
     while (said.ends_with('.'))
         said.pop_back();
-    text += ": " + said;
+    if (!said.empty())
+        text += ": " + said;
     if (statusCode == 403 && message.find("permission") != std::string::npos)
         text += ". Add " + (account.empty() ? std::string("the account") : account)
             + " as a user of the property in Search Console (Settings, Users and permissions)";

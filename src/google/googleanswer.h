@@ -7,9 +7,9 @@
 #include <string>
 
 // What Google's error JSON ({"error": {"code", "message", "status"}}) says, with what the user
-// can do about it; the reply's own reason when it holds no such JSON.
-std::string googleErrorText(const QByteArray &reply, int statusCode, const std::string &reason,
-                            const std::string &account);
+// can do about it; the status alone when the reply holds no such JSON (the reason phrase of a
+// request that carried a token is never told).
+std::string googleErrorText(const QByteArray &reply, int statusCode, const std::string &account);
 
 // A sitemap as Search Console reports it.
 struct SitemapStatus {

@@ -1,10 +1,9 @@
 #include "google/googlecredentials.h"
 
 #include "google/googleanswer.h"
-#include "platform/errors.h"
 #include "platform/secretstore.h"
+#include "submit/apicall.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +43,9 @@ bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &t
             return false;
         }
     }
+    if (m_oauthClient)
+        m_secrets.hide(m_oauthClient->secret, "[client secret]");
+    m_secrets.hide(m_refreshToken, "[refresh token]");
     if (!m_oauthClient || m_refreshToken.empty()) {
         refusal = Phrase::of(QT_TRANSLATE_NOOP(
             "RunWords", "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)"));
@@ -63,6 +65,7 @@ std::optional<std::string> GoogleCredentials::accessToken(THttpCli &client, cons
     m_token = token.value_or(AccessToken{});
     if (!token)
         return std::nullopt;
+    m_secrets.hide(token->value, "[access token]");
     return token->value;
 }
 
@@ -74,23 +77,20 @@ std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const
     const std::optional<std::string> token = credentials.accessToken(client, network, false, problem, code);
     if (!token)
         return std::nullopt;
-    const std::string address = (api.ends_with('/') ? api : api + "/") + "sites";
+    EngineRequest list;
+    list.method = EngineRequest::Method::Get;
+    list.url = (api.ends_with('/') ? api : api + "/") + "sites";
     OwnRequest own = network.ownRequest("Google", kListReplyLimit, network.limits.answers);
     own.authorization = "Bearer " + *token;
-    QBuffer reply;
-    reply.open(QIODevice::WriteOnly);
-    network.prepare(client, address);
-    try {
-        client.Get(address, reply, own);
-    } catch (const EHttpException &) {
-        const int status = client.lastOutcome().statusCode;
-        problem = status > 0 ? googleErrorText(reply.data(), status, client.errorText(), credentials.serviceAccount())
-                             : client.errorText();
+    const ApiAnswer answer = callApi(client, network, list, own, credentials.secrets());
+    if (!answer.errorText.empty()) {
+        problem = answer.status > 0 ? googleErrorText(answer.body, answer.status, credentials.serviceAccount())
+                                    : answer.errorText;
         return std::nullopt;
     }
     std::vector<std::string> properties;
     const QJsonArray entries =
-        QJsonDocument::fromJson(reply.data()).object().value(QStringLiteral("siteEntry")).toArray();
+        QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("siteEntry")).toArray();
     for (const QJsonValue &entry : entries)
         properties.push_back(entry.toObject().value(QStringLiteral("siteUrl")).toString().toStdString());
     return properties;

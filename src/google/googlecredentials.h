@@ -6,6 +6,7 @@
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "platform/phrase.h"
+#include "platform/redaction.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     std::optional<std::string> accessToken(THttpCli &client, const NetworkSettings &network, bool forceNew,
                                            std::string &problem, int &code);
 
+    // The secrets that the credentials hold, as a text made from an answer is to hide them.
+    const Redaction &secrets() const { return m_secrets; }
+
     // The service account's address; empty for a user's sign-in.
     std::string serviceAccount() const { return m_account ? m_account->clientEmail : std::string(); }
 
@@ -37,6 +41,7 @@ private:
     std::optional<OAuthClient> m_oauthClient;
     std::string m_refreshToken;
     AccessToken m_token;
+    Redaction m_secrets;
 };
 
 // The properties in Search Console that the credentials reach ("https://www.example.com/",

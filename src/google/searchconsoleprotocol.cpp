@@ -187,6 +187,7 @@ bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew,
         return false;
     }
     m_token = *token;
+    exchange.hideSecrets(m_credentials.secrets());
     return true;
 }
 
@@ -206,12 +207,7 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         std::string errorText;
         const bool sent = exchange.send(request, number, own, errorText);
         const THttpCli::Outcome outcome = exchange.client().lastOutcome();
-        QByteArray reply = exchange.lastReply();
-        // A server that echoes the token must not leave it in the response file.
-        if (reply.contains(QByteArray::fromStdString(m_token))) {
-            reply.replace(QByteArray::fromStdString(m_token), "[access token]");
-            exchange.replaceLastReply(reply);
-        }
+        const QByteArray reply = exchange.lastReply();
         if (sent && errorText.empty()) {
             delivery.code = outcome.statusCode;
             return true;
@@ -234,7 +230,7 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
             : outcome.statusCode > 0
-            ? googleErrorText(reply, outcome.statusCode, errorText, m_credentials.serviceAccount())
+            ? googleErrorText(reply, outcome.statusCode, m_credentials.serviceAccount())
             : errorText;
         return false;
     }

@@ -28,6 +28,13 @@ QString hostForConnecting(const std::string &host)
     return name;
 }
 
+// A host that names this machine, where clear text never crosses a network.
+bool isThisMachine(const std::string &host)
+{
+    const QHostAddress address(hostForConnecting(host));
+    return address.isLoopback() || text::equalsIgnoringCase(host, "localhost");
+}
+
 std::string withCode(const SocketErrorText &error)
 {
     return error.description + " (Error #" + std::to_string(error.code) + ")";
@@ -164,6 +171,15 @@ void THttpCli::startAttempt()
             }))
             return finish(false, "The address holds a character that no address may hold", 0);
     }
+    if (m_own && std::any_of(m_own->authorization.begin(), m_own->authorization.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        }))
+        return finish(false, "The credential holds a character that no request may carry", 0);
+    if (m_own && m_own->carriesCredential() && !m_target.isHttps() && !m_own->clearTextAllowed
+        && !isThisMachine(m_target.host))
+        return finish(false, "The address " + m_target.scheme + "://" + m_target.host
+                                 + " is not encrypted (http): no credential is sent there",
+                      0);
 
     m_throughProxy = !m_proxy.empty();
     m_tunnel = m_throughProxy && m_target.isHttps();
@@ -508,8 +524,11 @@ void THttpCli::redirect(const std::string &location)
     const bool sameOrigin = next.scheme == m_target.scheme && next.host == m_target.host
         && TcpPortOf(next.portText.empty() ? next.scheme : next.portText)
             == TcpPortOf(m_target.portText.empty() ? m_target.scheme : m_target.portText);
-    if (m_own && !sameOrigin)
-        m_own->authorization.clear();
+    if (m_own && !sameOrigin && m_own->carriesCredential())
+        return finish(false,
+                      "Redirected to another address (HTTP " + std::to_string(m_header.statusCode())
+                          + "): a request that carries a credential goes nowhere else",
+                      m_header.statusCode());
     dropSocket();
     m_target = next;
     startAttempt();
@@ -585,7 +604,8 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
                  m_rcvdCount,
                  m_header.contentLength(),
                  m_header.retryAfterSeconds(QDateTime::currentMSecsSinceEpoch()),
-                 m_bodyCut};
+                 m_bodyCut,
+                 m_header.encoded()};
     if (m_loop)
         m_loop->quit();
 }

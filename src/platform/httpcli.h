@@ -29,11 +29,18 @@ struct OwnRequest {
     qint64 bodyLimit = 0;                   // the most body bytes kept, the rest never read; 0: all
     std::chrono::milliseconds timeLimit{0}; // for the whole request, however it goes; 0: none
     // The Authorization header's value (a bearer token), sent to the address's own origin
-    // only: a redirection elsewhere goes without it. It never appears in an error text.
+    // only: a redirection elsewhere ends the request. It never appears in an error text.
     std::string authorization;
     // Asks the server to keep the connection open for the next request to the same origin
     // (Connection: keep-alive); a direct connection only, never through a proxy.
     bool keepAlive = false;
+    // It carries a credential (in its Authorization, its address or its body): it is never
+    // redirected to another origin, and it goes over plain http only to this machine, unless
+    // clear text is allowed (an engine that documents only http).
+    bool credentialed = false;
+    bool clearTextAllowed = false;
+
+    bool carriesCredential() const { return credentialed || !authorization.empty(); }
 };
 
 // An HTTP/1.0 client: one new connection per request, the reply body streamed into the
@@ -62,7 +69,7 @@ public:
     // What the last request came to: the status code and reason phrase of the reply (0 and
     // empty when none arrived), the body bytes received (a failure's too), the length the
     // reply announced, the seconds its Retry-After asked for, and whether the body went past
-    // the limit of an own request (which kept only the limit).
+    // the limit of an own request (which kept only the limit), and whether it was compressed.
     struct Outcome {
         int statusCode = 0;
         std::string reasonPhrase;
@@ -70,6 +77,7 @@ public:
         std::optional<std::uint64_t> contentLength;
         std::optional<int> retryAfterSeconds;
         bool bodyCut = false;
+        bool bodyEncoded = false; // compressed, as its Content-Encoding said
     };
 
     explicit THttpCli(QObject *parent = nullptr);

@@ -208,6 +208,9 @@ void HttpReplyHeader::takeLine(std::string_view line)
         m_contentLength = wholeNumber<std::uint64_t>(value);
     if (text::equalsIgnoringCase(name, "Connection"))
         m_keepsAlive = text::equalsIgnoringCase(value, "keep-alive");
+    if (text::equalsIgnoringCase(name, "Content-Encoding") && !value.empty()
+        && !text::equalsIgnoringCase(value, "identity"))
+        m_encoded = true;
 }
 
 std::optional<int> HttpReplyHeader::retryAfterSeconds(std::int64_t nowMilliseconds) const

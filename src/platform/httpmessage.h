@@ -84,6 +84,8 @@ public:
     std::optional<std::uint64_t> contentLength() const { return m_contentLength; }
     // Whether the server keeps the connection open after the reply (Connection: keep-alive).
     bool keepsAlive() const { return m_keepsAlive; }
+    // Whether the body is compressed (a Content-Encoding other than identity).
+    bool encoded() const { return m_encoded; }
 
 private:
     void takeLine(std::string_view line);
@@ -100,5 +102,6 @@ private:
     std::optional<std::int64_t> m_retryAfterDate;
     std::optional<std::int64_t> m_date;
     std::optional<std::uint64_t> m_contentLength;
+    bool m_encoded = false;
     bool m_keepsAlive = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "platform/phrase.h"
+#include "platform/redaction.h"
 #include "submit/enginerequest.h"
 #include "submit/siteinfo.h"
 
@@ -68,9 +69,14 @@ public:
     virtual void leftOut(const LeftOutAddress &address) = 0;
     virtual void unreadable(const LeftOutAddress &sitemap) = 0;
 
+    // The secrets of the engine's turn (a key, tokens), each with what stands in its place: from
+    // now on until the run ends, no reply kept and no text told holds one in any form.
+    virtual void hideSecrets(const Redaction &secrets) = 0;
     // Sends one of the engine's requests, the one counted from 1, its reply added to the
     // engine's response file; own: a request of the program's own, else the form as it has
-    // always gone. False with the error text when it failed.
+    // always gone. False with the error text when it failed. A request that carries a secret
+    // tells its status without the server's reason phrase, and a reply to it that cannot be
+    // searched for the secrets (compressed, cut at its limit) is kept as not shown.
     virtual bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
                       std::string &errorText) = 0;
     // Takes the last reply out of the response file, for its retry's.
@@ -79,10 +85,8 @@ public:
     virtual bool wait(int seconds) = 0;
     // How many of the site's addresses the engine has taken so far.
     virtual void taken(std::size_t addresses) = 0;
-    // The body of the last reply as the response file keeps it, and a text in its place (a
-    // reply that echoed a secret).
+    // The body of the last reply as the response file keeps it.
     virtual QByteArray lastReply() = 0;
-    virtual void replaceLastReply(const QByteArray &text) = 0;
 };
 
 // A way of submitting to an engine. The run makes one of each kind for a run and asks it, for

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
+#include "submit/apicall.h"
 #include "submit/logfile.h"
 #include "submit/loghistory.h"
 #include "submit/placeholders.h"
@@ -19,9 +20,32 @@
 
 namespace {
 
+// What the response file keeps of an answer that may hold a secret where none can be looked for.
+constexpr QByteArrayView kNotShownNote = "[This answer is not shown: it may hold a secret.]\n";
+
+// "1 MiB", "256 KiB".
+std::string sizeWords(qint64 bytes)
+{
+    constexpr qint64 kibibyte = 1024;
+    if (bytes % (kibibyte * kibibyte) == 0)
+        return std::to_string(bytes / kibibyte / kibibyte) + " MiB";
+    if (bytes % kibibyte == 0)
+        return std::to_string(bytes / kibibyte) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 // What the response file says of an answer that was not read to its end.
-constexpr QByteArrayView kLeftOutNote =
-    "\n[Zentaporix kept the first 1 MiB of this answer and did not read the rest.]\n";
+QByteArray leftOutNote(qint64 limit)
+{
+    return QByteArray::fromStdString("\n[Zentaporix kept the first " + sizeWords(limit)
+                                     + " of this answer and did not read the rest.]\n");
+}
+
+// Whether the request carries a secret of the run: in its Authorization, its address or its body.
+bool carriesSecret(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets)
+{
+    return own.carriesCredential() || secrets.finds(request.url) || secrets.finds(request.body);
+}
 
 } // namespace
 
@@ -55,7 +79,12 @@ void SubmissionRun::run(const SubmissionSource &source)
     m_protocols.clear();
     m_keptLog.clear();
     m_log = &log;
-    const auto endOfLog = qScopeGuard([this] { m_log = nullptr; });
+    // The protocols hold the run's credentials: they go with the run.
+    const auto endOfRun = qScopeGuard([this] {
+        m_log = nullptr;
+        m_protocols.clear();
+        m_secrets.clear();
+    });
     Q_EMIT started(start);
     try {
         submitEngines(source);
@@ -137,8 +166,8 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     const EnginePlan plan = protocol.plan(turn, *this);
     result.changes = plan.changes;
     for (const Phrase &warning : plan.warnings) {
-        result.warnings << text::toQString(warning.in(Wording::English));
-        result.windowWarnings << text::toQString(warning.in(Wording::Window));
+        result.warnings << told(warning, Wording::English);
+        result.windowWarnings << told(warning, Wording::Window);
     }
     if (m_dryRun && plan.refusal.empty() && !plan.requests.empty()) {
         for (const EngineRequest &planned : plan.requests)
@@ -152,7 +181,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         throw EFCreateError(path);
     if (!plan.refusal.empty()) {
         result.status = EngineStatus::Failed;
-        delivery.errorText = plan.refusal.in(Wording::English);
+        delivery.errorText = text::fromQString(told(plan.refusal, Wording::English));
         result.code = plan.refusalCode;
     } else if (plan.requests.empty()) {
         result.status = EngineStatus::NothingToSend;
@@ -168,10 +197,11 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.addresses = delivery.taken;
         result.failedBatch = delivery.failedBatch;
         for (const Phrase &note : delivery.notes) {
-            result.notes << text::toQString(note.in(Wording::English));
-            result.windowNotes << text::toQString(note.in(Wording::Window));
+            result.notes << told(note, Wording::English);
+            result.windowNotes << told(note, Wording::Window);
         }
         result.facts = delivery.facts;
+        delivery.errorText = m_secrets.apply(delivery.errorText);
     }
     m_response.reset();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
@@ -181,7 +211,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         : succeeded               ? path
                                   : text::toQString(delivery.errorText);
     result.windowDetail = nothingToSend ? text::toQString(nothingChanged.in(Wording::Window))
-        : !plan.refusal.empty()         ? text::toQString(plan.refusal.in(Wording::Window))
+        : !plan.refusal.empty()         ? told(plan.refusal, Wording::Window)
                                         : result.detail;
     if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
@@ -196,34 +226,57 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     Q_EMIT engineDone(result);
 }
 
+QString SubmissionRun::told(const Phrase &phrase, Wording wording) const
+{
+    return text::toQString(m_secrets.apply(phrase.in(wording)));
+}
+
 void SubmissionRun::leftOut(const LeftOutAddress &address)
 {
-    m_log->addLeftOut(address.address, address.reason);
-    Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
+    const std::string reason = m_secrets.apply(address.reason);
+    m_log->addLeftOut(address.address, reason);
+    Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(reason));
 }
 
 void SubmissionRun::unreadable(const LeftOutAddress &sitemap)
 {
-    m_log->addUnreadable(sitemap.address, sitemap.reason);
-    Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(sitemap.reason));
+    const std::string reason = m_secrets.apply(sitemap.reason);
+    m_log->addUnreadable(sitemap.address, reason);
+    Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(reason));
 }
 
-// One request, its reply written to the response file.
-bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+void SubmissionRun::hideSecrets(const Redaction &secrets)
+{
+    m_secrets.hideAll(secrets);
+}
+
+// One request, its reply written to the response file: a form engine's as it comes, one of the
+// program's own once it has ended, with the run's secrets hidden.
+bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &asked,
                          std::string &errorText)
 {
     if (m_progress.batch != number) {
         m_progress.batch = number;
         tell(m_progress.activity);
     }
+    std::optional<OwnRequest> own = asked;
+    if (own) {
+        own->credentialed = carriesSecret(request, *own, m_secrets);
+        const std::size_t blank = own->authorization.find(' ');
+        if (blank != std::string::npos)
+            m_secrets.hide(own->authorization.substr(blank + 1), "[token]");
+    }
     m_network.prepare(HttpCli1, request.url);
     errorText.clear();
     m_replyStart = m_response->pos();
+    QBuffer ownReply;
+    ownReply.open(QIODevice::WriteOnly);
+    QIODevice &sink = own ? static_cast<QIODevice &>(ownReply) : *m_response;
     bool sent = false;
     try {
         switch (request.method) {
         case EngineRequest::Method::Get:
-            HttpCli1.Get(request.url, *m_response, own);
+            HttpCli1.Get(request.url, sink, own);
             sent = true;
             break;
         case EngineRequest::Method::Post:
@@ -235,9 +288,9 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
             if (request.method == EngineRequest::Method::Put)
-                HttpCli1.Put(request.url, body, *m_response, request.contentType, *own);
+                HttpCli1.Put(request.url, body, sink, request.contentType, *own);
             else
-                HttpCli1.Post(request.url, body, *m_response, request.contentType, own);
+                HttpCli1.Post(request.url, body, sink, request.contentType, own);
             sent = true;
             break;
         }
@@ -245,11 +298,22 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
             return false;
         }
     } catch (const EHttpException &) {
-        errorText = HttpCli1.errorText();
+        errorText = own && own->credentialed ? credentialedErrorText(HttpCli1, m_secrets) : HttpCli1.errorText();
     }
-    if (HttpCli1.lastOutcome().bodyCut)
-        m_response->write(kLeftOutNote.data(), kLeftOutNote.size());
+    if (own)
+        m_response->write(keptReply(ownReply.data(), *own));
     return sent;
+}
+
+QByteArray SubmissionRun::keptReply(const QByteArray &body, const OwnRequest &own) const
+{
+    const THttpCli::Outcome &outcome = HttpCli1.lastOutcome();
+    if (own.credentialed && (outcome.bodyCut || outcome.bodyEncoded || body.startsWith("\x1f\x8b")))
+        return kNotShownNote.toByteArray();
+    QByteArray kept = m_secrets.apply(body);
+    if (outcome.bodyCut)
+        kept += leftOutNote(own.bodyLimit);
+    return kept;
 }
 
 QByteArray SubmissionRun::lastReply()
@@ -259,12 +323,6 @@ QByteArray SubmissionRun::lastReply()
     QByteArray reply = m_response->read(end - m_replyStart);
     m_response->seek(end);
     return reply;
-}
-
-void SubmissionRun::replaceLastReply(const QByteArray &text)
-{
-    undoLastReply();
-    m_response->write(text);
 }
 
 void SubmissionRun::undoLastReply()
@@ -311,7 +369,7 @@ void SubmissionRun::stop()
 // What is being done, with the time the engine's turn has taken so far.
 void SubmissionRun::tell(const QString &activity)
 {
-    m_progress.activity = activity;
+    m_progress.activity = text::toQString(m_secrets.apply(text::fromQString(activity)));
     m_progress.seconds = m_engineTime.isValid() ? m_engineTime.elapsed() / 1000 : 0;
     Q_EMIT progressed(m_progress);
 }

@@ -3,6 +3,7 @@
 #include "catalogue/programfiles.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
+#include "platform/redaction.h"
 #include "submit/enginerequest.h"
 #include "submit/engineresult.h"
 #include "submit/protocol.h"
@@ -96,11 +97,14 @@ private:
     void tell(const QString &activity) override;
     void leftOut(const LeftOutAddress &address) override;
     void unreadable(const LeftOutAddress &sitemap) override;
+    void hideSecrets(const Redaction &secrets) override;
     bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
               std::string &errorText) override;
     void undoLastReply() override;
     QByteArray lastReply() override;
-    void replaceLastReply(const QByteArray &text) override;
+    // The reply of a request of the program's own, as the response file keeps it.
+    QByteArray keptReply(const QByteArray &body, const OwnRequest &own) const;
+    QString told(const Phrase &phrase, Wording wording) const;
     bool wait(int seconds) override { return waitBeforeRetry(seconds); }
     void taken(std::size_t addresses) override;
 
@@ -122,6 +126,7 @@ private:
     std::optional<QFile> m_response; // the engine's response file, while it is sent to
     qint64 m_replyStart = 0;         // where the last reply begins in it
     QPointer<QEventLoop> m_wait;     // the wait before a retry, while it lasts
+    Redaction m_secrets;             // of the run's engines, while it lasts
     RunProgress m_progress;          // of the engine in progress
     QElapsedTimer m_engineTime;      // since its turn began
     QTimer m_everySecond;            // tells the time that goes by while a request waits

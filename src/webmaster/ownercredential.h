@@ -10,17 +10,20 @@
 // An engine that takes a site from its verified owner, with the owner's credential kept in the
 // secret store under its own name.
 struct OwnerCredential {
-    std::string_view protocol;   // Protocol= of its catalogue sections
-    std::string_view secretName; // its name in the secret store
-    std::string_view label;      // how the program names it to the user
+    std::string_view protocol;    // Protocol= of its catalogue sections
+    std::string_view secretName;  // its name in the secret store
+    std::string_view label;       // how the program names it to the user
+    std::string_view placeholder; // what stands in its place in a text made from an answer
 };
 
 // The labels are among the run's words, which the window translates.
 inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key",
-                                                 QT_TRANSLATE_NOOP("RunWords", "Bing API key")};
+                                                 QT_TRANSLATE_NOOP("RunWords", "Bing API key"), "[API key]"};
 inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-token",
-                                                   QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token")};
-inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("RunWords", "Baidu token")};
+                                                   QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token"),
+                                                   "[OAuth token]"};
+inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("RunWords", "Baidu token"),
+                                                  "[token]"};
 inline constexpr const OwnerCredential *kOwnerCredentials[] = {&kBingCredential, &kYandexCredential, &kBaiduCredential};
 
 // The credential an engine kind needs, or the engine of a caption of the catalogue; none for

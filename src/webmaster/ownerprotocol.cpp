@@ -42,7 +42,9 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
                 : Phrase::asIs(problem);
             return nullptr;
         }
+        m_hidden.hide(m_secret, std::string(m_credential.placeholder));
     }
+    exchange.hideSecrets(m_hidden);
     if (!m_pages.read(turn.site, site.recordHost, exchange, plan.refusal))
         return nullptr;
     std::optional<PagesToSend> toSend =

@@ -52,6 +52,7 @@ private:
     const OwnerCredential &m_credential;
     const std::string m_defaultApi;
     std::string m_secret;
+    Redaction m_hidden; // the secret, as the run is to hide it
     std::map<std::string, std::vector<Page>> m_planned;
     std::map<std::string, std::vector<Page>> m_taken;
 };

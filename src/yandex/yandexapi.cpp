@@ -1,6 +1,7 @@
 #include "yandex/yandexapi.h"
 
-#include "webmaster/apicall.h"
+#include "submit/apicall.h"
+#include "webmaster/ownercredential.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,9 @@ ApiAnswer callYandex(THttpCli &client, const NetworkSettings &network, const Eng
 {
     OwnRequest own = network.ownRequest("Yandex", kAnswerLimit, network.limits.answers);
     own.authorization = yandexAuthorization(token);
-    return callApi(client, network, request, own);
+    Redaction secrets;
+    secrets.hide(token, std::string(kYandexCredential.placeholder));
+    return callApi(client, network, request, own, secrets);
 }
 
 } // namespace

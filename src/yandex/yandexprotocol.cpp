@@ -61,12 +61,6 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
     request.url = withUserId(std::move(request.url), m_userId);
     std::string errorText;
     exchange.send(request, number, own, errorText);
-    // A server that echoes the token must not leave it in the response file.
-    QByteArray reply = exchange.lastReply();
-    if (reply.contains(QByteArray::fromStdString(secret()))) {
-        reply.replace(QByteArray::fromStdString(secret()), "[OAuth token]");
-        exchange.replaceLastReply(reply);
-    }
     delivery.code = exchange.client().lastOutcome().statusCode;
     delivery.errorText = errorText;
     return errorText.empty();

@@ -290,7 +290,7 @@ void TestSearchConsole::failuresSayWhatToDo_data()
         << QList<ScriptedServer::Reply>{json(
                "400 Bad Request", R"({"error":"invalid_grant","error_description":"Invalid JWT Signature."})")}
         << 1 << 400
-        << QStringLiteral("Google did not give the service account %1 access: invalid_grant (Invalid JWT Signature.)")
+        << QStringLiteral("Google did not give the service account %1 access: invalid_grant")
                .arg(QString::fromLatin1(kAccount));
     QTest::newRow("account not a user of the property")
         << QByteArray()

@@ -1,4 +1,4 @@
-#include "webmaster/apicall.h"
+#include "submit/apicall.h"
 
 #include "platform/errors.h"
 
@@ -11,8 +11,18 @@ std::string withQueryItem(const std::string &url, const std::string &name, const
         + QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
 }
 
-ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, const OwnRequest &own)
+std::string credentialedErrorText(const THttpCli &client, const Redaction &secrets)
 {
+    const THttpCli::Outcome &outcome = client.lastOutcome();
+    if (outcome.statusCode > 0 && client.errorText() == outcome.reasonPhrase)
+        return "HTTP " + std::to_string(outcome.statusCode);
+    return secrets.apply(client.errorText());
+}
+
+ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, OwnRequest own,
+                  const Redaction &secrets)
+{
+    own.credentialed = true;
     QBuffer reply;
     reply.open(QIODevice::WriteOnly);
     network.prepare(client, request.url);
@@ -27,9 +37,11 @@ ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const Engine
             client.Post(request.url, body, reply, request.contentType, own);
         }
     } catch (const EHttpException &) {
-        answer.errorText = client.errorText();
+        answer.errorText = credentialedErrorText(client, secrets);
     }
-    answer.status = client.lastOutcome().statusCode;
-    answer.body = reply.data();
+    const THttpCli::Outcome &outcome = client.lastOutcome();
+    answer.status = outcome.statusCode;
+    if (!outcome.bodyCut && !outcome.bodyEncoded)
+        answer.body = secrets.apply(reply.data());
     return answer;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/httpcli.h"
+#include "platform/networksettings.h"
+#include "platform/redaction.h"
+#include "submit/enginerequest.h"
+
+#include <QByteArray>
+
+#include <string>
+
+// What a webmaster API answered outside a run: its status and body, or why no answer came.
+struct ApiAnswer {
+    int status = 0;
+    QByteArray body;
+    std::string errorText; // empty when the status was a success
+};
+
+// The address with name=value added to its query, the value percent-encoded.
+std::string withQueryItem(const std::string &url, const std::string &name, const std::string &value);
+
+// Why the client's last request, one that carried a credential, failed: its status without the
+// server's reason phrase (which may echo what the request carried), else the client's own
+// words, with the secrets hidden.
+std::string credentialedErrorText(const THttpCli &client, const Redaction &secrets);
+
+// One request of the program's own that carries the credential the secrets hold, as the
+// settings say to reach the network (used by Tools, Accounts… and by the check of the stored
+// credentials). The body and the error text keep none of the secrets; a body that cannot be
+// searched for them (compressed, cut at its limit) is left out.
+ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, OwnRequest own,
+                  const Redaction &secrets);
