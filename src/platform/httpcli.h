@@ -106,6 +106,8 @@ public:
     void Abort();
 
     bool busy() const { return m_phase != Phase::Idle; }
+    // Where the request in progress goes: after a redirection, its new address.
+    const HttpAddress &target() const { return m_target; }
     const std::string &errorText() const { return m_errorText; }
     const Outcome &lastOutcome() const { return m_outcome; }
     qint64 sentCount() const { return m_sentCount; }

@@ -376,9 +376,14 @@ void SubmissionRun::tell(const QString &activity)
 
 // The client's events only report the status text.
 
-void SubmissionRun::HttpCli1Command(std::string &line)
+// Says where the request goes, never what it carries: a header or a query may hold a credential.
+void SubmissionRun::HttpCli1Command(std::string &)
 {
-    tell(text::toQString(line));
+    const HttpAddress &target = HttpCli1.target();
+    const std::string where = target.host + target.path.substr(0, target.path.find('?'));
+    const QString activity = QCoreApplication::translate("Progress", "Sending the request to %1").arg(text::toQString(where));
+    if (activity != m_progress.activity)
+        tell(activity);
 }
 
 void SubmissionRun::HttpCli1HeaderBegin()

@@ -189,7 +189,7 @@ void TFormAccounts::BitBtnGoogleSignInClick()
         return;
     m_signIn =
         std::make_unique<GoogleSignIn>(*googleOAuthClient(), QUrl(QString::fromStdString(m_addresses.authorization)),
-                                       QUrl(QString::fromStdString(m_addresses.token)));
+                                       QUrl(QString::fromStdString(m_addresses.token)), m_network);
     connect(m_signIn.get(), &GoogleSignIn::openBrowser, this,
             [](const QUrl &address) { DesktopServices::instance().openInShell(address.toString(QUrl::FullyEncoded)); });
     connect(m_signIn.get(), &GoogleSignIn::finished, this, [this](const QString &, const QString &problem) {

@@ -464,7 +464,7 @@ void TestSearchConsole::signInThroughTheBrowserThenSubmit()
                               R"("expires_in":3599,"token_type":"Bearer","id_token":"e30.)"
                                   + idClaims + R"(.c2ln"})")};
     GoogleSignIn signIn(*googleOAuthClient(), QUrl(QString::fromLatin1(m_server->url("/o/oauth2/v2/auth"))),
-                        QUrl(QString::fromLatin1(m_server->url("/token"))));
+                        QUrl(QString::fromLatin1(m_server->url("/token"))), NetworkSettings{});
     QUrl consent;
     QString account;
     QString failure = QStringLiteral("not finished");
