@@ -1,11 +1,13 @@
 #include "google/serviceaccount.h"
 
+#include "platform/processguard.h"
 #include "platform/rs256.h"
 #include "platform/secretfile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <openssl/crypto.h>
 
 namespace {
 
@@ -24,15 +26,12 @@ std::string compactJson(const QJsonObject &object)
 std::optional<ServiceAccount> readServiceAccount(const QString &keyFile, std::string &problem)
 {
     const std::string name = keyFile.toStdString();
-    problem = secretFileExposure(keyFile, "service account key file");
-    if (!problem.empty())
+    std::optional<QByteArray> bytes = readSecretFile(keyFile, "service account key file", kKeyFileLimit, problem);
+    if (!bytes)
         return std::nullopt;
-    QFile file(keyFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = "Cannot read the service account key file " + name;
-        return std::nullopt;
-    }
-    const QJsonObject key = QJsonDocument::fromJson(file.read(kKeyFileLimit)).object();
+    keepSecretsFromCoreDumps();
+    const QJsonObject key = QJsonDocument::fromJson(*bytes).object();
+    OPENSSL_cleanse(bytes->data(), static_cast<size_t>(bytes->size()));
     ServiceAccount account{key.value(QStringLiteral("client_email")).toString().toStdString(),
                            key.value(QStringLiteral("private_key")).toString().toStdString(),
                            key.value(QStringLiteral("private_key_id")).toString().toStdString(),
@@ -62,4 +61,9 @@ std::optional<std::string> serviceAccountAssertion(const ServiceAccount &account
     if (!signature)
         return std::nullopt;
     return signedPart + "." + base64Url(*signature);
+}
+
+ServiceAccount::~ServiceAccount()
+{
+    OPENSSL_cleanse(privateKeyPem.data(), privateKeyPem.size());
 }

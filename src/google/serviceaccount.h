@@ -12,6 +12,18 @@ struct ServiceAccount {
     std::string privateKeyPem;
     std::string privateKeyId;
     std::string tokenUri; // where the signed assertion is exchanged for an access token
+
+    // The private key's bytes are overwritten when the account goes.
+    ~ServiceAccount();
+    ServiceAccount(std::string email, std::string key, std::string keyId, std::string token)
+        : clientEmail(std::move(email))
+        , privateKeyPem(std::move(key))
+        , privateKeyId(std::move(keyId))
+        , tokenUri(std::move(token))
+    {
+    }
+    ServiceAccount(const ServiceAccount &) = default;
+    ServiceAccount &operator=(const ServiceAccount &) = default;
 };
 
 // The account of a key file; nothing, and the problem in `problem` (naming the file, never

@@ -1,62 +1,120 @@
 #include "platform/secretstore.h"
 
-#include "platform/files.h"
+#include "platform/processguard.h"
 #include "platform/secretfile.h"
 #include "platform/usersettings.h"
 
 #include <QEventLoop>
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSettings>
+#include <QTimer>
+
+#include <openssl/crypto.h>
+
+#include <chrono>
+#include <functional>
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 
 const QString kService = QStringLiteral("Zentaporix");
+// A secrets file holds a few keys and tokens.
+constexpr qint64 kSecretsFileLimit = 1024 * 1024;
+// How long the desktop's store may take to answer (it may ask the user to unlock it).
+constexpr std::chrono::seconds kKeyringTimeLimit{20};
+const std::string kWhat = "secrets file";
 
-// Runs a job of the desktop's store to its end; true when the store answered at all.
+// Why the desktop's store is out of reach in this process, once it has been found so.
+std::string &keyringTrouble()
+{
+    static std::string trouble;
+    return trouble;
+}
+
+// A run without a desktop session (cron) reaches the user's bus where the session manager
+// keeps it, as the desktop's own programs do.
+void findTheUsersBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+        ? QStringLiteral("/run/user/%1").arg(userId())
+        : qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString bus = runtime + QStringLiteral("/bus");
+    if (isOwnSocket(bus))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(bus));
+}
+
+// Runs a job of the desktop's store to its end, or for the time limit; true when the store
+// answered at all.
 bool runJob(QKeychain::Job &job)
 {
+    if (!keyringTrouble().empty())
+        return false;
+    findTheUsersBus();
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&loop] { loop.exit(1); });
+    QTimer::singleShot(kKeyringTimeLimit, &loop, [&loop] { loop.exit(0); });
     job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
-}
-
-QJsonObject readSecretsFile(const QString &fileName, std::string &problem)
-{
-    QFile file(fileName);
-    if (!file.exists())
-        return {};
-    problem = secretFileExposure(fileName, "secrets file");
-    if (!problem.empty())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = "Cannot read the secrets file " + fileName.toStdString();
-        return {};
+    if (loop.exec() == 0) {
+        keyringTrouble() = "the desktop's secret store did not answer within "
+            + std::to_string(kKeyringTimeLimit.count()) + " seconds";
+        return false;
     }
-    return QJsonDocument::fromJson(file.readAll()).object();
+    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        return true;
+    if (job.error() == QKeychain::NoBackendAvailable || job.error() == QKeychain::OtherError)
+        keyringTrouble() = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+            ? std::string("no desktop session runs here, so its secret store cannot be reached")
+            : "the desktop's secret store cannot be reached: " + job.errorString().toStdString();
+    return false;
 }
 
-bool writeSecretsFile(const QString &fileName, const QJsonObject &secrets, std::string &problem)
+// The secrets the file holds; nothing, with the problem, when it holds something else than
+// secrets: a file that cannot be read is never written over.
+std::optional<QJsonObject> readSecretsFile(const QString &fileName, std::string &problem)
 {
-    const QByteArray bytes = QJsonDocument(secrets).toJson();
-    const bool written = replaceFile(
-        fileName,
-        [&bytes](QIODevice &file) {
-        // Its owner's alone before the first secret is in it.
-        auto *device = qobject_cast<QFileDevice *>(&file);
-        return device && device->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            && file.write(bytes) == bytes.size();
-        },
-        InPlace::Refused);
-    if (!written)
-        problem = "Cannot write the secrets file " + fileName.toStdString();
+    bool missing = false;
+    std::optional<QByteArray> bytes = readSecretFile(fileName, kWhat, kSecretsFileLimit, problem, &missing);
+    if (!bytes)
+        return std::nullopt;
+    if (missing)
+        return QJsonObject();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    OPENSSL_cleanse(bytes->data(), static_cast<size_t>(bytes->size()));
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        problem = "The secrets file " + fileName.toStdString()
+            + " cannot be read: it is not a JSON object; move it away to start a new one";
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+// Changes the file's secrets under its lock, so that two programs that write at once both keep
+// what they wrote.
+bool changeSecretsFile(const QString &fileName, const std::function<bool(QJsonObject &secrets)> &change,
+                       std::string &problem)
+{
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    if (!lock.tryLock(std::chrono::seconds(30))) {
+        problem = "The secrets file " + fileName.toStdString() + " is being written by another program";
+        return false;
+    }
+    std::optional<QJsonObject> secrets = readSecretsFile(fileName, problem);
+    if (!secrets)
+        return false;
+    if (!change(*secrets))
+        return true;
+    QByteArray bytes = QJsonDocument(*secrets).toJson();
+    const bool written = writeSecretFile(fileName, kWhat, bytes, problem);
+    OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
     return written;
 }
 
@@ -88,13 +146,16 @@ std::optional<std::string> SecretStore::read(const std::string &name, std::strin
     if (m_desktopStore) {
         QKeychain::ReadPasswordJob job(kService);
         job.setKey(QString::fromStdString(name));
-        if (runJob(job) && job.error() == QKeychain::NoError)
+        if (runJob(job) && job.error() == QKeychain::NoError) {
+            keepSecretsFromCoreDumps();
             return job.textData().toStdString();
+        }
     }
-    const QJsonObject secrets = readSecretsFile(m_fileName, problem);
-    const QJsonValue secret = secrets.value(QString::fromStdString(name));
+    const std::optional<QJsonObject> secrets = readSecretsFile(m_fileName, problem);
+    const QJsonValue secret = secrets ? secrets->value(QString::fromStdString(name)) : QJsonValue();
     if (!secret.isString())
         return std::nullopt;
+    keepSecretsFromCoreDumps();
     return secret.toString().toStdString();
 }
 
@@ -105,14 +166,16 @@ bool SecretStore::write(const std::string &name, const std::string &secret, std:
         QKeychain::WritePasswordJob job(kService);
         job.setKey(QString::fromStdString(name));
         job.setTextData(QString::fromStdString(secret));
-        if (runJob(job))
+        if (runJob(job) && !keptForRunsWithoutADesktop())
             return true;
     }
-    QJsonObject secrets = readSecretsFile(m_fileName, problem);
-    if (!problem.empty())
-        return false;
-    secrets.insert(QString::fromStdString(name), QString::fromStdString(secret));
-    return writeSecretsFile(m_fileName, secrets, problem);
+    return changeSecretsFile(
+        m_fileName,
+        [&name, &secret](QJsonObject &secrets) {
+        secrets.insert(QString::fromStdString(name), QString::fromStdString(secret));
+        return true;
+        },
+        problem);
 }
 
 bool SecretStore::remove(const std::string &name, std::string &problem) const
@@ -123,11 +186,40 @@ bool SecretStore::remove(const std::string &name, std::string &problem) const
         job.setKey(QString::fromStdString(name));
         runJob(job);
     }
-    QJsonObject secrets = readSecretsFile(m_fileName, problem);
-    if (!problem.empty())
-        return false;
-    if (!secrets.contains(QString::fromStdString(name)))
+    if (!QFileInfo::exists(m_fileName))
         return true;
-    secrets.remove(QString::fromStdString(name));
-    return writeSecretsFile(m_fileName, secrets, problem);
+    return changeSecretsFile(
+        m_fileName,
+        [&name](QJsonObject &secrets) {
+        const QString key = QString::fromStdString(name);
+        const bool held = secrets.contains(key);
+        secrets.remove(key);
+        return held;
+        },
+        problem);
+}
+
+std::string SecretStore::whereItLooks() const
+{
+    const std::string file = "the file " + m_fileName.toStdString();
+    if (!m_desktopStore)
+        return file;
+    const std::string desktop = keyringTrouble().empty() ? "the desktop's secret store"
+                                                         : "the desktop's secret store (" + keyringTrouble() + ")";
+    return desktop + ", then " + file;
+}
+
+std::string SecretStore::desktopStoreTrouble() const
+{
+    return m_desktopStore ? keyringTrouble() : std::string();
+}
+
+bool keptForRunsWithoutADesktop()
+{
+    return userSettings().value(QStringLiteral("Accounts/KeepInFile")).toBool();
+}
+
+void keepForRunsWithoutADesktop(bool keep)
+{
+    userSettings().setValue(QStringLiteral("Accounts/KeepInFile"), keep);
 }

@@ -6,9 +6,13 @@
 #include <string>
 
 // Where the program keeps its secrets (refresh tokens, API keys): the desktop's secret store
-// when one runs, else a file beside the user's settings that only its owner may read, which
-// the program refuses when others can. ZENTAPORIX_SECRETS_FILE names that file and makes it
-// the only store (a server, a test). A problem text names the store, never a secret.
+// when one runs (reached from a run without a desktop session through the user's bus where it
+// exists, and given a time limit), else a file beside the user's settings that only its owner
+// may read, which the program refuses when others can. With "keep for runs without a desktop"
+// a secret goes to both. ZENTAPORIX_SECRETS_FILE names that file and makes it the only store (a
+// server, a test). A problem text names the store, never a secret; a secrets file that cannot
+// be read is named and never written over, and two programs that write it at once both keep
+// what they wrote.
 class SecretStore
 {
 public:
@@ -24,6 +28,10 @@ public:
     bool remove(const std::string &name, std::string &problem) const;
 
     const QString &fileName() const { return m_fileName; }
+    // "the desktop's secret store, then the file …"
+    std::string whereItLooks() const;
+    // Why the desktop's store could not be asked; empty when it could, or is not used.
+    std::string desktopStoreTrouble() const;
 
 private:
     SecretStore(QString fileName, bool desktopStore);
@@ -31,3 +39,8 @@ private:
     QString m_fileName;
     bool m_desktopStore;
 };
+
+// Whether a secret kept in the desktop's store also goes to the file, for runs that cannot
+// reach the store (cron); the user's choice in Accounts.
+bool keptForRunsWithoutADesktop();
+void keepForRunsWithoutADesktop(bool keep);

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void runWithTwoEnginesHas24Lines();
     void textOutsideTheCodePageAsReferences();
     void emptyTitle();
+    void siteTextIsNoMarkup();
     void savedAsWhole();
     void unwritableLogFileIsCannotCreate();
     void runMoment_data();
@@ -113,6 +114,19 @@ void TestLogFile::emptyTitle()
 {
     const LogLines log("", "http://", "d");
     QCOMPARE(QByteArray::fromStdString(log.lines()[4]), QByteArray("<hr WIDTH=\"100%\">Site Name: "));
+}
+
+// The site's title and address are the user's text, shown as written: they can start no script
+// and close no attribute.
+void TestLogFile::siteTextIsNoMarkup()
+{
+    const LogLines log("Pekarna<script>alert('title')</script> & Co", "https://pekarna.example/\"><script>x</script>",
+                       "d");
+    QCOMPARE(QByteArray::fromStdString(log.lines()[4]),
+             QByteArray("<hr WIDTH=\"100%\">Site Name: Pekarna&lt;script&gt;alert('title')&lt;/script&gt; &amp; Co"));
+    QCOMPARE(QByteArray::fromStdString(log.lines()[5]),
+             QByteArray("<br>Site URL: <a href=\"https://pekarna.example/&quot;&gt;&lt;script&gt;x&lt;/script&gt;\">"
+                        "https://pekarna.example/&quot;&gt;&lt;script&gt;x&lt;/script&gt;</a>"));
 }
 
 void TestLogFile::savedAsWhole()

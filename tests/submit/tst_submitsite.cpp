@@ -305,7 +305,8 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
     QCOMPARE(control<TSimpleLED>("SimpleLED1")->Blink(), false);
     submit();
     QCOMPARE(seen,
-             (QStringList{QStringLiteral("Get (0 s)"), QStringLiteral("blinking"), QStringLiteral("running"),
+             (QStringList{QStringLiteral("Get: Sending the request to 127.0.0.1/g (0 s)"), QStringLiteral("blinking"),
+                          QStringLiteral("running"),
                           QStringLiteral("Post: Sending 37 bytes data (0 s)"), QStringLiteral("blinking"),
                           QStringLiteral("running")}));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed: 2 OK, 0 failed"));
