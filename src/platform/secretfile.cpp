@@ -122,27 +122,35 @@ std::optional<QByteArray> readSecretFile(const QString &fileName, const std::str
     return bytes;
 }
 
-bool writeSecretFile(const QString &fileName, const std::string &what, const QByteArray &bytes, std::string &problem)
+bool prepareSecretFolder(const QString &fileName, const std::string &what, std::string &problem)
 {
     const std::string name = fileName.toStdString();
-    const QFileInfo target(fileName);
-    const QString folder = target.absolutePath();
+    const QString folder = QFileInfo(fileName).absolutePath();
     const QByteArray folderName = QFile::encodeName(folder);
     if (!QFileInfo::exists(folder)) {
         QDir().mkpath(QFileInfo(folder).absolutePath());
         ::mkdir(folderName.constData(), S_IRWXU);
     }
-    struct stat folderStatus {
+    struct stat status {
     };
-    if (::stat(folderName.constData(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)) {
+    if (::stat(folderName.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         problem = "Cannot write the " + what + " " + name;
         return false;
     }
-    if ((folderStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0 || folderStatus.st_uid != ::geteuid()) {
-        problem = "The " + what + " " + name + " lies in a folder that others can change: "
-            + folder.toStdString();
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 || status.st_uid != ::geteuid()) {
+        problem = "The " + what + " " + name + " lies in a folder that others can change: " + folder.toStdString();
         return false;
     }
+    return true;
+}
+
+bool writeSecretFile(const QString &fileName, const std::string &what, const QByteArray &bytes, std::string &problem)
+{
+    const std::string name = fileName.toStdString();
+    const QFileInfo target(fileName);
+    const QString folder = target.absolutePath();
+    if (!prepareSecretFolder(fileName, what, problem))
+        return false;
     // mkstemp makes the file for its owner alone before a byte is in it, on every file system.
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + target.fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

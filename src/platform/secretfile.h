@@ -16,6 +16,9 @@
 // it may not be used or read. what: how the problem names it ("secrets file").
 std::optional<QByteArray> readSecretFile(const QString &fileName, const std::string &what, qint64 limit,
                                          std::string &problem, bool *missing = nullptr);
+// Makes the file's folder the user's alone when it is missing; false, with the problem, when it
+// is another's or others can change it.
+bool prepareSecretFolder(const QString &fileName, const std::string &what, std::string &problem);
 // Replaces the file as a whole, in a folder of the user's that nobody else may change (made so
 // when missing); false, with the problem, when it could not.
 bool writeSecretFile(const QString &fileName, const std::string &what, const QByteArray &bytes, std::string &problem);

@@ -1,6 +1,7 @@
 #include "platform/secretstore.h"
 
 #include "platform/processguard.h"
+#include "platform/sessionbus.h"
 #include "platform/secretfile.h"
 #include "platform/usersettings.h"
 
@@ -28,6 +29,8 @@ constexpr qint64 kSecretsFileLimit = 1024 * 1024;
 // How long the desktop's store may take to answer (it may ask the user to unlock it).
 constexpr std::chrono::seconds kKeyringTimeLimit{20};
 const std::string kWhat = "secrets file";
+// A bus answers its clients at once.
+constexpr std::chrono::seconds kBusTimeLimit{5};
 
 // Why the desktop's store is out of reach in this process, once it has been found so.
 std::string &keyringTrouble()
@@ -57,6 +60,9 @@ bool runJob(QKeychain::Job &job)
     if (!keyringTrouble().empty())
         return false;
     findTheUsersBus();
+    keyringTrouble() = sessionBusTrouble(kBusTimeLimit);
+    if (!keyringTrouble().empty())
+        return false;
     job.setAutoDelete(false);
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, [&loop] { loop.exit(1); });
@@ -102,6 +108,8 @@ std::optional<QJsonObject> readSecretsFile(const QString &fileName, std::string 
 bool changeSecretsFile(const QString &fileName, const std::function<bool(QJsonObject &secrets)> &change,
                        std::string &problem)
 {
+    if (!prepareSecretFolder(fileName, kWhat, problem))
+        return false;
     QLockFile lock(fileName + QStringLiteral(".lock"));
     if (!lock.tryLock(std::chrono::seconds(30))) {
         problem = "The secrets file " + fileName.toStdString() + " is being written by another program";
