@@ -121,7 +121,11 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         // --engine also names the engines whose record is forgotten, and --json tells it so.
         const bool withForget =
             parsed.options.forget && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
-        if (parser.isSet(option) && !parsed.options.submit && !withForget) {
+        // --accounts reaches the engines as a run would, Google with the key file named.
+        const bool withAccounts = parsed.options.accounts
+            && (option.names() == kGoogleKeyOption.names() || option.names() == kTimeoutOption.names()
+                || option.names() == kProxyOption.names());
+        if (parser.isSet(option) && !parsed.options.submit && !withForget && !withAccounts) {
             parsed.error =
                 sentence(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --submit"), option.names().constFirst());
             return parsed;
@@ -251,10 +255,11 @@ QString usageText()
                            "sitemap that cannot be read, one at the end.")},
         {"--accounts",
          QT_TRANSLATE_NOOP("CommandLine",
-                           "Alone: list the Bing API key, the Yandex OAuth token and the "
-                           "Baidu token (Tools, Accounts...) and whether each one still "
-                           "works, with one call that submits nothing. Exit status 1 "
-                           "when one that is set does not work.")},
+                           "Alone or with --google-key: list Google's credential, the Bing "
+                           "API key, the Yandex OAuth token and the Baidu token (Tools, "
+                           "Accounts...), whether each one still works, with one call "
+                           "that submits nothing, and where they were looked for. Exit "
+                           "status 1 when one that is set does not work.")},
         {"--dry-run",
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit: check the IndexNow key file and print what "

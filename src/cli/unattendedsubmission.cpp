@@ -13,6 +13,7 @@
 #include "pages/submissionrecord.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
+#include "platform/secretstore.h"
 #include "platform/text.h"
 #include "platform/uilanguage.h"
 #include "platform/usersettings.h"
@@ -48,6 +49,18 @@ std::optional<Sentence> siteFileProblem(const QString &fileName)
     return std::nullopt;
 }
 
+// The service account key file: the one given on the command line, else the site file's, found
+// from the site file's folder.
+std::string googleKeyFile(const QString &siteFile, const std::string &siteFilesKey, const QString &given)
+{
+    if (!given.isEmpty())
+        return text::fromQString(given);
+    if (siteFilesKey.empty())
+        return {};
+    return text::fromQString(
+        QFileInfo(QFileInfo(siteFile).absoluteDir(), text::toQString(siteFilesKey)).absoluteFilePath());
+}
+
 // The site file's info for the engines of the catalogue, all of them or those named.
 class SiteFileSource : public SubmissionSource
 {
@@ -65,12 +78,7 @@ public:
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
         m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
-        if (!googleKey.isEmpty())
-            m_values.googleKeyFile = text::fromQString(googleKey);
-        else if (!m_values.googleKeyFile.empty())
-            m_values.googleKeyFile =
-                text::fromQString(QFileInfo(QFileInfo(siteFile).absoluteDir(), text::toQString(m_values.googleKeyFile))
-                                      .absoluteFilePath());
+        m_values.googleKeyFile = googleKeyFile(siteFile, m_values.googleKeyFile, googleKey);
     }
 
     // Chooses the engines named by their section or by their caption as the window shows it,
@@ -160,14 +168,16 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
     return 0;
 }
 
-// Lists each credential and whether it works: 0 when every one set works, else 1.
+// Lists each credential and whether it works, then where the secrets were looked for: 0 when
+// every one set works, else 1.
 int listAccounts(const StartOptions &options)
 {
     const ProgramFiles files(options.programDir);
     const QString siteFile = options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile;
     const SiteInfo site = readSiteFile(siteFile, {});
+    const std::string keyFile = googleKeyFile(siteFile, site.googleKeyFile, options.googleKey);
     int status = 0;
-    for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, networkSettings(options))) {
+    for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, keyFile, networkSettings(options))) {
         QString state = !check.set ? sentence(QT_TRANSLATE_NOOP("CommandLine", "not set")).local
             : check.problem
             ? sentence(QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"), text::toQString(*check.problem)).local
@@ -178,8 +188,12 @@ int listAccounts(const StartOptions &options)
             state = text::toQString(*check.problem);
         if (check.problem)
             status = 1;
-        printLine(text::toQString(std::string(check.credential->label)) + u'\t' + printable(state));
+        printLine(text::toQString(check.label) + u'\t' + printable(state));
     }
+    printLine(QStringLiteral("Secrets\t")
+              + printable(sentence(QT_TRANSLATE_NOOP("CommandLine", "looked for in %1"),
+                                   text::toQString(SecretStore::forUser().whereItLooks()))
+                              .local));
     return status;
 }
 

@@ -11,7 +11,7 @@
 
 // Whether a credential of the secret store still works, as one cheap call to its engine tells.
 struct AccountCheck {
-    const OwnerCredential *credential = nullptr;
+    std::string label; // the credential, as the program names it
     bool set = false;
     bool checked = false;               // false when it could not be tried (see note)
     std::optional<std::string> problem; // why it does not work
@@ -19,6 +19,8 @@ struct AccountCheck {
 };
 
 // Each credential in turn, with the engines' addresses as the catalogue names them and the
-// site as the site file names it (Baidu's token is tried for its site).
-std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site,
+// site as the site file names it (Baidu's token is tried for its site): Google's (the service
+// account of googleKeyFile when it names one, else the user's sign-in) with a token and the list
+// of its properties, then the webmaster APIs'.
+std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site, const std::string &googleKeyFile,
                                         const NetworkSettings &network);

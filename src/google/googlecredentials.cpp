@@ -2,6 +2,7 @@
 
 #include "google/googleanswer.h"
 #include "platform/secretstore.h"
+#include "platform/usersettings.h"
 #include "submit/apicall.h"
 
 #include <QDateTime>
@@ -46,6 +47,10 @@ bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &t
     if (m_oauthClient)
         m_secrets.hide(m_oauthClient->secret, "[client secret]");
     m_secrets.hide(m_refreshToken, "[refresh token]");
+    if (m_oauthClient && m_refreshToken.empty() && userSettings().contains(QString::fromLatin1(kGoogleAccountKey))) {
+        refusal = unreachableSecret(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Google sign-in")));
+        return false;
+    }
     if (!m_oauthClient || m_refreshToken.empty()) {
         refusal = Phrase::of(QT_TRANSLATE_NOOP(
             "RunWords", "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)"));

@@ -125,7 +125,7 @@ void GoogleSignIn::granted()
     if (!SecretStore::forUser().write(kGoogleRefreshTokenName, refreshToken.toStdString(), problem))
         return end({}, QString::fromStdString(problem));
     const QString account = emailOf(m_flow->extraTokens().value(QStringLiteral("id_token")).toString());
-    userSettings().setValue(QStringLiteral("Google/Account"), account);
+    userSettings().setValue(QString::fromLatin1(kGoogleAccountKey), account);
     end(account, {});
 }
 

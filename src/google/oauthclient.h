@@ -18,4 +18,5 @@ bool keepGoogleOAuthClient(const OAuthClient &client, std::string &problem);
 // Where the refresh token of the user's Google sign-in is kept in the secret store, and the
 // settings key of the account it belongs to (an address, no secret).
 inline constexpr const char *kGoogleRefreshTokenName = "google-refresh-token";
+inline constexpr const char *kGoogleAccountKey = "Google/Account";
 inline constexpr const char *kGoogleClientSecretName = "google-client-secret";

@@ -222,12 +222,33 @@ std::string SecretStore::desktopStoreTrouble() const
     return m_desktopStore ? keyringTrouble() : std::string();
 }
 
+Phrase unreachableSecret(const Phrase &label)
+{
+    return Phrase::of(QT_TRANSLATE_NOOP("RunWords", "The %1 is set, but this run cannot read it (it looked in %2): "
+                                                    "keep it for runs without a desktop (Tools, Accounts…)"),
+                      {label, Phrase::asIs(SecretStore::forUser().whereItLooks())});
+}
+
 bool keptForRunsWithoutADesktop()
 {
     return userSettings().value(QStringLiteral("Accounts/KeepInFile")).toBool();
 }
 
-void keepForRunsWithoutADesktop(bool keep)
+bool keepForRunsWithoutADesktop(bool keep, const std::vector<std::string> &names, std::string &problem)
 {
+    problem.clear();
+    const SecretStore store = SecretStore::forUser();
+    const SecretStore file = SecretStore::inFile(store.fileName());
+    if (keep != keptForRunsWithoutADesktop()) {
+        for (const std::string &name : names) {
+            const std::optional<std::string> secret = keep ? store.read(name, problem) : std::nullopt;
+            if (!problem.empty())
+                return false;
+            const bool followed = keep ? !secret || file.write(name, *secret, problem) : file.remove(name, problem);
+            if (!followed)
+                return false;
+        }
+    }
     userSettings().setValue(QStringLiteral("Accounts/KeepInFile"), keep);
+    return true;
 }

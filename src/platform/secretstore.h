@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/phrase.h"
+
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the program keeps its secrets (refresh tokens, API keys): the desktop's secret store
 // when one runs (reached from a run without a desktop session through the user's bus where it
@@ -40,7 +43,13 @@ private:
     bool m_desktopStore;
 };
 
+// What a run says of a secret that the user set but that it cannot read (the desktop's store is
+// out of its reach): where it looked, and how to fix it.
+Phrase unreachableSecret(const Phrase &label);
+
 // Whether a secret kept in the desktop's store also goes to the file, for runs that cannot
 // reach the store (cron); the user's choice in Accounts.
 bool keptForRunsWithoutADesktop();
-void keepForRunsWithoutADesktop(bool keep);
+// Makes the choice: once on, each named secret the user's store holds is copied to the file;
+// once off, the file's copies go. False, with the problem, when the file could not follow.
+bool keepForRunsWithoutADesktop(bool keep, const std::vector<std::string> &names, std::string &problem);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kAccountKey = QStringLiteral("Google/Account");
-
 QString stored(const OwnerCredential &credential)
 {
     std::string problem;
@@ -61,6 +59,7 @@ TFormAccounts::TFormAccounts(GoogleChoice choice, GoogleAddresses addresses, Net
     ui->EditBingKey->setText(stored(kBingCredential));
     ui->EditYandexToken->setText(stored(kYandexCredential));
     ui->EditBaiduToken->setText(stored(kBaiduCredential));
+    ui->CheckKeepInFile->setChecked(keptForRunsWithoutADesktop());
     showGoogleAccount();
     connect(ui->BitBtnGoogleSignIn, &QPushButton::clicked, this,
             guarded(this, &TFormAccounts::BitBtnGoogleSignInClick));
@@ -98,11 +97,18 @@ void TFormAccounts::setOwnerSites(const OwnerSites &sites)
 
 void TFormAccounts::accept()
 {
+    std::vector<std::string> names{kGoogleRefreshTokenName, kGoogleClientSecretName};
+    for (const OwnerCredential *credential : kOwnerCredentials)
+        names.emplace_back(credential->secretName);
+    std::string problem;
+    if (!keepForRunsWithoutADesktop(ui->CheckKeepInFile->isChecked(), names, problem)) {
+        showProblem(problem);
+        return;
+    }
     const std::pair<const OwnerCredential *, const QLineEdit *> secrets[] = {{&kBingCredential, ui->EditBingKey},
                                                                              {&kYandexCredential, ui->EditYandexToken},
                                                                              {&kBaiduCredential, ui->EditBaiduToken}};
     for (const auto &[credential, edit] : secrets) {
-        std::string problem;
         if (!keepCredential(*credential, typed(edit), problem)) {
             showProblem(problem);
             return;
@@ -155,7 +161,7 @@ void TFormAccounts::showGoogleAccount()
 {
     std::string problem;
     const bool signedIn = SecretStore::forUser().read(kGoogleRefreshTokenName, problem).has_value();
-    const QString account = userSettings().value(kAccountKey).toString();
+    const QString account = userSettings().value(QString::fromLatin1(kGoogleAccountKey)).toString();
     ui->LabelGoogleAccount->setText(!signedIn               ? tr("Not signed in")
                                         : account.isEmpty() ? tr("Signed in")
                                                             : tr("Signed in as %1").arg(account));
@@ -208,7 +214,7 @@ void TFormAccounts::BitBtnGoogleSignOutClick()
     if (!SecretStore::forUser().remove(kGoogleRefreshTokenName, problem))
         DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::Error, applicationTitle(),
                                                 QString::fromStdString(problem));
-    userSettings().remove(kAccountKey);
+    userSettings().remove(QString::fromLatin1(kGoogleAccountKey));
     showGoogleAccount();
 }
 

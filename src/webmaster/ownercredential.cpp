@@ -58,8 +58,9 @@ bool keepCredential(const OwnerCredential &credential, const std::string &secret
 {
     const SecretStore store = SecretStore::forUser();
     const std::string name(credential.secretName);
-    const bool kept = secret.empty() ? store.remove(name, problem)
-                                     : store.read(name, problem) == secret || store.write(name, secret, problem);
+    const bool kept = secret.empty()
+        ? store.remove(name, problem)
+        : (!keptForRunsWithoutADesktop() && store.read(name, problem) == secret) || store.write(name, secret, problem);
     if (kept)
         userSettings().setValue(settingsKey(credential), !secret.empty());
     return kept;

@@ -1,5 +1,7 @@
 #include "webmaster/ownerprotocol.h"
 
+#include "platform/secretstore.h"
+
 OwnerProtocol::OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi)
     : m_pages(std::move(files))
     , m_credential(credential)
@@ -36,10 +38,11 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         std::string problem;
         m_secret = storedCredential(m_credential, problem);
         if (m_secret.empty()) {
-            plan.refusal = problem.empty()
-                ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the %1 (Tools, Accounts…)"),
-                             {Phrase::of(m_credential.label.data())})
-                : Phrase::asIs(problem);
+            const Phrase label = Phrase::of(m_credential.label.data());
+            plan.refusal = !problem.empty() ? Phrase::asIs(problem)
+                : credentialSet(m_credential)
+                ? unreachableSecret(label)
+                : Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the %1 (Tools, Accounts…)"), {label});
             return nullptr;
         }
         m_hidden.hide(m_secret, std::string(m_credential.placeholder));

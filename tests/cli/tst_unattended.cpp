@@ -978,9 +978,11 @@ void TestUnattended::accountsTriesEachCredential()
 
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines,
-             (QStringList{QStringLiteral("Bing API key\tdoes not work: HTTP 400: ERROR!!! InvalidApiKey. Copy a key "
+             (QStringList{QStringLiteral("Google sign-in\tnot set"),
+                          QStringLiteral("Bing API key\tdoes not work: HTTP 400: ERROR!!! InvalidApiKey. Copy a key "
                                          "from Bing Webmaster Tools (Settings, API access) into Tools, Accounts…"),
-                          QStringLiteral("Yandex OAuth token\tnot set"), QStringLiteral("Baidu token\tworks")}));
+                          QStringLiteral("Yandex OAuth token\tnot set"), QStringLiteral("Baidu token\tworks"),
+                          QStringLiteral("Secrets\tlooked for in the file ") + secrets.constFirst().second}));
     QCOMPARE(requestLine(server.requests.at(1)),
              "POST /urls?site=www.pekarna.example&token=" + kBaiduToken + " HTTP/1.0");
     QCOMPARE(bodyOf(server.requests.at(1)), QByteArray());

@@ -236,9 +236,9 @@ void TestSecretStore::aSilentSessionBusEndsWithinItsLimit()
     qunsetenv("ZENTAPORIX_SECRETS_FILE");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
-    keepForRunsWithoutADesktop(true);
-    const SecretStore store = SecretStore::forUser();
     std::string problem;
+    QVERIFY(keepForRunsWithoutADesktop(true, {}, problem));
+    const SecretStore store = SecretStore::forUser();
 
     QElapsedTimer timer;
     timer.start();
