@@ -1,5 +1,6 @@
 #include "baidu/baiduprotocol.h"
 
+#include "platform/httpmessage.h"
 #include "submit/answerwords.h"
 #include "submit/apicall.h"
 
@@ -19,6 +20,22 @@ constexpr qint64 kAnswerLimit = 1024 * 1024;
 // The lists of addresses Baidu did not take, and why.
 const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
                                                            {"not_valid", "Baidu: not a valid address"}};
+
+// Baidu documents an address on http, which carries the token in clear: the same address on
+// https, tried first; nothing when the address is on https already or names its own port.
+std::optional<std::string> encryptedAddress(const std::string &address)
+{
+    const HttpAddress parsed = parseHttpAddress(address);
+    if (parsed.scheme != "http" || !parsed.portText.empty())
+        return std::nullopt;
+    return "https://" + parsed.host + parsed.path;
+}
+
+// Whether a request that went unanswered over https is to go over http instead: no status came.
+bool answeredNothing(int status, const std::string &errorText)
+{
+    return status == 0 && !errorText.empty();
+}
 
 // What Baidu's error answers mean, and what the user can do.
 std::string baiduErrorText(int code, const std::string &message, const std::string &site)
@@ -82,11 +99,9 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             waiting += batch.addresses;
             continue;
         }
-        EngineRequest withToken = batch;
-        withToken.url = withQueryItem(withToken.url, "token", secret());
         exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
         std::string errorText;
-        exchange.send(withToken, number, own, errorText);
+        push(batch, number, own, exchange, errorText);
         const QJsonObject answer = QJsonDocument::fromJson(exchange.lastReply()).object();
         const int code = exchange.client().lastOutcome().statusCode;
         delivery.code = code;
@@ -118,6 +133,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
         exchange.taken(delivery.taken);
     }
     delivery.delivered = true;
+    tellClearText(delivery);
     if (remain)
         delivery.facts.insert(QStringLiteral("remain"), *remain);
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
@@ -127,6 +143,40 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     return delivery;
 }
 
+void BaiduProtocol::push(const EngineRequest &batch, std::size_t number, const OwnRequest &own,
+                         EngineExchange &exchange, std::string &errorText)
+{
+    const std::optional<std::string> encrypted = encryptedAddress(batch.url);
+    if (encrypted && !m_inClear) {
+        EngineRequest overTls = batch;
+        overTls.url = withQueryItem(*encrypted, "token", secret());
+        exchange.send(overTls, number, own, errorText);
+        if (m_overTls || !answeredNothing(exchange.client().lastOutcome().statusCode, errorText)) {
+            m_overTls = true;
+            return;
+        }
+        exchange.undoLastReply();
+        m_inClear = true;
+    }
+    const HttpAddress target = parseHttpAddress(batch.url);
+    m_inClear = m_inClear || (!target.isHttps() && !isThisMachine(target.host));
+    EngineRequest withToken = batch;
+    withToken.url = withQueryItem(batch.url, "token", secret());
+    OwnRequest inClear = own;
+    inClear.clearTextAllowed = true;
+    exchange.send(withToken, number, inClear, errorText);
+}
+
+// Once a run: the token went over http, where anyone on the way may read it.
+void BaiduProtocol::tellClearText(Delivery &delivery)
+{
+    if (!m_inClear || m_clearTextTold)
+        return;
+    m_clearTextTold = true;
+    delivery.notes.push_back(
+        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the Baidu token went unencrypted (http), as Baidu documents it")));
+}
+
 std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSettings &network,
                                              const std::string &action, const std::string &site,
                                              const std::string &token)
@@ -134,11 +184,19 @@ std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSett
     EngineRequest push;
     push.method = EngineRequest::Method::Post;
     push.contentType = "text/plain";
-    push.url = withQueryItem(withQueryItem(action, "site", site), "token", token);
     Redaction secrets;
     secrets.hide(token, std::string(kBaiduCredential.placeholder));
-    const ApiAnswer answer =
-        callApi(client, network, push, network.ownRequest("Baidu", kAnswerLimit, network.limits.answers), secrets);
+    OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);
+    ApiAnswer answer;
+    if (const std::optional<std::string> encrypted = encryptedAddress(action)) {
+        push.url = withQueryItem(withQueryItem(*encrypted, "site", site), "token", token);
+        answer = callApi(client, network, push, own, secrets);
+    }
+    if (answer.status == 0) {
+        push.url = withQueryItem(withQueryItem(action, "site", site), "token", token);
+        own.clearTextAllowed = true;
+        answer = callApi(client, network, push, own, secrets);
+    }
     if (answer.status == 0)
         return answer.errorText;
     const std::string message =

@@ -28,13 +28,6 @@ QString hostForConnecting(const std::string &host)
     return name;
 }
 
-// A host that names this machine, where clear text never crosses a network.
-bool isThisMachine(const std::string &host)
-{
-    const QHostAddress address(hostForConnecting(host));
-    return address.isLoopback() || text::equalsIgnoringCase(host, "localhost");
-}
-
 std::string withCode(const SocketErrorText &error)
 {
     return error.description + " (Error #" + std::to_string(error.code) + ")";

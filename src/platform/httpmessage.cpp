@@ -3,6 +3,8 @@
 #include "platform/httpdate.h"
 #include "platform/text.h"
 
+#include <QHostAddress>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -75,6 +77,14 @@ HttpAddress parseHttpAddress(std::string_view address)
     if (hostEnd != std::string_view::npos)
         parsed.portText = std::string(authority.substr(hostEnd + 1));
     return parsed;
+}
+
+bool isThisMachine(std::string_view host)
+{
+    if (host.starts_with('[') && host.ends_with(']'))
+        host = host.substr(1, host.size() - 2);
+    return QHostAddress(QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size()))).isLoopback()
+        || text::equalsIgnoringCase(host, "localhost");
 }
 
 std::optional<std::uint16_t> TcpPortOf(std::string_view text)

@@ -21,6 +21,10 @@ struct HttpAddress {
 
 HttpAddress parseHttpAddress(std::string_view address);
 
+// Whether the host names this machine (a loopback address, "localhost"), where clear text never
+// crosses a network.
+bool isThisMachine(std::string_view host);
+
 // A TCP port given as a decimal number or as a service name ("http"); nothing when it is
 // neither.
 std::optional<std::uint16_t> TcpPortOf(std::string_view text);

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
     void refusedAddressesAreNamed();
+    void theTokenGoesInClearOnlyWhereHttpsIsNotAnswered();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -127,6 +128,27 @@ void TestBaidu::refusedAddressesAreNamed()
     QCOMPARE(run.leftOut,
              (QStringList{QStringLiteral("https://www.pekarna.example/p/1 Baidu: not on the site"),
                           QStringLiteral("https://www.pekarna.example/p/2 Baidu: not a valid address")}));
+}
+
+// Baidu documents its address on http, which carries the token in clear: the same address on
+// https is tried first, and when nothing answers there the push goes over http, which the row
+// says once a run.
+void TestBaidu::theTokenGoesInClearOnlyWhereHttpsIsNotAnswered()
+{
+    ScriptedServer documented(80);
+    if (!documented.listening())
+        QSKIP("*** port 80 of 127.0.0.1 cannot be had here: ./dev.sh test runs the tests where it can ***");
+    m_site->dir.write(QStringLiteral("Zentaporix.ini"),
+                      "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu (push)\r\n[Baidu]\r\nAction=http://127.0.0.1/urls\r\n"
+                      "Protocol=Baidu\r\n");
+    documented.replies = {jsonAnswer("200 OK", R"({"remain":97,"success":3})")};
+    const EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.value(0);
+    QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(result.notes,
+             QStringList(QStringLiteral("the Baidu token went unencrypted (http), as Baidu documents it")));
+    QCOMPARE(documented.requests.size(), 1);
+    QCOMPARE(requestLine(documented.requests.constFirst()),
+             "POST /urls?site=www.pekarna.example&token=" + kToken + " HTTP/1.0");
 }
 
 QTEST_GUILESS_MAIN(TestBaidu)

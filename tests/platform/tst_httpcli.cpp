@@ -96,6 +96,8 @@ private Q_SLOTS:
     void ownRequestEndsInTime();
     void aKeptConnectionClosedMeanwhileIsReplaced();
     void slowButSteadyReplyIsNotCutOff();
+    void aCredentialStaysWithItsOrigin_data();
+    void aCredentialStaysWithItsOrigin();
     void addressesThatNoRequestCarries_data();
     void addressesThatNoRequestCarries();
     // Last: once the application has quit, no later test could wait for events.
@@ -694,6 +696,60 @@ void TestHttpCli::slowButSteadyReplyIsNotCutOff()
     const Outcome outcome = client.get(server.url("/sitemap.xml"));
     QVERIFY2(outcome.success, outcome.errorText.constData());
     QCOMPARE(outcome.body.size(), 2000);
+}
+
+void TestHttpCli::aCredentialStaysWithItsOrigin_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("errorText");
+    QTest::addColumn<int>("firstSees");
+    QTest::addColumn<int>("elsewhereSees");
+
+    QTest::newRow("a redirection to another origin") << QByteArray("elsewhere")
+                                                    << QByteArray("Redirected to another address (HTTP 307): a request "
+                                                                  "that carries a credential goes nowhere else")
+                                                    << 1 << 0;
+    QTest::newRow("a redirection on its origin") << QByteArray("same") << QByteArray() << 2 << 0;
+    QTest::newRow("plain http beyond this machine")
+        << QByteArray("clear") << QByteArray("The address http://api.example is not encrypted (http): no credential is "
+                                             "sent there")
+        << 0 << 0;
+    QTest::newRow("plain http where the engine documents only that") << QByteArray("clear allowed") << QByteArray()
+                                                                      << 1 << 0;
+    QTest::newRow("a token with a line break")
+        << QByteArray("line break") << QByteArray("The credential holds a character that no request may carry") << 0
+        << 0;
+}
+
+// A request that carries a key or a token goes to its own address and nowhere else: not where a
+// redirection points, not in clear beyond this machine (the proxy here stands for the network:
+// it would see the request), and never with a header line of its own making.
+void TestHttpCli::aCredentialStaysWithItsOrigin()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, errorText);
+    QFETCH(int, firstSees);
+    QFETCH(int, elsewhereSees);
+    ScriptedServer first;
+    ScriptedServer elsewhere;
+    Client client;
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, "Bearer ya29.token", false};
+    QByteArray url = first.url("/api");
+    if (kind == "elsewhere")
+        first.replies = {{.head = "HTTP/1.0 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/api") + "\r\n\r\n"}};
+    if (kind == "same")
+        first.replies = {{.head = "HTTP/1.0 307 Temporary Redirect\r\nLocation: /api2\r\n\r\n"}};
+    if (kind.startsWith("clear")) {
+        client.http.setProxy("127.0.0.1", std::to_string(first.port()));
+        url = "http://api.example/api";
+        client.own->clearTextAllowed = kind == "clear allowed";
+    }
+    if (kind == "line break")
+        client.own->authorization = "Bearer ya29.token\r\nX-Injected: yes";
+    const Outcome outcome = client.post(url, "refresh_token=1%2F%2Fsecret");
+    QCOMPARE(outcome.errorText, errorText);
+    QCOMPARE(first.requests.size(), firstSees);
+    QCOMPARE(elsewhere.requests.size(), elsewhereSees);
 }
 
 void TestHttpCli::addressesThatNoRequestCarries_data()

@@ -76,11 +76,11 @@ bool isWholeRequest(const QByteArray &bytes)
     return bytes.size() >= headerEnd + 4 + bodyLength;
 }
 
-ScriptedServer::ScriptedServer(QObject *parent)
+ScriptedServer::ScriptedServer(quint16 port, QObject *parent)
     : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &ScriptedServer::accept);
-    if (!m_server.listen(QHostAddress::LocalHost))
+    if (!m_server.listen(QHostAddress::LocalHost, port) && port == 0)
         qFatal("the scripted server cannot listen: %s", qPrintable(m_server.errorString()));
 }
 

@@ -30,8 +30,10 @@ public:
         bool beforeBody = false;
     };
 
-    explicit ScriptedServer(QObject *parent = nullptr);
+    // On a port of its own, or on the port given (which may be taken: see listening()).
+    explicit ScriptedServer(quint16 port = 0, QObject *parent = nullptr);
 
+    bool listening() const { return m_server.isListening(); }
     quint16 port() const { return m_server.serverPort(); }
     QByteArray url(const QByteArray &pathAndQuery) const;
 
