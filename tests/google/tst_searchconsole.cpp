@@ -4,6 +4,7 @@
 #include "runfixture.h"
 #include "scriptedserver.h"
 #include "testclient.h"
+#include "testkeys.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -55,30 +56,6 @@ ScriptedServer::Reply googleError(int code, const QByteArray &status, const QByt
                 R"({"error":{"code":)" + QByteArray::number(code) + R"(,"message":")" + message + R"(","status":")"
                     + status + R"("}})",
                 extraHeader);
-}
-
-// An RSA key pair of the test's own, as PEM texts.
-struct KeyPair {
-    QByteArray privatePem;
-    QByteArray publicPem;
-};
-
-QByteArray pemOf(EVP_PKEY *key, bool privateHalf)
-{
-    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-    if (privateHalf)
-        PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr);
-    else
-        PEM_write_bio_PUBKEY(bio.get(), key);
-    char *data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return QByteArray(data, length);
-}
-
-KeyPair makeKeyPair()
-{
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
-    return {pemOf(key.get(), true), pemOf(key.get(), false)};
 }
 
 bool verifiesRs256(const QByteArray &publicPem, const QByteArray &data, const QByteArray &signature)

@@ -92,7 +92,7 @@ QByteArray ScriptedServer::url(const QByteArray &pathAndQuery) const
 void ScriptedServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        const Reply reply = replies.isEmpty() ? Reply{} : replies.takeFirst();
+        const Reply reply = answer || replies.isEmpty() ? Reply{} : replies.takeFirst();
         const qsizetype index = requests.size();
         requests.append(QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, reply, index] {
@@ -114,7 +114,7 @@ void ScriptedServer::accept()
             // A copy runs, so that the callback may replace or clear itself.
             if (const auto callback = onRequest)
                 callback();
-            play(socket, reply);
+            play(socket, answer ? answer(requests[index]) : reply);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }

@@ -43,6 +43,8 @@ public:
     QList<QByteArray> requests;
     // Called when a request has arrived, before its reply.
     std::function<void()> onRequest;
+    // When set, makes each reply from its whole request, in place of the replies above.
+    std::function<Reply(const QByteArray &request)> answer;
 
 private:
     void accept();

@@ -1,0 +1,334 @@
+#include "fakeapi.h"
+#include "testkeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kBingKey = "0f3bd1c9a6e24e5c8d7b2a4f6c8e0a1b";
+const QByteArray kYandexToken = "y0_AgAAAAB0ZXN0LXRva2VuLW9ubHk";
+const QByteArray kBaiduToken = "eTk7ychrWZP1pDQD";
+const QByteArray kAccessToken = "ya29.FAKE-ACCESS-TOKEN_zq7/Kx+9wQ";
+const QByteArray kRefreshToken = "1//0gRefreshTok3n-zZ9/Qw+Lk";
+const QByteArray kClientSecret = "GOCSPX-cl1entS3cret/+Xy";
+
+// How an answer gives back what the request carried.
+enum class Echo {
+    RawJson,
+    JsonSlashes,
+    PercentEncoded,
+    Base64,
+    FirstCharacters,
+    ReasonPhrase,
+    ErrorMessage,
+    HtmlErrorBody,
+    Compressed,
+    LocationOfAnError,
+    AcrossTheLimit,
+};
+
+// Each API's engine, its own requests (those that echo), and its answers' limit.
+struct Api {
+    QByteArray caption;
+    QByteArray pathPrefix;
+    int limit;
+    QByteArray secret; // the one that straddles the limit
+    bool signIn;       // Google with the user's sign-in instead of a service account
+};
+
+QByteArray jsonString(const QByteArray &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{QString::fromLatin1(text)}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray withEcho(const QByteArray &goodJson, const QByteArray &echoedJsonString)
+{
+    if (!goodJson.startsWith('{'))
+        return goodJson;
+    return "{\"echo\":" + echoedJsonString + (goodJson.size() > 2 ? "," : "") + goodJson.mid(1);
+}
+
+ScriptedServer::Reply reply(const QByteArray &status, const QByteArray &body, const QByteArray &headers = {})
+{
+    return {.head = "HTTP/1.0 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n" + headers + "\r\n",
+            .bodyChunks = {body}};
+}
+
+// What a fake of every API answers when all goes well.
+ScriptedServer::Reply goodAnswer(const QByteArray &request, const QByteArray &sitemap)
+{
+    const QByteArray line = requestLine(request);
+    if (line.contains("/sitemap.xml"))
+        return {.head = "HTTP/1.0 200 OK\r\nContent-Type: application/xml\r\n\r\n", .bodyChunks = {sitemap}};
+    if (line.contains("/token"))
+        return reply("200 OK", R"({"access_token":")" + kAccessToken + R"(","expires_in":3599,"token_type":"Bearer"})");
+    if (line.startsWith("PUT") && line.contains("/webmasters/"))
+        return reply("200 OK", "{}");
+    if (line.contains("/webmasters/v3/sites/"))
+        return reply("200 OK", R"({"path":"x","lastDownloaded":"2026-12-15T08:12:00.000Z","errors":"0",)"
+                               R"("warnings":"0","contents":[{"type":"web","submitted":"3"}]})");
+    if (line.contains("/webmasters/v3/sites"))
+        return reply("200 OK", R"({"siteEntry":[{"siteUrl":"sc-domain:pekarna.example"}]})");
+    if (line.contains("GetUrlSubmissionQuota"))
+        return reply("200 OK", R"({"d":{"DailyQuota":100,"MonthlyQuota":1000}})");
+    if (line.contains("GetUserSites"))
+        return reply("200 OK", R"({"d":[{"Url":"https://www.pekarna.example/"}]})");
+    if (line.contains("/bing/"))
+        return reply("200 OK", R"({"d":null})");
+    if (line.contains("/v4/user "))
+        return reply("200 OK", R"({"user_id":42})");
+    if (line.contains("recrawl/quota"))
+        return reply("200 OK", R"({"daily_quota":20,"quota_remainder":20})");
+    if (line.contains("recrawl/queue"))
+        return reply("202 Accepted", R"({"task_id":"1","quota_remainder":19})");
+    if (line.contains("user-added-sitemaps"))
+        return reply("201 Created", R"({"sitemap_id":"s"})");
+    if (line.contains("/urls") && bodyOf(request).isEmpty())
+        return reply("400 Bad Request", R"({"error":400,"message":"empty content"})");
+    return reply("200 OK", R"({"remain":97,"success":3})");
+}
+
+// The answer to a request of the API, which gives back what the request carried.
+ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const Api &api, const QByteArray &sitemap)
+{
+    ScriptedServer::Reply good = goodAnswer(request, sitemap);
+    if (!requestLine(request).contains(api.pathPrefix))
+        return good;
+    const QByteArray carried = request;
+    const QByteArray oneLine = QByteArray(carried).replace("\r\n", " ");
+    const QByteArray body = good.bodyChunks.value(0);
+    const QByteArray status = good.head.mid(9, good.head.indexOf("\r\n") - 9);
+    switch (echo) {
+    case Echo::RawJson:
+        return reply(status, withEcho(body, jsonString(carried)));
+    case Echo::JsonSlashes:
+        return reply(status, withEcho(body, jsonString(carried).replace("/", "\\/")));
+    case Echo::PercentEncoded:
+        return reply(status, withEcho(body, jsonString(carried.toPercentEncoding())));
+    case Echo::Base64:
+        return reply(status, withEcho(body, jsonString(carried.toBase64())));
+    case Echo::FirstCharacters: {
+        // Of each secret the request carried, as the server read it.
+        const QByteArray read = QByteArray::fromPercentEncoding(carried);
+        QByteArray pieces;
+        for (const QByteArray &secret : {kBingKey, kYandexToken, kBaiduToken, kAccessToken, kRefreshToken, kClientSecret}) {
+            if (read.contains(secret))
+                pieces += secret.left(16) + " ";
+        }
+        return reply(status, withEcho(body, jsonString(pieces)));
+    }
+    case Echo::ReasonPhrase:
+        return {.head = "HTTP/1.0 403 Forbidden for " + oneLine + "\r\nContent-Length: 0\r\n\r\n"};
+    case Echo::ErrorMessage:
+        return reply("403 Forbidden", R"({"error":{"code":403,"message":)" + jsonString(oneLine)
+                                          + R"(,"status":"PERMISSION_DENIED"},"ErrorCode":14,"Message":)"
+                                          + jsonString(oneLine) + R"(,"error_code":"FORBIDDEN","error_message":)"
+                                          + jsonString(oneLine) + R"(,"message":)" + jsonString(oneLine) + "}");
+    case Echo::HtmlErrorBody:
+        return {.head = "HTTP/1.0 502 Bad Gateway\r\nContent-Type: text/html\r\n\r\n",
+                .bodyChunks = {"<html><body><pre>" + carried + "</pre></body></html>"}};
+    case Echo::Compressed:
+        return reply(status, qCompress(withEcho(body, jsonString(carried))), "Content-Encoding: gzip\r\n");
+    case Echo::LocationOfAnError:
+        return reply("403 Forbidden", "{}", "Location: http://127.0.0.1:1/?echo=" + carried.toPercentEncoding() + "\r\n");
+    case Echo::AcrossTheLimit: {
+        const QByteArray start = "{\"echo\":\"";
+        return reply(status, start + QByteArray(api.limit - start.size() - 12, 'x') + api.secret + "\"}");
+    }
+    }
+    return good;
+}
+
+// The ways a secret shows in a text: whole, a piece of it, percent-encoded, JSON-escaped, and the
+// base64 of its bytes from each of the three places a group may start.
+QList<QByteArray> formsOf(const QByteArray &secret)
+{
+    QList<QByteArray> forms{secret, secret.left(12), secret.mid(secret.size() - 12), secret.toPercentEncoding(),
+                            secret.toPercentEncoding().toLower(), QByteArray(secret).replace("/", "\\/")};
+    for (int start = 0; start < 3; ++start) {
+        const QByteArray groups = secret.mid(start, (secret.size() - start) / 3 * 3);
+        forms << groups.toBase64(QByteArray::OmitTrailingEquals)
+              << groups.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    }
+    return forms;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Api)
+Q_DECLARE_METATYPE(Echo)
+
+// Every API, and the calls outside a run, against fakes that give back in every way servers do
+// what each request carried: no key, token, signed assertion or private key shows in any file
+// the program wrote, on stdout or on the terminal.
+class TestSecretLeaks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void noSecretShowsAnywhere_data();
+    void noSecretShowsAnywhere();
+
+private:
+    KeyPair m_keys;
+};
+
+void TestSecretLeaks::initTestCase()
+{
+    m_keys = makeKeyPair();
+}
+
+void TestSecretLeaks::noSecretShowsAnywhere_data()
+{
+    QTest::addColumn<Api>("api");
+    QTest::addColumn<Echo>("echo");
+    QTest::addColumn<QString>("mode");
+
+    const QList<QPair<const char *, Api>> apis{
+        {"Google's token service", {"Google Search Console", "/token", 64 * 1024, kAccessToken, false}},
+        {"Google's token service, signed in", {"Google Search Console", "/token", 64 * 1024, kRefreshToken, true}},
+        {"Search Console", {"Google Search Console", "/webmasters/", 256 * 1024, kAccessToken, false}},
+        {"Bing", {"Bing Webmaster API", "/bing/", 1024 * 1024, kBingKey, false}},
+        {"Yandex", {"Yandex Webmaster API", "/v4/", 64 * 1024, kYandexToken, false}},
+        {"Baidu", {"Baidu", "/urls", 1024 * 1024, kBaiduToken, false}},
+    };
+    const QList<QPair<const char *, Echo>> echoes{
+        {"raw in a JSON body", Echo::RawJson},
+        {"JSON with \\/", Echo::JsonSlashes},
+        {"percent-encoded", Echo::PercentEncoded},
+        {"base64", Echo::Base64},
+        {"its first characters", Echo::FirstCharacters},
+        {"in the reason phrase", Echo::ReasonPhrase},
+        {"in the error JSON", Echo::ErrorMessage},
+        {"in an HTML error body", Echo::HtmlErrorBody},
+        {"compressed", Echo::Compressed},
+        {"in the Location of an error", Echo::LocationOfAnError},
+        {"across the answer's limit", Echo::AcrossTheLimit},
+    };
+    for (const auto &[apiName, api] : apis) {
+        for (const auto &[echoName, echo] : echoes) {
+            for (const char *mode : {"terminal", "json", "accounts"})
+                QTest::addRow("%s, %s, %s", apiName, echoName, mode) << api << echo << QString::fromLatin1(mode);
+        }
+    }
+}
+
+void TestSecretLeaks::noSecretShowsAnywhere()
+{
+    QFETCH(Api, api);
+    QFETCH(Echo, echo);
+    QFETCH(QString, mode);
+
+    ScriptedServer server;
+    ProgramDir dir;
+    const QByteArray sitemap =
+        R"(<?xml version="1.0" encoding="UTF-8"?><urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">)"
+        "<url><loc>https://www.pekarna.example/</loc></url><url><loc>https://www.pekarna.example/chleb</loc></url>"
+        "</urlset>";
+    QByteArray assertion;
+    server.answer = [&](const QByteArray &request) {
+        const QRegularExpressionMatch signedPart =
+            QRegularExpression(QStringLiteral("assertion=([^&]+)")).match(QString::fromLatin1(bodyOf(request)));
+        if (signedPart.hasMatch())
+            assertion = signedPart.captured(1).toLatin1();
+        return echoingAnswer(request, echo, api, sitemap);
+    };
+    const QByteArray tokenAddress = server.url("/token");
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              "[ListOfSites]\r\nNumberOfSites=4\r\n1=Google Search Console\r\n2=Bing Webmaster API\r\n"
+              "3=Yandex Webmaster API\r\n4=Baidu\r\n"
+              "[Google Search Console]\r\nAction=" + server.url("/webmasters/v3/") + "\r\nTokenAddress=" + tokenAddress
+                  + "\r\nProtocol=GoogleSearchConsole\r\n"
+                    "[Bing Webmaster API]\r\nAction=" + server.url("/bing/") + "\r\nProtocol=BingWebmaster\r\n"
+                    "[Yandex Webmaster API]\r\nAction=" + server.url("/v4/") + "\r\nProtocol=YandexWebmaster\r\n"
+                    "[Baidu]\r\nAction=" + server.url("/urls") + "\r\nProtocol=Baidu\r\n");
+    dir.write(QStringLiteral("Default.zpx"),
+              "[Site]\r\nURL=https://www.pekarna.example/\r\n[Pages]\r\nSource=" + server.url("/sitemap.xml")
+                  + "\r\n[Google]\r\nProperty=sc-domain:pekarna.example\r\n[Bing]\r\nSite=https://www.pekarna.example/"
+                    "\r\n[Yandex]\r\nHost=https:www.pekarna.example:443\r\n[Baidu]\r\nSite=www.pekarna.example\r\n");
+    const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
+                          {QStringLiteral("client_email"), QStringLiteral("submitter@zentaporix-test.example")},
+                          {QStringLiteral("private_key"), QString::fromLatin1(m_keys.privatePem)},
+                          {QStringLiteral("token_uri"), QString::fromLatin1(tokenAddress)}};
+    dir.write(QStringLiteral("key.json"), QJsonDocument(key).toJson());
+    QFile::setPermissions(dir.filePath(QStringLiteral("key.json")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString secretsFile = dir.filePath(QStringLiteral("secrets.json"));
+    for (const auto &[name, secret] :
+         QList<QPair<std::string, QByteArray>>{{"bing-api-key", kBingKey},
+                                               {"yandex-token", kYandexToken},
+                                               {"baidu-token", kBaiduToken},
+                                               {"google-refresh-token", kRefreshToken},
+                                               {"google-client-secret", kClientSecret}}) {
+        std::string problem;
+        QVERIFY(SecretStore::inFile(secretsFile).write(name, secret.toStdString(), problem));
+    }
+    dir.write(QStringLiteral(".config/Ovrand/Zentaporix.conf"),
+              "[Google]\nClientId=test-client.apps.example\nAccount=baker@pekarna.example\n");
+
+    QStringList arguments{QStringLiteral("--dir"), dir.path()};
+    if (mode == QLatin1String("accounts")) {
+        arguments << QStringLiteral("--accounts");
+    } else {
+        arguments << QStringLiteral("--submit") << QStringLiteral("--engine") << QString::fromLatin1(api.caption);
+        if (mode == QLatin1String("json"))
+            arguments << QStringLiteral("--json");
+    }
+    if (!api.signIn)
+        arguments << QStringLiteral("--google-key") << dir.filePath(QStringLiteral("key.json"));
+
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const auto closePty = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("ZENTAPORIX_SECRETS_FILE"), secretsFile);
+    program.setProcessEnvironment(environment);
+    program.setStandardErrorFile(QString::fromLocal8Bit(::ttyname(slave)));
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
+    QVERIFY(finished.wait(60000));
+    QByteArray printed = program.readAllStandardOutput();
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, length);
+    QVERIFY2(std::any_of(server.requests.begin(), server.requests.end(),
+                         [&api](const QByteArray &request) { return requestLine(request).contains(api.pathPrefix); }),
+             printed.constData());
+
+    QByteArray written = everythingWritten(dir);
+    written.replace(dir.read(QStringLiteral("secrets.json")), QByteArray());
+    written.replace(dir.read(QStringLiteral("key.json")), QByteArray());
+    QByteArrayList secrets{kBingKey, kYandexToken, kBaiduToken, kAccessToken, kRefreshToken, kClientSecret,
+                           m_keys.privatePem.mid(100, 40)};
+    if (!assertion.isEmpty())
+        secrets << QByteArray::fromPercentEncoding(assertion);
+    for (const QByteArray &secret : secrets) {
+        for (const QByteArray &form : formsOf(secret)) {
+            QVERIFY2(!printed.contains(form), (form + " printed: " + printed).constData());
+            QVERIFY2(!written.contains(form), (form + " written").constData());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSecretLeaks)
+#include "tst_secretleaks.moc"
