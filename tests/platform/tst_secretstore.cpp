@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void onlyTheUsersOwnFileIsUsed_data();
     void onlyTheUsersOwnFileIsUsed();
     void theChmodHintRunsNothingElse();
+    void aFileSwappedInIsJudgedAsItIsRead();
     void aFileThatIsNoSecretsFileIsKept_data();
     void aFileThatIsNoSecretsFileIsKept();
     void aNewFileIsTheUsersAloneInAFolderOfTheirOwn();
@@ -153,6 +155,36 @@ void TestSecretStore::theChmodHintRunsNothingElse()
     QCOMPARE(shell.exitCode(), 0);
     QVERIFY(!QFile::exists(path(QStringLiteral("PWNED"))));
     QCOMPARE(modeOf(name), mode_t(0600));
+}
+
+// Another process swaps an exposed file in and out while the store reads: what is read is always
+// the file that was judged, so the exposed one's secret is never used.
+void TestSecretStore::aFileSwappedInIsJudgedAsItIsRead()
+{
+    const QString name = path(QStringLiteral("secrets.json"));
+    const QString mine = path(QStringLiteral("mine.json"));
+    const QString exposed = path(QStringLiteral("exposed.json"));
+    writeFile(mine, R"({"k":"mine"})", 0600);
+    writeFile(exposed, R"({"k":"exposed"})", 0644);
+    QVERIFY(QFile::copy(mine, name));
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        const QByteArray next = QFile::encodeName(path(QStringLiteral("next.json")));
+        for (bool turn = false; swapping; turn = !turn) {
+            ::link(QFile::encodeName(turn ? exposed : mine).constData(), next.constData());
+            ::rename(next.constData(), QFile::encodeName(name).constData());
+        }
+    });
+    int used = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string problem;
+        const std::optional<std::string> read = SecretStore::inFile(name).read("k", problem);
+        QVERIFY(read != std::optional<std::string>("exposed"));
+        used += read ? 1 : 0;
+    }
+    swapping = false;
+    swapper.join();
+    QVERIFY(used > 0);
 }
 
 void TestSecretStore::aFileThatIsNoSecretsFileIsKept_data()

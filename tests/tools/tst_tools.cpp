@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void accountsListThePropertiesAndSignIn();
     void accountsKeepTheBaiduTokenAsASecret();
     void accountsFindTheBingSitesAndTheYandexHosts();
+    void accountsShowNoSecretAnAnswerEchoes();
 
 private:
     void open();
@@ -433,6 +436,54 @@ void TestTools::accountsKeepTheBaiduTokenAsASecret()
     });
     QCOMPARE(SecretStore::forUser().read("baidu-token", problem), std::nullopt);
     qunsetenv("ZENTAPORIX_SECRETS_FILE");
+}
+
+// What Bing, Yandex and Google answer when they refuse is shown without the key or token the
+// request carried, however the answer repeats it; the choice to keep the credentials for runs
+// without a desktop is kept.
+void TestTools::accountsShowNoSecretAnAnswerEchoes()
+{
+    const QTemporaryDir secrets;
+    qputenv("ZENTAPORIX_SECRETS_FILE", secrets.filePath(QStringLiteral("secrets.json")).toLocal8Bit());
+    const auto unset = qScopeGuard([] { qunsetenv("ZENTAPORIX_SECRETS_FILE"); });
+    ScriptedServer apis;
+    const GoogleSignedIn signedIn;
+    m_app->dir().write(QStringLiteral("Zentaporix.ini"),
+                       "[ListOfSites]\r\nNumberOfSites=3\r\n1=Bing Webmaster API\r\n2=Yandex Webmaster API\r\n"
+                       "3=Google Search Console\r\n[Bing Webmaster API]\r\nProtocol=BingWebmaster\r\nAction="
+                           + apis.url("/bing/") + "\r\n[Yandex Webmaster API]\r\nProtocol=YandexWebmaster\r\nAction="
+                           + apis.url("/v4/") + "\r\n[Google Search Console]\r\nProtocol=GoogleSearchConsole\r\nAction="
+                           + apis.url("/webmasters/v3/") + "\r\nTokenAddress=" + apis.url("/token") + "\r\n");
+    apis.answer = [](const QByteArray &request) {
+        const QByteArray echoed = request.left(request.indexOf("\r\n\r\n")).replace("\r\n", " ").replace("/", "\\/");
+        if (request.contains(" /token "))
+            return ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                         .bodyChunks = {R"({"access_token":"ya29.listToken","expires_in":3599})"}};
+        return ScriptedServer::Reply{.head = "HTTP/1.0 403 Forbidden for " + request.left(request.indexOf("\r\n"))
+                                         + "\r\n\r\n",
+                                     .bodyChunks = {R"({"ErrorCode":14,"Message":")" + echoed + R"(","error_code":"X",)"
+                                                    R"("error_message":")" + echoed + R"(","error":{"message":")"
+                                                    + echoed + R"("}})"}};
+    };
+    open();
+    withModal<QDialog>([this] { action("Accounts1")->trigger(); },
+                       [&](QDialog &dialog) {
+        in<QLineEdit>(dialog, "EditBingKey")->setText(QStringLiteral("0f3bd1c9a6e24e5c"));
+        click(dialog, "BitBtnBingSites");
+        in<QLineEdit>(dialog, "EditYandexToken")->setText(QStringLiteral("y0_AgAAAAB0ZXN0"));
+        click(dialog, "BitBtnYandexHosts");
+        click(dialog, "BitBtnListProperties");
+        in<QCheckBox>(dialog, "CheckKeepInFile")->setChecked(true);
+        in<QDialogButtonBox>(dialog, "ButtonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(m_app->services().messages.size(), 3);
+    for (const auto &message : m_app->services().messages) {
+        for (const QString secret : {QStringLiteral("0f3bd1c9a6e24e5c"), QStringLiteral("y0_AgAAAAB0ZXN0"),
+                                     QStringLiteral("ya29.listToken")})
+            QVERIFY2(!message.text.contains(secret), qPrintable(message.text));
+    }
+    QVERIFY(m_app->services().messages.constFirst().text.startsWith(QStringLiteral("HTTP 403: ")));
+    QVERIFY(keptForRunsWithoutADesktop());
 }
 
 // The key and the token reach the sites to choose from; kept as secrets, they tick their
