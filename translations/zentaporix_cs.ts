@@ -84,10 +84,6 @@
         <translation>S --submit nebo --forget: vypisovat jeden objekt JSON na řádek: co bylo zapomenuto, jeden na vyhledávač, jeden na vynechanou adresu nebo nečitelný soubor Sitemap, jeden na konci.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Samostatně: vypsat klíč API Bing, token OAuth Yandex a token Baidu (Nástroje, Účty...) a zda každý z nich stále funguje, jedním voláním, které nic nepřihlásí. Návratový kód 1, když některý nastavený nefunguje.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>S --submit: zkontrolovat soubor s klíčem IndexNow a vypsat, co by se každému vyhledávači poslalo, bez přihlášení. Návratový kód 0, když kontrola klíče prošla, jinak 1.</translation>
     </message>
@@ -199,6 +195,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>nic nebylo přihlášeno: katalog %1 nemá žádný vyhledávač, který by to umožnil</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Samostatně nebo s --google-key: vypsat přihlašovací údaje Google, klíč API Bing, token OAuth Yandex a token Baidu (Nástroje, Účty...), zda každý z nich stále funguje, jedním voláním, které nic nepřihlásí, a kde byly hledány. Návratový kód 1, když některý nastavený nefunguje.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>hledáno v: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -292,6 +296,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Kontroluje se soubor s klíčem IndexNow</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Odesílá se požadavek na %1</translation>
     </message>
 </context>
 <context>
@@ -528,6 +536,18 @@
         <source>Key file %1 holds the key</source>
         <translation>Soubor s klíčem %1 obsahuje klíč</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>token Baidu šel nešifrovaně (http), jak to Baidu popisuje</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>přihlášení Google</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: nastaveno, ale tento běh to nemůže přečíst (hledáno v: %2); uchovejte to pro běhy bez pracovní plochy (Nástroje, Účty…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -748,6 +768,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Soubory s klíčem (*.json);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Naplánovaný běh (cron) nedosáhne na úložiště tajemství pracovní plochy: s touto volbou se přihlašovací údaje uchovají i v souboru, který můžete číst jen vy</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>Uchovat přihlašovací údaje i pro běhy bez pracovní plochy (c&amp;ron), v souboru jen pro vás</translation>
     </message>
 </context>
 <context>

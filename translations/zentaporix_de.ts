@@ -84,10 +84,6 @@
         <translation>Mit --submit oder --forget: ein JSON-Objekt je Zeile ausgeben: was vergessen wurde, eines je Suchmaschine, eines je ausgelassener Adresse oder nicht lesbarer Sitemap, eines am Ende.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Allein: den Bing-API-Schlüssel, das Yandex-OAuth-Token und das Baidu-Token (Extras, Konten...) auflisten und ob jedes noch funktioniert, mit einem Aufruf, der nichts einträgt. Exit-Status 1, wenn ein gesetztes nicht funktioniert.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>Mit --submit: die IndexNow-Schlüsseldatei prüfen und ausgeben, was an jede Suchmaschine gesendet würde, ohne einzutragen. Exit-Status 0, wenn die Schlüsselprüfung bestanden ist, sonst 1.</translation>
     </message>
@@ -196,6 +192,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>bei keiner Suchmaschine eingetragen: der Katalog %1 hat keine, die das kann</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Allein oder mit --google-key: die Google-Zugangsdaten, den Bing-API-Schlüssel, das Yandex-OAuth-Token und das Baidu-Token (Extras, Konten...) auflisten, ob jedes noch funktioniert, mit einem Aufruf, der nichts einträgt, und wo sie gesucht wurden. Exit-Status 1, wenn ein gesetztes nicht funktioniert.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>gesucht in: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -288,6 +292,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Die IndexNow-Schlüsseldatei wird geprüft</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Anfrage wird an %1 gesendet</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,18 @@
         <source>Key file %1 holds the key</source>
         <translation>Schlüsseldatei %1 enthält den Schlüssel</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>das Baidu-Token ging unverschlüsselt (http), wie Baidu es beschreibt</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google-Anmeldung</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: gesetzt, aber dieser Lauf kann es nicht lesen (gesucht in: %2); für Läufe ohne Desktop aufbewahren (Extras, Konten…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -739,6 +759,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Schlüsseldateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Ein geplanter Lauf (cron) erreicht den Geheimnisspeicher des Desktops nicht: damit werden die Zugangsdaten auch in einer Datei aufbewahrt, die nur Sie lesen können</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>Zugangsdaten auch für Läufe ohne Desktop aufbewahren (c&amp;ron), in einer Datei nur für Sie</translation>
     </message>
 </context>
 <context>

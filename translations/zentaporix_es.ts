@@ -84,10 +84,6 @@
         <translation>Con --submit o --forget: imprimir un objeto JSON por línea: lo olvidado, uno por buscador, uno por dirección omitida o sitemap que no se puede leer, uno al final.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Solo: listar la clave de API de Bing, el token OAuth de Yandex y el token de Baidu (Herramientas, Cuentas...) y si cada uno sigue funcionando, con una llamada que no envía nada. Estado de salida 1 cuando uno configurado no funciona.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>Con --submit: comprobar el archivo de clave de IndexNow e imprimir lo que se enviaría a cada buscador, sin enviar. Estado de salida 0 si la comprobación de la clave fue correcta, si no 1.</translation>
     </message>
@@ -196,6 +192,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>no se envió a ningún buscador: el catálogo %1 no tiene ninguno que pueda recibirlo</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Solo o con --google-key: listar la credencial de Google, la clave de API de Bing, el token OAuth de Yandex y el token de Baidu (Herramientas, Cuentas...), si cada uno sigue funcionando, con una llamada que no envía nada, y dónde se buscaron. Estado de salida 1 cuando uno configurado no funciona.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>buscados en: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -288,6 +292,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Comprobando el archivo de clave de IndexNow</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Enviando la solicitud a %1</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,18 @@
         <source>Key file %1 holds the key</source>
         <translation>El archivo de clave %1 contiene la clave</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>el token de Baidu viajó sin cifrar (http), como lo documenta Baidu</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>inicio de sesión de Google</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: configurado, pero esta ejecución no puede leerlo (buscado en: %2); guárdelo para ejecuciones sin escritorio (Herramientas, Cuentas…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -739,6 +759,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Archivos de clave (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Una ejecución programada (cron) no llega al almacén de secretos del escritorio: con esto, las credenciales también se guardan en un archivo que solo usted puede leer</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>Guardar también las credenciales para ejecuciones sin escritorio (c&amp;ron), en un archivo solo suyo</translation>
     </message>
 </context>
 <context>

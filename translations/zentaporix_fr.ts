@@ -84,10 +84,6 @@
         <translation>Avec --submit ou --forget : afficher un objet JSON par ligne : ce qui a été oublié, un par moteur, un par adresse écartée ou sitemap illisible, un à la fin.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Seul : lister la clé d&apos;API Bing, le jeton OAuth Yandex et le jeton Baidu (Outils, Comptes...) et indiquer si chacun fonctionne encore, par un appel qui ne soumet rien. Code de sortie 1 si l&apos;un de ceux définis ne fonctionne pas.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>Avec --submit : vérifier le fichier de clé IndexNow et afficher ce qui serait envoyé à chaque moteur, sans soumettre. Code de sortie 0 si la vérification de la clé a réussi, sinon 1.</translation>
     </message>
@@ -196,6 +192,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>rien n&apos;a été soumis : le catalogue %1 n&apos;a aucun moteur qui le puisse</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Seul ou avec --google-key : lister l&apos;identifiant Google, la clé d&apos;API Bing, le jeton OAuth Yandex et le jeton Baidu (Outils, Comptes...), indiquer si chacun fonctionne encore, par un appel qui ne soumet rien, et où ils ont été cherchés. Code de sortie 1 si l&apos;un de ceux définis ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>cherchés dans : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -288,6 +292,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Vérification du fichier de clé IndexNow</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Envoi de la requête à %1</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,18 @@
         <source>Key file %1 holds the key</source>
         <translation>Le fichier de clé %1 contient la clé</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>le jeton Baidu a circulé en clair (http), comme Baidu le documente</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>connexion Google</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1 : défini, mais cette exécution ne peut pas le lire (cherché dans : %2) ; conservez-le pour les exécutions sans bureau (Outils, Comptes…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -739,6 +759,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Fichiers de clé (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Une exécution planifiée (cron) n&apos;atteint pas le coffre de secrets du bureau : avec ceci, les identifiants sont aussi conservés dans un fichier que vous seul pouvez lire</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>Conserver aussi les identifiants pour les &amp;exécutions sans bureau (cron), dans un fichier à vous</translation>
     </message>
 </context>
 <context>

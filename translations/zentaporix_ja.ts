@@ -84,10 +84,6 @@
         <translation>--submit または --forget と共に: 1 行に 1 つの JSON オブジェクトを出力します。忘れた内容、検索エンジンごとに 1 つ、除外したアドレスや読み取れないサイトマップごとに 1 つ、最後に 1 つです。</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>単独で: Bing API キー、Yandex OAuth トークン、Baidu トークン (ツール、アカウント...) を一覧にし、それぞれがまだ使えるかを、何も送信しない呼び出しで確かめます。設定済みのものが使えないとき終了ステータスは 1 です。</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>--submit と共に: IndexNow キー ファイルを確認し、各検索エンジンに送る内容を送信せずに出力します。キーの確認に合格すれば終了ステータス 0、そうでなければ 1 です。</translation>
     </message>
@@ -193,6 +189,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>どこにも送信しませんでした: カタログ %1 に送信できる検索エンジンがありません</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>単独で、または --google-key と共に: Google の認証情報、Bing API キー、Yandex OAuth トークン、Baidu トークン (ツール、アカウント...) を一覧にし、それぞれがまだ使えるかを何も送信しない呼び出しで確かめ、どこを探したかを示します。設定済みのものが使えないとき終了ステータスは 1 です。</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>探した場所: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -284,6 +288,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>IndexNow キー ファイルを確認しています</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>%1 に要求を送信しています</translation>
     </message>
 </context>
 <context>
@@ -510,6 +518,18 @@
         <source>Key file %1 holds the key</source>
         <translation>キー ファイル %1 にキーがあります</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>Baidu トークンは Baidu の説明どおり暗号化されずに (http) 送られました</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google のサインイン</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1 は設定されていますが、この実行では読み取れません (探した場所: %2)。デスクトップなしの実行用にも保存してください (ツール、アカウント…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -730,6 +750,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>キー ファイル (*.json);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>スケジュール実行 (cron) はデスクトップのシークレットストアに届きません。これを選ぶと、認証情報はあなただけが読めるファイルにも保存されます</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>デスクトップなしの実行 (cron) 用にも認証情報を自分だけのファイルに保存する(&amp;W)</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>--submit 또는 --forget과 함께: 한 줄에 JSON 객체 하나를 출력합니다. 잊은 것, 검색엔진마다 하나, 제외된 주소나 읽을 수 없는 사이트맵마다 하나, 마지막에 하나입니다.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>단독으로: Bing API 키, Yandex OAuth 토큰, Baidu 토큰(도구, 계정...)을 나열하고 각각이 아직 작동하는지 아무것도 등록하지 않는 호출로 확인합니다. 설정된 것이 작동하지 않으면 종료 상태는 1입니다.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>--submit과 함께: IndexNow 키 파일을 확인하고 각 검색엔진에 보낼 내용을 등록하지 않고 출력합니다. 키 확인을 통과하면 종료 상태 0, 아니면 1입니다.</translation>
     </message>
@@ -193,6 +189,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>아무 검색엔진에도 등록하지 않았습니다: 카탈로그 %1에 등록할 수 있는 검색엔진이 없습니다</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>단독으로 또는 --google-key와 함께: Google 자격 증명, Bing API 키, Yandex OAuth 토큰, Baidu 토큰(도구, 계정...)을 나열하고 각각이 아직 작동하는지 아무것도 등록하지 않는 호출로 확인하며 어디에서 찾았는지 알려 줍니다. 설정된 것이 작동하지 않으면 종료 상태는 1입니다.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>찾은 곳: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -284,6 +288,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>IndexNow 키 파일을 확인하는 중</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>%1(으)로 요청을 보내는 중</translation>
     </message>
 </context>
 <context>
@@ -510,6 +518,18 @@
         <source>Key file %1 holds the key</source>
         <translation>키 파일 %1에 키가 있습니다</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>Baidu 토큰이 Baidu 문서대로 암호화되지 않은 채(http) 전송되었습니다</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google 로그인</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1이(가) 설정되어 있지만 이 실행에서는 읽을 수 없습니다(찾은 곳: %2). 데스크톱 없는 실행용으로도 보관하십시오(도구, 계정…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -730,6 +750,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>키 파일 (*.json);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>예약 실행(cron)은 데스크톱의 비밀 저장소에 접근할 수 없습니다. 이 옵션을 켜면 자격 증명이 본인만 읽을 수 있는 파일에도 보관됩니다</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>데스크톱 없는 실행(cron)용으로도 자격 증명을 본인만의 파일에 보관(&amp;W)</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>Com --submit ou --forget: imprimir um objeto JSON por linha: o que foi esquecido, um por mecanismo, um por endereço deixado de fora ou sitemap ilegível, um no final.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Sozinho: listar a chave de API do Bing, o token OAuth do Yandex e o token do Baidu (Ferramentas, Contas...) e se cada um ainda funciona, com uma chamada que não envia nada. Status de saída 1 quando um definido não funciona.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>Com --submit: verificar o arquivo de chave IndexNow e imprimir o que seria enviado a cada mecanismo, sem enviar. Status de saída 0 quando a verificação da chave passou, senão 1.</translation>
     </message>
@@ -196,6 +192,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>nada foi enviado: o catálogo %1 não tem nenhum mecanismo que possa receber</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Sozinho ou com --google-key: listar a credencial do Google, a chave de API do Bing, o token OAuth do Yandex e o token do Baidu (Ferramentas, Contas...), se cada um ainda funciona, com uma chamada que não envia nada, e onde foram procurados. Status de saída 1 quando um definido não funciona.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>procurados em: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -288,6 +292,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Verificando o arquivo de chave IndexNow</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Enviando a requisição para %1</translation>
     </message>
 </context>
 <context>
@@ -519,6 +527,18 @@
         <source>Key file %1 holds the key</source>
         <translation>O arquivo de chave %1 contém a chave</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>o token do Baidu foi sem criptografia (http), como o Baidu documenta</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>login do Google</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: definido, mas esta execução não consegue lê-lo (procurado em: %2); guarde-o para execuções sem área de trabalho (Ferramentas, Contas…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -739,6 +759,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Arquivos de chave (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Uma execução agendada (cron) não alcança o cofre de segredos da área de trabalho: com isto, as credenciais também ficam em um arquivo que só você pode ler</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>&amp;Guardar também as credenciais para execuções sem área de trabalho (cron), em um arquivo só seu</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>С --submit или --forget: выводить по одному объекту JSON в строке: что забыто, по одному на систему, по одному на пропущенный адрес или нечитаемый Sitemap, один в конце.</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>Отдельно: перечислить ключ API Bing, токен OAuth Яндекса и токен Baidu (Сервис, Учётные записи...) и проверить, работает ли каждый, одним вызовом, который ничего не отправляет. Код возврата 1, если заданный не работает.</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>С --submit: проверить файл ключа IndexNow и вывести, что было бы отправлено каждой системе, ничего не отправляя. Код возврата 0, если проверка ключа пройдена, иначе 1.</translation>
     </message>
@@ -199,6 +195,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>ничего не отправлено: в каталоге %1 нет ни одной системы, которая может принять сайт</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>Отдельно или с --google-key: перечислить учётные данные Google, ключ API Bing, токен OAuth Яндекса и токен Baidu (Сервис, Учётные записи...), проверить, работает ли каждый, одним вызовом, который ничего не отправляет, и показать, где их искали. Код возврата 1, если заданный не работает.</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>где искали: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -292,6 +296,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>Проверка файла ключа IndexNow</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Отправка запроса на %1</translation>
     </message>
 </context>
 <context>
@@ -528,6 +536,18 @@
         <source>Key file %1 holds the key</source>
         <translation>Файл ключа %1 содержит ключ</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>токен Baidu передан без шифрования (http), как это описывает Baidu</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>вход в Google</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: задано, но этот запуск не может это прочитать (где искали: %2); сохраните для запусков без рабочего стола (Сервис, Учётные записи…)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -748,6 +768,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>Файлы ключей (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>Запуск по расписанию (cron) не может обратиться к хранилищу секретов рабочего стола: с этим флажком учётные данные хранятся ещё и в файле, который можете читать только вы</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>Хранить учётные данные и для запусков &amp;без рабочего стола (cron), в файле только для вас</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>与 --submit 或 --forget 一起：每行输出一个 JSON 对象：忘记的内容、每个搜索引擎一个、每个被省略的地址或无法读取的站点地图一个、最后一个。</translation>
     </message>
     <message>
-        <source>Alone: list the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...) and whether each one still works, with one call that submits nothing. Exit status 1 when one that is set does not work.</source>
-        <translation>单独使用：列出 Bing API 密钥、Yandex OAuth 令牌和百度令牌（工具、账号...），并以一次不提交任何内容的调用检查每个是否仍然有效。已设置的某项无效时退出状态为 1。</translation>
-    </message>
-    <message>
         <source>With --submit: check the IndexNow key file and print what would be sent to each engine, without submitting. Exit status 0 when the key check passed, else 1.</source>
         <translation>与 --submit 一起：检查 IndexNow 密钥文件并输出将发送给每个搜索引擎的内容，但不提交。密钥检查通过时退出状态为 0，否则为 1。</translation>
     </message>
@@ -193,6 +189,14 @@
         <source>no engine was submitted to: the catalogue %1 has none that can be</source>
         <translation>未提交给任何搜索引擎：目录清单 %1 中没有可以提交的搜索引擎</translation>
     </message>
+    <message>
+        <source>Alone or with --google-key: list Google&apos;s credential, the Bing API key, the Yandex OAuth token and the Baidu token (Tools, Accounts...), whether each one still works, with one call that submits nothing, and where they were looked for. Exit status 1 when one that is set does not work.</source>
+        <translation>单独使用或与 --google-key 一起使用：列出 Google 凭据、Bing API 密钥、Yandex OAuth 令牌和百度令牌（工具、账号...），以一次不提交任何内容的调用检查每个是否仍然有效，并说明在何处查找。已设置的某项无效时退出状态为 1。</translation>
+    </message>
+    <message>
+        <source>looked for in %1</source>
+        <translation>查找位置：%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -284,6 +288,10 @@
     <message>
         <source>Checking the IndexNow key file</source>
         <translation>正在检查 IndexNow 密钥文件</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>正在向 %1 发送请求</translation>
     </message>
 </context>
 <context>
@@ -510,6 +518,18 @@
         <source>Key file %1 holds the key</source>
         <translation>密钥文件 %1 包含密钥</translation>
     </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>百度令牌按百度文档以未加密方式（http）发送</translation>
+    </message>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google 登录</translation>
+    </message>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1已设置，但本次运行无法读取（查找位置：%2）：请为无桌面的运行另行保存（工具、账号…）</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -730,6 +750,14 @@
     <message>
         <source>Key files (*.json);;All files (*)</source>
         <translation>密钥文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
+        <translation>计划运行（cron）无法访问桌面的密钥存储：选中此项后，凭据还会保存在只有您能读取的文件中</translation>
+    </message>
+    <message>
+        <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
+        <translation>也为无桌面的运行（cron）保存凭据，存于仅您可读的文件中(&amp;W)</translation>
     </message>
 </context>
 <context>
