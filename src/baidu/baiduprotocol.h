@@ -28,8 +28,8 @@ private:
               std::string &errorText);
     void tellClearText(Delivery &delivery);
 
-    bool m_overTls = false;  // Baidu answered over https in this run
-    bool m_inClear = false;  // the token went over http
+    bool m_overTls = false; // Baidu answered over https in this run
+    bool m_inClear = false; // the token went over http
     bool m_clearTextTold = false;
 };
 

@@ -177,7 +177,8 @@ int listAccounts(const StartOptions &options)
     const SiteInfo site = readSiteFile(siteFile, {});
     const std::string keyFile = googleKeyFile(siteFile, site.googleKeyFile, options.googleKey);
     int status = 0;
-    for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, keyFile, networkSettings(options))) {
+    for (const AccountCheck &check :
+         checkAccounts(TIniFile(files.catalogue()), site, keyFile, networkSettings(options))) {
         QString state = !check.set ? sentence(QT_TRANSLATE_NOOP("CommandLine", "not set")).local
             : check.problem
             ? sentence(QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"), text::toQString(*check.problem)).local

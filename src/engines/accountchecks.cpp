@@ -22,7 +22,8 @@ AccountCheck checkGoogle(const TIniFile &catalogue, const std::string &keyFile, 
         || SecretStore::forUser().read(kGoogleRefreshTokenName, problem);
     if (!check.set)
         return check;
-    const GoogleAddresses addresses = googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites"));
+    const GoogleAddresses addresses =
+        googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites"));
     GoogleCredentials credentials;
     Phrase refusal;
     check.checked = true;
@@ -35,8 +36,8 @@ AccountCheck checkGoogle(const TIniFile &catalogue, const std::string &keyFile, 
 
 } // namespace
 
-std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site, const std::string &googleKeyFile,
-                                        const NetworkSettings &network)
+std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site,
+                                        const std::string &googleKeyFile, const NetworkSettings &network)
 {
     std::vector<AccountCheck> checks;
     THttpCli client;

@@ -22,5 +22,5 @@ struct AccountCheck {
 // site as the site file names it (Baidu's token is tried for its site): Google's (the service
 // account of googleKeyFile when it names one, else the user's sign-in) with a token and the list
 // of its properties, then the webmaster APIs'.
-std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site, const std::string &googleKeyFile,
-                                        const NetworkSettings &network);
+std::vector<AccountCheck> checkAccounts(const TIniFile &catalogue, const SiteInfo &site,
+                                        const std::string &googleKeyFile, const NetworkSettings &network);

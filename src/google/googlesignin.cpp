@@ -9,8 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QOAuth2AuthorizationCodeFlow>
 #include <QNetworkProxy>
+#include <QOAuth2AuthorizationCodeFlow>
 #include <QRandomGenerator>
 
 namespace {
@@ -99,8 +99,9 @@ GoogleSignIn::GoogleSignIn(OAuthClient client, QUrl authorizationAddress, QUrl t
         end({}, QStringLiteral("The sign-in to Google did not end: Google's token service did not answer"));
     });
     connect(m_replies, &SignInReplies::tokenServiceRefused, this, [this](int status, const QString &error) {
-        end({}, QStringLiteral("The sign-in to Google did not end: Google's token service answered %1")
-                    .arg(error.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : error));
+        end({},
+            QStringLiteral("The sign-in to Google did not end: Google's token service answered %1")
+                .arg(error.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : error));
     });
 }
 

@@ -229,9 +229,8 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         }
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
-            : outcome.statusCode > 0
-            ? googleErrorText(reply, outcome.statusCode, m_credentials.serviceAccount())
-            : errorText;
+            : outcome.statusCode > 0 ? googleErrorText(reply, outcome.statusCode, m_credentials.serviceAccount())
+                                     : errorText;
         return false;
     }
 }

@@ -170,8 +170,9 @@ void THttpCli::startAttempt()
         return finish(false, "The credential holds a character that no request may carry", 0);
     if (m_own && m_own->carriesCredential() && !m_target.isHttps() && !m_own->clearTextAllowed
         && !isThisMachine(m_target.host))
-        return finish(false, "The address " + m_target.scheme + "://" + m_target.host
-                                 + " is not encrypted (http): no credential is sent there",
+        return finish(false,
+                      "The address " + m_target.scheme + "://" + m_target.host
+                          + " is not encrypted (http): no credential is sent there",
                       0);
 
     m_throughProxy = !m_proxy.empty();

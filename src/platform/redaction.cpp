@@ -80,8 +80,9 @@ void Redaction::hide(const std::string &secret, const std::string &placeholder)
     if (secret.empty())
         return;
     const auto add = [this, &placeholder](std::string form) {
-        if (form.empty() || std::any_of(m_patterns.begin(), m_patterns.end(),
-                                        [&form](const Pattern &known) { return known.form == form; }))
+        if (form.empty() || std::any_of(m_patterns.begin(), m_patterns.end(), [&form](const Pattern &known) {
+                return known.form == form;
+            }))
             return;
         m_patterns.push_back({std::move(form), placeholder});
     };

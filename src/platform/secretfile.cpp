@@ -84,7 +84,8 @@ std::optional<QByteArray> readSecretFile(const QString &fileName, const std::str
     const std::string name = fileName.toStdString();
     if (missing)
         *missing = false;
-    const Descriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT && missing) {
             *missing = true;

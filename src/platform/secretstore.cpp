@@ -1,8 +1,8 @@
 #include "platform/secretstore.h"
 
 #include "platform/processguard.h"
-#include "platform/sessionbus.h"
 #include "platform/secretfile.h"
+#include "platform/sessionbus.h"
 #include "platform/usersettings.h"
 
 #include <QEventLoop>
@@ -224,8 +224,9 @@ std::string SecretStore::desktopStoreTrouble() const
 
 Phrase unreachableSecret(const Phrase &label)
 {
-    return Phrase::of(QT_TRANSLATE_NOOP("RunWords", "The %1 is set, but this run cannot read it (it looked in %2): "
-                                                    "keep it for runs without a desktop (Tools, Accounts…)"),
+    return Phrase::of(QT_TRANSLATE_NOOP("RunWords",
+                                        "The %1 is set, but this run cannot read it (it looked in %2): "
+                                        "keep it for runs without a desktop (Tools, Accounts…)"),
                       {label, Phrase::asIs(SecretStore::forUser().whereItLooks())});
 }
 

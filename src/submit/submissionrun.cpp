@@ -381,7 +381,8 @@ void SubmissionRun::HttpCli1Command(std::string &)
 {
     const HttpAddress &target = HttpCli1.target();
     const std::string where = target.host + target.path.substr(0, target.path.find('?'));
-    const QString activity = QCoreApplication::translate("Progress", "Sending the request to %1").arg(text::toQString(where));
+    const QString activity =
+        QCoreApplication::translate("Progress", "Sending the request to %1").arg(text::toQString(where));
     if (activity != m_progress.activity)
         tell(activity);
 }

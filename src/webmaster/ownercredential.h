@@ -19,9 +19,8 @@ struct OwnerCredential {
 // The labels are among the run's words, which the window translates.
 inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key",
                                                  QT_TRANSLATE_NOOP("RunWords", "Bing API key"), "[API key]"};
-inline constexpr OwnerCredential kYandexCredential{"YandexWebmaster", "yandex-token",
-                                                   QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token"),
-                                                   "[OAuth token]"};
+inline constexpr OwnerCredential kYandexCredential{
+    "YandexWebmaster", "yandex-token", QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token"), "[OAuth token]"};
 inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("RunWords", "Baidu token"),
                                                   "[token]"};
 inline constexpr const OwnerCredential *kOwnerCredentials[] = {&kBingCredential, &kYandexCredential, &kBaiduCredential};

@@ -138,9 +138,10 @@ void TestBaidu::theTokenGoesInClearOnlyWhereHttpsIsNotAnswered()
     ScriptedServer documented(80);
     if (!documented.listening())
         QSKIP("*** port 80 of 127.0.0.1 cannot be had here: ./dev.sh test runs the tests where it can ***");
-    m_site->dir.write(QStringLiteral("Zentaporix.ini"),
-                      "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu (push)\r\n[Baidu]\r\nAction=http://127.0.0.1/urls\r\n"
-                      "Protocol=Baidu\r\n");
+    m_site->dir.write(
+        QStringLiteral("Zentaporix.ini"),
+        "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu (push)\r\n[Baidu]\r\nAction=http://127.0.0.1/urls\r\n"
+        "Protocol=Baidu\r\n");
     documented.replies = {jsonAnswer("200 OK", R"({"remain":97,"success":3})")};
     const EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.value(0);
     QCOMPARE(result.status, EngineStatus::Ok);

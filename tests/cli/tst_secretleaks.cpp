@@ -78,8 +78,9 @@ ScriptedServer::Reply goodAnswer(const QByteArray &request, const QByteArray &si
     if (line.startsWith("PUT") && line.contains("/webmasters/"))
         return reply("200 OK", "{}");
     if (line.contains("/webmasters/v3/sites/"))
-        return reply("200 OK", R"({"path":"x","lastDownloaded":"2026-12-15T08:12:00.000Z","errors":"0",)"
-                               R"("warnings":"0","contents":[{"type":"web","submitted":"3"}]})");
+        return reply("200 OK",
+                     R"({"path":"x","lastDownloaded":"2026-12-15T08:12:00.000Z","errors":"0",)"
+                     R"("warnings":"0","contents":[{"type":"web","submitted":"3"}]})");
     if (line.contains("/webmasters/v3/sites"))
         return reply("200 OK", R"({"siteEntry":[{"siteUrl":"sc-domain:pekarna.example"}]})");
     if (line.contains("GetUrlSubmissionQuota"))
@@ -124,7 +125,8 @@ ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const 
         // Of each secret the request carried, as the server read it.
         const QByteArray read = QByteArray::fromPercentEncoding(carried);
         QByteArray pieces;
-        for (const QByteArray &secret : {kBingKey, kYandexToken, kBaiduToken, kAccessToken, kRefreshToken, kClientSecret}) {
+        for (const QByteArray &secret :
+             {kBingKey, kYandexToken, kBaiduToken, kAccessToken, kRefreshToken, kClientSecret}) {
             if (read.contains(secret))
                 pieces += secret.left(16) + " ";
         }
@@ -133,17 +135,19 @@ ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const 
     case Echo::ReasonPhrase:
         return {.head = "HTTP/1.0 403 Forbidden for " + oneLine + "\r\nContent-Length: 0\r\n\r\n"};
     case Echo::ErrorMessage:
-        return reply("403 Forbidden", R"({"error":{"code":403,"message":)" + jsonString(oneLine)
-                                          + R"(,"status":"PERMISSION_DENIED"},"ErrorCode":14,"Message":)"
-                                          + jsonString(oneLine) + R"(,"error_code":"FORBIDDEN","error_message":)"
-                                          + jsonString(oneLine) + R"(,"message":)" + jsonString(oneLine) + "}");
+        return reply("403 Forbidden",
+                     R"({"error":{"code":403,"message":)" + jsonString(oneLine)
+                         + R"(,"status":"PERMISSION_DENIED"},"ErrorCode":14,"Message":)" + jsonString(oneLine)
+                         + R"(,"error_code":"FORBIDDEN","error_message":)" + jsonString(oneLine) + R"(,"message":)"
+                         + jsonString(oneLine) + "}");
     case Echo::HtmlErrorBody:
         return {.head = "HTTP/1.0 502 Bad Gateway\r\nContent-Type: text/html\r\n\r\n",
                 .bodyChunks = {"<html><body><pre>" + carried + "</pre></body></html>"}};
     case Echo::Compressed:
         return reply(status, qCompress(withEcho(body, jsonString(carried))), "Content-Encoding: gzip\r\n");
     case Echo::LocationOfAnError:
-        return reply("403 Forbidden", "{}", "Location: http://127.0.0.1:1/?echo=" + carried.toPercentEncoding() + "\r\n");
+        return reply("403 Forbidden", "{}",
+                     "Location: http://127.0.0.1:1/?echo=" + carried.toPercentEncoding() + "\r\n");
     case Echo::AcrossTheLimit: {
         const QByteArray start = "{\"echo\":\"";
         return reply(status, start + QByteArray(api.limit - start.size() - 12, 'x') + api.secret + "\"}");
@@ -156,8 +160,12 @@ ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const 
 // base64 of its bytes from each of the three places a group may start.
 QList<QByteArray> formsOf(const QByteArray &secret)
 {
-    QList<QByteArray> forms{secret, secret.left(12), secret.mid(secret.size() - 12), secret.toPercentEncoding(),
-                            secret.toPercentEncoding().toLower(), QByteArray(secret).replace("/", "\\/")};
+    QList<QByteArray> forms{secret,
+                            secret.left(12),
+                            secret.mid(secret.size() - 12),
+                            secret.toPercentEncoding(),
+                            secret.toPercentEncoding().toLower(),
+                            QByteArray(secret).replace("/", "\\/")};
     for (int start = 0; start < 3; ++start) {
         const QByteArray groups = secret.mid(start, (secret.size() - start) / 3 * 3);
         forms << groups.toBase64(QByteArray::OmitTrailingEquals)
@@ -251,11 +259,17 @@ void TestSecretLeaks::noSecretShowsAnywhere()
     dir.write(QStringLiteral("Zentaporix.ini"),
               "[ListOfSites]\r\nNumberOfSites=4\r\n1=Google Search Console\r\n2=Bing Webmaster API\r\n"
               "3=Yandex Webmaster API\r\n4=Baidu\r\n"
-              "[Google Search Console]\r\nAction=" + server.url("/webmasters/v3/") + "\r\nTokenAddress=" + tokenAddress
+              "[Google Search Console]\r\nAction="
+                  + server.url("/webmasters/v3/") + "\r\nTokenAddress=" + tokenAddress
                   + "\r\nProtocol=GoogleSearchConsole\r\n"
-                    "[Bing Webmaster API]\r\nAction=" + server.url("/bing/") + "\r\nProtocol=BingWebmaster\r\n"
-                    "[Yandex Webmaster API]\r\nAction=" + server.url("/v4/") + "\r\nProtocol=YandexWebmaster\r\n"
-                    "[Baidu]\r\nAction=" + server.url("/urls") + "\r\nProtocol=Baidu\r\n");
+                    "[Bing Webmaster API]\r\nAction="
+                  + server.url("/bing/")
+                  + "\r\nProtocol=BingWebmaster\r\n"
+                    "[Yandex Webmaster API]\r\nAction="
+                  + server.url("/v4/")
+                  + "\r\nProtocol=YandexWebmaster\r\n"
+                    "[Baidu]\r\nAction="
+                  + server.url("/urls") + "\r\nProtocol=Baidu\r\n");
     dir.write(QStringLiteral("Default.zpx"),
               "[Site]\r\nURL=https://www.pekarna.example/\r\n[Pages]\r\nSource=" + server.url("/sitemap.xml")
                   + "\r\n[Google]\r\nProperty=sc-domain:pekarna.example\r\n[Bing]\r\nSite=https://www.pekarna.example/"
@@ -267,12 +281,11 @@ void TestSecretLeaks::noSecretShowsAnywhere()
     dir.write(QStringLiteral("key.json"), QJsonDocument(key).toJson());
     QFile::setPermissions(dir.filePath(QStringLiteral("key.json")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString secretsFile = dir.filePath(QStringLiteral("secrets.json"));
-    for (const auto &[name, secret] :
-         QList<QPair<std::string, QByteArray>>{{"bing-api-key", kBingKey},
-                                               {"yandex-token", kYandexToken},
-                                               {"baidu-token", kBaiduToken},
-                                               {"google-refresh-token", kRefreshToken},
-                                               {"google-client-secret", kClientSecret}}) {
+    for (const auto &[name, secret] : QList<QPair<std::string, QByteArray>>{{"bing-api-key", kBingKey},
+                                                                            {"yandex-token", kYandexToken},
+                                                                            {"baidu-token", kBaiduToken},
+                                                                            {"google-refresh-token", kRefreshToken},
+                                                                            {"google-client-secret", kClientSecret}}) {
         std::string problem;
         QVERIFY(SecretStore::inFile(secretsFile).write(name, secret.toStdString(), problem));
     }
@@ -318,7 +331,12 @@ void TestSecretLeaks::noSecretShowsAnywhere()
     QByteArray written = everythingWritten(dir);
     written.replace(dir.read(QStringLiteral("secrets.json")), QByteArray());
     written.replace(dir.read(QStringLiteral("key.json")), QByteArray());
-    QByteArrayList secrets{kBingKey, kYandexToken, kBaiduToken, kAccessToken, kRefreshToken, kClientSecret,
+    QByteArrayList secrets{kBingKey,
+                           kYandexToken,
+                           kBaiduToken,
+                           kAccessToken,
+                           kRefreshToken,
+                           kClientSecret,
                            m_keys.privatePem.mid(100, 40)};
     if (!assertion.isEmpty())
         secrets << QByteArray::fromPercentEncoding(assertion);

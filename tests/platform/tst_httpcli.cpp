@@ -705,17 +705,19 @@ void TestHttpCli::aCredentialStaysWithItsOrigin_data()
     QTest::addColumn<int>("firstSees");
     QTest::addColumn<int>("elsewhereSees");
 
-    QTest::newRow("a redirection to another origin") << QByteArray("elsewhere")
-                                                    << QByteArray("Redirected to another address (HTTP 307): a request "
-                                                                  "that carries a credential goes nowhere else")
-                                                    << 1 << 0;
+    QTest::newRow("a redirection to another origin")
+        << QByteArray("elsewhere")
+        << QByteArray("Redirected to another address (HTTP 307): a request "
+                      "that carries a credential goes nowhere else")
+        << 1 << 0;
     QTest::newRow("a redirection on its origin") << QByteArray("same") << QByteArray() << 2 << 0;
     QTest::newRow("plain http beyond this machine")
-        << QByteArray("clear") << QByteArray("The address http://api.example is not encrypted (http): no credential is "
-                                             "sent there")
+        << QByteArray("clear")
+        << QByteArray("The address http://api.example is not encrypted (http): no credential is "
+                      "sent there")
         << 0 << 0;
-    QTest::newRow("plain http where the engine documents only that") << QByteArray("clear allowed") << QByteArray()
-                                                                      << 1 << 0;
+    QTest::newRow("plain http where the engine documents only that")
+        << QByteArray("clear allowed") << QByteArray() << 1 << 0;
     QTest::newRow("a token with a line break")
         << QByteArray("line break") << QByteArray("The credential holds a character that no request may carry") << 0
         << 0;
@@ -736,7 +738,8 @@ void TestHttpCli::aCredentialStaysWithItsOrigin()
     client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, "Bearer ya29.token", false};
     QByteArray url = first.url("/api");
     if (kind == "elsewhere")
-        first.replies = {{.head = "HTTP/1.0 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/api") + "\r\n\r\n"}};
+        first.replies = {
+            {.head = "HTTP/1.0 307 Temporary Redirect\r\nLocation: " + elsewhere.url("/api") + "\r\n\r\n"}};
     if (kind == "same")
         first.replies = {{.head = "HTTP/1.0 307 Temporary Redirect\r\nLocation: /api2\r\n\r\n"}};
     if (kind.startsWith("clear")) {

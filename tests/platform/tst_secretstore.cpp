@@ -84,9 +84,12 @@ void TestSecretStore::onlyTheUsersOwnFileIsUsed_data()
                                                              "yours alone with: chmod 600 '%1'");
     QTest::newRow("a symbolic link") << QStringLiteral("link")
                                      << QStringLiteral("The secrets file %1 is a symbolic link; name the file itself");
-    QTest::newRow("a named pipe") << QStringLiteral("fifo") << QStringLiteral("The secrets file %1 is not a regular file");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("The secrets file %1 is not a regular file");
-    QTest::newRow("too large") << QStringLiteral("large") << QStringLiteral("The secrets file %1 is larger than 1024 KiB");
+    QTest::newRow("a named pipe") << QStringLiteral("fifo")
+                                  << QStringLiteral("The secrets file %1 is not a regular file");
+    QTest::newRow("a folder") << QStringLiteral("folder")
+                              << QStringLiteral("The secrets file %1 is not a regular file");
+    QTest::newRow("too large") << QStringLiteral("large")
+                               << QStringLiteral("The secrets file %1 is larger than 1024 KiB");
     if (::geteuid() == 0)
         QTest::newRow("another user's") << QStringLiteral("other")
                                         << QStringLiteral("The secrets file %1 belongs to another user; the file must "
@@ -229,8 +232,9 @@ void TestSecretStore::aNewFileIsTheUsersAloneInAFolderOfTheirOwn()
 
     ::chmod(QFile::encodeName(folder).constData(), 0777);
     QVERIFY(!SecretStore::inFile(name).write("yandex-token", "the token", problem));
-    QCOMPARE(problem, "The secrets file " + name.toStdString() + " lies in a folder that others can change: "
-                          + folder.toStdString());
+    QCOMPARE(problem,
+             "The secrets file " + name.toStdString()
+                 + " lies in a folder that others can change: " + folder.toStdString());
     ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
@@ -254,7 +258,8 @@ void TestSecretStore::twoWritersAtOnceLoseNothing()
     std::string problem;
     int kept = store.read("first", problem) ? 1 : 0;
     for (int i = 0; i < 50; ++i)
-        kept += (store.read("a" + std::to_string(i), problem) ? 1 : 0) + (store.read("b" + std::to_string(i), problem) ? 1 : 0);
+        kept += (store.read("a" + std::to_string(i), problem) ? 1 : 0)
+            + (store.read("b" + std::to_string(i), problem) ? 1 : 0);
     QCOMPARE(kept, 101);
 }
 

@@ -306,9 +306,8 @@ void TestSubmitSite::statusTextAndLedDuringRequest()
     submit();
     QCOMPARE(seen,
              (QStringList{QStringLiteral("Get: Sending the request to 127.0.0.1/g (0 s)"), QStringLiteral("blinking"),
-                          QStringLiteral("running"),
-                          QStringLiteral("Post: Sending 37 bytes data (0 s)"), QStringLiteral("blinking"),
-                          QStringLiteral("running")}));
+                          QStringLiteral("running"), QStringLiteral("Post: Sending 37 bytes data (0 s)"),
+                          QStringLiteral("blinking"), QStringLiteral("running")}));
     QCOMPARE(control<QLabel>("LabelStatus")->text(), QStringLiteral("Completed: 2 OK, 0 failed"));
     verifyIdle();
 }

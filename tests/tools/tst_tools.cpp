@@ -461,9 +461,10 @@ void TestTools::accountsShowNoSecretAnAnswerEchoes()
                                          .bodyChunks = {R"({"access_token":"ya29.listToken","expires_in":3599})"}};
         return ScriptedServer::Reply{.head = "HTTP/1.0 403 Forbidden for " + request.left(request.indexOf("\r\n"))
                                          + "\r\n\r\n",
-                                     .bodyChunks = {R"({"ErrorCode":14,"Message":")" + echoed + R"(","error_code":"X",)"
-                                                    R"("error_message":")" + echoed + R"(","error":{"message":")"
-                                                    + echoed + R"("}})"}};
+                                     .bodyChunks = {R"({"ErrorCode":14,"Message":")" + echoed
+                                                    + R"(","error_code":"X",)"
+                                                      R"("error_message":")"
+                                                    + echoed + R"(","error":{"message":")" + echoed + R"("}})"}};
     };
     open();
     withModal<QDialog>([this] { action("Accounts1")->trigger(); },
@@ -478,8 +479,8 @@ void TestTools::accountsShowNoSecretAnAnswerEchoes()
     });
     QCOMPARE(m_app->services().messages.size(), 3);
     for (const auto &message : m_app->services().messages) {
-        for (const QString secret : {QStringLiteral("0f3bd1c9a6e24e5c"), QStringLiteral("y0_AgAAAAB0ZXN0"),
-                                     QStringLiteral("ya29.listToken")})
+        for (const QString secret :
+             {QStringLiteral("0f3bd1c9a6e24e5c"), QStringLiteral("y0_AgAAAAB0ZXN0"), QStringLiteral("ya29.listToken")})
             QVERIFY2(!message.text.contains(secret), qPrintable(message.text));
     }
     QVERIFY(m_app->services().messages.constFirst().text.startsWith(QStringLiteral("HTTP 403: ")));
