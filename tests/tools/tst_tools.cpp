@@ -479,7 +479,7 @@ void TestTools::accountsShowNoSecretAnAnswerEchoes()
     });
     QCOMPARE(m_app->services().messages.size(), 3);
     for (const auto &message : m_app->services().messages) {
-        for (const QString secret :
+        for (const QString &secret :
              {QStringLiteral("0f3bd1c9a6e24e5c"), QStringLiteral("y0_AgAAAAB0ZXN0"), QStringLiteral("ya29.listToken")})
             QVERIFY2(!message.text.contains(secret), qPrintable(message.text));
     }
