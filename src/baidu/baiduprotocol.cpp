@@ -37,6 +37,19 @@ bool answeredNothing(int status, const std::string &errorText)
     return status == 0 && !errorText.empty();
 }
 
+// A push of the pages first to first + count - 1, one address a line.
+EngineRequest pushOf(const EngineRequest &turnRequest, const std::string &target, const std::vector<Page> &pages,
+                     std::size_t first, std::size_t count)
+{
+    EngineRequest batch = turnRequest;
+    batch.url = target;
+    batch.contentType = "text/plain";
+    for (std::size_t i = first; i < first + count; ++i)
+        batch.body += pages[i].address + (i + 1 < first + count ? "\n" : "");
+    batch.addresses = count;
+    return batch;
+}
+
 // What Baidu's error answers mean, and what the user can do.
 std::string baiduErrorText(int code, const std::string &message, const std::string &site)
 {
@@ -70,20 +83,17 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
         return plan;
     const std::vector<Page> &pages = *planned;
     const std::string target = withQueryItem(turn.request.action, "site", site);
-    for (std::size_t first = 0; first < pages.size(); first += kBatchLimit) {
-        EngineRequest &batch = plan.requests.emplace_back(turn.request);
-        batch.url = target;
-        batch.contentType = "text/plain";
-        const std::size_t end = std::min(pages.size(), first + kBatchLimit);
-        for (std::size_t i = first; i < end; ++i)
-            batch.body += pages[i].address + (i + 1 < end ? "\n" : "");
-        batch.addresses = end - first;
-    }
+    for (std::size_t first = 0; first < pages.size(); first += kBatchLimit)
+        plan.requests.push_back(pushOf(turn.request, target, pages, first, std::min(kBatchLimit, pages.size() - first)));
     return plan;
 }
 
 // Each batch with the token added where it goes out; Baidu's answer says what it took, what
 // it did not (named among the addresses left out), and how many more it takes today.
+// The pushes in turn: the first of one address, whose answer tells how many more Baidu takes
+// today, then as many as that leaves, so that no push goes beyond the quota. Only what Baidu says
+// it took is recorded: a push whose count does not match what it named as refused is kept
+// waiting whole.
 Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
@@ -91,29 +101,35 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     std::vector<Page> &taken = startTaking(turn.section);
     const NetworkSettings &network = exchange.network();
     const OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);
-    std::size_t waiting = 0;
+    const std::string &target = plan.requests.front().url;
+    std::size_t refusedCount = 0;
     std::optional<qint64> remain;
-    for (std::size_t number = 1; number <= plan.requests.size(); ++number) {
-        const EngineRequest &batch = plan.requests[number - 1];
-        if (remain && *remain <= 0) {
-            waiting += batch.addresses;
-            continue;
-        }
+    std::size_t next = 0;
+    for (std::size_t number = 1; next < pages.size(); ++number) {
+        const std::size_t count = !remain ? 1 : std::min({kBatchLimit, pages.size() - next, static_cast<std::size_t>(*remain)});
+        if (count == 0)
+            break;
         exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
         std::string errorText;
-        push(batch, number, own, exchange, errorText);
+        push(pushOf(turn.request, target, pages, next, count), number, own, exchange, errorText);
         const QJsonObject answer = QJsonDocument::fromJson(exchange.lastReply()).object();
         const int code = exchange.client().lastOutcome().statusCode;
         delivery.code = code;
-        if (!errorText.empty()) {
-            const std::string message = answer.value(QStringLiteral("message")).toString().toStdString();
+        const std::string message = answer.value(QStringLiteral("message")).toString().toStdString();
+        if (!errorText.empty() || answer.contains(QStringLiteral("error"))) {
             if (message == "over quota") {
                 remain = 0;
-                waiting += batch.addresses;
-                continue;
+                break;
             }
             delivery.errorText = code > 0 ? baiduErrorText(code, message, turn.site.baiduSite) : errorText;
-            delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
+            delivery.failedBatch = number;
+            return delivery;
+        }
+        const std::optional<qint64> success = countIn(answer.value(QStringLiteral("success")));
+        remain = countIn(answer.value(QStringLiteral("remain")));
+        if (!success || !remain) {
+            delivery.errorText = "Baidu's answer does not say how many addresses it took";
+            delivery.failedBatch = number;
             return delivery;
         }
         std::set<std::string> refused;
@@ -123,17 +139,20 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
                 exchange.leftOut({address.toString().toStdString(), reason});
             }
         }
-        const std::size_t first = (number - 1) * kBatchLimit;
-        for (std::size_t i = first; i < first + batch.addresses; ++i) {
-            if (!refused.contains(pages[i].address))
-                taken.push_back(pages[i]);
+        refusedCount += refused.size();
+        if (static_cast<std::size_t>(*success) + refused.size() == count) {
+            for (std::size_t i = next; i < next + count; ++i) {
+                if (!refused.contains(pages[i].address))
+                    taken.push_back(pages[i]);
+            }
         }
-        remain = answer.value(QStringLiteral("remain")).toInteger();
-        delivery.taken += static_cast<std::size_t>(answer.value(QStringLiteral("success")).toInteger());
+        next += count;
+        delivery.taken = taken.size();
         exchange.taken(delivery.taken);
     }
     delivery.delivered = true;
     tellClearText(delivery);
+    const std::size_t waiting = pages.size() - taken.size() - std::min(refusedCount, pages.size() - taken.size());
     if (remain)
         delivery.facts.insert(QStringLiteral("remain"), *remain);
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
@@ -201,8 +220,8 @@ std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSett
         return answer.errorText;
     const std::string message =
         QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("message")).toString().toStdString();
-    // An empty push is refused as such once the token and the site are good.
-    if (answer.status == 401 || message == "token is not valid" || message == "site error")
-        return baiduErrorText(answer.status, message, site);
-    return std::nullopt;
+    // Only the refusal of an empty push as such shows that the token and the site are good.
+    if (answer.status == 400 && message == "empty content")
+        return std::nullopt;
+    return baiduErrorText(answer.status, message, site);
 }

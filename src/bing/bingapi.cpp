@@ -77,6 +77,11 @@ std::vector<std::string> parseBingSites(const QByteArray &answer)
     return sites;
 }
 
+bool isBingError(const QByteArray &answer)
+{
+    return answerObject(answer).value(QStringLiteral("ErrorCode")).isDouble();
+}
+
 bool bingQuotaUsedUp(const QByteArray &answer)
 {
     return answerObject(answer)
@@ -111,7 +116,7 @@ std::optional<std::vector<std::string>> bingSites(THttpCli &client, const Networ
     secrets.hide(key, std::string(kBingCredential.placeholder));
     const ApiAnswer answer = callApi(client, network, withBingKey(bingGet(api, "GetUserSites"), key),
                                      network.ownRequest("Bing", kAnswerLimit, network.limits.answers), secrets);
-    if (!answer.errorText.empty()) {
+    if (!answer.errorText.empty() || isBingError(answer.body)) {
         problem = answer.status > 0 ? bingErrorText(answer.status, answer.body, {}) : answer.errorText;
         return std::nullopt;
     }

@@ -35,6 +35,8 @@ std::optional<BingQuota> parseBingQuota(const QByteArray &answer);
 // The sites of GetUserSites' answer, as Bing spells them.
 std::vector<std::string> parseBingSites(const QByteArray &answer);
 
+// Whether the answer is Bing's error ({"ErrorCode", "Message"}), whatever its status.
+bool isBingError(const QByteArray &answer);
 // Whether Bing's error answer says the day's quota is used up.
 bool bingQuotaUsedUp(const QByteArray &answer);
 // Bing's error answer ({"ErrorCode", "Message"}) as the row's text, with what to do for the

@@ -2,6 +2,7 @@
 
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
+#include "submit/sending.h"
 #include "submit/apicall.h"
 
 #include <QCoreApplication>
@@ -54,11 +55,12 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
     std::string errorText;
     OwnRequest own = network.ownRequest("Bing", kAnswerLimit, network.limits.answers);
     own.keepAlive = true;
-    exchange.send(withBingKey(request, secret()), number, own, errorText);
+    const bool sent = sendRetryingOnce(exchange, withBingKey(request, secret()), number, own, errorText);
     const QByteArray reply = exchange.lastReply();
     const int code = exchange.client().lastOutcome().statusCode;
     delivery.code = code;
-    if (errorText.empty())
+    // Bing may tell its error in a 200: what it says counts, not the status.
+    if (sent && errorText.empty() && !isBingError(reply))
         return true;
     delivery.errorText = code > 0 ? bingErrorText(code, reply, site) : errorText;
     return false;

@@ -4,6 +4,7 @@
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
 #include "platform/w3cdatetime.h"
+#include "submit/sending.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,8 +18,6 @@ namespace {
 
 // A call's reply is a sitemap's status or an error: a few kilobytes.
 constexpr qint64 kCallReplyLimit = 256 * 1024;
-// How long to wait for a 429 or a server error that names no wait.
-constexpr int kDefaultRetrySeconds = 5;
 
 // The newest <lastmod> a sitemap lists; nothing when one of its entries has none, or it cannot
 // be read (it is then submitted, and Google says what it makes of it).
@@ -50,9 +49,11 @@ std::string sitemapAddress(const std::string &api, const std::string &property, 
     return base + "sites/" + pathSegment(property) + "/sitemaps/" + pathSegment(sitemap);
 }
 
-bool worthAnotherTry(int statusCode)
+// What the shared retry rule said of a wait too long to take ("(retry after 3600 seconds)").
+std::string retryNote(const std::string &errorText)
 {
-    return statusCode == 429 || statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
+    const std::size_t note = errorText.rfind(" (retry after ");
+    return note == std::string::npos ? std::string() : errorText.substr(note);
 }
 
 } // namespace
@@ -195,44 +196,31 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
                                  Delivery &delivery)
 {
     const NetworkSettings &network = exchange.network();
-    bool renewed = false;
-    bool renewNow = false;
-    bool retried = false;
-    for (;;) {
-        if (!ensureToken(exchange, renewNow, delivery))
+    // A 401 gets one new token: the one kept may have been revoked before it expired.
+    for (bool renewed : {false, true}) {
+        if (!ensureToken(exchange, renewed, delivery))
             return false;
-        renewNow = false;
         OwnRequest own = network.ownRequest("Google", kCallReplyLimit, network.limits.answers);
         own.authorization = "Bearer " + m_token;
         std::string errorText;
-        const bool sent = exchange.send(request, number, own, errorText);
+        const bool sent = sendRetryingOnce(exchange, request, number, own, errorText);
         const THttpCli::Outcome outcome = exchange.client().lastOutcome();
-        const QByteArray reply = exchange.lastReply();
         if (sent && errorText.empty()) {
             delivery.code = outcome.statusCode;
             return true;
         }
         if (outcome.statusCode == 401 && !renewed) {
-            renewed = true;
-            renewNow = true;
             exchange.undoLastReply();
-            continue;
-        }
-        if (worthAnotherTry(outcome.statusCode) && !retried) {
-            retried = true;
-            exchange.undoLastReply();
-            if (!exchange.wait(outcome.retryAfterSeconds.value_or(kDefaultRetrySeconds))) {
-                delivery.errorText = "Connection aborted on request";
-                return false;
-            }
             continue;
         }
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
-            : outcome.statusCode > 0 ? googleErrorText(reply, outcome.statusCode, m_credentials.serviceAccount())
-                                     : errorText;
+            : outcome.statusCode > 0
+            ? googleErrorText(exchange.lastReply(), outcome.statusCode, m_credentials.serviceAccount()) + retryNote(errorText)
+            : errorText;
         return false;
     }
+    return false;
 }
 
 // Each sitemap submitted and its status read back; with changed sitemaps only, one that Google

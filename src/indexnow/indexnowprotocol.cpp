@@ -195,7 +195,7 @@ Delivery IndexNowProtocol::send(const EngineTurn &, const EnginePlan &plan, Engi
 {
     const NetworkSettings &network = exchange.network();
     return sendInTurn(plan.requests, exchange,
-                      {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), true, indexNowMeaning});
+                      {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), indexNowMeaning});
 }
 
 // What the engine accepted is noted in the record, which counts for the rest of the run and is

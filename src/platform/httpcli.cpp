@@ -271,12 +271,19 @@ bool THttpCli::reuseKeptSocket()
     return true;
 }
 
-// A reply on a kept-alive connection ends where its length says: the server does not close.
+// The answer to an own request ends where its length says, whether or not the server closes
+// (a server may keep the connection open without saying so).
 bool THttpCli::replyEnded() const
 {
     const auto expected = m_header.contentLength();
-    return m_own && m_own->keepAlive && !m_throughProxy && m_header.keepsAlive() && expected
-        && static_cast<std::uint64_t>(m_rcvdCount) >= *expected;
+    return m_own && expected && static_cast<std::uint64_t>(m_rcvdCount) >= *expected;
+}
+
+// Whether the connection may serve the next request: the request asked for it, the server said
+// it keeps it, and the reply ended where its length said.
+bool THttpCli::connectionKept() const
+{
+    return replyEnded() && m_own->keepAlive && !m_throughProxy && m_header.keepsAlive();
 }
 
 void THttpCli::connected()
@@ -412,7 +419,7 @@ void THttpCli::receive(std::string_view data)
             return finish(false, "Reply header too large", 0);
         if (m_header.state() != HttpReplyHeader::State::Complete)
             return;
-        if (m_header.location() && !isFailureReply())
+        if (m_header.location() && isRedirection())
             return redirect(*m_header.location());
         m_phase = Phase::ReceivingBody;
         // A server that refuses the request does not want the rest of its body.
@@ -528,9 +535,22 @@ void THttpCli::redirect(const std::string &location)
     startAttempt();
 }
 
+// A form engine's request fails on 400 and above, as it always has; the program's own counts as
+// answered well only with a 2xx.
 bool THttpCli::isFailureReply() const
 {
-    return m_header.hasStatusLine() && m_header.statusCode() >= 400;
+    if (!m_header.hasStatusLine())
+        return false;
+    const int status = m_header.statusCode();
+    return m_own ? status < 200 || status > 299 : status >= 400;
+}
+
+// A redirection is followed: for a form engine any answer with a Location below 400, for the
+// program's own a 3xx that names one.
+bool THttpCli::isRedirection() const
+{
+    const int status = m_header.statusCode();
+    return m_own ? status >= 300 && status <= 399 : status < 400;
 }
 
 // A kept connection that the server closed while it was idle: the request goes again, on a
@@ -549,8 +569,8 @@ bool THttpCli::retryOnNewConnection()
 void THttpCli::finishReply()
 {
     // The connection serves the next request only when this one is whole on both sides.
-    m_keepSocket =
-        replyEnded() && !m_bodyPending && m_sentCount == m_bodyLength && m_socket && m_socket->bytesAvailable() == 0;
+    m_keepSocket = connectionKept() && !m_bodyPending && m_sentCount == m_bodyLength && m_socket
+        && m_socket->bytesAvailable() == 0;
     if (!isFailureReply())
         return finish(true);
     const std::string reason = text::fromForeignBytes(m_header.reasonPhrase());
@@ -593,7 +613,9 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
     m_success = success;
     m_errorText = std::move(errorText);
     m_errorCode = errorCode;
-    m_outcome = {m_header.hasStatusLine() ? m_header.statusCode() : 0,
+    // An own request cut short by a time limit has no answer, whatever status its first bytes had.
+    const bool answered = m_header.hasStatusLine() && !(m_own && errorCode == 10060);
+    m_outcome = {answered ? m_header.statusCode() : 0,
                  text::fromForeignBytes(m_header.reasonPhrase()),
                  m_rcvdCount,
                  m_header.contentLength(),

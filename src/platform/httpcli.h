@@ -144,6 +144,8 @@ private:
     bool retryOnNewConnection();
     void watchSocket();
     bool replyEnded() const;
+    bool connectionKept() const;
+    bool isRedirection() const;
     std::string origin() const;
 
     Events m_events;

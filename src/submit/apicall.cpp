@@ -11,6 +11,20 @@ std::string withQueryItem(const std::string &url, const std::string &name, const
         + QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
 }
 
+std::optional<qint64> countIn(const QJsonValue &value)
+{
+    constexpr double kLargest = 1e15;
+    bool isNumber = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString()) {
+        const qint64 parsed = value.toString().toLongLong(&isNumber);
+        number = static_cast<double>(parsed);
+    }
+    if (!isNumber || number < 0 || number > kLargest || number != static_cast<double>(static_cast<qint64>(number)))
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
 std::string credentialedErrorText(const THttpCli &client, const Redaction &secrets)
 {
     const THttpCli::Outcome &outcome = client.lastOutcome();

@@ -6,7 +6,9 @@
 #include "submit/enginerequest.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 
+#include <optional>
 #include <string>
 
 // What a webmaster API answered outside a run: its status and body, or why no answer came.
@@ -23,6 +25,11 @@ std::string withQueryItem(const std::string &url, const std::string &name, const
 // server's reason phrase (which may echo what the request carried), else the client's own
 // words, with the secrets hidden.
 std::string credentialedErrorText(const THttpCli &client, const Redaction &secrets);
+
+// A count an answer gives (a number, or a number written as a string, as Google writes its 64-bit
+// ones): nothing when it is missing, negative, fractional or beyond reason, for then it counts
+// nothing.
+std::optional<qint64> countIn(const QJsonValue &value);
 
 // One request of the program's own that carries the credential the secrets hold, as the
 // settings say to reach the network (used by Tools, Accounts… and by the check of the stored

@@ -14,12 +14,13 @@ bool isPassingServerError(int statusCode)
 
 // How long to wait before the one retry of a refused request; nothing when it is not to be
 // retried. A wait too long is told in the error text.
-std::optional<int> retryWait(const THttpCli::Outcome &outcome, const SendRules &rules, std::string &errorText)
+std::optional<int> retryWait(const THttpCli::Outcome &outcome, bool own, bool retryTooManyRequests,
+                             std::string &errorText)
 {
     std::optional<int> wait;
-    if (outcome.statusCode == 429)
-        wait = outcome.retryAfterSeconds;
-    else if (rules.retryServerErrors && isPassingServerError(outcome.statusCode))
+    if (outcome.statusCode == 429 && retryTooManyRequests)
+        wait = own ? outcome.retryAfterSeconds.value_or(kServerErrorWait) : outcome.retryAfterSeconds;
+    else if (own && isPassingServerError(outcome.statusCode))
         wait = outcome.retryAfterSeconds.value_or(kServerErrorWait);
     if (wait && *wait > kLongestRetryWait) {
         errorText += " (retry after " + std::to_string(*wait) + " seconds)";
@@ -30,21 +31,25 @@ std::optional<int> retryWait(const THttpCli::Outcome &outcome, const SendRules &
 
 } // namespace
 
+bool sendRetryingOnce(EngineExchange &exchange, const EngineRequest &request, std::size_t number,
+                      const std::optional<OwnRequest> &own, std::string &errorText, bool retryTooManyRequests)
+{
+    if (exchange.send(request, number, own, errorText))
+        return true;
+    const auto wait = retryWait(exchange.client().lastOutcome(), own.has_value(), retryTooManyRequests, errorText);
+    if (!wait || !exchange.wait(*wait))
+        return false;
+    exchange.undoLastReply();
+    return exchange.send(request, number, own, errorText);
+}
+
 Delivery sendInTurn(const std::vector<EngineRequest> &requests, EngineExchange &exchange, const SendRules &rules)
 {
     Delivery delivery;
     bool keyPending = false;
     for (std::size_t number = 1; number <= requests.size(); ++number) {
         const EngineRequest &request = requests[number - 1];
-        bool sent = exchange.send(request, number, rules.own, delivery.errorText);
-        if (!sent) {
-            const auto wait = retryWait(exchange.client().lastOutcome(), rules, delivery.errorText);
-            if (wait && exchange.wait(*wait)) {
-                // The retry's reply takes the place of the refusal's.
-                exchange.undoLastReply();
-                sent = exchange.send(request, number, rules.own, delivery.errorText);
-            }
-        }
+        const bool sent = sendRetryingOnce(exchange, request, number, rules.own, delivery.errorText);
         const int code = exchange.client().lastOutcome().statusCode;
         // A 202 of any request tells that the engine took it but has yet to act on it (an
         // IndexNow engine that still checks the key): the turn ends in that code.

@@ -142,7 +142,7 @@ std::optional<std::string> yandexUserId(THttpCli &client, const NetworkSettings 
                                         const std::string &token, std::string &problem)
 {
     const ApiAnswer answer = callYandex(client, network, yandexGet(api, "user"), token);
-    if (!answer.errorText.empty()) {
+    if (!answer.errorText.empty() || !yandexErrorCode(answer.body).empty()) {
         problem = answer.status > 0 ? yandexErrorText(answer.status, answer.body, {}) : answer.errorText;
         return std::nullopt;
     }
@@ -160,7 +160,7 @@ std::optional<std::vector<YandexHost>> yandexHosts(THttpCli &client, const Netwo
     if (!user)
         return std::nullopt;
     const ApiAnswer answer = callYandex(client, network, yandexGet(api, "user/" + *user + "/hosts"), token);
-    if (!answer.errorText.empty()) {
+    if (!answer.errorText.empty() || !yandexErrorCode(answer.body).empty()) {
         problem = answer.status > 0 ? yandexErrorText(answer.status, answer.body, {}) : answer.errorText;
         return std::nullopt;
     }

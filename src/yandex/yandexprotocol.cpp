@@ -1,6 +1,7 @@
 #include "yandex/yandexprotocol.h"
 
 #include "submit/answerwords.h"
+#include "submit/sending.h"
 #include "yandex/yandexapi.h"
 
 #include <QCoreApplication>
@@ -60,10 +61,14 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
     own.keepAlive = true;
     request.url = withUserId(std::move(request.url), m_userId);
     std::string errorText;
-    exchange.send(request, number, own, errorText);
+    // Yandex's 429 says the day's quota is used up: waiting would not bring it back.
+    const bool sent = sendRetryingOnce(exchange, request, number, own, errorText, false);
     delivery.code = exchange.client().lastOutcome().statusCode;
     delivery.errorText = errorText;
-    return errorText.empty();
+    // Yandex may tell its error in a 2xx: what it says counts, not the status.
+    if (sent && errorText.empty() && !yandexErrorCode(exchange.lastReply()).empty())
+        delivery.errorText = "HTTP " + std::to_string(delivery.code);
+    return delivery.errorText.empty();
 }
 
 // A sitemap that Yandex cannot add is told, not a failure: the pages still go.

@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pages/submissionrecord.h"
 
 #include <QTest>
 
@@ -45,8 +46,21 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns_data()
     QTest::addColumn<int>("secondRunSends");
 
     QTest::newRow("changed pages only: what waited") << true << 500;
-    QTest::newRow("every page: what waited first") << false << 2000;
+    QTest::newRow("every page: what waited first") << false << 2500;
 }
+
+namespace {
+
+// The addresses of every push the server received, in order.
+QList<QByteArray> pushed(const QList<QByteArray> &requests)
+{
+    QList<QByteArray> addresses;
+    for (const QByteArray &request : requests)
+        addresses += bodyOf(request).split('\n');
+    return addresses;
+}
+
+} // namespace
 
 void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
 {
@@ -54,32 +68,35 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     QFETCH(int, secondRunSends);
     m_site->writePages(2500);
     m_site->source.site.changedPagesOnly = changedOnly;
-    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":0,"success":2000,"not_same_site":[],"not_valid":[]})")};
+    // The first push is one address, whose answer tells what the day holds; the second fills it.
+    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":1999,"success":1,"not_same_site":[],"not_valid":[]})"),
+                              jsonAnswer("200 OK", R"({"remain":0,"success":1999})")};
     RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 2,000, 500 waiting for tomorrow's quota")));
-    QCOMPARE(m_site->server.requests.size(), 1);
+    QCOMPARE(m_site->server.requests.size(), 2);
     const QByteArray first = m_site->server.requests.constFirst();
     QCOMPARE(requestLine(first), "POST /urls?site=www.pekarna.example&token=" + kToken + " HTTP/1.0");
     QVERIFY(first.contains("\r\nContent-Type: text/plain\r\n"));
-    const QList<QByteArray> lines = bodyOf(first).split('\n');
-    QCOMPARE(lines.size(), 2000);
-    QCOMPARE(lines.constFirst(), QByteArray("https://www.pekarna.example/p/0"));
+    QCOMPARE(bodyOf(first), QByteArray("https://www.pekarna.example/p/0"));
+    const QList<QByteArray> lines = bodyOf(m_site->server.requests.at(1)).split('\n');
+    QCOMPARE(lines.size(), 1999);
+    QCOMPARE(lines.constLast(), QByteArray("https://www.pekarna.example/p/1999"));
 
     // The next run sends what waited first.
     m_site->server.requests.clear();
-    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":99500,"success":2000})"),
-                              jsonAnswer("200 OK", R"({"remain":99000,"success":500})")};
+    m_site->server.answer = [](const QByteArray &request) {
+        return jsonAnswer("200 OK", R"({"remain":90000,"success":)"
+                                        + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
+    };
     run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    const QList<QByteArray> sent = bodyOf(m_site->server.requests.constFirst()).split('\n');
-    QCOMPARE(sent.size(), qMin(secondRunSends, 2000));
+    const QList<QByteArray> sent = pushed(m_site->server.requests);
+    QCOMPARE(sent.size(), secondRunSends);
     QCOMPARE(sent.constFirst(), QByteArray("https://www.pekarna.example/p/2000"));
-    QCOMPARE(sent.constLast(),
-             changedOnly ? QByteArray("https://www.pekarna.example/p/2499")
-                         : QByteArray("https://www.pekarna.example/p/1499"));
+    QCOMPARE(sent.at(499), QByteArray("https://www.pekarna.example/p/2499"));
     QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
@@ -117,8 +134,10 @@ void TestBaidu::answersSayWhatToDo()
 
 void TestBaidu::refusedAddressesAreNamed()
 {
-    m_site->server.replies = {jsonAnswer("200 OK",
-                                         R"({"remain":99,"success":1,)"
+    m_site->source.site.changedPagesOnly = true;
+    m_site->server.replies = {jsonAnswer("200 OK", R"({"remain":99,"success":1})"),
+                              jsonAnswer("200 OK",
+                                         R"({"remain":99,"success":0,)"
                                          R"("not_same_site":["https://www.pekarna.example/p/1"],)"
                                          R"("not_valid":["https://www.pekarna.example/p/2"]})")};
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
@@ -128,6 +147,11 @@ void TestBaidu::refusedAddressesAreNamed()
     QCOMPARE(run.leftOut,
              (QStringList{QStringLiteral("https://www.pekarna.example/p/1 Baidu: not on the site"),
                           QStringLiteral("https://www.pekarna.example/p/2 Baidu: not a valid address")}));
+    // The record holds what Baidu took, so the refused pages are offered again.
+    const SubmissionRecord record =
+        SubmissionRecord::read(m_site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
+    QCOMPARE(record.takenBy("Baidu").size(), std::size_t(1));
+    QVERIFY(record.takenBy("Baidu").contains("https://www.pekarna.example/p/0"));
 }
 
 // Baidu documents its address on http, which carries the token in clear: the same address on
@@ -142,12 +166,15 @@ void TestBaidu::theTokenGoesInClearOnlyWhereHttpsIsNotAnswered()
         QStringLiteral("Zentaporix.ini"),
         "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu (push)\r\n[Baidu]\r\nAction=http://127.0.0.1/urls\r\n"
         "Protocol=Baidu\r\n");
-    documented.replies = {jsonAnswer("200 OK", R"({"remain":97,"success":3})")};
+    documented.answer = [](const QByteArray &request) {
+        return jsonAnswer("200 OK", R"({"remain":97,"success":)"
+                                        + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
+    };
     const EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.value(0);
     QCOMPARE(result.status, EngineStatus::Ok);
     QCOMPARE(result.notes,
              QStringList(QStringLiteral("the Baidu token went unencrypted (http), as Baidu documents it")));
-    QCOMPARE(documented.requests.size(), 1);
+    QCOMPARE(documented.requests.size(), 2);
     QCOMPARE(requestLine(documented.requests.constFirst()),
              "POST /urls?site=www.pekarna.example&token=" + kToken + " HTTP/1.0");
 }

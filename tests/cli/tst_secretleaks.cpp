@@ -141,7 +141,7 @@ ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const 
                          + R"(,"error_code":"FORBIDDEN","error_message":)" + jsonString(oneLine) + R"(,"message":)"
                          + jsonString(oneLine) + "}");
     case Echo::HtmlErrorBody:
-        return {.head = "HTTP/1.0 502 Bad Gateway\r\nContent-Type: text/html\r\n\r\n",
+        return {.head = "HTTP/1.0 502 Bad Gateway\r\nRetry-After: 0\r\nContent-Type: text/html\r\n\r\n",
                 .bodyChunks = {"<html><body><pre>" + carried + "</pre></body></html>"}};
     case Echo::Compressed:
         return reply(status, qCompress(withEcho(body, jsonString(carried))), "Content-Encoding: gzip\r\n");
