@@ -63,10 +63,11 @@ EngineRequest withBingKey(EngineRequest request, const std::string &key)
 std::optional<BingQuota> parseBingQuota(const QByteArray &answer)
 {
     const QJsonObject quota = answerObject(answer).value(QStringLiteral("d")).toObject();
-    if (!quota.contains(QStringLiteral("DailyQuota")))
+    const std::optional<qint64> daily = countIn(quota.value(QStringLiteral("DailyQuota")));
+    const std::optional<qint64> monthly = countIn(quota.value(QStringLiteral("MonthlyQuota")));
+    if (!daily || !monthly)
         return std::nullopt;
-    return BingQuota{quota.value(QStringLiteral("DailyQuota")).toInteger(),
-                     quota.value(QStringLiteral("MonthlyQuota")).toInteger()};
+    return BingQuota{*daily, *monthly};
 }
 
 std::vector<std::string> parseBingSites(const QByteArray &answer)

@@ -85,9 +85,6 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         return delivery;
     }
     qint64 left = std::min(quota->daily, quota->monthly);
-    const Phrase quotaWords =
-        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
-                   {Phrase::asIs(countText(static_cast<std::size_t>(std::max<qint64>(left, 0))))});
     bool usedUp = false;
     for (std::size_t number = 1; number <= plan.requests.size() && left > 0; ++number) {
         const std::size_t first = (number - 1) * kBingBatchLimit;
@@ -114,6 +111,9 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     }
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - taken.size();
+    // What is left once the run has sent.
+    const Phrase quotaWords = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
+                                         {Phrase::asIs(countText(static_cast<std::size_t>(usedUp ? 0 : std::max<qint64>(left, 0))))});
     const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);

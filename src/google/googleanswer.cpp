@@ -1,17 +1,12 @@
 #include "google/googleanswer.h"
 
 #include "submit/answerwords.h"
+#include "submit/apicall.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-qint64 number(const QJsonValue &value)
-{
-    // Google writes its 64-bit counts as strings.
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
-}
 
 std::string textOf(const QJsonValue &value)
 {
@@ -51,15 +46,12 @@ std::optional<SitemapStatus> parseSitemapStatus(const QByteArray &reply)
                          textOf(sitemap.value(QStringLiteral("lastDownloaded"))),
                          sitemap.value(QStringLiteral("isPending")).toBool(),
                          sitemap.value(QStringLiteral("isSitemapsIndex")).toBool(),
-                         number(sitemap.value(QStringLiteral("errors"))),
-                         number(sitemap.value(QStringLiteral("warnings"))),
-                         0,
-                         std::nullopt};
-    for (const QJsonValue &content : sitemap.value(QStringLiteral("contents")).toArray()) {
-        status.listed += number(content.toObject().value(QStringLiteral("submitted")));
-        if (content.toObject().contains(QStringLiteral("indexed")))
-            status.indexed = status.indexed.value_or(0) + number(content.toObject().value(QStringLiteral("indexed")));
-    }
+                         countIn(sitemap.value(QStringLiteral("errors"))),
+                         countIn(sitemap.value(QStringLiteral("warnings"))),
+                         0};
+    // Google documents contents[].indexed as deprecated, not to be used: it is not read.
+    for (const QJsonValue &content : sitemap.value(QStringLiteral("contents")).toArray())
+        status.listed += countIn(content.toObject().value(QStringLiteral("submitted"))).value_or(0);
     return status;
 }
 
@@ -71,12 +63,11 @@ std::string SitemapStatus::words() const
     text += lastDownloaded.empty() ? std::string(" not downloaded yet,") : " downloaded " + lastDownloaded + ",";
     if (pending)
         text += " pending,";
-    text += " " + countText(static_cast<std::size_t>(errors)) + (errors == 1 ? " error, " : " errors, ")
-        + countText(static_cast<std::size_t>(warnings)) + (warnings == 1 ? " warning, " : " warnings, ")
-        + addressCount(static_cast<std::size_t>(listed)) + " listed";
-    if (indexed)
-        text += ", " + countText(static_cast<std::size_t>(*indexed)) + " indexed";
-    return text;
+    if (errors)
+        text += " " + countText(static_cast<std::size_t>(*errors)) + (*errors == 1 ? " error," : " errors,");
+    if (warnings)
+        text += " " + countText(static_cast<std::size_t>(*warnings)) + (*warnings == 1 ? " warning," : " warnings,");
+    return text + " " + addressCount(static_cast<std::size_t>(listed)) + " listed";
 }
 
 QJsonObject SitemapStatus::json() const
@@ -86,10 +77,10 @@ QJsonObject SitemapStatus::json() const
                        {QStringLiteral("lastDownloaded"), QString::fromStdString(lastDownloaded)},
                        {QStringLiteral("isPending"), pending},
                        {QStringLiteral("isSitemapsIndex"), isIndex},
-                       {QStringLiteral("errors"), errors},
-                       {QStringLiteral("warnings"), warnings},
                        {QStringLiteral("listed"), listed}};
-    if (indexed)
-        object.insert(QStringLiteral("indexed"), *indexed);
+    if (errors)
+        object.insert(QStringLiteral("errors"), *errors);
+    if (warnings)
+        object.insert(QStringLiteral("warnings"), *warnings);
     return object;
 }

@@ -18,10 +18,9 @@ struct SitemapStatus {
     std::string lastDownloaded; // RFC 3339, empty when Google has not read it yet
     bool pending = false;
     bool isIndex = false;
-    qint64 errors = 0;
-    qint64 warnings = 0;
-    qint64 listed = 0;             // addresses the sitemap lists, of every content type
-    std::optional<qint64> indexed; // where Google still reports it
+    std::optional<qint64> errors; // as counts, when Google gives them so
+    std::optional<qint64> warnings;
+    qint64 listed = 0; // addresses the sitemap lists, of every content type
 
     // "https://www.example.com/sitemap.xml: submitted 2026-12-16T10:00:00Z, downloaded
     // 2026-12-15T08:12:00Z, 0 errors, 2 warnings, 1,240 addresses listed", "pending" when

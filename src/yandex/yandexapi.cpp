@@ -107,10 +107,10 @@ std::string yandexHostName(const std::string &hostId)
 std::optional<YandexQuota> parseYandexQuota(const QByteArray &answer)
 {
     const QJsonObject quota = answerObject(answer);
-    if (!quota.value(QStringLiteral("quota_remainder")).isDouble())
+    const std::optional<qint64> remainder = countIn(quota.value(QStringLiteral("quota_remainder")));
+    if (!remainder)
         return std::nullopt;
-    return YandexQuota{quota.value(QStringLiteral("daily_quota")).toInteger(),
-                       quota.value(QStringLiteral("quota_remainder")).toInteger()};
+    return YandexQuota{countIn(quota.value(QStringLiteral("daily_quota"))), *remainder};
 }
 
 std::string yandexErrorCode(const QByteArray &answer)

@@ -36,8 +36,9 @@ bool onYandexHost(const std::string &hostId, const std::string &address);
 // The host name of a host id, in lower case.
 std::string yandexHostName(const std::string &hostId);
 
+// What the day's quota holds; the daily figure only when Yandex gives it as a count.
 struct YandexQuota {
-    qint64 daily = 0;
+    std::optional<qint64> daily;
     qint64 remainder = 0;
 };
 std::optional<YandexQuota> parseYandexQuota(const QByteArray &answer);

@@ -122,6 +122,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     qint64 left = quota->remainder;
     bool usedUp = false;
     std::size_t tried = 0;
+    int queued = 0;
     exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
     for (; tried < plan.requests.size() && left > 0; ++tried) {
         if (call(plan.requests[tried], tried + 1, exchange, delivery)) {
@@ -132,6 +133,14 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             continue;
         }
         const QByteArray reply = exchange.lastReply();
+        if (delivery.code == 409) {
+            // Already in Yandex's queue (a page sent yesterday and not crawled yet): Yandex has it.
+            taken.push_back(pages[tried]);
+            ++queued;
+            delivery.taken = taken.size();
+            exchange.taken(delivery.taken);
+            continue;
+        }
         if (delivery.code == 429 || yandexErrorCode(reply) == "QUOTA_EXCEEDED") {
             usedUp = true;
             break;
@@ -148,14 +157,19 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     delivery.errorText.clear();
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - tried;
-    const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0,
-                                  Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
-                                             {Phrase::asIs(countText(static_cast<std::size_t>(quota->daily)))}));
+    const Phrase quotaWords = quota->daily ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
+                                                        {Phrase::asIs(countText(static_cast<std::size_t>(*quota->daily)))})
+                                           : Phrase{};
+    const Phrase note = quotaNote(taken.size() - static_cast<std::size_t>(queued), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);
+    if (queued > 0)
+        delivery.notes.push_back(
+            Phrase::counted(QT_TRANSLATE_N_NOOP("RunWords", "%Ln already in Yandex's recrawl queue"), queued));
     delivery.facts.insert(
         QStringLiteral("quota"),
-        QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("remainder"), quota->remainder}});
+        QJsonObject{{QStringLiteral("daily"), quota->daily ? QJsonValue(*quota->daily) : QJsonValue()},
+                    {QStringLiteral("remainder"), quota->remainder}});
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
     return delivery;
 }

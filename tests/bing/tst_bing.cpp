@@ -75,7 +75,7 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().addresses, std::size_t(600));
     QCOMPARE(run.results.constFirst().notes,
-             QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 600 left today)")));
+             QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 0 left today)")));
     QCOMPARE(m_site->server.requests.size(), 3);
     const QByteArray asked = m_site->server.requests.at(0);
     QCOMPARE(requestLine(asked),
@@ -110,9 +110,9 @@ void TestBing::theWindowTellsItInItsLanguage()
     m_site->server.replies = {quota(600, 9000), kSubmitted, kSubmitted};
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.value(0).notes,
-             QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 600 left today)")));
+             QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 0 left today)")));
     QCOMPARE(run.results.value(0).windowNotes,
-             QStringList(QStringLiteral("odesláno 600, 100 čeká na zítřejší kvótu (zbývající kvóta na dnešek: 600)")));
+             QStringList(QStringLiteral("odesláno 600, 100 čeká na zítřejší kvótu (zbývající kvóta na dnešek: 0)")));
 
     m_site->source.site.bingSite.clear();
     const EngineResult refused = runOnce(m_site->dir.path(), m_site->source).results.value(0);
@@ -131,7 +131,7 @@ void TestBing::answersSayWhatToDo_data()
                                                "today)");
     QTest::newRow("quota used up by the batch")
         << QList{quota(10, 9000), bingError(2, "ERROR!!! You have exceeded your daily url submission quota : 10")}
-        << true << QStringLiteral("quota used up today, 3 waiting for tomorrow's quota (quota 10 left today)");
+        << true << QStringLiteral("quota used up today, 3 waiting for tomorrow's quota (quota 0 left today)");
     QTest::newRow("key refused") << QList{bingError(3, "ERROR!!! InvalidApiKey")} << false
                                  << QStringLiteral("HTTP 400: ERROR!!! InvalidApiKey. Copy a key from Bing Webmaster "
                                                    "Tools (Settings, API access) into Tools, Accounts…");

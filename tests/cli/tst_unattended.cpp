@@ -954,7 +954,7 @@ void TestUnattended::webmasterApisLeaveNoCredentialAnywhere()
     };
     QCOMPARE(engine(QStringLiteral("Bing Webmaster API")).value(QStringLiteral("waiting")).toInt(), 1);
     QCOMPARE(engine(QStringLiteral("Bing Webmaster API")).value(QStringLiteral("notes")).toArray(),
-             QJsonArray{QStringLiteral("sent 1, 1 waiting for tomorrow's quota (quota 1 left today)")});
+             QJsonArray{QStringLiteral("sent 1, 1 waiting for tomorrow's quota (quota 0 left today)")});
     QCOMPARE(engine(QStringLiteral("Yandex Webmaster API")).value(QStringLiteral("status")).toString(),
              QStringLiteral("OK"));
     QCOMPARE(engine(QStringLiteral("Baidu")).value(QStringLiteral("status")).toString(), QStringLiteral("Failed"));
