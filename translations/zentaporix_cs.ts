@@ -548,6 +548,14 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: nastaveno, ale tento běh to nemůže přečíst (hledáno v: %2); uchovejte to pro běhy bez pracovní plochy (Nástroje, Účty…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -539,6 +539,13 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: gesetzt, aber dieser Lauf kann es nicht lesen (gesucht in: %2); für Läufe ohne Desktop aufbewahren (Extras, Konten…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
+            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

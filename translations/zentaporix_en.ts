@@ -72,6 +72,13 @@
             <numerusform>%Ln addresses removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
+            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>

@@ -539,6 +539,13 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: configurado, pero esta ejecución no puede leerlo (buscado en: %2); guárdelo para ejecuciones sin escritorio (Herramientas, Cuentas…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
+            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -539,6 +539,13 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1 : défini, mais cette exécution ne peut pas le lire (cherché dans : %2) ; conservez-le pour les exécutions sans bureau (Outils, Comptes…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
+            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

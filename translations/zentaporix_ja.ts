@@ -530,6 +530,12 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1 は設定されていますが、この実行では読み取れません (探した場所: %2)。デスクトップなしの実行用にも保存してください (ツール、アカウント…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln 件は Yandex の再クロール待ちに登録済み</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

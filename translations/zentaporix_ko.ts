@@ -530,6 +530,12 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1이(가) 설정되어 있지만 이 실행에서는 읽을 수 없습니다(찾은 곳: %2). 데스크톱 없는 실행용으로도 보관하십시오(도구, 계정…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln개는 이미 Yandex 재크롤링 대기열에 있음</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

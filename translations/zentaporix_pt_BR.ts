@@ -539,6 +539,13 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: definido, mas esta execução não consegue lê-lo (procurado em: %2); guarde-o para execuções sem área de trabalho (Ferramentas, Contas…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
+            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -548,6 +548,14 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: задано, но этот запуск не может это прочитать (где искали: %2); сохраните для запусков без рабочего стола (Сервис, Учётные записи…)</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -530,6 +530,12 @@
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1已设置，但本次运行无法读取（查找位置：%2）：请为无桌面的运行另行保存（工具、账号…）</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln 个已在 Yandex 的重新抓取队列中</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
