@@ -95,10 +95,11 @@ public:
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
     {
         clearProgress();
+        // One arg() with every value: an address holds "%2F" and the like, which a second one would fill.
         printLine(QStringLiteral("%1\t%2\t%3\t%4\t%5 bytes")
                       .arg(printable(engineSection), methodName(request.method),
-                           printable(text::toQString(request.url)), text::toQString(addressCount(request.addresses)))
-                      .arg(request.body.size()));
+                           printable(text::toQString(request.url)), text::toQString(addressCount(request.addresses)),
+                           QString::number(request.body.size())));
     }
 
     void finished(Ending ending, int, int, const QString &logFile) override

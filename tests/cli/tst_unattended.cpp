@@ -174,6 +174,7 @@ private Q_SLOTS:
     void unreadableSitemapIsAWarning();
     void dryRunSendsNoSubmission_data();
     void dryRunSendsNoSubmission();
+    void dryRunShowsAnEscapedAddressAsItIs();
     void proxies_data();
     void proxies();
     void webmasterApisLeaveNoCredentialAnywhere();
@@ -877,6 +878,19 @@ void TestUnattended::dryRunSendsNoSubmission()
         QVERIFY(run.lines[0].startsWith(QStringLiteral("Now\tFailed\tKey file ")));
     QVERIFY(run.lines[1].startsWith(QStringLiteral("Plain\tGET\t%1?").arg(QString::fromLatin1(server.url("/plain")))));
     QCOMPARE(run.lines[2], QStringLiteral("Dry run: nothing was submitted"));
+}
+
+// An address that holds "%2F" and "%5B" is printed as it goes out, its escapes untouched.
+void TestUnattended::dryRunShowsAnEscapedAddressAsItIs()
+{
+    ScriptedServer server;
+    ProgramDir dir;
+    const QByteArray action = server.url("/sites/https%3A%2F%2Fwww.pekarna.example%2F/add%5B1%5D");
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Plain", "Action=" + action + "\r\nMethod=POST\r\n"}}));
+    const Finished run = runSubmit(dir, {QStringLiteral("--dry-run")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.value(0), QStringLiteral("Plain\tPOST\t%1\t1 address\t0 bytes").arg(QString::fromLatin1(action)));
+    QVERIFY(server.requests.isEmpty());
 }
 
 void TestUnattended::proxies_data()
