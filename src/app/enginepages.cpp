@@ -5,6 +5,7 @@
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
+#include "google/oauthclient.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "ui_mainwindow.h"
@@ -59,8 +60,13 @@ void TFormMain::tickEnginesWithCredentials()
     const TIniFile catalogue(m_files.catalogue());
     for (int row = 0; row < ui->ListBoxEngine->count(); ++row) {
         QListWidgetItem *item = ui->ListBoxEngine->item(row);
-        if (const OwnerCredential *credential = engineCredential(catalogue, text::fromQString(item->text())))
+        const std::string caption = text::fromQString(item->text());
+        if (isGoogleEngine(catalogue, caption)) {
+            const bool ready = (googleSignedIn() || !m_googleKeyFile.empty()) && !m_googleProperty.empty();
+            item->setCheckState(ready ? Qt::Checked : Qt::Unchecked);
+        } else if (const OwnerCredential *credential = engineCredential(catalogue, caption)) {
             item->setCheckState(credentialSet(*credential) ? Qt::Checked : Qt::Unchecked);
+        }
     }
 }
 

@@ -95,6 +95,7 @@ private:
     void BitBtnPagesClick();    // "Browse..." for the page source
     void EditPagesChange();     // the page source typed, once the user leaves it
     void showPageCount(bool readAddresses);
+    void pagesGiven(bool hadPages);
     void listTakenPages(); // the menu of "Start over"
     void forgetTakenPages(const std::string &engine);
     void New1Click(); // File, "New"
@@ -168,6 +169,7 @@ private:
     std::string m_googleProperty;           // as the site file says
     std::string m_googleKeyFile;            // as the site file says
     bool m_googleEachSitemap = false;       // as the site file says
+    bool m_pagesHadSource = false;          // Pages held a source before the user changed it
     TFormAccounts::OwnerSites m_ownerSites; // as the site file says
     QString m_siteFileDirectory;            // of the site file loaded last: a relative page source lies there
     QString m_startSiteFile;

@@ -86,6 +86,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     m_googleEachSitemap = site.googleEachSitemap;
     m_ownerSites = {site.bingSite, site.yandexHost, site.baiduSite};
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
+    m_pagesHadSource = !site.pagesSource.empty();
     FEngineCategory = site.engineCategory;
     showPageCount(false);
     // The category box shows the highlighted engine's choice of the info just shown.
@@ -159,6 +160,7 @@ void TFormMain::New1Click()
     m_googleEachSitemap = false;
     m_ownerSites = {};
     ui->CheckChangedOnly->setChecked(false);
+    m_pagesHadSource = false;
     ui->LabelPageCount->clear();
     // The new info ends up in the default site file, as the session's last info does.
     m_siteFileName = m_files.defaultSiteFile();
@@ -204,7 +206,9 @@ void TFormMain::BitBtnPagesClick()
                                                                     ui->EditPages->text(), kPagesFilter);
     if (chosen.isEmpty())
         return;
+    const bool hadPages = !ui->EditPages->text().trimmed().isEmpty();
     ui->EditPages->setText(QDir::toNativeSeparators(chosen));
+    pagesGiven(hadPages);
     showPageCount(true);
 }
 
@@ -213,7 +217,18 @@ void TFormMain::EditPagesChange()
     if (!ui->EditPages->isModified())
         return;
     ui->EditPages->setModified(false);
+    pagesGiven(m_pagesHadSource);
     showPageCount(true);
+}
+
+// A site that gets a page list sends only what changed from then on, as IndexNow asks of its
+// clients: every press would otherwise send the whole site again. The user may untick it.
+void TFormMain::pagesGiven(bool hadPages)
+{
+    const bool hasPages = !ui->EditPages->text().trimmed().isEmpty();
+    if (hasPages && !hadPages)
+        ui->CheckChangedOnly->setChecked(true);
+    m_pagesHadSource = hasPages;
 }
 
 // How many pages the source lists and how many of them IndexNow engines may take. An address

@@ -72,11 +72,11 @@ void TFormMain::Accounts1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_ownerSites = dialog.ownerSites();
-    tickEnginesWithCredentials();
     const TFormAccounts::GoogleChoice choice = dialog.googleChoice();
     m_googleProperty = choice.property;
     m_googleKeyFile = choice.keyFile;
     m_googleEachSitemap = choice.eachSitemap;
+    tickEnginesWithCredentials();
     showSiteFileName();
 }
 

@@ -72,13 +72,15 @@ public:
         , m_values(
               selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
     {
-        const TIniFile catalogue(files.catalogue());
-        for (const std::string &caption : m_engines)
-            m_tickedAtStart.push_back(tickedAtStart(catalogue, caption));
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
         m_values.pagesSource = resolvePageSource(m_values.pagesSource, QFileInfo(siteFile).absolutePath());
         m_values.googleKeyFile = googleKeyFile(siteFile, m_values.googleKeyFile, googleKey);
+        // Google's engines go by a key file too, which the window does not know when it starts.
+        const TIniFile catalogue(files.catalogue());
+        for (const std::string &caption : m_engines)
+            m_tickedAtStart.push_back(tickedAtStart(catalogue, caption)
+                                      || (isGoogleEngine(catalogue, caption) && !m_values.googleKeyFile.empty()));
     }
 
     // Chooses the engines named by their section or by their caption as the window shows it,

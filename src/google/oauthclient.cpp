@@ -26,6 +26,11 @@ std::optional<OAuthClient> googleOAuthClient()
 #endif
 }
 
+bool googleSignedIn()
+{
+    return userSettings().contains(QString::fromLatin1(kGoogleAccountKey));
+}
+
 bool keepGoogleOAuthClient(const OAuthClient &client, std::string &problem)
 {
     if (!SecretStore::forUser().write(kGoogleClientSecretName, client.secret, problem))

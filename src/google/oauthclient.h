@@ -19,4 +19,7 @@ bool keepGoogleOAuthClient(const OAuthClient &client, std::string &problem);
 // settings key of the account it belongs to (an address, no secret).
 inline constexpr const char *kGoogleRefreshTokenName = "google-refresh-token";
 inline constexpr const char *kGoogleAccountKey = "Google/Account";
+
+// Whether the user signed in to Google, as the settings remember it without the secret store.
+bool googleSignedIn();
 inline constexpr const char *kGoogleClientSecretName = "google-client-secret";

@@ -115,6 +115,8 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
     }
     if (!readRecord(site, plan.refusal))
         return plan;
+    if (const std::string damage = m_record->damage(m_recordFile); !damage.empty())
+        plan.warnings.push_back(Phrase::asIs(damage));
     std::vector<PlannedSitemap> &planned = m_planned[turn.section];
     planned.clear();
     const TakenAddresses &taken = m_record->takenBy(turn.section);

@@ -2,6 +2,8 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/numberedlist.h"
+#include "google/googleaddresses.h"
+#include "google/oauthclient.h"
 #include "platform/secretstore.h"
 #include "platform/text.h"
 #include "platform/usersettings.h"
@@ -36,8 +38,15 @@ bool credentialSet(const OwnerCredential &credential)
 
 bool tickedAtStart(const TIniFile &catalogue, const std::string &caption)
 {
+    if (isGoogleEngine(catalogue, caption))
+        return googleSignedIn();
     const OwnerCredential *credential = engineCredential(catalogue, caption);
     return !credential || credentialSet(*credential);
+}
+
+bool isGoogleEngine(const TIniFile &catalogue, const std::string &caption)
+{
+    return text::equalsIgnoringCase(catalogue.readString(GetEngineSection(caption), "Protocol", {}), kGoogleProtocol);
 }
 
 std::string apiAddress(const TIniFile &catalogue, const OwnerCredential &credential, const std::string &fallback)

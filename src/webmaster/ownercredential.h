@@ -34,8 +34,11 @@ const OwnerCredential *engineCredential(const TIniFile &catalogue, const std::st
 // secret store (which may ask to be unlocked): an engine whose credential is not set is left
 // unticked, and a run from the command line passes it by unless it is named.
 bool credentialSet(const OwnerCredential &credential);
-// Whether an engine of the catalogue is to be ticked: it needs no credential, or it is set.
+// Whether an engine of the catalogue is to be ticked: it needs no credential, or it is set
+// (Google's: the user signed in).
 bool tickedAtStart(const TIniFile &catalogue, const std::string &caption);
+// Whether the engine of a caption goes through Google's Search Console.
+bool isGoogleEngine(const TIniFile &catalogue, const std::string &caption);
 // Where the first engine of the kind that the catalogue lists is sent (its Action), else
 // fallback.
 std::string apiAddress(const TIniFile &catalogue, const OwnerCredential &credential, const std::string &fallback);

@@ -35,6 +35,7 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
         m_host = host;
         m_recordFile = m_files.recordFile(m_host);
         m_record = SubmissionRecord::read(m_recordFile);
+        m_damage = m_record->damage(m_recordFile);
     } catch (const PageListError &error) {
         refusal = Phrase::asIs(error.what());
         return false;

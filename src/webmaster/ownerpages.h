@@ -30,6 +30,9 @@ public:
                                       const std::function<bool(const std::string &address)> &onSite,
                                       const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal);
 
+    // What of the record could not be read, for the user; empty when it was read whole.
+    const std::string &damage() const { return m_damage; }
+
     // The engine of section took these pages now.
     void took(const std::string &section, const std::vector<Page> &pages);
     void save();
@@ -41,6 +44,7 @@ private:
     std::optional<SubmissionRecord> m_record;
     QString m_recordFile;
     std::string m_host;
+    std::string m_damage;
 };
 
 // The host of an address, or of a site named by its host alone ("www.example.com"), in lower

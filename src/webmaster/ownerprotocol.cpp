@@ -50,6 +50,9 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
     exchange.hideSecrets(m_hidden);
     if (!m_pages.read(turn.site, site.recordHost, exchange, plan.refusal))
         return nullptr;
+    // Every engine that reads the record tells its damage, not only the IndexNow ones.
+    if (!m_pages.damage().empty())
+        plan.warnings.push_back(Phrase::asIs(m_pages.damage()));
     std::optional<PagesToSend> toSend =
         m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal);
     if (!toSend)

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void indexNowKeyIsSiteInfo();
     void pageSourceShowsItsCount();
     void changedOnlyChoiceIsSiteInfo();
+    void aNewPageListSendsOnlyWhatChanged();
     void startOverForgetsTakenPages();
     void siteFileGivenAtStart();
     void changesAreNotLostWithoutAsking();
@@ -337,6 +338,25 @@ void TestSiteFile::pageSourceShowsItsCount()
     m_app->window()->findChild<QAction *>(QStringLiteral("New1"))->trigger();
     QCOMPARE(control<QLineEdit>("EditPages")->text(), QString());
     QCOMPARE(count->text(), QString());
+}
+
+// A site that gets a page list sends only what changed from then on; a list that was there
+// already, or a choice the user made, stays as it was.
+void TestSiteFile::aNewPageListSendsOnlyWhatChanged()
+{
+    m_app->dir().write(QStringLiteral("pages.txt"), "https://pizza.example/\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
+    open();
+    auto *changedOnly = control<QCheckBox>("CheckChangedOnly");
+    QVERIFY(!changedOnly->isChecked());
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("pages.txt"))};
+    click("BitBtnPages");
+    QVERIFY(changedOnly->isChecked());
+
+    changedOnly->setChecked(false);
+    m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("pages.txt"))};
+    click("BitBtnPages");
+    QVERIFY(!changedOnly->isChecked());
 }
 
 void TestSiteFile::changedOnlyChoiceIsSiteInfo()

@@ -47,12 +47,12 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
 {
     const TIniFile catalogue(m_app->dir().filePath(QStringLiteral("Zentaporix.ini")));
     // IndexNow engines share what they receive: the list holds the shared endpoint alone, and
-    // the engines' own endpoints wait, complete, for a user who lists them. The webmaster APIs
-    // stay unticked until their credential is set.
+    // the engines' own endpoints wait, complete, for a user who lists them. Google and the
+    // webmaster APIs stay unticked until their credential is set.
     const auto *engines = controlOf<QListWidget>(m_app->window(), "ListBoxEngine");
     QCOMPARE(entriesOf(engines),
              (QStringList{QStringLiteral("IndexNow (shared by all IndexNow engines)"),
-                          QStringLiteral("Bing Webmaster API (URL submission)"),
+                          QStringLiteral("Google (Search Console)"), QStringLiteral("Bing Webmaster API (URL submission)"),
                           QStringLiteral("Yandex Webmaster API (recrawl)"), QStringLiteral("Baidu (push)")}));
     for (int row = 0; row < engines->count(); ++row)
         QCOMPARE(engines->item(row)->checkState(), row == 0 ? Qt::Checked : Qt::Unchecked);

@@ -2,6 +2,7 @@
 
 #include "google/oauthclient.h"
 #include "platform/secretstore.h"
+#include "platform/usersettings.h"
 
 GoogleSignedIn::GoogleSignedIn()
 {
@@ -10,9 +11,11 @@ GoogleSignedIn::GoogleSignedIn()
     if (!keepGoogleOAuthClient({"client.apps.example", "client-secret"}, problem)
         || !SecretStore::forUser().write(kGoogleRefreshTokenName, "1//refresh-secret", problem))
         qFatal("cannot keep the test's sign-in: %s", problem.c_str());
+    userSettings().setValue(QString::fromLatin1(kGoogleAccountKey), QStringLiteral("baker@pekarna.example"));
 }
 
 GoogleSignedIn::~GoogleSignedIn()
 {
+    userSettings().remove(QString::fromLatin1(kGoogleAccountKey));
     qunsetenv("ZENTAPORIX_SECRETS_FILE");
 }

@@ -386,7 +386,7 @@ void TestTools::accountsListThePropertiesAndSignIn()
     open();
     withModal<QDialog>([this] { action("Accounts1")->trigger(); },
                        [&](QDialog &dialog) {
-        QCOMPARE(in<QLabel>(dialog, "LabelGoogleAccount")->text(), QStringLiteral("Signed in"));
+        QCOMPARE(in<QLabel>(dialog, "LabelGoogleAccount")->text(), QStringLiteral("Signed in as baker@pekarna.example"));
         click(dialog, "BitBtnListProperties");
         auto *properties = in<QComboBox>(dialog, "ComboProperty");
         QCOMPARE(properties->count(), 2);

@@ -29,6 +29,7 @@ class TestOwnerRecord : public QObject
 private Q_SLOTS:
     void onlyWhatTheEngineTookIsRecorded_data();
     void onlyWhatTheEngineTookIsRecorded();
+    void aDamagedRecordLineIsTold();
 };
 
 void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded_data()
@@ -119,6 +120,25 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded()
         SubmissionRecord::read(site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
     const QString section = site->source.engines.constFirst().section(QStringLiteral(" ("), 0, 0);
     QCOMPARE(record.takenBy(section.toStdString()).size(), std::size_t(recorded));
+}
+
+// A line of the record that cannot be read is told on the row of every engine that reads the
+// record, and the good lines still count.
+void TestOwnerRecord::aDamagedRecordLineIsTold()
+{
+    FakeApiSite site("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
+                     "0f3bd1c9a6e24e5c");
+    site.source.site.bingSite = "https://www.pekarna.example/";
+    site.source.site.changedPagesOnly = true;
+    site.dir.write(QStringLiteral("Submitted/www.pekarna.example.tsv"),
+                   "Bing Webmaster API\thttps://www.pekarna.example/p/0\t2026-12-01T10:00:00Z\t\n"
+                   "Bing Webmaster API\thttps://www.pekarna.example/p/1\tyesterday\t\n");
+    const EngineResult result = site.runWith({kBingQuota, jsonAnswer("200 OK", R"({"d":null})")});
+    QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(result.warnings.size(), 1);
+    QVERIFY2(result.warnings.constFirst().contains(QLatin1String("has a line that cannot be read (line 2)")),
+             qPrintable(result.warnings.constFirst()));
+    QCOMPARE(result.addresses, std::size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestOwnerRecord)
