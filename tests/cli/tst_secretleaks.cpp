@@ -1,6 +1,7 @@
 #include "fakeapi.h"
 #include "testkeys.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -318,12 +319,23 @@ void TestSecretLeaks::noSecretShowsAnywhere()
     program.setStandardErrorFile(QString::fromLocal8Bit(::ttyname(slave)));
     QSignalSpy finished(&program, &QProcess::finished);
     program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
-    QVERIFY(finished.wait(60000));
-    QByteArray printed = program.readAllStandardOutput();
+    // The terminal is read as the program writes to it: a full one would hold the program up.
     ::fcntl(master, F_SETFL, O_NONBLOCK);
-    char buffer[4096];
-    for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
-        printed.append(buffer, length);
+    QByteArray terminal;
+    const auto readTerminal = [&] {
+        char buffer[4096];
+        for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
+            terminal.append(buffer, length);
+    };
+    QElapsedTimer running;
+    running.start();
+    while (finished.isEmpty() && running.elapsed() < 120000) {
+        finished.wait(20);
+        readTerminal();
+    }
+    QVERIFY(!finished.isEmpty());
+    readTerminal();
+    const QByteArray printed = program.readAllStandardOutput() + terminal;
     QVERIFY2(std::any_of(server.requests.begin(), server.requests.end(),
                          [&api](const QByteArray &request) { return requestLine(request).contains(api.pathPrefix); }),
              printed.constData());
