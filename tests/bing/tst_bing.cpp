@@ -132,6 +132,13 @@ void TestBing::answersSayWhatToDo_data()
     QTest::newRow("quota used up by the batch")
         << QList{quota(10, 9000), bingError(2, "ERROR!!! You have exceeded your daily url submission quota : 10")}
         << true << QStringLiteral("quota used up today, 3 waiting for tomorrow's quota (quota 0 left today)");
+    QTest::newRow("less left this month than today")
+        << QList{quota(500, 2), jsonAnswer("200 OK", R"({"d":null})")} << true
+        << QStringLiteral("sent 2, 1 waiting for tomorrow's quota (quota 0 left today)");
+    QTest::newRow("a passing server error, then taken")
+        << QList{quota(10, 9000), {.head = "HTTP/1.0 503 Service Unavailable\r\nRetry-After: 0\r\n\r\n"},
+                 jsonAnswer("200 OK", R"({"d":null})")}
+        << true << QString();
     QTest::newRow("key refused") << QList{bingError(3, "ERROR!!! InvalidApiKey")} << false
                                  << QStringLiteral("HTTP 400: ERROR!!! InvalidApiKey. Copy a key from Bing Webmaster "
                                                    "Tools (Settings, API access) into Tools, Accounts…");

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 #include <csignal>
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void noTimeLimitWaitsForTheAnswer();
     void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
+    void aRowStartsALineOfItsOwnOnTheTerminal();
     void relativePagesAreFoundFromTheCurrentFolder();
     void siteInEveryLanguage();
     void keyCheckComesFirst();
@@ -169,6 +171,7 @@ private Q_SLOTS:
     void leftOutAddressesAreCountedOnStderr();
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
+    void aRunWaitsForAnotherRunsLock();
     void endlessRepliesStayWithinMemory_data();
     void endlessRepliesStayWithinMemory();
     void unreadableSitemapIsAWarning();
@@ -179,6 +182,7 @@ private Q_SLOTS:
     void proxies();
     void webmasterApisLeaveNoCredentialAnywhere();
     void accountsTriesEachCredential();
+    void leftOutReasonsStayEnglishForScripts();
     void whatScriptsReadStaysInEveryLanguage();
     void countsFollowTheLanguagePlurals_data();
     void countsFollowTheLanguagePlurals();
@@ -452,6 +456,38 @@ void TestUnattended::progressOnlyOnATerminal()
     }
 }
 
+// On a terminal that shows stdout and stderr together, the progress line is gone before a row
+// is printed, so that the row starts a line of its own.
+void TestUnattended::aRowStartsALineOfItsOwnOnTheTerminal()
+{
+    ScriptedServer server;
+    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    int master = -1;
+    int slave = -1;
+    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const auto closePty = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    QProcess program;
+    program.setProcessEnvironment(schedulersEnvironment(dir));
+    const QString terminal = QString::fromLocal8Bit(::ttyname(slave));
+    program.setStandardOutputFile(terminal);
+    program.setStandardErrorFile(terminal);
+    QSignalSpy finished(&program, &QProcess::finished);
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")});
+    QVERIFY(finished.wait(60000));
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, length);
+    QVERIFY2(shown.contains("\rSlow: "), shown.constData());
+    QVERIFY2(shown.contains("\r\x1b[KSlow\tOK"), shown.constData());
+}
+
 // A relative --pages names a file of the folder the program was started in, not of the site
 // file's folder.
 void TestUnattended::relativePagesAreFoundFromTheCurrentFolder()
@@ -648,6 +684,30 @@ void TestUnattended::leftOutAddressesAreCountedOnStderr()
 
 // --changed sends an engine only what it has not taken; --forget, alone or before a run,
 // makes the next run send everything again.
+// Another run holds the record's lock: this one waits for it, then changes the record.
+void TestUnattended::aRunWaitsForAnotherRunsLock()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"}}));
+    dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
+    dir.write(QStringLiteral("Submitted/pizza.example.tsv"), "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n");
+    QProcess otherRun;
+    otherRun.start(QStringLiteral("sleep"), {QStringLiteral("3")});
+    QVERIFY(otherRun.waitForStarted());
+    dir.write(QStringLiteral("Submitted/pizza.example.tsv.lock"),
+              QByteArray::number(otherRun.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+    // The record is still whole when the other run ends: this one waited for it.
+    bool untilTheOtherEnded = false;
+    const Finished run = runProgram(dir, {QStringLiteral("--forget"), dir.filePath(QStringLiteral("pizza.zpx"))},
+                                    [&](QProcess &) {
+        untilTheOtherEnded = otherRun.waitForFinished(10000)
+            && QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/pizza.example.tsv")));
+    });
+    QVERIFY(untilTheOtherEnded);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{QStringLiteral("Forgot 1 address that the engines took for pizza.example")});
+}
+
 void TestUnattended::changedPagesAndForget()
 {
     ScriptedServer server;
@@ -1001,6 +1061,35 @@ void TestUnattended::accountsTriesEachCredential()
              "POST /urls?site=www.pekarna.example&token=" + kBaiduToken + " HTTP/1.0");
     QCOMPARE(bodyOf(server.requests.at(1)), QByteArray());
     QVERIFY(!(run.lines.join(u'\n').toUtf8() + run.errors).contains(kBingKey));
+}
+
+// A page the Bing site does not hold is named with an English reason on the JSON line, whatever
+// the desktop's language, as the log names it.
+void TestUnattended::leftOutReasonsStayEnglishForScripts()
+{
+    const ProgramDir dir;
+    ScriptedServer server;
+    auto variables = webmasterSite(dir, server, {{"bing-api-key", kBingKey}});
+    dir.write(QStringLiteral("pages.txt"), "https://www.pekarna.example/\nhttps://shop.pekarna.example/\n");
+    server.replies = {jsonAnswer("200 OK", R"({"d":{"DailyQuota":10,"MonthlyQuota":100}})"),
+                      jsonAnswer("200 OK", R"({"d":null})")};
+    variables.append({QStringLiteral("LANGUAGE"), QStringLiteral("cs")});
+    variables.append({QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8")});
+    const Finished run =
+        runSubmit(dir, {QStringLiteral("--json"), QStringLiteral("--engine"), QStringLiteral("Bing Webmaster API")}, {},
+                  variables);
+    const QString reason = QStringLiteral("not on the Bing site https://www.pekarna.example/");
+    bool named = false;
+    for (const QJsonObject &line : jsonLines(run)) {
+        if (line.value(QStringLiteral("skipped")).toString() == QLatin1String("https://shop.pekarna.example/")) {
+            QCOMPARE(line.value(QStringLiteral("reason")).toString(), reason);
+            named = true;
+        }
+    }
+    QVERIFY2(named, qPrintable(run.lines.join(u'\n')));
+    QFile log(keptLogOf(dir));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(reason.toUtf8()));
 }
 
 // The rows' status words, Completed and the JSON keys are the same whatever the desktop's

@@ -292,6 +292,17 @@ void TestSearchConsole::failuresSayWhatToDo_data()
                                         {.head = "HTTP/1.0 200 OK\r\n\r\n"},
                                         json("200 OK", kSitemapStatus)}
         << 4 << 200 << QString();
+    QTest::newRow("a server error, then taken")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{tokenReply(), json("500 Internal Server Error", "{}", "Retry-After: 0\r\n"),
+                                        {.head = "HTTP/1.0 204 No Content\r\n\r\n"}, json("200 OK", kSitemapStatus)}
+        << 4 << 200 << QString();
+    QTest::newRow("a wait beyond a minute")
+        << QByteArray()
+        << QList<ScriptedServer::Reply>{tokenReply(),
+                                        json("429 Too Many Requests", R"({"error":{"code":429,"message":"Slow down"}})",
+                                             "Retry-After: 3600\r\n")}
+        << 2 << 429 << QStringLiteral("HTTP 429: Slow down (retry after 3600 seconds)");
     QTest::newRow("the token refused twice")
         << QByteArray()
         << QList<ScriptedServer::Reply>{tokenReply(), googleError(401, "UNAUTHENTICATED", "Invalid Credentials"),
@@ -559,6 +570,10 @@ void TestSearchConsole::onlyChangedSitemapsAreSubmittedAgain_data()
         << QByteArrayList{"GET /sitemap.xml", "POST /token", status, submit, status};
     QTest::newRow("a page changed: submitted")
         << QByteArray("2026-12-09") << QByteArray("2099-01-01T00:00:00Z") << QByteArray("0")
+        << QByteArrayList{"GET /sitemap.xml", "POST /token", submit, status};
+    QTest::newRow("a page without lastmod added: submitted")
+        << QByteArray("2026-12-01</lastmod></url><url><loc>https://pekarna.example/new</loc><lastmod>")
+        << QByteArray("2099-01-01T00:00:00Z") << QByteArray("0")
         << QByteArrayList{"GET /sitemap.xml", "POST /token", submit, status};
 }
 

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void ownRequestKeepsItsLimit();
     void ownRequestEndsInTime();
     void aKeptConnectionClosedMeanwhileIsReplaced();
+    void aKeptConnectionServesItsOriginOnly();
     void slowButSteadyReplyIsNotCutOff();
     void aCredentialStaysWithItsOrigin_data();
     void aCredentialStaysWithItsOrigin();
@@ -668,6 +669,24 @@ void TestHttpCli::aKeptConnectionClosedMeanwhileIsReplaced()
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(server.requests.at(0).contains("\r\nConnection: keep-alive\r\n"));
     QVERIFY(server.requests.at(1).endsWith(R"({"url":"b"})"));
+}
+
+// A connection kept open to one server never carries a request to another port of the same host:
+// its token goes where it is meant to.
+void TestHttpCli::aKeptConnectionServesItsOriginOnly()
+{
+    ScriptedServer bing;
+    ScriptedServer yandex;
+    bing.replies = {{.head = "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n",
+                     .bodyChunks = {"ok"}}};
+    Client client;
+    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, true};
+    QVERIFY(client.get(bing.url("/quota")).success);
+    client.own->authorization = "OAuth y0_token";
+    QVERIFY(client.get(yandex.url("/v4/user")).success);
+    QCOMPARE(bing.requests.size(), 1);
+    QCOMPARE(yandex.requests.size(), 1);
+    QVERIFY(yandex.requests.constFirst().contains("Authorization: OAuth y0_token\r\n"));
 }
 
 // A server that sends a byte now and then is never silent for long, yet the request ends.

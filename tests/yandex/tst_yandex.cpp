@@ -110,6 +110,10 @@ void TestYandex::answersSayWhatToDo_data()
     QTest::newRow("quota used up on the way")
         << QList{kUser, quota(100, 2), queued(1), yandexError("429 Too Many Requests", "QUOTA_EXCEEDED", "quota")}
         << true << QStringLiteral("sent 1, 2 waiting for tomorrow's quota (quota 100 a day)");
+    QTest::newRow("an address refused with 422, the others go")
+        << QList{kUser, quota(100, 100), queued(99),
+                 yandexError("422 Unprocessable Entity", "URL_NOT_ALLOWED", "not on the host"), queued(98)}
+        << true << QString();
     QTest::newRow("token refused")
         << QList{yandexError("401 Unauthorized", "INVALID_OAUTH_TOKEN", "Invalid oauth token")} << false
         << QStringLiteral("HTTP 401: INVALID_OAUTH_TOKEN, Invalid oauth token. Get a new OAuth token from Yandex "
