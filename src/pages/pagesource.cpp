@@ -41,6 +41,8 @@ void addLocations(PageList &pages, const std::string &from, PageListContent &con
 {
     pages.pages.insert(pages.pages.end(), std::make_move_iterator(content.entries.begin()),
                        std::make_move_iterator(content.entries.end()));
+    for (const std::string &line : content.notUtf8)
+        pages.leftOut.push_back({shownAddress(line), "not valid UTF-8"});
     if (content.beyondLimit > 0)
         pages.leftOut.push_back({from,
                                  std::to_string(content.beyondLimit)

@@ -43,7 +43,13 @@ PageListContent readTextList(QByteArrayView bytes)
             ++content.beyondLimit;
             continue;
         }
-        content.entries.push_back({std::string(line.data(), static_cast<std::size_t>(line.size())), std::nullopt});
+        std::string address(line.data(), static_cast<std::size_t>(line.size()));
+        // Sent as it stands, such a line would become an address of replacement characters.
+        if (!line.isValidUtf8()) {
+            content.notUtf8.push_back(std::move(address));
+            continue;
+        }
+        content.entries.push_back({std::move(address), std::nullopt});
     }
     return content;
 }

@@ -20,12 +20,14 @@ struct PageListContent {
 
     Kind kind = Kind::TextList;
     std::vector<Page> entries;
-    std::size_t beyondLimit = 0; // entries after the first kSitemapAddressLimit
+    std::size_t beyondLimit = 0;        // entries after the first kSitemapAddressLimit
+    std::vector<std::string> notUtf8;   // lines of a text list that are not UTF-8, left out
 };
 
 // Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap
 // or a sitemap index; anything else is a UTF-8 text list, where blank lines and lines starting
-// with "#" are no addresses. Throws PageListError when the bytes are neither.
+// with "#" are no addresses, and a line that is not UTF-8 is left out. Throws PageListError when
+// the bytes are neither.
 PageListContent parsePageList(const QByteArray &bytes);
 
 class PageListError : public std::runtime_error

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void unreadablePageLists();
     void sitemapLimitIsNamed_data();
     void sitemapLimitIsNamed();
+    void aLineThatIsNotUtf8IsLeftOut();
     void gunzipStopsAtTheLimit();
     void resolvePageSource_data();
     void resolvePageSource();
@@ -240,6 +241,18 @@ void TestPageSource::sitemapLimitIsNamed()
     QCOMPARE(pages.leftOut.size(), std::size_t(1));
     QCOMPARE(pages.leftOut[0].address, source);
     QCOMPARE(pages.leftOut[0].reason, std::string("3 addresses after the first 50000 of this sitemap"));
+}
+
+// A text list's line that is no UTF-8 is named, not sent as replacement characters.
+void TestPageSource::aLineThatIsNotUtf8IsLeftOut()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("pages.txt"), "https://p.example/a\nhttps://p.example/\xFF\xFE(bad\nhttps://p.example/\xC4\x8C\n");
+    const PageList pages = readPages(dir.filePath(QStringLiteral("pages.txt")).toStdString(), {});
+    QCOMPARE(pages.pages.size(), std::size_t(2));
+    QCOMPARE(pages.pages[1].address, std::string("https://p.example/\xC4\x8C"));
+    QCOMPARE(pages.leftOut.size(), std::size_t(1));
+    QCOMPARE(pages.leftOut[0].reason, std::string("not valid UTF-8"));
 }
 
 void TestPageSource::gunzipStopsAtTheLimit()
