@@ -58,7 +58,10 @@ std::string baiduErrorText(int code, const std::string &message, const std::stri
         text += ". Copy the token from the API submission page of Baidu's search resource platform into Tools, "
                 "Accounts…";
     else if (message == "site error")
-        text += ". The site " + site + " is not verified for this token on Baidu's search resource platform";
+        text += ". The site " + site + " is not verified for this token on Baidu's search resource platform"
+            + (site.find("://") == std::string::npos
+                   ? "; a site on https is named with its scheme, https://" + site + " (Tools, Accounts…)"
+                   : "");
     return text;
 }
 

@@ -116,7 +116,8 @@ void TestBaidu::answersSayWhatToDo_data()
     QTest::newRow("site not verified")
         << jsonAnswer("400 Bad Request", R"({"error":400,"message":"site error"})") << false
         << QStringLiteral("HTTP 400: site error. The site www.pekarna.example is not verified for this token on "
-                          "Baidu's search resource platform");
+                          "Baidu's search resource platform; a site on https is named with its scheme, "
+                          "https://www.pekarna.example (Tools, Accounts…)");
 }
 
 void TestBaidu::answersSayWhatToDo()
