@@ -556,6 +556,11 @@
             <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>odesláno %1 z (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

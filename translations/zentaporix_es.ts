@@ -546,6 +546,11 @@
             <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>enviadas %1 de (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -536,6 +536,11 @@
             <numerusform>%Ln 件は Yandex の再クロール待ちに登録済み</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>(%2) のうち %1 件を送信</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -536,6 +536,11 @@
             <numerusform>%Ln개는 이미 Yandex 재크롤링 대기열에 있음</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>(%2) 중 %1개 보냄</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

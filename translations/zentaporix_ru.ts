@@ -556,6 +556,11 @@
             <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>отправлено %1 из (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

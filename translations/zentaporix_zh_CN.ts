@@ -536,6 +536,11 @@
             <numerusform>%Ln 个已在 Yandex 的重新抓取队列中</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>已发送 %1 个，共（%2）</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -45,6 +45,11 @@ std::string unchanged(std::size_t count, Wording wording)
     return phrase(wording, QT_TRANSLATE_NOOP("RunWords", "%1 unchanged"), -1, countText(count));
 }
 
+std::size_t toSendCount(const PageCounts &counts)
+{
+    return counts.fresh + counts.updated + counts.removed;
+}
+
 bool failedInBatches(const Answer &answer)
 {
     return !answer.ok && answer.failedBatch > 0 && answer.batches > 1;
@@ -82,6 +87,11 @@ std::string answerSummary(const Answer &answer, Wording wording)
                        std::to_string(answer.failedBatch), std::to_string(answer.batches), status);
         if (answer.taken > 0)
             words += "; " + phrase(wording, QT_TRANSLATE_N_NOOP("RunWords", "%Ln address(es) taken before"), taken);
+    } else if (answer.ok && !status.empty() && answer.changes && answer.taken < toSendCount(*answer.changes)) {
+        // A quota held back some of what was to go: "sent 20 of 50 new".
+        //: %1 is a count, %2 what was to be sent ("50 new, 3 updated")
+        words = status + ", " + phrase(wording, QT_TRANSLATE_NOOP("RunWords", "sent %1 of %2"), -1,
+                                       countText(answer.taken), sent);
     } else if (answer.ok && !status.empty()) {
         words = join(status + ", " + phrase(wording, QT_TRANSLATE_N_NOOP("RunWords", "%Ln address(es) taken"), taken),
                      ": ", sent);

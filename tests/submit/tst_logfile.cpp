@@ -223,6 +223,10 @@ void TestLogFile::answerWords_data()
         << answerOf(true, 200, 3, 1, 0, someChanged) << QString()
         << QStringLiteral("HTTP 200, 3 addresses taken: 1 new, 2 updated; 12,499 unchanged")
         << QStringLiteral("OK (HTTP 200, 3 addresses taken: 1 new, 2 updated; 12,499 unchanged)");
+    QTest::newRow("a quota took part of what was to be sent")
+        << answerOf(true, 200, 20, 1, 0, PageCounts{50, 0, 7, 0, 0}) << QString()
+        << QStringLiteral("HTTP 200, sent 20 of 50 new; 7 unchanged")
+        << QStringLiteral("OK (HTTP 200, sent 20 of 50 new; 7 unchanged)");
     QTest::newRow("refused: what was to be sent, nothing taken")
         << answerOf(false, 403, 0, 1, 1, someChanged) << QString()
         << QStringLiteral("HTTP 403; to be sent: 1 new, 2 updated; 12,499 unchanged")
