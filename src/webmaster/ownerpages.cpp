@@ -76,6 +76,11 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
     return pages;
 }
 
+bool OwnerPages::holds(const std::string &engine, const std::string &address) const
+{
+    return m_record && m_record->takenBy(engine).contains(address);
+}
+
 void OwnerPages::took(const std::string &section, const std::vector<Page> &pages)
 {
     if (!m_record)

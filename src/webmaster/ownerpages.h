@@ -33,6 +33,9 @@ public:
     // What of the record could not be read, for the user; empty when it was read whole.
     const std::string &damage() const { return m_damage; }
 
+    // Whether the record holds the address for the engine (or what it keeps under that name).
+    bool holds(const std::string &engine, const std::string &address) const;
+
     // The engine of section took these pages now.
     void took(const std::string &section, const std::vector<Page> &pages);
     void save();

@@ -62,6 +62,16 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
     return &m_planned.insert_or_assign(turn.section, std::move(toSend->pages)).first->second;
 }
 
+bool OwnerProtocol::toldBefore(const std::string &section, const std::string &what, const std::string &address) const
+{
+    return m_pages.holds(section + " (" + what + ")", address);
+}
+
+void OwnerProtocol::toldNow(const std::string &section, const std::string &what, const std::string &address)
+{
+    m_pages.took(section + " (" + what + ")", {{address, std::nullopt}});
+}
+
 std::vector<Page> &OwnerProtocol::startTaking(const std::string &section)
 {
     std::vector<Page> &taken = m_taken[section];

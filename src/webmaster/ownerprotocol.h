@@ -44,6 +44,10 @@ protected:
                                        EnginePlan &plan);
     const std::string &secret() const { return m_secret; }
     const std::vector<Page> &planned(const std::string &section) const { return m_planned.at(section); }
+    // What else the engine was told once and need not be told again (Yandex: a sitemap), kept in
+    // the record under "<section> (what)".
+    bool toldBefore(const std::string &section, const std::string &what, const std::string &address) const;
+    void toldNow(const std::string &section, const std::string &what, const std::string &address);
     // Where the pages the engine takes in this turn are noted, empty at first.
     std::vector<Page> &startTaking(const std::string &section);
 

@@ -21,6 +21,9 @@ std::string withUserId(std::string url, const std::string &userId)
     return url;
 }
 
+// Where the record keeps the sitemap Yandex was given.
+constexpr const char *kSitemapRecord = "sitemap";
+
 bool isWebAddress(const std::string &source)
 {
     return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
@@ -75,15 +78,20 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
 void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery)
 {
     const std::string &source = turn.site.pagesSource;
-    if (!isWebAddress(source))
+    // Yandex reads an added sitemap again by itself: it is told once.
+    if (!isWebAddress(source) || toldBefore(turn.section, kSitemapRecord, source))
         return;
     exchange.tell(QCoreApplication::translate("Progress", "Adding the sitemap"));
     const std::string path = yandexHostPath(m_userId, turn.site.yandexHost) + "user-added-sitemaps";
-    if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery))
+    if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery)) {
         delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap added")));
-    else if (yandexErrorCode(exchange.lastReply()) != "SITEMAP_ALREADY_ADDED")
+        toldNow(turn.section, kSitemapRecord, source);
+    } else if (yandexErrorCode(exchange.lastReply()) == "SITEMAP_ALREADY_ADDED") {
+        toldNow(turn.section, kSitemapRecord, source);
+    } else {
         delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap not added: %1"),
                                             {Phrase::asIs(yandexErrorText(delivery.code, exchange.lastReply(), {}))}));
+    }
     delivery.errorText.clear();
 }
 

@@ -160,6 +160,17 @@ void TestYandex::aSitemapAddressIsAddedToTheHost()
     QCOMPARE(bodyOf(added), expected);
     QCOMPARE(run.leftOut,
              QStringList(QStringLiteral("https://www.pekarna.example/p/1 Yandex: INVALID_URL, Url is not in host")));
+
+    // Yandex reads the sitemap again by itself: the next run does not add it once more.
+    m_site->writePages(3);
+    m_site->server.requests.clear();
+    m_site->server.replies = {{.head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n",
+                               .bodyChunks = {sitemap + "https://www.pekarna.example/p/2\n"}},
+                              kUser, quota(10, 9), queued(8)};
+    const RunRecord next = runOnce(m_site->dir.path(), m_site->source);
+    QCOMPARE(next.results.constFirst().status, EngineStatus::Ok);
+    for (const QByteArray &request : std::as_const(m_site->server.requests))
+        QVERIFY2(!request.contains("user-added-sitemaps"), request.constData());
 }
 
 // Every page is to go, and the quota holds one: the page changed since Yandex took it goes.
