@@ -224,8 +224,11 @@ std::size_t SubmissionRecord::forget(const std::string &engine)
 {
     std::size_t forgotten = 0;
     for (auto position = m_engines.begin(); position != m_engines.end();) {
-        if (engine.empty() || position->first == engine) {
-            forgotten += position->second.size();
+        // What an engine was told besides its pages ("<engine> (sitemap)"; an engine's section
+        // never holds " (") goes with them, without counting among the addresses.
+        const bool besides = position->first.find(" (") != std::string::npos;
+        if (engine.empty() || position->first == engine || (besides && position->first.starts_with(engine + " ("))) {
+            forgotten += besides ? 0 : position->second.size();
             position = m_engines.erase(position);
         } else {
             ++position;

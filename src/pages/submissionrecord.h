@@ -61,8 +61,8 @@ public:
     // Notes that the engine took the address, or that it is to forget it.
     void take(const std::string &engine, std::string_view address, TakenAddress when);
     void drop(const std::string &engine, std::string_view address);
-    // Forgets what the engine took, or what every engine took when engine is empty; tells how
-    // many addresses were forgotten.
+    // Forgets what the engine took and was told, or what every engine took when engine is empty;
+    // tells how many addresses were forgotten.
     std::size_t forget(const std::string &engine = {});
 
     bool operator==(const SubmissionRecord &other) const { return m_engines == other.m_engines; }
