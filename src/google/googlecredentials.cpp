@@ -1,6 +1,7 @@
 #include "google/googlecredentials.h"
 
 #include "google/googleanswer.h"
+#include "platform/httpmessage.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
 #include "submit/apicall.h"
@@ -89,8 +90,9 @@ std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const
     own.authorization = "Bearer " + *token;
     const ApiAnswer answer = callApi(client, network, list, own, credentials.secrets());
     if (!answer.errorText.empty()) {
+        // No answer: the address the catalogue names is what the user can check.
         problem = answer.status > 0 ? googleErrorText(answer.body, answer.status, credentials.serviceAccount())
-                                    : answer.errorText;
+                                    : "Google's API at " + parseHttpAddress(list.url).host + ": " + answer.errorText;
         return std::nullopt;
     }
     std::vector<std::string> properties;
