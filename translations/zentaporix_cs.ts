@@ -1464,6 +1464,14 @@
         <source>Pages</source>
         <translation>Stránky</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln stránka, %L1 na hostiteli klíče a adresa webu</numerusform>
+            <numerusform>%Ln stránky, %L1 na hostiteli klíče a adresa webu</numerusform>
+            <numerusform>%Ln stránek, %L1 na hostiteli klíče a adresa webu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1451,6 +1451,13 @@
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln Seite, %L1 auf dem Host des Schlüssels und die Adresse der Website</numerusform>
+            <numerusform>%Ln Seiten, %L1 auf dem Host des Schlüssels und die Adresse der Website</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -103,5 +103,12 @@
             <numerusform>%Ln pages, %L1 on the key&apos;s host</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln page, %L1 on the key&apos;s host, and the site&apos;s address</numerusform>
+            <numerusform>%Ln pages, %L1 on the key&apos;s host, and the site&apos;s address</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1451,6 +1451,13 @@
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln página, %L1 en el host de la clave y la dirección del sitio</numerusform>
+            <numerusform>%Ln páginas, %L1 en el host de la clave y la dirección del sitio</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1451,6 +1451,13 @@
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln page, %L1 sur l&apos;hôte de la clé et l&apos;adresse du site</numerusform>
+            <numerusform>%Ln pages, %L1 sur l&apos;hôte de la clé et l&apos;adresse du site</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

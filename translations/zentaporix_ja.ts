@@ -1438,6 +1438,12 @@
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln ページ、キーのホスト上に %L1、およびサイトのアドレス</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1438,6 +1438,12 @@
         <source>Pages</source>
         <translation>페이지</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln페이지, 키의 호스트에 %L1, 그리고 사이트 주소</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

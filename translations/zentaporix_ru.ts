@@ -1464,6 +1464,14 @@
         <source>Pages</source>
         <translation>Страницы</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln страница, %L1 на хосте ключа и адрес сайта</numerusform>
+            <numerusform>%Ln страницы, %L1 на хосте ключа и адрес сайта</numerusform>
+            <numerusform>%Ln страниц, %L1 на хосте ключа и адрес сайта</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -1438,6 +1438,12 @@
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s), %L1 on the key&apos;s host, and the site&apos;s address</source>
+        <translation>
+            <numerusform>%Ln 个页面，%L1 个在密钥的主机上，以及站点地址</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMeta</name>

@@ -250,8 +250,12 @@ void TFormMain::showPageCount(bool readAddresses)
     try {
         const PageList pages = readPages(site.pagesSource, fetchThrough(http, network));
         const int count = static_cast<int>(pages.pages.size());
+        const std::size_t onHost = countPagesOnKeyHost(site, pages.pages);
+        // The IndexNow engines get the site's own address too: said, so that their count adds up.
         ui->LabelPageCount->setText(
-            tr("%Ln page(s), %L1 on the key's host", nullptr, count).arg(countPagesOnKeyHost(site, pages.pages)));
+            selectIndexNowPages(site, pages.pages).siteAddressAdded
+                ? tr("%Ln page(s), %L1 on the key's host, and the site's address", nullptr, count).arg(onHost)
+                : tr("%Ln page(s), %L1 on the key's host", nullptr, count).arg(onHost));
     } catch (const PageListError &error) {
         ui->LabelPageCount->setText(tr("Cannot be read"));
         if (readAddresses)

@@ -33,10 +33,13 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<Page> 
         taken.emplace(siteAddress, 0);
         selected.pages.push_back({std::string(siteAddress), std::nullopt});
     }
+    selected.siteAddressAdded = !selected.pages.empty();
     std::unordered_set<std::string_view> judgedOut;
     for (const Page &page : pages) {
         const std::string_view address = asAscii(page.address);
         if (const auto known = taken.find(address); known != taken.end()) {
+            if (known->second == 0)
+                selected.siteAddressAdded = false;
             // The site's own address takes the date its page gives.
             std::optional<std::int64_t> &modified = selected.pages[known->second].lastModified;
             if (!modified)

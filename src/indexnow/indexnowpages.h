@@ -15,6 +15,8 @@ struct IndexNowPages {
     std::string keyLocation;
     std::vector<Page> pages;
     std::vector<LeftOutAddress> leftOut;
+    // The site's own address, first among the pages, which the page list does not hold.
+    bool siteAddressAdded = false;
 };
 
 // The site's own address first when it is on the key's host, then the pages that are http or

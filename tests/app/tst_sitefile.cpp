@@ -45,6 +45,7 @@ private Q_SLOTS:
     void pageSourceShowsItsCount();
     void changedOnlyChoiceIsSiteInfo();
     void aNewPageListSendsOnlyWhatChanged();
+    void theSiteAddressIsCountedApart();
     void startOverForgetsTakenPages();
     void siteFileGivenAtStart();
     void changesAreNotLostWithoutAsking();
@@ -357,6 +358,18 @@ void TestSiteFile::aNewPageListSendsOnlyWhatChanged()
     m_app->services().fileNameAnswers = {m_app->dir().filePath(QStringLiteral("pages.txt"))};
     click("BitBtnPages");
     QVERIFY(!changedOnly->isChecked());
+}
+
+// IndexNow engines get the site's own address with the pages: when the list does not hold it,
+// the count says so, so that the addresses a run counts add up.
+void TestSiteFile::theSiteAddressIsCountedApart()
+{
+    m_app->dir().write(QStringLiteral("pages.txt"), "https://pizza.example/menu\nhttps://pizza.example/team\n");
+    m_app->dir().write(QStringLiteral("Default.zpx"),
+                       "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nSource=pages.txt\r\n");
+    open();
+    QCOMPARE(control<QLabel>("LabelPageCount")->text(),
+             QStringLiteral("2 pages, 2 on the key's host, and the site's address"));
 }
 
 void TestSiteFile::changedOnlyChoiceIsSiteInfo()
