@@ -87,7 +87,8 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     const std::vector<Page> &pages = *planned;
     const std::string target = withQueryItem(turn.request.action, "site", site);
     for (std::size_t first = 0; first < pages.size(); first += kBatchLimit)
-        plan.requests.push_back(pushOf(turn.request, target, pages, first, std::min(kBatchLimit, pages.size() - first)));
+        plan.requests.push_back(
+            pushOf(turn.request, target, pages, first, std::min(kBatchLimit, pages.size() - first)));
     return plan;
 }
 
@@ -109,7 +110,8 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     std::optional<qint64> remain;
     std::size_t next = 0;
     for (std::size_t number = 1; next < pages.size(); ++number) {
-        const std::size_t count = !remain ? 1 : std::min({kBatchLimit, pages.size() - next, static_cast<std::size_t>(*remain)});
+        const std::size_t count =
+            !remain ? 1 : std::min({kBatchLimit, pages.size() - next, static_cast<std::size_t>(*remain)});
         if (count == 0)
             break;
         exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));

@@ -2,8 +2,8 @@
 
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
-#include "submit/sending.h"
 #include "submit/apicall.h"
+#include "submit/sending.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -112,8 +112,9 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - taken.size();
     // What is left once the run has sent.
-    const Phrase quotaWords = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
-                                         {Phrase::asIs(countText(static_cast<std::size_t>(usedUp ? 0 : std::max<qint64>(left, 0))))});
+    const Phrase quotaWords =
+        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
+                   {Phrase::asIs(countText(static_cast<std::size_t>(usedUp ? 0 : std::max<qint64>(left, 0))))});
     const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);

@@ -218,7 +218,8 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
         delivery.code = outcome.statusCode;
         delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
             : outcome.statusCode > 0
-            ? googleErrorText(exchange.lastReply(), outcome.statusCode, m_credentials.serviceAccount()) + retryNote(errorText)
+            ? googleErrorText(exchange.lastReply(), outcome.statusCode, m_credentials.serviceAccount())
+                + retryNote(errorText)
             : errorText;
         return false;
     }

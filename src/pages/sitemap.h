@@ -20,8 +20,8 @@ struct PageListContent {
 
     Kind kind = Kind::TextList;
     std::vector<Page> entries;
-    std::size_t beyondLimit = 0;        // entries after the first kSitemapAddressLimit
-    std::vector<std::string> notUtf8;   // lines of a text list that are not UTF-8, left out
+    std::size_t beyondLimit = 0;      // entries after the first kSitemapAddressLimit
+    std::vector<std::string> notUtf8; // lines of a text list that are not UTF-8, left out
 };
 
 // Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap

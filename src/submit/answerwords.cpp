@@ -90,8 +90,8 @@ std::string answerSummary(const Answer &answer, Wording wording)
     } else if (answer.ok && !status.empty() && answer.changes && answer.taken < toSendCount(*answer.changes)) {
         // A quota held back some of what was to go: "sent 20 of 50 new".
         //: %1 is a count, %2 what was to be sent ("50 new, 3 updated")
-        words = status + ", " + phrase(wording, QT_TRANSLATE_NOOP("RunWords", "sent %1 of %2"), -1,
-                                       countText(answer.taken), sent);
+        words = status + ", "
+            + phrase(wording, QT_TRANSLATE_NOOP("RunWords", "sent %1 of %2"), -1, countText(answer.taken), sent);
     } else if (answer.ok && !status.empty()) {
         words = join(status + ", " + phrase(wording, QT_TRANSLATE_N_NOOP("RunWords", "%Ln address(es) taken"), taken),
                      ": ", sent);

@@ -165,10 +165,12 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     delivery.errorText.clear();
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - tried;
-    const Phrase quotaWords = quota->daily ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
-                                                        {Phrase::asIs(countText(static_cast<std::size_t>(*quota->daily)))})
-                                           : Phrase{};
-    const Phrase note = quotaNote(taken.size() - static_cast<std::size_t>(queued), waiting, usedUp || left <= 0, quotaWords);
+    const Phrase quotaWords = quota->daily
+        ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
+                     {Phrase::asIs(countText(static_cast<std::size_t>(*quota->daily)))})
+        : Phrase{};
+    const Phrase note =
+        quotaNote(taken.size() - static_cast<std::size_t>(queued), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);
     if (queued > 0)

@@ -88,8 +88,8 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     // The next run sends what waited first.
     m_site->server.requests.clear();
     m_site->server.answer = [](const QByteArray &request) {
-        return jsonAnswer("200 OK", R"({"remain":90000,"success":)"
-                                        + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
+        return jsonAnswer("200 OK",
+                          R"({"remain":90000,"success":)" + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
     };
     run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
@@ -168,8 +168,8 @@ void TestBaidu::theTokenGoesInClearOnlyWhereHttpsIsNotAnswered()
         "[ListOfSites]\r\nNumberOfSites=1\r\n1=Baidu (push)\r\n[Baidu]\r\nAction=http://127.0.0.1/urls\r\n"
         "Protocol=Baidu\r\n");
     documented.answer = [](const QByteArray &request) {
-        return jsonAnswer("200 OK", R"({"remain":97,"success":)"
-                                        + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
+        return jsonAnswer("200 OK",
+                          R"({"remain":97,"success":)" + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
     };
     const EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.value(0);
     QCOMPARE(result.status, EngineStatus::Ok);

@@ -136,7 +136,8 @@ void TestBing::answersSayWhatToDo_data()
         << QList{quota(500, 2), jsonAnswer("200 OK", R"({"d":null})")} << true
         << QStringLiteral("sent 2, 1 waiting for tomorrow's quota (quota 0 left today)");
     QTest::newRow("a passing server error, then taken")
-        << QList{quota(10, 9000), {.head = "HTTP/1.0 503 Service Unavailable\r\nRetry-After: 0\r\n\r\n"},
+        << QList{quota(10, 9000),
+                 {.head = "HTTP/1.0 503 Service Unavailable\r\nRetry-After: 0\r\n\r\n"},
                  jsonAnswer("200 OK", R"({"d":null})")}
         << true << QString();
     QTest::newRow("key refused") << QList{bingError(3, "ERROR!!! InvalidApiKey")} << false

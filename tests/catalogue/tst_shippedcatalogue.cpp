@@ -50,10 +50,11 @@ void TestShippedCatalogue::automaticEnginesSendUrlAndKeyOverHttps()
     // the engines' own endpoints wait, complete, for a user who lists them. Google and the
     // webmaster APIs stay unticked until their credential is set.
     const auto *engines = controlOf<QListWidget>(m_app->window(), "ListBoxEngine");
-    QCOMPARE(entriesOf(engines),
-             (QStringList{QStringLiteral("IndexNow (shared by all IndexNow engines)"),
-                          QStringLiteral("Google (Search Console)"), QStringLiteral("Bing Webmaster API (URL submission)"),
-                          QStringLiteral("Yandex Webmaster API (recrawl)"), QStringLiteral("Baidu (push)")}));
+    QCOMPARE(
+        entriesOf(engines),
+        (QStringList{QStringLiteral("IndexNow (shared by all IndexNow engines)"),
+                     QStringLiteral("Google (Search Console)"), QStringLiteral("Bing Webmaster API (URL submission)"),
+                     QStringLiteral("Yandex Webmaster API (recrawl)"), QStringLiteral("Baidu (push)")}));
     for (int row = 0; row < engines->count(); ++row)
         QCOMPARE(engines->item(row)->checkState(), row == 0 ? Qt::Checked : Qt::Unchecked);
     for (const char *engine : {"IndexNow", "Bing", "Yandex", "Seznam", "Naver", "Yep"}) {

@@ -463,7 +463,8 @@ void TestUnattended::aRowStartsALineOfItsOwnOnTheTerminal()
     ScriptedServer server;
     server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
     int master = -1;
     int slave = -1;
     QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
@@ -477,7 +478,8 @@ void TestUnattended::aRowStartsALineOfItsOwnOnTheTerminal()
     program.setStandardOutputFile(terminal);
     program.setStandardErrorFile(terminal);
     QSignalSpy finished(&program, &QProcess::finished);
-    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")});
+    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
+                  {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")});
     QVERIFY(finished.wait(60000));
     ::fcntl(master, F_SETFL, O_NONBLOCK);
     QByteArray shown;
@@ -688,21 +690,23 @@ void TestUnattended::leftOutAddressesAreCountedOnStderr()
 void TestUnattended::aRunWaitsForAnotherRunsLock()
 {
     ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"}}));
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"}}));
     dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
     dir.write(QStringLiteral("Submitted/pizza.example.tsv"), "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n");
     QProcess otherRun;
     otherRun.start(QStringLiteral("sleep"), {QStringLiteral("3")});
     QVERIFY(otherRun.waitForStarted());
     dir.write(QStringLiteral("Submitted/pizza.example.tsv.lock"),
-              QByteArray::number(otherRun.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+              QByteArray::number(otherRun.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toLocal8Bit()
+                  + "\n");
     // The record is still whole when the other run ends: this one waited for it.
     bool untilTheOtherEnded = false;
-    const Finished run = runProgram(dir, {QStringLiteral("--forget"), dir.filePath(QStringLiteral("pizza.zpx"))},
-                                    [&](QProcess &) {
-        untilTheOtherEnded = otherRun.waitForFinished(10000)
-            && QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/pizza.example.tsv")));
-    });
+    const Finished run =
+        runProgram(dir, {QStringLiteral("--forget"), dir.filePath(QStringLiteral("pizza.zpx"))}, [&](QProcess &) {
+            untilTheOtherEnded = otherRun.waitForFinished(10000)
+                && QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/pizza.example.tsv")));
+        });
     QVERIFY(untilTheOtherEnded);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines, QStringList{QStringLiteral("Forgot 1 address that the engines took for pizza.example")});
@@ -949,7 +953,8 @@ void TestUnattended::dryRunShowsAnEscapedAddressAsItIs()
     dir.write(QStringLiteral("Zentaporix.ini"), catalogue({{"Plain", "Action=" + action + "\r\nMethod=POST\r\n"}}));
     const Finished run = runSubmit(dir, {QStringLiteral("--dry-run")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.lines.value(0), QStringLiteral("Plain\tPOST\t%1\t1 address\t0 bytes").arg(QString::fromLatin1(action)));
+    QCOMPARE(run.lines.value(0),
+             QStringLiteral("Plain\tPOST\t%1\t1 address\t0 bytes").arg(QString::fromLatin1(action)));
     QVERIFY(server.requests.isEmpty());
 }
 

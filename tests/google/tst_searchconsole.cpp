@@ -294,8 +294,10 @@ void TestSearchConsole::failuresSayWhatToDo_data()
         << 4 << 200 << QString();
     QTest::newRow("a server error, then taken")
         << QByteArray()
-        << QList<ScriptedServer::Reply>{tokenReply(), json("500 Internal Server Error", "{}", "Retry-After: 0\r\n"),
-                                        {.head = "HTTP/1.0 204 No Content\r\n\r\n"}, json("200 OK", kSitemapStatus)}
+        << QList<ScriptedServer::Reply>{tokenReply(),
+                                        json("500 Internal Server Error", "{}", "Retry-After: 0\r\n"),
+                                        {.head = "HTTP/1.0 204 No Content\r\n\r\n"},
+                                        json("200 OK", kSitemapStatus)}
         << 4 << 200 << QString();
     QTest::newRow("a wait beyond a minute")
         << QByteArray()

@@ -247,7 +247,8 @@ void TestPageSource::sitemapLimitIsNamed()
 void TestPageSource::aLineThatIsNotUtf8IsLeftOut()
 {
     ProgramDir dir;
-    dir.write(QStringLiteral("pages.txt"), "https://p.example/a\nhttps://p.example/\xFF\xFE(bad\nhttps://p.example/\xC4\x8C\n");
+    dir.write(QStringLiteral("pages.txt"),
+              "https://p.example/a\nhttps://p.example/\xFF\xFE(bad\nhttps://p.example/\xC4\x8C\n");
     const PageList pages = readPages(dir.filePath(QStringLiteral("pages.txt")).toStdString(), {});
     QCOMPARE(pages.pages.size(), std::size_t(2));
     QCOMPARE(pages.pages[1].address, std::string("https://p.example/\xC4\x8C"));

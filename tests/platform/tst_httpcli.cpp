@@ -677,8 +677,8 @@ void TestHttpCli::aKeptConnectionServesItsOriginOnly()
 {
     ScriptedServer bing;
     ScriptedServer yandex;
-    bing.replies = {{.head = "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n",
-                     .bodyChunks = {"ok"}}};
+    bing.replies = {
+        {.head = "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n", .bodyChunks = {"ok"}}};
     Client client;
     client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, true};
     QVERIFY(client.get(bing.url("/quota")).success);

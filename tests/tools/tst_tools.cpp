@@ -386,7 +386,8 @@ void TestTools::accountsListThePropertiesAndSignIn()
     open();
     withModal<QDialog>([this] { action("Accounts1")->trigger(); },
                        [&](QDialog &dialog) {
-        QCOMPARE(in<QLabel>(dialog, "LabelGoogleAccount")->text(), QStringLiteral("Signed in as baker@pekarna.example"));
+        QCOMPARE(in<QLabel>(dialog, "LabelGoogleAccount")->text(),
+                 QStringLiteral("Signed in as baker@pekarna.example"));
         click(dialog, "BitBtnListProperties");
         auto *properties = in<QComboBox>(dialog, "ComboProperty");
         QCOMPARE(properties->count(), 2);

@@ -14,8 +14,8 @@ const ScriptedServer::Reply kQueued = jsonAnswer("202 Accepted", R"({"task_id":"
 
 ScriptedServer::Reply baiduTook(int success, int remain)
 {
-    return jsonAnswer("200 OK", R"({"remain":)" + QByteArray::number(remain) + R"(,"success":)"
-                                    + QByteArray::number(success) + "}");
+    return jsonAnswer(
+        "200 OK", R"({"remain":)" + QByteArray::number(remain) + R"(,"success":)" + QByteArray::number(success) + "}");
 }
 
 } // namespace
@@ -41,21 +41,22 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded_data()
     QTest::addColumn<int>("recorded");
 
     QTest::newRow("Bing: its error in a 200")
-        << QByteArray("Bing") << Replies{kBingQuota, jsonAnswer("200 OK", R"({"ErrorCode":14,"Message":"NotAuthorized"})")}
-        << false
+        << QByteArray("Bing")
+        << Replies{kBingQuota, jsonAnswer("200 OK", R"({"ErrorCode":14,"Message":"NotAuthorized"})")} << false
         << QStringLiteral("HTTP 200: NotAuthorized. The site https://www.pekarna.example/ is not verified for this key "
                           "in Bing Webmaster Tools")
         << 0;
     QTest::newRow("Bing: the quota used up, said in a 200")
         << QByteArray("Bing")
-        << Replies{kBingQuota, jsonAnswer("200 OK", R"({"ErrorCode":2,"Message":"ERROR!!! Quota remaining for today: 0"})")}
+        << Replies{kBingQuota,
+                   jsonAnswer("200 OK", R"({"ErrorCode":2,"Message":"ERROR!!! Quota remaining for today: 0"})")}
         << true << QStringLiteral("quota used up today, 3 waiting for tomorrow's quota (quota 0 left today)") << 0;
     QTest::newRow("Bing: a redirection that names no address")
-        << QByteArray("Bing") << Replies{kBingQuota, {.head = "HTTP/1.0 302 Found\r\nContent-Length: 0\r\n\r\n"}} << false
-        << QStringLiteral("HTTP 302") << 0;
+        << QByteArray("Bing") << Replies{kBingQuota, {.head = "HTTP/1.0 302 Found\r\nContent-Length: 0\r\n\r\n"}}
+        << false << QStringLiteral("HTTP 302") << 0;
     QTest::newRow("Bing: a quota that is no count")
-        << QByteArray("Bing") << Replies{jsonAnswer("200 OK", R"({"d":{"DailyQuota":"-1","MonthlyQuota":100}})")} << false
-        << QStringLiteral("Bing's answer tells no quota") << 0;
+        << QByteArray("Bing") << Replies{jsonAnswer("200 OK", R"({"d":{"DailyQuota":"-1","MonthlyQuota":100}})")}
+        << false << QStringLiteral("Bing's answer tells no quota") << 0;
     QTest::newRow("Bing: the answer drips past the time limit")
         << QByteArray("Bing")
         << Replies{{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = QList<QByteArray>(30, " "), .chunkDelayMs = 500}}
@@ -73,11 +74,12 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded_data()
         << true << QStringLiteral("1 already in Yandex's recrawl queue") << 3;
     QTest::newRow("Yandex: a daily quota that is no count")
         << QByteArray("Yandex")
-        << Replies{kYandexUser, jsonAnswer("200 OK", R"({"daily_quota":-1,"quota_remainder":1})"), kQueued}
-        << true << QStringLiteral("sent 1, 2 waiting for tomorrow's quota") << 1;
+        << Replies{kYandexUser, jsonAnswer("200 OK", R"({"daily_quota":-1,"quota_remainder":1})"), kQueued} << true
+        << QStringLiteral("sent 1, 2 waiting for tomorrow's quota") << 1;
     QTest::newRow("Yandex: a remainder that is no count")
-        << QByteArray("Yandex") << Replies{kYandexUser, jsonAnswer("200 OK", R"({"daily_quota":10,"quota_remainder":-1})")}
-        << false << QStringLiteral("Yandex's answer tells no quota") << 0;
+        << QByteArray("Yandex")
+        << Replies{kYandexUser, jsonAnswer("200 OK", R"({"daily_quota":10,"quota_remainder":-1})")} << false
+        << QStringLiteral("Yandex's answer tells no quota") << 0;
     QTest::newRow("Baidu: its error in a 200")
         << QByteArray("Baidu") << Replies{jsonAnswer("200 OK", R"({"error":401,"message":"token is not valid"})")}
         << false
@@ -102,7 +104,8 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded()
 
     std::optional<FakeApiSite> site;
     if (engine == "Bing") {
-        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key", "0f3bd1c9a6e24e5c");
+        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
+                     "0f3bd1c9a6e24e5c");
         site->source.site.bingSite = "https://www.pekarna.example/";
     } else if (engine == "Yandex") {
         site.emplace("Yandex Webmaster API (recrawl)", "YandexWebmaster", "/v4/", "yandex-token", "y0_AgAAAAB0ZXN0");

@@ -31,8 +31,8 @@ QByteArrayList urlsOf(const QByteArray &body)
 ScriptedServer::Reply bing(QuotaEngine &engine, const QByteArray &request)
 {
     if (requestLine(request).contains("GetUrlSubmissionQuota"))
-        return jsonAnswer("200 OK", R"({"d":{"DailyQuota":)" + QByteArray::number(engine.left)
-                                        + R"(,"MonthlyQuota":1000}})");
+        return jsonAnswer("200 OK",
+                          R"({"d":{"DailyQuota":)" + QByteArray::number(engine.left) + R"(,"MonthlyQuota":1000}})");
     const QByteArrayList urls = urlsOf(bodyOf(request));
     if (urls.size() > engine.left)
         return jsonAnswer("400 Bad Request", R"({"ErrorCode":2,"Message":"ERROR!!! Quota remaining for today: 0"})");
@@ -47,8 +47,9 @@ ScriptedServer::Reply yandex(QuotaEngine &engine, const QByteArray &request)
     if (line.contains("/v4/user "))
         return jsonAnswer("200 OK", R"({"user_id":42})");
     if (line.contains("recrawl/quota"))
-        return jsonAnswer("200 OK", R"({"daily_quota":)" + QByteArray::number(kQuota) + R"(,"quota_remainder":)"
-                                        + QByteArray::number(engine.left) + "}");
+        return jsonAnswer("200 OK",
+                          R"({"daily_quota":)" + QByteArray::number(kQuota) + R"(,"quota_remainder":)"
+                              + QByteArray::number(engine.left) + "}");
     if (engine.left == 0)
         return jsonAnswer("429 Too Many Requests",
                           R"({"error_code":"QUOTA_EXCEEDED","error_message":"daily quota exceeded"})");
@@ -64,8 +65,9 @@ ScriptedServer::Reply baidu(QuotaEngine &engine, const QByteArray &request)
         return jsonAnswer("400 Bad Request", R"({"error":400,"message":"over quota"})");
     engine.left -= static_cast<int>(urls.size());
     engine.took += urls;
-    return jsonAnswer("200 OK", R"({"remain":)" + QByteArray::number(engine.left) + R"(,"success":)"
-                                    + QByteArray::number(urls.size()) + "}");
+    return jsonAnswer("200 OK",
+                      R"({"remain":)" + QByteArray::number(engine.left) + R"(,"success":)"
+                          + QByteArray::number(urls.size()) + "}");
 }
 
 } // namespace
@@ -101,7 +103,8 @@ void TestQuotaDays::everyPageArrivesOnce()
     std::optional<FakeApiSite> site;
     QuotaEngine fake;
     if (engine == "Bing") {
-        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key", "0f3bd1c9a6e24e5c");
+        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
+                     "0f3bd1c9a6e24e5c");
         site->source.site.bingSite = "https://www.pekarna.example/";
         site->server.answer = [&fake](const QByteArray &request) { return bing(fake, request); };
     } else if (engine == "Yandex") {
@@ -128,7 +131,8 @@ void TestQuotaDays::everyPageArrivesOnce()
         const SubmissionRecord record =
             SubmissionRecord::read(site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
         const QString section = site->source.engines.constFirst().section(QStringLiteral(" ("), 0, 0);
-        QCOMPARE(record.takenBy(section.toStdString()).size(), std::size_t(QSet(fake.took.begin(), fake.took.end()).size()));
+        QCOMPARE(record.takenBy(section.toStdString()).size(),
+                 std::size_t(QSet(fake.took.begin(), fake.took.end()).size()));
     }
     QSet<QByteArray> arrived(fake.took.begin(), fake.took.end());
     QCOMPARE(arrived.size(), kPages);

@@ -166,7 +166,9 @@ void TestYandex::aSitemapAddressIsAddedToTheHost()
     m_site->server.requests.clear();
     m_site->server.replies = {{.head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n",
                                .bodyChunks = {sitemap + "https://www.pekarna.example/p/2\n"}},
-                              kUser, quota(10, 9), queued(8)};
+                              kUser,
+                              quota(10, 9),
+                              queued(8)};
     const RunRecord next = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(next.results.constFirst().status, EngineStatus::Ok);
     for (const QByteArray &request : std::as_const(m_site->server.requests))
