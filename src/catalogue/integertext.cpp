@@ -1,20 +1,11 @@
 #include "catalogue/integertext.h"
 
+#include "platform/text.h"
+
 #include <cstdint>
 #include <string>
 
 namespace {
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::int32_t> parseHexDigits(std::string_view digits)
 {
@@ -22,7 +13,7 @@ std::optional<std::int32_t> parseHexDigits(std::string_view digits)
         return std::nullopt;
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = hexDigitValue(c);
+        const int digit = text::hexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + static_cast<std::uint64_t>(digit);

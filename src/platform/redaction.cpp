@@ -1,5 +1,7 @@
 #include "platform/redaction.h"
 
+#include "platform/text.h"
+
 #include <openssl/crypto.h>
 
 #include <algorithm>
@@ -9,17 +11,6 @@ namespace {
 // A piece of a secret this long is hidden wherever it stands; a shorter secret only whole.
 constexpr std::size_t kShortestPiece = 8;
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The byte that hex digits at the text's position spell, or -1.
 int hexByte(std::string_view text, std::size_t at, std::size_t digits)
 {
@@ -27,7 +18,7 @@ int hexByte(std::string_view text, std::size_t at, std::size_t digits)
         return -1;
     int value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        const int digit = hexValue(text[at + i]);
+        const int digit = text::hexDigitValue(text[at + i]);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;

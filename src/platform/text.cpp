@@ -95,4 +95,15 @@ std::string fromForeignBytes(std::string_view bytes)
     return utf8.hasError() ? ansi::decode(bytes) : fromQString(decoded);
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace text

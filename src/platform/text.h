@@ -30,5 +30,7 @@ bool isCodePointBoundary(std::string_view utf8, std::size_t position);
 // Bytes from elsewhere (a server's reason phrase): UTF-8 when they are valid UTF-8, else the
 // Windows code page.
 std::string fromForeignBytes(std::string_view bytes);
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int hexDigitValue(char c);
 
 } // namespace text

@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pseudoterminal.h"
 #include "testkeys.h"
 
 #include <QElapsedTimer>
@@ -7,13 +8,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
 
 namespace {
 
@@ -304,37 +300,25 @@ void TestSecretLeaks::noSecretShowsAnywhere()
     if (!api.signIn)
         arguments << QStringLiteral("--google-key") << dir.filePath(QStringLiteral("key.json"));
 
-    int master = -1;
-    int slave = -1;
-    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const auto closePty = qScopeGuard([&] {
-        ::close(master);
-        ::close(slave);
-    });
+    PseudoTerminal pty;
+    QVERIFY(pty.opened());
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("ZENTAPORIX_SECRETS_FILE"), secretsFile);
     program.setProcessEnvironment(environment);
-    program.setStandardErrorFile(QString::fromLocal8Bit(::ttyname(slave)));
+    program.setStandardErrorFile(pty.name());
     QSignalSpy finished(&program, &QProcess::finished);
     program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE), arguments);
-    // The terminal is read as the program writes to it: a full one would hold the program up.
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
     QByteArray terminal;
-    const auto readTerminal = [&] {
-        char buffer[4096];
-        for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
-            terminal.append(buffer, length);
-    };
     QElapsedTimer running;
     running.start();
     while (finished.isEmpty() && running.elapsed() < 120000) {
         finished.wait(20);
-        readTerminal();
+        terminal += pty.read();
     }
     QVERIFY(!finished.isEmpty());
-    readTerminal();
+    terminal += pty.read();
     const QByteArray printed = program.readAllStandardOutput() + terminal;
     QVERIFY2(std::any_of(server.requests.begin(), server.requests.end(),
                          [&api](const QByteArray &request) { return requestLine(request).contains(api.pathPrefix); }),

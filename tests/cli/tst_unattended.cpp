@@ -2,6 +2,7 @@
 #include "pages/submissionrecord.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
+#include "pseudoterminal.h"
 #include "realservers.h"
 #include "scriptedserver.h"
 
@@ -11,14 +12,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <pty.h>
 #include <unistd.h>
 
 namespace {
@@ -162,7 +160,6 @@ private Q_SLOTS:
     void noTimeLimitWaitsForTheAnswer();
     void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
-    void aRowStartsALineOfItsOwnOnTheTerminal();
     void relativePagesAreFoundFromTheCurrentFolder();
     void siteInEveryLanguage();
     void keyCheckComesFirst();
@@ -402,10 +399,12 @@ void TestUnattended::progressOnlyOnATerminal_data()
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<bool>("json");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("stdoutToo"); // the terminal shows the rows as well
 
-    QTest::newRow("a terminal") << true << false << true;
-    QTest::newRow("a terminal, but JSON lines") << true << true << false;
-    QTest::newRow("a file or a pipe") << false << false << false;
+    QTest::newRow("a terminal") << true << false << true << false;
+    QTest::newRow("a terminal that shows the rows too") << true << false << true << true;
+    QTest::newRow("a terminal, but JSON lines") << true << true << false << false;
+    QTest::newRow("a file or a pipe") << false << false << false << false;
 }
 
 // A run that takes its time rewrites one line on a terminal that a person watches, and writes
@@ -415,23 +414,21 @@ void TestUnattended::progressOnlyOnATerminal()
     QFETCH(bool, terminal);
     QFETCH(bool, json);
     QFETCH(bool, shown);
+    QFETCH(bool, stdoutToo);
 
     ScriptedServer server;
     server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
-    int master = -1;
-    int slave = -1;
-    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const auto closePty = qScopeGuard([&] {
-        ::close(master);
-        ::close(slave);
-    });
+    PseudoTerminal pty;
+    QVERIFY(pty.opened());
     QProcess program;
     program.setProcessEnvironment(schedulersEnvironment(dir));
     if (terminal)
-        program.setStandardErrorFile(QString::fromLocal8Bit(::ttyname(slave)));
+        program.setStandardErrorFile(pty.name());
+    if (stdoutToo)
+        program.setStandardOutputFile(pty.name());
     QStringList arguments{QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")};
     if (json)
         arguments << QStringLiteral("--json");
@@ -440,54 +437,19 @@ void TestUnattended::progressOnlyOnATerminal()
     QVERIFY(finished.wait(60000));
     QCOMPARE(program.exitCode(), 0);
     QByteArray written = program.readAllStandardError();
-    if (terminal) {
-        ::fcntl(master, F_SETFL, O_NONBLOCK);
-        char buffer[4096];
-        for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
-            written.append(buffer, length);
-    }
+    if (terminal)
+        written += pty.read();
     QCOMPARE(written.contains("\rSlow: "), shown);
-    if (shown) {
+    if (stdoutToo) {
+        // The progress line is gone before the row is printed, which starts a line of its own.
+        QVERIFY2(written.contains("\r\x1b[KSlow\tOK"), written.constData());
+    } else if (shown) {
         QVERIFY2(written.contains(" (1 s)\x1b[K"), written.constData());
         // The line is gone before the row is printed.
         QVERIFY(written.endsWith("\r\x1b[K"));
     } else {
         QVERIFY2(!written.contains('\r'), written.constData());
     }
-}
-
-// On a terminal that shows stdout and stderr together, the progress line is gone before a row
-// is printed, so that the row starts a line of its own.
-void TestUnattended::aRowStartsALineOfItsOwnOnTheTerminal()
-{
-    ScriptedServer server;
-    server.replies = {{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"", "late"}, .chunkDelayMs = 1500}};
-    ProgramDir dir;
-    dir.write(QStringLiteral("Zentaporix.ini"),
-              catalogue({{"Slow", "Action=" + server.url("/1") + "\r\nMethod=GET\r\n"}}));
-    int master = -1;
-    int slave = -1;
-    QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const auto closePty = qScopeGuard([&] {
-        ::close(master);
-        ::close(slave);
-    });
-    QProcess program;
-    program.setProcessEnvironment(schedulersEnvironment(dir));
-    const QString terminal = QString::fromLocal8Bit(::ttyname(slave));
-    program.setStandardOutputFile(terminal);
-    program.setStandardErrorFile(terminal);
-    QSignalSpy finished(&program, &QProcess::finished);
-    program.start(QStringLiteral(ZENTAPORIX_EXECUTABLE),
-                  {QStringLiteral("--dir"), dir.path(), QStringLiteral("--submit")});
-    QVERIFY(finished.wait(60000));
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    QByteArray shown;
-    char buffer[4096];
-    for (ssize_t length; (length = ::read(master, buffer, sizeof buffer)) > 0;)
-        shown.append(buffer, length);
-    QVERIFY2(shown.contains("\rSlow: "), shown.constData());
-    QVERIFY2(shown.contains("\r\x1b[KSlow\tOK"), shown.constData());
 }
 
 // A relative --pages names a file of the folder the program was started in, not of the site
