@@ -99,3 +99,20 @@ public:
 private:
     QTemporaryDir m_secrets;
 };
+
+// The site of an engine that takes pages from the site's owner ("Bing", "Yandex" or "Baidu"),
+// with its site on the engine chosen.
+inline void emplaceOwnerEngine(std::optional<FakeApiSite> &site, const QByteArray &engine)
+{
+    if (engine == "Bing") {
+        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
+                     "0f3bd1c9a6e24e5c");
+        site->source.site.bingSite = "https://www.pekarna.example/";
+    } else if (engine == "Yandex") {
+        site.emplace("Yandex Webmaster API (recrawl)", "YandexWebmaster", "/v4/", "yandex-token", "y0_AgAAAAB0ZXN0");
+        site->source.site.yandexHost = "https:www.pekarna.example:443";
+    } else {
+        site.emplace("Baidu (push)", "Baidu", "/urls", "baidu-token", "eTk7ychrWZP1pDQD");
+        site->source.site.baiduSite = "www.pekarna.example";
+    }
+}

@@ -103,17 +103,7 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded()
     QFETCH(int, recorded);
 
     std::optional<FakeApiSite> site;
-    if (engine == "Bing") {
-        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
-                     "0f3bd1c9a6e24e5c");
-        site->source.site.bingSite = "https://www.pekarna.example/";
-    } else if (engine == "Yandex") {
-        site.emplace("Yandex Webmaster API (recrawl)", "YandexWebmaster", "/v4/", "yandex-token", "y0_AgAAAAB0ZXN0");
-        site->source.site.yandexHost = "https:www.pekarna.example:443";
-    } else {
-        site.emplace("Baidu (push)", "Baidu", "/urls", "baidu-token", "eTk7ychrWZP1pDQD");
-        site->source.site.baiduSite = "www.pekarna.example";
-    }
+    emplaceOwnerEngine(site, engine);
     site->source.site.changedPagesOnly = true;
     const EngineResult result = site->runWith(replies);
 

@@ -101,21 +101,10 @@ void TestQuotaDays::everyPageArrivesOnce()
     QFETCH(bool, changedOnly);
 
     std::optional<FakeApiSite> site;
+    emplaceOwnerEngine(site, engine);
     QuotaEngine fake;
-    if (engine == "Bing") {
-        site.emplace("Bing Webmaster API (URL submission)", "BingWebmaster", "/bing/", "bing-api-key",
-                     "0f3bd1c9a6e24e5c");
-        site->source.site.bingSite = "https://www.pekarna.example/";
-        site->server.answer = [&fake](const QByteArray &request) { return bing(fake, request); };
-    } else if (engine == "Yandex") {
-        site.emplace("Yandex Webmaster API (recrawl)", "YandexWebmaster", "/v4/", "yandex-token", "y0_AgAAAAB0ZXN0");
-        site->source.site.yandexHost = "https:www.pekarna.example:443";
-        site->server.answer = [&fake](const QByteArray &request) { return yandex(fake, request); };
-    } else {
-        site.emplace("Baidu (push)", "Baidu", "/urls", "baidu-token", "eTk7ychrWZP1pDQD");
-        site->source.site.baiduSite = "www.pekarna.example";
-        site->server.answer = [&fake](const QByteArray &request) { return baidu(fake, request); };
-    }
+    const auto answer = engine == "Bing" ? bing : engine == "Yandex" ? yandex : baidu;
+    site->server.answer = [&fake, answer](const QByteArray &request) { return answer(fake, request); };
     site->source.site.changedPagesOnly = changedOnly;
     site->writePages(kPages);
 
