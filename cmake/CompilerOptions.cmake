@@ -14,6 +14,11 @@ target_compile_definitions(zentaporix_options INTERFACE
     ZENTAPORIX_VERSION="${PROJECT_VERSION}"
     QT_NO_CONTEXTLESS_CONNECT
     QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    # What Qt 6.4 marks deprecated does not build; Qt 6.5 and later read the first name.
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400
     QT_NO_KEYWORDS)
 
 if(ZENTAPORIX_SANITIZE)

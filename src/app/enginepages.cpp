@@ -6,24 +6,16 @@
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
 #include "google/oauthclient.h"
+#include "pages/pagesource.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "ui_mainwindow.h"
 #include "webmaster/ownercredential.h"
 
-#include <QUrl>
-
 namespace {
 
 // A choice is one byte: an engine's list is offered up to the last entry it can record.
 constexpr int kMaxChoosableCategories = 255;
-
-// Addresses come from a data file; only web pages are handed to the shell.
-bool isWebAddress(const QString &address)
-{
-    const QString scheme = QUrl(address.trimmed()).scheme().toLower();
-    return scheme == QStringLiteral("http") || scheme == QStringLiteral("https");
-}
 
 // The entry the user highlighted: the current entry when it is selected. A list also gets a
 // current entry when it merely receives the focus, which highlights nothing.
@@ -145,7 +137,8 @@ void TFormMain::openEnginePage(const QListWidget *list, std::string_view key)
     }
     const TIniFile catalogue(m_files.catalogue());
     const QString address = text::toQString(catalogue.readString(text::fromQString(list->item(row)->text()), key, {}));
-    if (isWebAddress(address))
+    // Addresses come from a data file; only web pages are handed to the shell.
+    if (isWebAddress(text::fromQString(address.trimmed())))
         DesktopServices::instance().openInShell(address.trimmed());
 }
 

@@ -33,8 +33,6 @@ public:
     explicit TFormMain(QString programDir, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    QString GetAppDir() const { return m_files.dir(); }
-
     // The site file the window shows when it first opens, in place of the default one; a
     // file that does not exist is named in a message and the default one is shown.
     void setStartSiteFile(const QString &fileName) { m_startSiteFile = fileName; }

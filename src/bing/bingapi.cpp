@@ -1,5 +1,6 @@
 #include "bing/bingapi.h"
 
+#include "platform/addresstext.h"
 #include "submit/apicall.h"
 #include "webmaster/ownercredential.h"
 
@@ -13,11 +14,6 @@ constexpr qint64 kAnswerLimit = 1024 * 1024;
 // Bing's ApiErrorCode values that a user can act on.
 constexpr int kInvalidApiKey = 3;
 constexpr int kNotAuthorized = 14;
-
-std::string withSlash(const std::string &api)
-{
-    return api.ends_with('/') ? api : api + "/";
-}
 
 QJsonObject answerObject(const QByteArray &answer)
 {

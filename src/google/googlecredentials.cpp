@@ -1,6 +1,7 @@
 #include "google/googlecredentials.h"
 
 #include "google/googleanswer.h"
+#include "platform/addresstext.h"
 #include "platform/httpmessage.h"
 #include "platform/secretstore.h"
 #include "platform/usersettings.h"
@@ -85,7 +86,7 @@ std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const
         return std::nullopt;
     EngineRequest list;
     list.method = EngineRequest::Method::Get;
-    list.url = (api.ends_with('/') ? api : api + "/") + "sites";
+    list.url = withSlash(api) + "sites";
     OwnRequest own = network.ownRequest("Google", kListReplyLimit, network.limits.answers);
     own.authorization = "Bearer " + *token;
     const ApiAnswer answer = callApi(client, network, list, own, credentials.secrets());

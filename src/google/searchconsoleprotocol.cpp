@@ -3,6 +3,7 @@
 #include "google/googleaddresses.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
+#include "platform/addresstext.h"
 #include "platform/w3cdatetime.h"
 #include "submit/sending.h"
 
@@ -45,8 +46,7 @@ std::string pathSegment(const std::string &text)
 // The address of a sitemap of the property in the API.
 std::string sitemapAddress(const std::string &api, const std::string &property, const std::string &sitemap)
 {
-    const std::string base = api.ends_with('/') ? api : api + "/";
-    return base + "sites/" + pathSegment(property) + "/sitemaps/" + pathSegment(sitemap);
+    return withSlash(api) + "sites/" + pathSegment(property) + "/sitemaps/" + pathSegment(sitemap);
 }
 
 // What the shared retry rule said of a wait too long to take ("(retry after 3600 seconds)").
@@ -93,7 +93,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
         return plan;
     }
     if (!isWebAddress(site.pagesSource)) {
-        const std::string root = site.url.ends_with('/') ? site.url : site.url + "/";
+        const std::string root = withSlash(site.url);
         plan.refusal = Phrase::of(
             QT_TRANSLATE_NOOP("RunWords",
                               "Google reads a sitemap from the site itself, not from the file %1: serve it "

@@ -55,3 +55,8 @@ std::string asciiAddress(const std::string &address)
         return address;
     return QUrl(text::toQString(address)).toEncoded().toStdString();
 }
+
+std::string withSlash(const std::string &address)
+{
+    return address.ends_with('/') ? address : address + "/";
+}

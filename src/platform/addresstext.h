@@ -12,6 +12,9 @@ std::string forbiddenAddressCharacter(std::string_view text);
 // that none of them can move a terminal's cursor, split a line or end a field.
 std::string shownAddress(std::string_view text);
 
+// The address ending in "/", as the base of the addresses below it.
+std::string withSlash(const std::string &address);
+
 // The address as it travels: an address typed with other than ASCII characters gets its host
 // in IDNA and the rest percent-encoded as UTF-8; an ASCII address stays as typed.
 std::string asciiAddress(const std::string &address);

@@ -7,7 +7,7 @@
 // byte becomes "%" and two upper-case hexadecimal digits.
 std::string urlEncode(std::string_view text);
 
-// The URL encoder as the run uses it: a text in InputString, its encoded form out.
+// The URL encoding component under the system's name: a text in InputString, its encoded form out.
 class TNMURL
 {
 public:

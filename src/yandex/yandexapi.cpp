@@ -1,5 +1,6 @@
 #include "yandex/yandexapi.h"
 
+#include "platform/addresstext.h"
 #include "submit/apicall.h"
 #include "webmaster/ownercredential.h"
 
@@ -15,11 +16,6 @@ constexpr qint64 kAnswerLimit = 1024 * 1024;
 QJsonObject answerObject(const QByteArray &answer)
 {
     return QJsonDocument::fromJson(answer).object();
-}
-
-std::string withSlash(const std::string &api)
-{
-    return api.ends_with('/') ? api : api + "/";
 }
 
 ApiAnswer callYandex(THttpCli &client, const NetworkSettings &network, const EngineRequest &request,

@@ -1,5 +1,6 @@
 #include "yandex/yandexprotocol.h"
 
+#include "pages/pagesource.h"
 #include "submit/answerwords.h"
 #include "submit/sending.h"
 #include "yandex/yandexapi.h"
@@ -23,11 +24,6 @@ std::string withUserId(std::string url, const std::string &userId)
 
 // Where the record keeps the sitemap Yandex was given.
 constexpr const char *kSitemapRecord = "sitemap";
-
-bool isWebAddress(const std::string &source)
-{
-    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
-}
 
 } // namespace
 
