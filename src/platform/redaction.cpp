@@ -75,6 +75,7 @@ void Redaction::hide(const std::string &secret, const std::string &placeholder)
                 return known.form == form;
             }))
             return;
+        noteFirstBytes(form);
         m_patterns.push_back({std::move(form), placeholder});
     };
     add(secret);
@@ -92,9 +93,18 @@ void Redaction::hideAll(const Redaction &other)
 {
     for (const Pattern &pattern : other.m_patterns) {
         if (std::none_of(m_patterns.begin(), m_patterns.end(),
-                         [&pattern](const Pattern &known) { return known.form == pattern.form; }))
+                         [&pattern](const Pattern &known) { return known.form == pattern.form; })) {
+            noteFirstBytes(pattern.form);
             m_patterns.push_back(pattern);
+        }
     }
+}
+
+void Redaction::noteFirstBytes(const std::string &form)
+{
+    m_firstBytes[static_cast<unsigned char>(form.front())] = true;
+    for (const char escape : {'%', '\\', '+'})
+        m_firstBytes[static_cast<unsigned char>(escape)] = true;
 }
 
 std::size_t Redaction::matchAt(std::string_view text, std::size_t at, const std::string &form)
@@ -114,6 +124,8 @@ std::size_t Redaction::matchAt(std::string_view text, std::size_t at, const std:
 bool Redaction::finds(std::string_view text) const
 {
     for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!mayStartAt(text, at))
+            continue;
         for (const Pattern &pattern : m_patterns) {
             if (matchAt(text, at, pattern.form) > 0)
                 return true;
@@ -130,6 +142,10 @@ std::string Redaction::apply(std::string_view text) const
     redacted.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
+        if (!mayStartAt(text, at)) {
+            redacted += text[at++];
+            continue;
+        }
         std::size_t longest = 0;
         const Pattern *found = nullptr;
         for (const Pattern &pattern : m_patterns) {
@@ -161,4 +177,5 @@ void Redaction::clear()
     for (Pattern &pattern : m_patterns)
         wipe(pattern.form);
     m_patterns.clear();
+    m_firstBytes.fill(false);
 }

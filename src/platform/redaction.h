@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,14 @@ private:
     // bytes it takes, 0 when none starts there.
     static std::size_t matchAt(std::string_view text, std::size_t at, const std::string &form);
 
+    // The bytes a secret's form may start with in a text: a position that holds none of them
+    // starts none, which keeps a large answer quick to search.
+    void noteFirstBytes(const std::string &form);
+    bool mayStartAt(std::string_view text, std::size_t at) const
+    {
+        return m_firstBytes[static_cast<unsigned char>(text[at])];
+    }
+
     std::vector<Pattern> m_patterns;
+    std::array<bool, 256> m_firstBytes{};
 };
