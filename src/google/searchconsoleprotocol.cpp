@@ -25,7 +25,7 @@ constexpr qint64 kCallReplyLimit = 256 * 1024;
 std::optional<std::int64_t> newestLastModified(const std::string &sitemap, EngineExchange &exchange)
 {
     try {
-        const PageListContent content = parsePageList(fetchThrough(exchange.client(), exchange.network())(sitemap));
+        const PageListContent content = parsePageList(exchange.fetchPageList(sitemap));
         std::optional<std::int64_t> newest;
         for (const Page &entry : content.entries) {
             if (!entry.lastModified)
@@ -161,7 +161,7 @@ std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::strin
     exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap index"));
     PageListContent content;
     try {
-        content = parsePageList(fetchThrough(exchange.client(), exchange.network())(source));
+        content = parsePageList(exchange.fetchPageList(source));
     } catch (const PageListError &error) {
         problem = "The sitemap index " + source + " cannot be read: " + error.what();
         return {};

@@ -98,13 +98,14 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
 {
     SitePlan &plan = *m_site;
     exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
-    PageList pages;
+    const PageList *read = nullptr;
     try {
-        pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
+        read = &exchange.pageList(site.pagesSource);
     } catch (const PageListError &error) {
         plan.verdict = Phrase::asIs(error.what());
         return;
     }
+    const PageList &pages = *read;
     for (const LeftOutAddress &sitemap : pages.unreadable)
         exchange.unreadable(sitemap);
     plan.unreadableSitemaps = pages.unreadable.size();
@@ -117,8 +118,9 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
         return;
     }
     plan.selected = selectIndexNowPages(site, pages.pages);
-    pages.leftOut.insert(pages.leftOut.end(), plan.selected.leftOut.begin(), plan.selected.leftOut.end());
     for (const LeftOutAddress &address : pages.leftOut)
+        exchange.leftOut(address);
+    for (const LeftOutAddress &address : plan.selected.leftOut)
         exchange.leftOut(address);
     if (plan.selected.pages.empty())
         plan.verdict = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No page of %1 lies on the key's host %2"),

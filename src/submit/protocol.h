@@ -4,6 +4,7 @@
 #include "catalogue/programfiles.h"
 #include "pages/page.h"
 #include "pages/pagechanges.h"
+#include "pages/pagesource.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "platform/phrase.h"
@@ -64,6 +65,12 @@ public:
     virtual const NetworkSettings &network() const = 0;
     // Tells what is being done.
     virtual void tell(const QString &activity) = 0;
+    // The site's page list, read once a run for every engine that needs it; throws PageListError
+    // when it cannot be read, for every engine that asks.
+    virtual const PageList &pageList(const std::string &source) = 0;
+    // A page list's bytes at an address, through the run's client; the site's own page source is
+    // fetched once a run. Throws PageListError.
+    virtual QByteArray fetchPageList(const std::string &address) = 0;
     // An address of the site's pages that no engine gets, or a sitemap that could not be read:
     // told and logged, once per run.
     virtual void leftOut(const LeftOutAddress &address) = 0;

@@ -84,6 +84,8 @@ void SubmissionRun::run(const SubmissionSource &source)
         m_log = nullptr;
         m_protocols.clear();
         m_secrets.clear();
+        m_pageLists.clear();
+        m_sourceBytes.clear();
     });
     Q_EMIT started(start);
     try {
@@ -160,6 +162,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         m_progress = {};
         m_response.reset();
     });
+    m_pageSource = turn.site.pagesSource;
     const QString path = m_files.responseFile(turn.section);
     if (!ProgramFiles::isSafeName(turn.section))
         throw EFCreateError(path);
@@ -224,6 +227,33 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     else
         m_log->addFailure(turn.section, delivery.errorText, status);
     Q_EMIT engineDone(result);
+}
+
+const PageList &SubmissionRun::pageList(const std::string &source)
+{
+    auto known = m_pageLists.find(source);
+    if (known == m_pageLists.end()) {
+        std::variant<PageList, std::string> read;
+        try {
+            read = readPages(source, [this](const std::string &address) { return fetchPageList(address); });
+        } catch (const PageListError &error) {
+            read = std::string(error.what());
+        }
+        known = m_pageLists.emplace(source, std::move(read)).first;
+    }
+    if (const std::string *problem = std::get_if<std::string>(&known->second))
+        throw PageListError(*problem);
+    return std::get<PageList>(known->second);
+}
+
+QByteArray SubmissionRun::fetchPageList(const std::string &address)
+{
+    if (const auto known = m_sourceBytes.find(address); known != m_sourceBytes.end())
+        return known->second;
+    QByteArray bytes = fetchThrough(HttpCli1, m_network)(address);
+    if (address == m_pageSource)
+        m_sourceBytes.emplace(address, bytes);
+    return bytes;
 }
 
 QString SubmissionRun::told(const Phrase &phrase, Wording wording) const

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 class QEventLoop;
 class LogLines;
@@ -95,6 +96,8 @@ private:
     THttpCli &client() override { return HttpCli1; }
     const NetworkSettings &network() const override { return m_network; }
     void tell(const QString &activity) override;
+    const PageList &pageList(const std::string &source) override;
+    QByteArray fetchPageList(const std::string &address) override;
     void leftOut(const LeftOutAddress &address) override;
     void unreadable(const LeftOutAddress &sitemap) override;
     void hideSecrets(const Redaction &secrets) override;
@@ -127,9 +130,14 @@ private:
     qint64 m_replyStart = 0;         // where the last reply begins in it
     QPointer<QEventLoop> m_wait;     // the wait before a retry, while it lasts
     Redaction m_secrets;             // of the run's engines, while it lasts
-    RunProgress m_progress;          // of the engine in progress
-    QElapsedTimer m_engineTime;      // since its turn began
-    QTimer m_everySecond;            // tells the time that goes by while a request waits
+    // The page lists of the run, each read once, or why it could not be; the bytes of the site's
+    // page source, which another kind of engine may read again (Google the sitemap itself).
+    std::map<std::string, std::variant<PageList, std::string>> m_pageLists;
+    std::map<std::string, QByteArray> m_sourceBytes;
+    std::string m_pageSource;   // of the engine in turn
+    RunProgress m_progress;     // of the engine in progress
+    QElapsedTimer m_engineTime; // since its turn began
+    QTimer m_everySecond;       // tells the time that goes by while a request waits
     QString m_keptLog;
     bool m_dryRun = false;
     bool FStopRequested = false;

@@ -25,13 +25,13 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
     }
     exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
     try {
-        PageList pages = readPages(site.pagesSource, fetchThrough(exchange.client(), exchange.network()));
+        const PageList &pages = exchange.pageList(site.pagesSource);
         for (const LeftOutAddress &sitemap : pages.unreadable)
             exchange.unreadable(sitemap);
         for (const LeftOutAddress &address : pages.leftOut)
             exchange.leftOut(address);
         m_list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
-        m_pages = std::move(pages.pages);
+        m_pages = &pages.pages;
         m_host = host;
         m_recordFile = m_files.recordFile(m_host);
         m_record = SubmissionRecord::read(m_recordFile);
@@ -51,7 +51,7 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
                                               const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal)
 {
     std::vector<Page> onTheSite;
-    for (const Page &page : m_pages) {
+    for (const Page &page : *m_pages) {
         if (onSite(page.address))
             onTheSite.push_back(page);
         else

@@ -42,7 +42,7 @@ public:
 
 private:
     ProgramFiles m_files;
-    std::vector<Page> m_pages;
+    const std::vector<Page> *m_pages = nullptr; // the run's page list, which lasts as long as the run
     PageListState m_list = PageListState::None;
     std::optional<SubmissionRecord> m_record;
     QString m_recordFile;
