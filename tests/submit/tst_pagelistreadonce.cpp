@@ -61,7 +61,8 @@ void TestPageListReadOnce::fiveKindsOfEngineFetchTheSitemapOnce()
     const QByteArray site = server.url("/");
     const QByteArray sitemap =
         R"(<?xml version="1.0"?><urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9"><url><loc>)" + site
-        + "a</loc><lastmod>2026-12-01</lastmod></url><url><loc>" + site + "b</loc><lastmod>2026-12-01</lastmod></url></urlset>";
+        + "a</loc><lastmod>2026-12-01</lastmod></url><url><loc>" + site
+        + "b</loc><lastmod>2026-12-01</lastmod></url></urlset>";
     server.answer = [&sitemap](const QByteArray &request) { return everyEngine(request, sitemap); };
     FakeApiSite engines("IndexNow", "IndexNow", "/indexnow", "bing-api-key", "0f3bd1c9a6e24e5c");
     std::string problem;
@@ -77,11 +78,20 @@ void TestPageListReadOnce::fiveKindsOfEngineFetchTheSitemapOnce()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     engines.dir.write(QStringLiteral("Zentaporix.ini"),
                       "[ListOfSites]\r\nNumberOfSites=5\r\n1=IndexNow\r\n2=Google\r\n3=Bing\r\n4=Yandex\r\n5=Baidu\r\n"
-                      "[IndexNow]\r\nAction=" + server.url("/indexnow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"
-                      "[Google]\r\nAction=" + server.url("/webmasters/v3/") + "\r\nProtocol=GoogleSearchConsole\r\n"
-                      "[Bing]\r\nAction=" + server.url("/bing/") + "\r\nProtocol=BingWebmaster\r\n"
-                      "[Yandex]\r\nAction=" + server.url("/v4/") + "\r\nProtocol=YandexWebmaster\r\n"
-                      "[Baidu]\r\nAction=" + server.url("/urls") + "\r\nProtocol=Baidu\r\n");
+                      "[IndexNow]\r\nAction="
+                          + server.url("/indexnow")
+                          + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"
+                            "[Google]\r\nAction="
+                          + server.url("/webmasters/v3/")
+                          + "\r\nProtocol=GoogleSearchConsole\r\n"
+                            "[Bing]\r\nAction="
+                          + server.url("/bing/")
+                          + "\r\nProtocol=BingWebmaster\r\n"
+                            "[Yandex]\r\nAction="
+                          + server.url("/v4/")
+                          + "\r\nProtocol=YandexWebmaster\r\n"
+                            "[Baidu]\r\nAction="
+                          + server.url("/urls") + "\r\nProtocol=Baidu\r\n");
     SiteValues &values = engines.source.site;
     values.url = site.toStdString();
     values.pagesSource = server.url("/sitemap.xml").toStdString();
@@ -99,8 +109,9 @@ void TestPageListReadOnce::fiveKindsOfEngineFetchTheSitemapOnce()
     QCOMPARE(run.results.size(), 5);
     for (const EngineResult &result : run.results)
         QVERIFY2(result.status == EngineStatus::Ok, qPrintable(result.engineSection + u' ' + result.detail));
-    const auto sitemapReads = std::count_if(server.requests.begin(), server.requests.end(),
-                                            [](const QByteArray &request) { return request.startsWith("GET /sitemap.xml"); });
+    const auto sitemapReads =
+        std::count_if(server.requests.begin(), server.requests.end(),
+                      [](const QByteArray &request) { return request.startsWith("GET /sitemap.xml"); });
     QCOMPARE(sitemapReads, 1);
 }
 
