@@ -205,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Neočekávaná chyba</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>Soubor nápovědy %1 nelze najít</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -790,6 +801,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Uchovat přihlašovací údaje i pro běhy bez pracovní plochy (c&amp;ron), v souboru jen pro vás</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Nejprve zadejte ID klienta a tajný klíč své desktopové aplikace Google Cloud (viz Nápověda).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -840,6 +855,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Nahrajte jej na %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Klíč IndexNow má 8 až 128 znaků a obsahuje jen písmena a až z a A až Z, číslice 0 až 9 a „-“.</translation>
     </message>
 </context>
 <context>
@@ -1325,14 +1344,6 @@
         <translation>Přihlašuje se...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Vynecháno nebo nepřečteno (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Vynecháno nebo nepřečteno (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Připravuje se</translation>
     </message>
@@ -1471,6 +1482,22 @@
             <numerusform>%Ln stránky, %L1 na hostiteli klíče a adresa webu</numerusform>
             <numerusform>%Ln stránek, %L1 na hostiteli klíče a adresa webu</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Vynecháno nebo nepřečteno (%Ln):</numerusform>
+            <numerusform>Vynecháno nebo nepřečteno (%Ln):</numerusform>
+            <numerusform>Vynecháno nebo nepřečteno (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Soubory Zentaporix (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Soubory Sitemap a seznamy stránek (*.xml *.gz *.txt);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -780,6 +791,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Zugangsdaten auch für Läufe ohne Desktop aufbewahren (c&amp;ron), in einer Datei nur für Sie</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Geben Sie zuerst die Client-ID und das Geheimnis Ihrer Google-Cloud-Desktopanwendung ein (siehe Hilfe).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -830,6 +845,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Laden Sie sie nach %1 hoch</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Ein IndexNow-Schlüssel ist 8 bis 128 Zeichen lang und enthält nur die Buchstaben a bis z und A bis Z, die Ziffern 0 bis 9 und „-“.</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1334,6 @@
         <translation>Wird angemeldet...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Ausgelassen oder nicht gelesen (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Ausgelassen oder nicht gelesen (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Wird vorbereitet</translation>
     </message>
@@ -1457,6 +1468,21 @@
             <numerusform>%Ln Seite, %L1 auf dem Host des Schlüssels und die Adresse der Website</numerusform>
             <numerusform>%Ln Seiten, %L1 auf dem Host des Schlüssels und die Adresse der Website</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Ausgelassen oder nicht gelesen (%Ln):</numerusform>
+            <numerusform>Ausgelassen oder nicht gelesen (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Zentaporix-Dateien (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Sitemaps und Seitenlisten (*.xml *.gz *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

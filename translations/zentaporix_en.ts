@@ -110,5 +110,12 @@
             <numerusform>%Ln pages, %L1 on the key&apos;s host, and the site&apos;s address</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Left out or not read (%Ln):</numerusform>
+            <numerusform>Left out or not read (%Ln):</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -202,6 +202,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>No se encuentra el archivo de ayuda %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -780,6 +791,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Guardar también las credenciales para ejecuciones sin escritorio (c&amp;ron), en un archivo solo suyo</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Indique primero el ID de cliente y el secreto de su aplicación de escritorio de Google Cloud (vea la Ayuda).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -830,6 +845,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Súbalo a %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Una clave de IndexNow tiene de 8 a 128 caracteres y solo contiene las letras de la a a la z y de la A a la Z, las cifras del 0 al 9 y «-».</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1334,6 @@
         <translation>Enviando...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Omitidas o no leídas (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Omitidas o no leídas (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Preparando</translation>
     </message>
@@ -1457,6 +1468,21 @@
             <numerusform>%Ln página, %L1 en el host de la clave y la dirección del sitio</numerusform>
             <numerusform>%Ln páginas, %L1 en el host de la clave y la dirección del sitio</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Omitidas o no leídas (%Ln):</numerusform>
+            <numerusform>Omitidas o no leídas (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Archivos de Zentaporix (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Sitemaps y listas de páginas (*.xml *.gz *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>Impossible de trouver le fichier d&apos;aide %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -780,6 +791,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Conserver aussi les identifiants pour les &amp;exécutions sans bureau (cron), dans un fichier à vous</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Indiquez d&apos;abord l&apos;ID client et le secret de votre application de bureau Google Cloud (voir l&apos;Aide).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -830,6 +845,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Déposez-le à %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Une clé IndexNow compte de 8 à 128 caractères et ne contient que les lettres a à z et A à Z, les chiffres 0 à 9 et « - ».</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1334,6 @@
         <translation>Soumission...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Omises ou non lues (1) :</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Omises ou non lues (%L1) :</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Préparation</translation>
     </message>
@@ -1457,6 +1468,21 @@
             <numerusform>%Ln page, %L1 sur l&apos;hôte de la clé et l&apos;adresse du site</numerusform>
             <numerusform>%Ln pages, %L1 sur l&apos;hôte de la clé et l&apos;adresse du site</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Omises ou non lues (%Ln) :</numerusform>
+            <numerusform>Omises ou non lues (%Ln) :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Fichiers Zentaporix (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Sitemaps et listes de pages (*.xml *.gz *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>ヘルプ ファイル %1 が見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -770,6 +781,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>デスクトップなしの実行 (cron) 用にも認証情報を自分だけのファイルに保存する(&amp;W)</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>先に Google Cloud のデスクトップ アプリケーションのクライアント ID とシークレットを入力してください (ヘルプを参照)。</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -820,6 +835,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>%1 にアップロードしてください</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>IndexNow キーは 8 ～ 128 文字で、a ～ z と A ～ Z の英字、0 ～ 9 の数字、「-」だけを含みます。</translation>
     </message>
 </context>
 <context>
@@ -1305,14 +1324,6 @@
         <translation>登録しています...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>除外または未読み取り (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>除外または未読み取り (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>準備しています</translation>
     </message>
@@ -1443,6 +1454,20 @@
         <translation>
             <numerusform>%Ln ページ、キーのホスト上に %L1、およびサイトのアドレス</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>除外または未読み取り (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Zentaporix ファイル (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>サイトマップとページ一覧 (*.xml *.gz *.txt);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>

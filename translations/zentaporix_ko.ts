@@ -199,6 +199,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>예기치 않은 오류</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>도움말 파일 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -770,6 +781,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>데스크톱 없는 실행(cron)용으로도 자격 증명을 본인만의 파일에 보관(&amp;W)</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>먼저 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID와 보안 비밀을 입력하십시오(도움말 참조).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -820,6 +835,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>%1에 올리세요</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>IndexNow 키는 8~128자이며 a~z, A~Z 문자, 0~9 숫자와 &quot;-&quot;만 포함합니다.</translation>
     </message>
 </context>
 <context>
@@ -1305,14 +1324,6 @@
         <translation>등록하는 중...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>제외되었거나 읽지 못함 (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>제외되었거나 읽지 못함 (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>준비하는 중</translation>
     </message>
@@ -1443,6 +1454,20 @@
         <translation>
             <numerusform>%Ln페이지, 키의 호스트에 %L1, 그리고 사이트 주소</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>제외되었거나 읽지 못함 (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Zentaporix 파일 (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>사이트맵과 페이지 목록 (*.xml *.gz *.txt);;모든 파일 (*)</translation>
     </message>
 </context>
 <context>

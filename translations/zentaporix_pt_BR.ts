@@ -202,6 +202,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>Não foi possível encontrar o arquivo de ajuda %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -780,6 +791,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>&amp;Guardar também as credenciais para execuções sem área de trabalho (cron), em um arquivo só seu</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Informe primeiro o ID do cliente e a chave secreta do seu aplicativo para computador do Google Cloud (veja a Ajuda).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -830,6 +845,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Envie-o para %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Uma chave do IndexNow tem de 8 a 128 caracteres e contém apenas as letras de a a z e de A a Z, os dígitos de 0 a 9 e &quot;-&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1315,14 +1334,6 @@
         <translation>Enviando...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Deixados de fora ou não lidos (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Deixados de fora ou não lidos (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Preparando</translation>
     </message>
@@ -1457,6 +1468,21 @@
             <numerusform>%Ln página, %L1 no host da chave e o endereço do site</numerusform>
             <numerusform>%Ln páginas, %L1 no host da chave e o endereço do site</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Deixados de fora ou não lidos (%Ln):</numerusform>
+            <numerusform>Deixados de fora ou não lidos (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Arquivos do Zentaporix (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Sitemaps e listas de páginas (*.xml *.gz *.txt);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

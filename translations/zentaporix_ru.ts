@@ -205,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>Не удаётся найти файл справки %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -790,6 +801,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Хранить учётные данные и для запусков &amp;без рабочего стола (cron), в файле только для вас</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Сначала укажите идентификатор клиента и секрет своего настольного приложения Google Cloud (см. справку).</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -840,6 +855,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>Загрузите его по адресу %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>Ключ IndexNow имеет длину от 8 до 128 символов и содержит только буквы от a до z и от A до Z, цифры от 0 до 9 и «-».</translation>
     </message>
 </context>
 <context>
@@ -1325,14 +1344,6 @@
         <translation>Отправка...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>Пропущено или не прочитано (1):</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>Пропущено или не прочитано (%L1):</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>Подготовка</translation>
     </message>
@@ -1471,6 +1482,22 @@
             <numerusform>%Ln страницы, %L1 на хосте ключа и адрес сайта</numerusform>
             <numerusform>%Ln страниц, %L1 на хосте ключа и адрес сайта</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>Пропущено или не прочитано (%Ln):</numerusform>
+            <numerusform>Пропущено или не прочитано (%Ln):</numerusform>
+            <numerusform>Пропущено или не прочитано (%Ln):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Файлы Zentaporix (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>Файлы Sitemap и списки страниц (*.xml *.gz *.txt);;Все файлы (*)</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1</source>
+        <translation>找不到帮助文件 %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help Contents</source>
@@ -770,6 +781,10 @@
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>也为无桌面的运行（cron）保存凭据，存于仅您可读的文件中(&amp;W)</translation>
     </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>请先输入您的 Google Cloud 桌面应用的客户端 ID 和密钥（参见帮助）。</translation>
+    </message>
 </context>
 <context>
     <name>TFormIndexNowKey</name>
@@ -820,6 +835,10 @@
     <message>
         <source>Upload it to %1</source>
         <translation>请将其上传到 %1</translation>
+    </message>
+    <message>
+        <source>An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, the digits 0 to 9 and &quot;-&quot;.</source>
+        <translation>IndexNow 密钥长 8 到 128 个字符，只包含字母 a 到 z 和 A 到 Z、数字 0 到 9 以及“-”。</translation>
     </message>
 </context>
 <context>
@@ -1305,14 +1324,6 @@
         <translation>正在提交...</translation>
     </message>
     <message>
-        <source>Left out or not read (1):</source>
-        <translation>已省略或未读取（1）：</translation>
-    </message>
-    <message>
-        <source>Left out or not read (%L1):</source>
-        <translation>已省略或未读取（%L1）：</translation>
-    </message>
-    <message>
         <source>Initializing</source>
         <translation>正在初始化</translation>
     </message>
@@ -1443,6 +1454,20 @@
         <translation>
             <numerusform>%Ln 个页面，%L1 个在密钥的主机上，以及站点地址</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out or not read (%Ln):</source>
+        <translation>
+            <numerusform>已省略或未读取（%Ln）：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zentaporix files (*.ZPX *.zpx)</source>
+        <translation>Zentaporix 文件 (*.ZPX *.zpx)</translation>
+    </message>
+    <message>
+        <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
+        <translation>站点地图和页面列表 (*.xml *.gz *.txt);;所有文件 (*)</translation>
     </message>
 </context>
 <context>

@@ -125,8 +125,7 @@ void TFormMain::reportLeftOut(const QString &address, const QString &reason)
 {
     ui->ListBoxLeftOut->addItem(QStringLiteral("%1 \u2014 %2").arg(address, reason));
     const int count = ui->ListBoxLeftOut->count();
-    ui->LabelLeftOut->setText(count == 1 ? tr("Left out or not read (1):")
-                                         : tr("Left out or not read (%L1):").arg(count));
+    ui->LabelLeftOut->setText(tr("Left out or not read (%Ln):", nullptr, count));
     ui->LabelLeftOut->show();
     ui->ListBoxLeftOut->show();
 }

@@ -17,9 +17,6 @@
 
 namespace {
 
-const QString kSiteFileFilter = QStringLiteral("Zentaporix files (*.ZPX *.zpx)");
-const QString kPagesFilter = QStringLiteral("Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)");
-
 // The control that shows each text of the site info; the IndexNow key and its location have none.
 const std::pair<std::string SiteInfo::*, QLineEdit * Ui::TFormMain::*> kTextControls[] = {
     {&SiteInfo::url, &Ui::TFormMain::EditURL},           {&SiteInfo::title, &Ui::TFormMain::EditTitle},
@@ -172,8 +169,8 @@ void TFormMain::BitBtnLoadSiteClick()
 {
     if (!changesMayGo())
         return;
-    const QString chosen =
-        DesktopServices::instance().openFileName(this, tr("Load Site Info"), m_openDialogFileName, kSiteFileFilter);
+    const QString chosen = DesktopServices::instance().openFileName(this, tr("Load Site Info"), m_openDialogFileName,
+                                                                    tr("Zentaporix files (*.ZPX *.zpx)"));
     if (chosen.isEmpty())
         return;
     m_openDialogFileName = withDefaultExtension(chosen);
@@ -183,8 +180,8 @@ void TFormMain::BitBtnLoadSiteClick()
 void TFormMain::BitBtnSaveSiteClick()
 {
     const QString proposed = m_openDialogFileName.isEmpty() ? m_saveDialogFileName : m_openDialogFileName;
-    const QString chosen =
-        DesktopServices::instance().saveFileName(this, tr("Save Site Info"), proposed, kSiteFileFilter);
+    const QString chosen = DesktopServices::instance().saveFileName(this, tr("Save Site Info"), proposed,
+                                                                    tr("Zentaporix files (*.ZPX *.zpx)"));
     if (chosen.isEmpty())
         return;
     m_saveDialogFileName = withDefaultExtension(chosen);
@@ -202,8 +199,9 @@ void TFormMain::saveToOpenFile()
 
 void TFormMain::BitBtnPagesClick()
 {
-    const QString chosen = DesktopServices::instance().openFileName(this, tr("Choose the Site's Pages"),
-                                                                    ui->EditPages->text(), kPagesFilter);
+    const QString chosen =
+        DesktopServices::instance().openFileName(this, tr("Choose the Site's Pages"), ui->EditPages->text(),
+                                                 tr("Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)"));
     if (chosen.isEmpty())
         return;
     const bool hadPages = !ui->EditPages->text().trimmed().isEmpty();

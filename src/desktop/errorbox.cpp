@@ -31,6 +31,6 @@ void showCurrentException()
     } catch (const std::exception &error) {
         showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unexpected error"));
+        showErrorBox(QCoreApplication::translate("Desktop", "Unexpected error"));
     }
 }

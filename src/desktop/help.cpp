@@ -3,6 +3,7 @@
 #include "desktop/desktopservices.h"
 #include "platform/productinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,8 +18,9 @@ void showHelpTopic(QWidget *parent, const QString &shippedHelpFile, int context)
     else if (QFileInfo::exists(shippedHelpFile))
         helpFile = shippedHelpFile;
     if (helpFile.isEmpty()) {
-        DesktopServices::instance().showMessage(parent, DesktopServices::MessageKind::Notice, applicationTitle(),
-                                                QStringLiteral("Cannot find the help file %1").arg(shippedHelpFile));
+        DesktopServices::instance().showMessage(
+            parent, DesktopServices::MessageKind::Notice, applicationTitle(),
+            QCoreApplication::translate("Desktop", "Cannot find the help file %1").arg(shippedHelpFile));
         return;
     }
     DesktopServices::instance().showHelpTopic(parent, helpFile, context);

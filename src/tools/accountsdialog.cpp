@@ -176,8 +176,7 @@ bool TFormAccounts::keepClient()
     if (client.id.empty()) {
         DesktopServices::instance().showMessage(
             this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
-            QStringLiteral(
-                "Enter the client ID and secret of your Google Cloud desktop application first (see Help)."));
+            tr("Enter the client ID and secret of your Google Cloud desktop application first (see Help)."));
         return false;
     }
     std::string problem;

@@ -47,8 +47,8 @@ bool TFormIndexNowKey::keyIsValid()
         return true;
     DesktopServices::instance().showMessage(
         this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
-        QStringLiteral("An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, "
-                       "the digits 0 to 9 and \"-\"."));
+        tr("An IndexNow key is 8 to 128 characters long and holds only the letters a to z and A to Z, "
+           "the digits 0 to 9 and \"-\"."));
     return false;
 }
 
