@@ -115,18 +115,17 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
         if (count == 0)
             break;
         exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
-        std::string errorText;
-        push(pushOf(turn.request, target, pages, next, count), number, own, exchange, errorText);
-        const QJsonObject answer = QJsonDocument::fromJson(exchange.lastReply()).object();
-        const int code = exchange.client().lastOutcome().statusCode;
+        const SendResult result = push(pushOf(turn.request, target, pages, next, count), number, own, exchange);
+        const QJsonObject answer = QJsonDocument::fromJson(result.reply).object();
+        const int code = result.status;
         delivery.code = code;
         const std::string message = answer.value(QStringLiteral("message")).toString().toStdString();
-        if (!errorText.empty() || answer.contains(QStringLiteral("error"))) {
+        if (!result.ok || answer.contains(QStringLiteral("error"))) {
             if (message == "over quota") {
                 remain = 0;
                 break;
             }
-            delivery.errorText = code > 0 ? baiduErrorText(code, message, turn.site.baiduSite) : errorText;
+            delivery.errorText = code > 0 ? baiduErrorText(code, message, turn.site.baiduSite) : result.errorText;
             delivery.failedBatch = number;
             return delivery;
         }
@@ -167,17 +166,17 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
     return delivery;
 }
 
-void BaiduProtocol::push(const EngineRequest &batch, std::size_t number, const OwnRequest &own,
-                         EngineExchange &exchange, std::string &errorText)
+SendResult BaiduProtocol::push(const EngineRequest &batch, std::size_t number, const OwnRequest &own,
+                               EngineExchange &exchange)
 {
     const std::optional<std::string> encrypted = encryptedAddress(batch.url);
     if (encrypted && !m_inClear) {
         EngineRequest overTls = batch;
         overTls.url = withQueryItem(*encrypted, "token", secret());
-        exchange.send(overTls, number, own, errorText);
-        if (m_overTls || !answeredNothing(exchange.client().lastOutcome().statusCode, errorText)) {
+        SendResult result = exchange.send(overTls, number, own);
+        if (m_overTls || !answeredNothing(result.status, result.errorText)) {
             m_overTls = true;
-            return;
+            return result;
         }
         exchange.undoLastReply();
         m_inClear = true;
@@ -188,7 +187,7 @@ void BaiduProtocol::push(const EngineRequest &batch, std::size_t number, const O
     withToken.url = withQueryItem(batch.url, "token", secret());
     OwnRequest inClear = own;
     inClear.clearTextAllowed = true;
-    exchange.send(withToken, number, inClear, errorText);
+    return exchange.send(withToken, number, inClear);
 }
 
 // Once a run: the token went over http, where anyone on the way may read it.

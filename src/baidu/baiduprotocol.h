@@ -24,8 +24,7 @@ public:
 private:
     // The batch with the token, over https when Baidu answers there (tried first, once a run),
     // else at its address.
-    void push(const EngineRequest &batch, std::size_t number, const OwnRequest &own, EngineExchange &exchange,
-              std::string &errorText);
+    SendResult push(const EngineRequest &batch, std::size_t number, const OwnRequest &own, EngineExchange &exchange);
     void tellClearText(Delivery &delivery);
 
     bool m_overTls = false; // Baidu answered over https in this run

@@ -3,7 +3,6 @@
 #include "bing/bingapi.h"
 #include "submit/answerwords.h"
 #include "submit/apicall.h"
-#include "submit/sending.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -52,17 +51,15 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
                         EngineExchange &exchange, Delivery &delivery)
 {
     const NetworkSettings &network = exchange.network();
-    std::string errorText;
     OwnRequest own = network.ownRequest("Bing", kAnswerLimit, network.limits.answers);
     own.keepAlive = true;
-    const bool sent = sendRetryingOnce(exchange, withBingKey(request, secret()), number, own, errorText);
-    const QByteArray reply = exchange.lastReply();
-    const int code = exchange.client().lastOutcome().statusCode;
-    delivery.code = code;
+    const SendResult result = exchange.send(withBingKey(request, secret()), number, own);
+    m_reply = result.reply;
+    delivery.code = result.status;
     // Bing may tell its error in a 200: what it says counts, not the status.
-    if (sent && errorText.empty() && !isBingError(reply))
+    if (result.ok && !isBingError(m_reply))
         return true;
-    delivery.errorText = code > 0 ? bingErrorText(code, reply, site) : errorText;
+    delivery.errorText = result.status > 0 ? bingErrorText(result.status, m_reply, site) : result.errorText;
     return false;
 }
 
@@ -79,7 +76,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     askQuota.url = withQueryItem(askQuota.url, "siteUrl", site);
     if (!call(askQuota, 1, site, exchange, delivery))
         return delivery;
-    const std::optional<BingQuota> quota = parseBingQuota(exchange.lastReply());
+    const std::optional<BingQuota> quota = parseBingQuota(m_reply);
     if (!quota) {
         delivery.errorText = "Bing's answer tells no quota";
         return delivery;
@@ -95,7 +92,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
             : bingSubmitUrlBatch(turn.request.action, site, addressesOf(pages, first, count));
         exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
         if (!call(batch, number, site, exchange, delivery)) {
-            if (!bingQuotaUsedUp(exchange.lastReply())) {
+            if (!bingQuotaUsedUp(m_reply)) {
                 delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
                 return delivery;
             }

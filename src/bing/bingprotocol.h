@@ -21,4 +21,6 @@ private:
     // Sends the request with the key; false with the delivery's error when Bing refused it.
     bool call(const EngineRequest &request, std::size_t number, const std::string &site, EngineExchange &exchange,
               Delivery &delivery);
+
+    QByteArray m_reply; // the body of the last answer
 };

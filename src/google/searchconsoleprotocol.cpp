@@ -5,7 +5,6 @@
 #include "pages/sitemap.h"
 #include "platform/addresstext.h"
 #include "platform/w3cdatetime.h"
-#include "submit/sending.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -204,23 +203,19 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
             return false;
         OwnRequest own = network.ownRequest("Google", kCallReplyLimit, network.limits.answers);
         own.authorization = "Bearer " + m_token;
-        std::string errorText;
-        const bool sent = sendRetryingOnce(exchange, request, number, own, errorText);
-        const THttpCli::Outcome outcome = exchange.client().lastOutcome();
-        if (sent && errorText.empty()) {
-            delivery.code = outcome.statusCode;
+        const SendResult result = exchange.send(request, number, own);
+        m_reply = result.reply;
+        delivery.code = result.status;
+        if (result.ok)
             return true;
-        }
-        if (outcome.statusCode == 401 && !renewed) {
+        if (result.status == 401 && !renewed) {
             exchange.undoLastReply();
             continue;
         }
-        delivery.code = outcome.statusCode;
-        delivery.errorText = outcome.statusCode == 401 ? "Sign in to Google again (Tools, Accounts…)"
-            : outcome.statusCode > 0
-            ? googleErrorText(exchange.lastReply(), outcome.statusCode, m_credentials.serviceAccount())
-                + retryNote(errorText)
-            : errorText;
+        delivery.errorText = result.status == 401 ? "Sign in to Google again (Tools, Accounts…)"
+            : result.status > 0
+            ? googleErrorText(m_reply, result.status, m_credentials.serviceAccount()) + retryNote(result.errorText)
+            : result.errorText;
         return false;
     }
     return false;
@@ -243,7 +238,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         if (sitemap.mayBeUnchanged) {
             exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
             if (call(status, number, exchange, delivery)) {
-                const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply());
+                const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply);
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
                     delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "%1, unchanged since"),
                                                         {Phrase::asIs(read->words())}));
@@ -265,7 +260,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
         if (!call(status, number, exchange, delivery))
             return delivery;
-        if (const std::optional<SitemapStatus> read = parseSitemapStatus(exchange.lastReply())) {
+        if (const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply)) {
             delivery.notes.push_back(Phrase::asIs(read->words()));
             sitemaps.append(read->json());
         }

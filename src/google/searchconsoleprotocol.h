@@ -60,4 +60,5 @@ private:
     mutable std::map<std::string, std::string> m_tokenAddresses;
     GoogleCredentials m_credentials;
     std::string m_token; // the access token of the engine's turn
+    QByteArray m_reply;  // the body of the last answer
 };

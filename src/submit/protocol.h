@@ -54,6 +54,19 @@ struct Delivery {
     QJsonObject facts;
 };
 
+// What one of an engine's requests came to: answered well or not, the status of its answer (0
+// when none came whole), why it failed (with the run's secrets hidden), and its body as the
+// response file keeps it.
+struct SendResult {
+    bool ok = false;
+    int status = 0;
+    std::string errorText;
+    QByteArray reply;
+};
+
+// Whether an engine's 429 is worth waiting for: not where it says the day's quota is used up.
+enum class TooManyRequests { Retried, Final };
+
 // What the run does for a protocol while an engine has its turn.
 class EngineExchange
 {
@@ -81,19 +94,20 @@ public:
     virtual void hideSecrets(const Redaction &secrets) = 0;
     // Sends one of the engine's requests, the one counted from 1, its reply added to the
     // engine's response file; own: a request of the program's own, else the form as it has
-    // always gone. False with the error text when it failed. A request that carries a secret
-    // tells its status without the server's reason phrase, and a reply to it that cannot be
-    // searched for the secrets (compressed, cut at its limit) is kept as not shown.
-    virtual bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
-                      std::string &errorText) = 0;
-    // Takes the last reply out of the response file, for its retry's.
+    // always gone. A request that carries a secret tells its status without the server's reason
+    // phrase, and a reply to it that cannot be searched for the secrets (compressed, cut at its
+    // limit) is kept as not shown.
+    // A refusal for a while is tried once more after the wait the engine asks for: a request of
+    // the program's own after a 429 (unless tooMany is Final) or a passing server error (500,
+    // 502, 503, 504), after its Retry-After, else 5 s; a form engine's after a 429 that names its
+    // wait, as it always has. Never more than a minute: a longer wait is told in the error text
+    // instead. Skip and Stop end the wait; the retry's reply takes the place of the refusal's.
+    virtual SendResult send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+                            TooManyRequests tooMany = TooManyRequests::Retried) = 0;
+    // Takes the last reply out of the response file, for a request sent again in its place.
     virtual void undoLastReply() = 0;
-    // Waits as the engine asked; false when Skip or Stop ended the wait.
-    virtual bool wait(int seconds) = 0;
     // How many of the site's addresses the engine has taken so far.
     virtual void taken(std::size_t addresses) = 0;
-    // The body of the last reply as the response file keeps it.
-    virtual QByteArray lastReply() = 0;
 };
 
 // A way of submitting to an engine. The run makes one of each kind for a run and asks it, for

@@ -12,13 +12,13 @@ bool isPassingServerError(int statusCode)
     return statusCode == 500 || statusCode == 502 || statusCode == 503 || statusCode == 504;
 }
 
-// How long to wait before the one retry of a refused request; nothing when it is not to be
-// retried. A wait too long is told in the error text.
-std::optional<int> retryWait(const THttpCli::Outcome &outcome, bool own, bool retryTooManyRequests,
+} // namespace
+
+std::optional<int> retryWait(const THttpCli::Outcome &outcome, bool own, TooManyRequests tooMany,
                              std::string &errorText)
 {
     std::optional<int> wait;
-    if (outcome.statusCode == 429 && retryTooManyRequests)
+    if (outcome.statusCode == 429 && tooMany == TooManyRequests::Retried)
         wait = own ? outcome.retryAfterSeconds.value_or(kServerErrorWait) : outcome.retryAfterSeconds;
     else if (own && isPassingServerError(outcome.statusCode))
         wait = outcome.retryAfterSeconds.value_or(kServerErrorWait);
@@ -29,28 +29,16 @@ std::optional<int> retryWait(const THttpCli::Outcome &outcome, bool own, bool re
     return wait;
 }
 
-} // namespace
-
-bool sendRetryingOnce(EngineExchange &exchange, const EngineRequest &request, std::size_t number,
-                      const std::optional<OwnRequest> &own, std::string &errorText, bool retryTooManyRequests)
-{
-    if (exchange.send(request, number, own, errorText))
-        return true;
-    const auto wait = retryWait(exchange.client().lastOutcome(), own.has_value(), retryTooManyRequests, errorText);
-    if (!wait || !exchange.wait(*wait))
-        return false;
-    exchange.undoLastReply();
-    return exchange.send(request, number, own, errorText);
-}
-
 Delivery sendInTurn(const std::vector<EngineRequest> &requests, EngineExchange &exchange, const SendRules &rules)
 {
     Delivery delivery;
     bool keyPending = false;
     for (std::size_t number = 1; number <= requests.size(); ++number) {
         const EngineRequest &request = requests[number - 1];
-        const bool sent = sendRetryingOnce(exchange, request, number, rules.own, delivery.errorText);
-        const int code = exchange.client().lastOutcome().statusCode;
+        const SendResult result = exchange.send(request, number, rules.own);
+        const bool sent = result.ok;
+        const int code = result.status;
+        delivery.errorText = result.errorText;
         // A 202 of any request tells that the engine took it but has yet to act on it (an
         // IndexNow engine that still checks the key): the turn ends in that code.
         keyPending = keyPending || code == 202;

@@ -8,6 +8,7 @@
 #include "submit/logfile.h"
 #include "submit/loghistory.h"
 #include "submit/placeholders.h"
+#include "submit/sending.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -280,10 +281,23 @@ void SubmissionRun::hideSecrets(const Redaction &secrets)
     m_secrets.hideAll(secrets);
 }
 
+SendResult SubmissionRun::send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+                               TooManyRequests tooMany)
+{
+    SendResult result = sendOnce(request, number, own);
+    if (result.ok)
+        return result;
+    const auto wait = retryWait(HttpCli1.lastOutcome(), own.has_value(), tooMany, result.errorText);
+    if (!wait || !waitBeforeRetry(*wait))
+        return result;
+    undoLastReply();
+    return sendOnce(request, number, own);
+}
+
 // One request, its reply written to the response file: a form engine's as it comes, one of the
 // program's own once it has ended, with the run's secrets hidden.
-bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &asked,
-                         std::string &errorText)
+SendResult SubmissionRun::sendOnce(const EngineRequest &request, std::size_t number,
+                                   const std::optional<OwnRequest> &asked)
 {
     if (m_progress.batch != number) {
         m_progress.batch = number;
@@ -297,23 +311,22 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
             m_secrets.hide(own->authorization.substr(blank + 1), "[token]");
     }
     m_network.prepare(HttpCli1, request.url);
-    errorText.clear();
+    SendResult result;
     m_replyStart = m_response->pos();
     QBuffer ownReply;
     ownReply.open(QIODevice::WriteOnly);
     QIODevice &sink = own ? static_cast<QIODevice &>(ownReply) : *m_response;
-    bool sent = false;
     try {
         switch (request.method) {
         case EngineRequest::Method::Get:
             HttpCli1.Get(request.url, sink, own);
-            sent = true;
+            result.ok = true;
             break;
         case EngineRequest::Method::Post:
         case EngineRequest::Method::Put: {
             // Only the program's own requests are PUTs.
             if (request.method == EngineRequest::Method::Put && !own)
-                return false;
+                return result;
             QBuffer body;
             body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
             body.open(QIODevice::ReadOnly);
@@ -321,18 +334,21 @@ bool SubmissionRun::send(const EngineRequest &request, std::size_t number, const
                 HttpCli1.Put(request.url, body, sink, request.contentType, *own);
             else
                 HttpCli1.Post(request.url, body, sink, request.contentType, own);
-            sent = true;
+            result.ok = true;
             break;
         }
         case EngineRequest::Method::Unsupported:
-            return false;
+            return result;
         }
     } catch (const EHttpException &) {
-        errorText = own && own->credentialed ? credentialedErrorText(HttpCli1, m_secrets) : HttpCli1.errorText();
+        result.errorText = own && own->credentialed ? credentialedErrorText(HttpCli1, m_secrets) : HttpCli1.errorText();
     }
-    if (own)
-        m_response->write(keptReply(ownReply.data(), *own));
-    return sent;
+    result.status = HttpCli1.lastOutcome().statusCode;
+    if (own) {
+        result.reply = keptReply(ownReply.data(), *own);
+        m_response->write(result.reply);
+    }
+    return result;
 }
 
 QByteArray SubmissionRun::keptReply(const QByteArray &body, const OwnRequest &own) const
@@ -344,15 +360,6 @@ QByteArray SubmissionRun::keptReply(const QByteArray &body, const OwnRequest &ow
     if (outcome.bodyCut)
         kept += leftOutNote(own.bodyLimit);
     return kept;
-}
-
-QByteArray SubmissionRun::lastReply()
-{
-    const qint64 end = m_response->pos();
-    m_response->seek(m_replyStart);
-    QByteArray reply = m_response->read(end - m_replyStart);
-    m_response->seek(end);
-    return reply;
 }
 
 void SubmissionRun::undoLastReply()

@@ -101,14 +101,13 @@ private:
     void leftOut(const LeftOutAddress &address) override;
     void unreadable(const LeftOutAddress &sitemap) override;
     void hideSecrets(const Redaction &secrets) override;
-    bool send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
-              std::string &errorText) override;
+    SendResult send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
+                    TooManyRequests tooMany) override;
+    SendResult sendOnce(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own);
     void undoLastReply() override;
-    QByteArray lastReply() override;
     // The reply of a request of the program's own, as the response file keeps it.
     QByteArray keptReply(const QByteArray &body, const OwnRequest &own) const;
     QString told(const Phrase &phrase, Wording wording) const;
-    bool wait(int seconds) override { return waitBeforeRetry(seconds); }
     void taken(std::size_t addresses) override;
 
     void HttpCli1Command(std::string &line);

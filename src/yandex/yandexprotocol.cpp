@@ -2,7 +2,6 @@
 
 #include "pages/pagesource.h"
 #include "submit/answerwords.h"
-#include "submit/sending.h"
 #include "yandex/yandexapi.h"
 
 #include <QCoreApplication>
@@ -59,13 +58,13 @@ bool YandexProtocol::call(EngineRequest request, std::size_t number, EngineExcha
     // One page a request: the connection serves them all.
     own.keepAlive = true;
     request.url = withUserId(std::move(request.url), m_userId);
-    std::string errorText;
     // Yandex's 429 says the day's quota is used up: waiting would not bring it back.
-    const bool sent = sendRetryingOnce(exchange, request, number, own, errorText, false);
-    delivery.code = exchange.client().lastOutcome().statusCode;
-    delivery.errorText = errorText;
+    const SendResult result = exchange.send(request, number, own, TooManyRequests::Final);
+    m_reply = result.reply;
+    delivery.code = result.status;
+    delivery.errorText = result.errorText;
     // Yandex may tell its error in a 2xx: what it says counts, not the status.
-    if (sent && errorText.empty() && !yandexErrorCode(exchange.lastReply()).empty())
+    if (result.ok && !yandexErrorCode(m_reply).empty())
         delivery.errorText = "HTTP " + std::to_string(delivery.code);
     return delivery.errorText.empty();
 }
@@ -82,11 +81,11 @@ void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange
     if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery)) {
         delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap added")));
         toldNow(turn.section, kSitemapRecord, source);
-    } else if (yandexErrorCode(exchange.lastReply()) == "SITEMAP_ALREADY_ADDED") {
+    } else if (yandexErrorCode(m_reply) == "SITEMAP_ALREADY_ADDED") {
         toldNow(turn.section, kSitemapRecord, source);
     } else {
         delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap not added: %1"),
-                                            {Phrase::asIs(yandexErrorText(delivery.code, exchange.lastReply(), {}))}));
+                                            {Phrase::asIs(yandexErrorText(delivery.code, m_reply, {}))}));
     }
     delivery.errorText.clear();
 }
@@ -96,16 +95,16 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
 {
     Delivery delivery;
     const std::string &host = turn.site.yandexHost;
-    const auto failed = [&delivery, &exchange, &host]() {
+    const auto failed = [this, &delivery, &host]() {
         if (delivery.code > 0)
-            delivery.errorText = yandexErrorText(delivery.code, exchange.lastReply(), host);
+            delivery.errorText = yandexErrorText(delivery.code, m_reply, host);
         return delivery;
     };
     if (m_userId.empty()) {
         exchange.tell(QCoreApplication::translate("Progress", "Asking for the user"));
         if (!call(yandexGet(turn.request.action, "user"), 1, exchange, delivery))
             return failed();
-        m_userId = parseYandexUserId(exchange.lastReply()).value_or(std::string());
+        m_userId = parseYandexUserId(m_reply).value_or(std::string());
         if (m_userId.empty()) {
             delivery.errorText = "Yandex's answer names no user";
             return delivery;
@@ -114,7 +113,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
     if (!call(yandexGet(turn.request.action, yandexHostPath(m_userId, host) + "recrawl/quota"), 1, exchange, delivery))
         return failed();
-    const std::optional<YandexQuota> quota = parseYandexQuota(exchange.lastReply());
+    const std::optional<YandexQuota> quota = parseYandexQuota(m_reply);
     if (!quota) {
         delivery.errorText = "Yandex's answer tells no quota";
         return delivery;
@@ -136,7 +135,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             exchange.taken(delivery.taken);
             continue;
         }
-        const QByteArray reply = exchange.lastReply();
+        const QByteArray reply = m_reply;
         if (delivery.code == 409) {
             // Already in Yandex's queue (a page sent yesterday and not crawled yet): Yandex has it.
             taken.push_back(pages[tried]);

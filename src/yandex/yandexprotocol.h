@@ -23,4 +23,5 @@ private:
     void addSitemap(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery);
 
     std::string m_userId;
+    QByteArray m_reply; // the body of the last answer
 };
