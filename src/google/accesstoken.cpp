@@ -24,9 +24,9 @@ bool fitsAHeader(const std::string &text)
 // Posts the form, whose secrets are given, to the token address; the access token of the reply,
 // or what went wrong. Only the error code of RFC 6749 (5.2) is told: its description, and the
 // server's reason phrase, may quote what the form carried.
-std::optional<AccessToken> tokenFor(THttpCli &client, const NetworkSettings &network, const std::string &tokenAddress,
-                                    const std::string &form, const Redaction &secrets, const std::string &whose,
-                                    std::string &problem, int &code)
+std::optional<AccessToken> tokenFor(const ApiCaller &call, const NetworkSettings &network,
+                                    const std::string &tokenAddress, const std::string &form, const Redaction &secrets,
+                                    const std::string &whose, std::string &problem, int &code)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     EngineRequest request;
@@ -35,8 +35,7 @@ std::optional<AccessToken> tokenFor(THttpCli &client, const NetworkSettings &net
     request.contentType = "application/x-www-form-urlencoded";
     request.body = form;
     const ApiAnswer answer =
-        callApi(client, network, request,
-                network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers), secrets);
+        call(request, network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers), secrets);
     code = answer.status;
     const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
     if (!answer.errorText.empty()) {
@@ -54,7 +53,7 @@ std::optional<AccessToken> tokenFor(THttpCli &client, const NetworkSettings &net
 
 } // namespace
 
-std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSettings &network,
+std::optional<AccessToken> serviceAccountToken(const ApiCaller &call, const NetworkSettings &network,
                                                const ServiceAccount &account, const std::string &scope,
                                                std::string &problem, int &code)
 {
@@ -69,11 +68,11 @@ std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSe
         "grant_type=" + urlEncode("urn:ietf:params:oauth:grant-type:jwt-bearer") + "&assertion=" + *assertion;
     Redaction secrets;
     secrets.hide(*assertion, "[signed assertion]");
-    return tokenFor(client, network, account.tokenUri, form, secrets, "the service account " + account.clientEmail,
+    return tokenFor(call, network, account.tokenUri, form, secrets, "the service account " + account.clientEmail,
                     problem, code);
 }
 
-std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSettings &network,
+std::optional<AccessToken> refreshedToken(const ApiCaller &call, const NetworkSettings &network,
                                           const std::string &tokenAddress, const OAuthClient &oauthClient,
                                           const std::string &refreshToken, std::string &problem, int &code)
 {
@@ -84,7 +83,7 @@ std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSetting
     secrets.hide(refreshToken, "[refresh token]");
     secrets.hide(oauthClient.secret, "[client secret]");
     const std::optional<AccessToken> token =
-        tokenFor(client, network, tokenAddress, form, secrets, "the account you signed in with", problem, code);
+        tokenFor(call, network, tokenAddress, form, secrets, "the account you signed in with", problem, code);
     if (!token && code == 400)
         problem = "Sign in to Google again (Tools, Accounts…)";
     return token;

@@ -4,6 +4,7 @@
 #include "google/serviceaccount.h"
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
+#include "submit/apicall.h"
 
 #include <optional>
 #include <string>
@@ -20,11 +21,11 @@ struct AccessToken {
 // Exchanges the account's signed assertion at its token address for an access token of the
 // scope. Nothing when that failed: then problem says why, naming neither the key nor a token,
 // and code holds the HTTP status (0 when none came).
-std::optional<AccessToken> serviceAccountToken(THttpCli &client, const NetworkSettings &network,
+std::optional<AccessToken> serviceAccountToken(const ApiCaller &call, const NetworkSettings &network,
                                                const ServiceAccount &account, const std::string &scope,
                                                std::string &problem, int &code);
 
 // The same for a user who signed in: the refresh token exchanged at the token address.
-std::optional<AccessToken> refreshedToken(THttpCli &client, const NetworkSettings &network,
+std::optional<AccessToken> refreshedToken(const ApiCaller &call, const NetworkSettings &network,
                                           const std::string &tokenAddress, const OAuthClient &oauthClient,
                                           const std::string &refreshToken, std::string &problem, int &code);

@@ -61,14 +61,14 @@ bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &t
     return true;
 }
 
-std::optional<std::string> GoogleCredentials::accessToken(THttpCli &client, const NetworkSettings &network,
+std::optional<std::string> GoogleCredentials::accessToken(const ApiCaller &call, const NetworkSettings &network,
                                                           bool forceNew, std::string &problem, int &code)
 {
     if (!forceNew && m_token.usableAt(QDateTime::currentMSecsSinceEpoch()))
         return m_token.value;
     const std::optional<AccessToken> token = m_account
-        ? serviceAccountToken(client, network, *m_account, kScope, problem, code)
-        : refreshedToken(client, network, m_tokenAddress, *m_oauthClient, m_refreshToken, problem, code);
+        ? serviceAccountToken(call, network, *m_account, kScope, problem, code)
+        : refreshedToken(call, network, m_tokenAddress, *m_oauthClient, m_refreshToken, problem, code);
     m_token = token.value_or(AccessToken{});
     if (!token)
         return std::nullopt;
@@ -81,7 +81,8 @@ std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const
                                                          std::string &problem)
 {
     int code = 0;
-    const std::optional<std::string> token = credentials.accessToken(client, network, false, problem, code);
+    const std::optional<std::string> token =
+        credentials.accessToken(callerThrough(client, network), network, false, problem, code);
     if (!token)
         return std::nullopt;
     EngineRequest list;

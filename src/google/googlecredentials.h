@@ -25,7 +25,7 @@ public:
 
     // An access token, a new one when the last has expired or forceNew; nothing, with the
     // problem and the HTTP status, when Google gave none.
-    std::optional<std::string> accessToken(THttpCli &client, const NetworkSettings &network, bool forceNew,
+    std::optional<std::string> accessToken(const ApiCaller &call, const NetworkSettings &network, bool forceNew,
                                            std::string &problem, int &code);
 
     // The secrets that the credentials hold, as a text made from an answer is to hide them.

@@ -182,7 +182,7 @@ bool SearchConsoleProtocol::ensureToken(EngineExchange &exchange, bool forceNew,
     std::string problem;
     int code = 0;
     const std::optional<std::string> token =
-        m_credentials.accessToken(exchange.client(), exchange.network(), forceNew, problem, code);
+        m_credentials.accessToken(callerThrough(exchange), exchange.network(), forceNew, problem, code);
     if (!token) {
         delivery.errorText = problem;
         delivery.code = code;

@@ -78,7 +78,7 @@ void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
 {
     SitePlan &plan = m_site.emplace();
     exchange.tell(QCoreApplication::translate("Progress", "Checking the IndexNow key file"));
-    const KeyCheck check = checkIndexNowKey(exchange.client(), site, exchange.network());
+    const KeyCheck check = checkIndexNowKey(callerThrough(exchange), site, exchange.network());
     if (!check.passed) {
         plan.verdict = check.verdict;
         plan.verdictCode = check.statusCode;

@@ -2,9 +2,7 @@
 
 #include "indexnow/indexnowkey.h"
 #include "platform/addresstext.h"
-#include "platform/errors.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QUrl>
 
@@ -19,7 +17,7 @@ std::string keyFileAddress(const SiteInfo &site)
     return address.toEncoded().toStdString();
 }
 
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSettings &network)
+KeyCheck checkIndexNowKey(const ApiCaller &call, const SiteInfo &site, const NetworkSettings &network)
 {
     if (site.indexNowKey.empty())
         return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No IndexNow key: Tools, IndexNow key...")), 0};
@@ -38,17 +36,16 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSet
                 0};
     const std::string address = keyFileAddress(site);
     const Phrase file = Phrase::asIs(address);
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    network.prepare(http, address);
-    try {
-        http.Get(address, content, network.ownRequest("site", kKeyFileLimit, network.limits.answers));
-    } catch (const EHttpException &) {
-        const int status = http.lastOutcome().statusCode;
+    EngineRequest read;
+    read.method = EngineRequest::Method::Get;
+    read.url = address;
+    const ApiAnswer answer = call(read, network.ownRequest("site", kKeyFileLimit, network.limits.answers), {});
+    const int status = answer.status;
+    if (!answer.errorText.empty()) {
         if (status < 400)
             return {false,
                     Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read: %2"),
-                               {file, Phrase::asIs(http.errorText())}),
+                               {file, Phrase::asIs(answer.errorText)}),
                     status};
         const bool missing = status == 404 || status == 410;
         const char *verdict = site.indexNowKeyLocation.empty()
@@ -60,14 +57,13 @@ KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSet
                    : QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read (HTTP %2): upload it to that address"));
         return {false, Phrase::of(verdict, {file, Phrase::asIs(std::to_string(status))}), status};
     }
-    const int status = http.lastOutcome().statusCode;
-    if (http.lastOutcome().bodyCut)
+    if (answer.bodyCut)
         return {
             false,
             Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 is larger than 1 KiB: it must hold the key alone"),
                        {file}),
             status};
-    if (status != 200 || content.data().trimmed().toStdString() != site.indexNowKey)
+    if (status != 200 || answer.body.trimmed().toStdString() != site.indexNowKey)
         return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 does not hold the key"), {file}), status};
     return {true, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 holds the key"), {file}), status};
 }

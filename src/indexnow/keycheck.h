@@ -3,6 +3,7 @@
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "platform/phrase.h"
+#include "submit/apicall.h"
 #include "submit/siteinfo.h"
 
 #include <string>
@@ -24,4 +25,4 @@ inline constexpr qint64 kKeyFileLimit = 1024;
 // white space around it aside. Without a key, with one that is no IndexNow key, or with an
 // address that no request may carry, nothing is read; a reading that takes longer than the
 // answers' time limit as a whole fails.
-KeyCheck checkIndexNowKey(THttpCli &http, const SiteInfo &site, const NetworkSettings &network);
+KeyCheck checkIndexNowKey(const ApiCaller &call, const SiteInfo &site, const NetworkSettings &network);

@@ -36,7 +36,7 @@ std::string credentialedErrorText(const THttpCli &client, const Redaction &secre
 ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, OwnRequest own,
                   const Redaction &secrets)
 {
-    own.credentialed = true;
+    own.credentialed = !secrets.empty();
     QBuffer reply;
     reply.open(QIODevice::WriteOnly);
     network.prepare(client, request.url);
@@ -51,11 +51,19 @@ ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const Engine
             client.Post(request.url, body, reply, request.contentType, own);
         }
     } catch (const EHttpException &) {
-        answer.errorText = credentialedErrorText(client, secrets);
+        answer.errorText = own.credentialed ? credentialedErrorText(client, secrets) : client.errorText();
     }
     const THttpCli::Outcome &outcome = client.lastOutcome();
     answer.status = outcome.statusCode;
-    if (!outcome.bodyCut && !outcome.bodyEncoded)
+    answer.bodyCut = outcome.bodyCut;
+    if (!own.credentialed || (!outcome.bodyCut && !outcome.bodyEncoded))
         answer.body = secrets.apply(reply.data());
     return answer;
+}
+
+ApiCaller callerThrough(THttpCli &client, const NetworkSettings &network)
+{
+    return [&client, &network](const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) {
+        return callApi(client, network, request, own, secrets);
+    };
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QJsonValue>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,7 @@ struct ApiAnswer {
     int status = 0;
     QByteArray body;
     std::string errorText; // empty when the status was a success
+    bool bodyCut = false;  // the body went past the request's limit, which was all it kept
 };
 
 // The address with name=value added to its query, the value percent-encoded.
@@ -31,9 +34,16 @@ std::string credentialedErrorText(const THttpCli &client, const Redaction &secre
 // nothing.
 std::optional<qint64> countIn(const QJsonValue &value);
 
-// One request of the program's own that carries the credential the secrets hold, as the
-// settings say to reach the network (used by Tools, Accounts… and by the check of the stored
-// credentials). The body and the error text keep none of the secrets; a body that cannot be
-// searched for them (compressed, cut at its limit) is left out.
+// One request of the program's own, which carries the credential the secrets hold when there are
+// any, as the settings say to reach the network (used by Tools, Accounts…, the check of the
+// stored credentials, a key file's check). The body and the error text keep none of the
+// secrets; with secrets, a body that cannot be searched for them (compressed, cut at its limit)
+// is left out.
 ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, OwnRequest own,
                   const Redaction &secrets);
+
+// How such a call goes out: through a client of its own, or through a run, which Skip and Stop end.
+using ApiCaller =
+    std::function<ApiAnswer(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets)>;
+// The client and the settings must outlive the caller.
+ApiCaller callerThrough(THttpCli &client, const NetworkSettings &network);

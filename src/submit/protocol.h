@@ -9,6 +9,7 @@
 #include "platform/networksettings.h"
 #include "platform/phrase.h"
 #include "platform/redaction.h"
+#include "submit/apicall.h"
 #include "submit/enginerequest.h"
 #include "submit/siteinfo.h"
 
@@ -73,9 +74,11 @@ class EngineExchange
 public:
     virtual ~EngineExchange() = default;
 
-    // The run's client, which Skip and Stop end, and how it is to reach the network.
-    virtual THttpCli &client() = 0;
+    // How the turn's requests reach the network.
     virtual const NetworkSettings &network() const = 0;
+    // A request of the turn that submits nothing (a key file, a token), as callApi makes it,
+    // through the run's client, which Skip and Stop end; its reply is not kept.
+    virtual ApiAnswer call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) = 0;
     // Tells what is being done.
     virtual void tell(const QString &activity) = 0;
     // The site's page list, read once a run for every engine that needs it; throws PageListError
@@ -109,6 +112,14 @@ public:
     // How many of the site's addresses the engine has taken so far.
     virtual void taken(std::size_t addresses) = 0;
 };
+
+// The exchange's call, to hand on where a call outside a run would go through a client.
+inline ApiCaller callerThrough(EngineExchange &exchange)
+{
+    return [&exchange](const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) {
+        return exchange.call(request, own, secrets);
+    };
+}
 
 // A way of submitting to an engine. The run makes one of each kind for a run and asks it, for
 // each engine of that kind in turn: what the engine's section makes of it, what the engine is

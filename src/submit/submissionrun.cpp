@@ -276,6 +276,13 @@ void SubmissionRun::unreadable(const LeftOutAddress &sitemap)
     Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(reason));
 }
 
+ApiAnswer SubmissionRun::call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets)
+{
+    Redaction hidden = m_secrets;
+    hidden.hideAll(secrets);
+    return callApi(HttpCli1, m_network, request, own, hidden);
+}
+
 void SubmissionRun::hideSecrets(const Redaction &secrets)
 {
     m_secrets.hideAll(secrets);

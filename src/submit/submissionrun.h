@@ -93,8 +93,8 @@ private:
     bool waitBeforeRetry(int seconds);
 
     // What the protocols ask of the run.
-    THttpCli &client() override { return HttpCli1; }
     const NetworkSettings &network() const override { return m_network; }
+    ApiAnswer call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) override;
     void tell(const QString &activity) override;
     const PageList &pageList(const std::string &source) override;
     QByteArray fetchPageList(const std::string &address) override;

@@ -98,7 +98,7 @@ void TFormIndexNowKey::BitBtnCheckClick()
     const SiteInfo site = withKey();
     // A client of its own: the run's may be busy, and a check must not wait for ever.
     THttpCli http;
-    const KeyCheck check = checkIndexNowKey(http, site, m_network);
+    const KeyCheck check = checkIndexNowKey(callerThrough(http, m_network), site, m_network);
     DesktopServices::instance().showMessage(
         this, check.passed ? DesktopServices::MessageKind::Notice : DesktopServices::MessageKind::MissingInput,
         applicationTitle(), QString::fromStdString(check.verdict.in(Wording::Window)));

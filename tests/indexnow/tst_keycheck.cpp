@@ -104,7 +104,8 @@ void TestKeyCheck::verdicts()
     site.url = server.url("/shop/").toStdString();
     site.indexNowKey = key.toStdString();
     TestClient http;
-    const KeyCheck check = checkIndexNowKey(http, site, testNetwork());
+    const NetworkSettings network = testNetwork();
+    const KeyCheck check = checkIndexNowKey(callerThrough(http, network), site, network);
     QCOMPARE(check.passed, passed);
     QCOMPARE(QString::fromStdString(check.verdict.in(Wording::English)),
              verdict.arg(QString::fromLatin1(server.url("/" + key + ".txt"))));
@@ -123,7 +124,8 @@ void TestKeyCheck::addressesThatNoRequestCarries()
         SiteInfo hostile = site;
         hostile.*given = server.url("/k.txt\r\nX-Injected: yes").toStdString();
         TestClient http;
-        const KeyCheck check = checkIndexNowKey(http, hostile, testNetwork());
+        const NetworkSettings network = testNetwork();
+        const KeyCheck check = checkIndexNowKey(callerThrough(http, network), hostile, network);
         QVERIFY(!check.passed);
         QCOMPARE(QByteArray::fromStdString(check.verdict.in(Wording::English)),
                  "The key file's address cannot be made from " + server.url("/k.txt%0D%0AX-Injected:%20yes")
