@@ -101,8 +101,9 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
-    const std::vector<Page> &pages = planned(turn.section);
-    std::vector<Page> &taken = startTaking(turn.section);
+    const std::vector<Page> &pages = planned(plan);
+    Taking taking = startTaking(turn.section);
+    std::vector<Page> &taken = taking.pages;
     const NetworkSettings &network = exchange.network();
     const OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);
     const std::string &target = plan.requests.front().url;

@@ -69,8 +69,9 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
 {
     Delivery delivery;
     const std::string &site = turn.site.bingSite;
-    const std::vector<Page> &pages = planned(turn.section);
-    std::vector<Page> &taken = startTaking(turn.section);
+    const std::vector<Page> &pages = planned(plan);
+    Taking taking = startTaking(turn.section);
+    std::vector<Page> &taken = taking.pages;
     exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
     EngineRequest askQuota = bingGet(turn.request.action, "GetUrlSubmissionQuota");
     askQuota.url = withQueryItem(askQuota.url, "siteUrl", site);

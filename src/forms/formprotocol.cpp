@@ -23,6 +23,4 @@ Delivery FormProtocol::send(const EngineTurn &, const EnginePlan &plan, EngineEx
 }
 
 // A form engine keeps no record of what it took.
-void FormProtocol::account(const EngineTurn &, const EnginePlan &, const Delivery &) { }
-
 void FormProtocol::finish() { }

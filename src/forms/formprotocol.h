@@ -10,6 +10,5 @@ public:
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
-    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
     void finish() override;
 };

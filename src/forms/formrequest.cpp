@@ -67,5 +67,5 @@ std::optional<EngineTurn> formTurn(const TIniFile &catalogue, const std::string 
     auto request = buildFormRequest(catalogue, engineSection, site, engineCategory);
     if (!request)
         return std::nullopt;
-    return EngineTurn{engineSection, site, std::move(*request)};
+    return EngineTurn{engineSection, site, std::move(*request), {}};
 }

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <algorithm>
@@ -69,12 +70,12 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     const std::string api = catalogue.readString(section, "Action", "");
     if (api.empty())
         return std::nullopt;
-    m_tokenAddresses[section] = catalogue.readString(section, "TokenAddress", GoogleAddresses().token);
     EngineRequest request;
     request.method = EngineRequest::Method::Put;
     request.action = api;
     request.url = api;
-    return EngineTurn{section, site, request};
+    // Where the engine's user tokens are renewed.
+    return EngineTurn{section, site, request, catalogue.readString(section, "TokenAddress", GoogleAddresses().token)};
 }
 
 EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
@@ -101,7 +102,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
              Phrase::asIs(root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString())});
         return plan;
     }
-    if (!m_credentials.prepare(site.googleKeyFile, m_tokenAddresses[turn.section], plan.refusal))
+    if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const std::string &>(turn.data), plan.refusal))
         return plan;
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
@@ -116,8 +117,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
         return plan;
     if (const std::string damage = m_record->damage(m_recordFile); !damage.empty())
         plan.warnings.push_back(Phrase::asIs(damage));
-    std::vector<PlannedSitemap> &planned = m_planned[turn.section];
-    planned.clear();
+    std::vector<PlannedSitemap> &planned = plan.data.emplace<std::vector<PlannedSitemap>>();
     const TakenAddresses &taken = m_record->takenBy(turn.section);
     for (const std::string &sitemap : sitemaps) {
         PlannedSitemap &next = planned.emplace_back(PlannedSitemap{
@@ -227,9 +227,15 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
 {
     Delivery delivery;
     QJsonArray sitemaps;
-    std::vector<PlannedSitemap> &submitted = m_submitted[turn.section];
-    submitted.clear();
-    const std::vector<PlannedSitemap> &planned = m_planned[turn.section];
+    // What Google was given counts from now on, however the turn ends; kept in the record at the
+    // end of the run.
+    std::vector<PlannedSitemap> submitted;
+    const auto account = qScopeGuard([this, &turn, &submitted] {
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        for (const PlannedSitemap &sitemap : submitted)
+            m_record->take(turn.section, sitemap.address, {now, sitemap.newest});
+    });
+    const auto &planned = std::any_cast<const std::vector<PlannedSitemap> &>(plan.data);
     for (std::size_t number = 1; number <= plan.requests.size(); ++number) {
         const EngineRequest &submit = plan.requests[number - 1];
         EngineRequest status = submit;
@@ -278,18 +284,6 @@ bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const Pla
     const std::optional<std::int64_t> downloaded = w3cMilliseconds(status.lastDownloaded);
     return before != taken.end() && downloaded && *downloaded >= before->second.taken && status.errors == 0
         && !status.pending;
-}
-
-// What Google was given counts from now on, kept in the record at the end of the run.
-void SearchConsoleProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
-{
-    const auto submitted = m_submitted.find(turn.section);
-    if (submitted == m_submitted.end() || !m_record)
-        return;
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    for (const PlannedSitemap &sitemap : submitted->second)
-        m_record->take(turn.section, sitemap.address, {now, sitemap.newest});
-    m_submitted.erase(submitted);
 }
 
 void SearchConsoleProtocol::finish()

@@ -24,7 +24,6 @@ public:
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
-    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
     void finish() override;
 
 private:
@@ -54,10 +53,6 @@ private:
     std::optional<SubmissionRecord> m_record;
     QString m_recordFile;
     std::string m_host;
-    std::map<std::string, std::vector<PlannedSitemap>> m_planned;
-    std::map<std::string, std::vector<PlannedSitemap>> m_submitted;
-    // Where each engine's user tokens are renewed, from its section (TokenAddress).
-    mutable std::map<std::string, std::string> m_tokenAddresses;
     GoogleCredentials m_credentials;
     std::string m_token; // the access token of the engine's turn
     QByteArray m_reply;  // the body of the last answer

@@ -69,7 +69,7 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
     plan.warnings = warningsFor(turn.section, toSend);
     if (!plan.changes || !toSend.pages.empty())
         plan.requests = requestsFor(turn, toSend);
-    m_planned.insert_or_assign(turn.section, std::move(toSend));
+    plan.data = std::move(toSend);
     return plan;
 }
 
@@ -193,22 +193,17 @@ std::vector<Phrase> IndexNowProtocol::warningsFor(const std::string &section, co
     return warnings;
 }
 
-Delivery IndexNowProtocol::send(const EngineTurn &, const EnginePlan &plan, EngineExchange &exchange)
-{
-    const NetworkSettings &network = exchange.network();
-    return sendInTurn(plan.requests, exchange,
-                      {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), indexNowMeaning});
-}
-
 // What the engine accepted is noted in the record, which counts for the rest of the run and is
 // saved at its end.
-void IndexNowProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &delivery)
+Delivery IndexNowProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
-    const auto planned = m_planned.find(turn.section);
-    if (planned == m_planned.end())
-        return;
-    noteTaken(m_site->record, turn.section, planned->second, delivery.taken, QDateTime::currentMSecsSinceEpoch());
-    m_planned.erase(planned);
+    const NetworkSettings &network = exchange.network();
+    const Delivery delivery =
+        sendInTurn(plan.requests, exchange,
+                   {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), indexNowMeaning});
+    noteTaken(m_site->record, turn.section, std::any_cast<const PagesToSend &>(plan.data), delivery.taken,
+              QDateTime::currentMSecsSinceEpoch());
+    return delivery;
 }
 
 // What the engines took goes into the record once, at the end of the run, merged with what

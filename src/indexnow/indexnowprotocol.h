@@ -24,7 +24,6 @@ public:
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
-    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
     void finish() override;
 
 private:
@@ -50,5 +49,4 @@ private:
 
     const ProgramFiles m_files;
     std::optional<SitePlan> m_site;
-    std::map<std::string, PagesToSend> m_planned; // by engine, from its plan to its account
 };

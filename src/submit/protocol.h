@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ struct EngineTurn {
     std::string section;
     SiteValues site;
     EngineRequest request;
+    std::any data; // what else the protocol read of the section, for its plan
 };
 
 // What an engine is to get for the site: its requests, or why it can get nothing. No request
@@ -40,6 +42,7 @@ struct EnginePlan {
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine will not get that it should have; the plan goes ahead all the same.
     std::vector<Phrase> warnings;
+    std::any data; // what the protocol planned, for its send
 };
 
 // How an engine's requests went.
@@ -123,7 +126,7 @@ inline ApiCaller callerThrough(EngineExchange &exchange)
 
 // A way of submitting to an engine. The run makes one of each kind for a run and asks it, for
 // each engine of that kind in turn: what the engine's section makes of it, what the engine is
-// to get, to send that, and to account for what the engine took.
+// to get, and to send that.
 class SubmissionProtocol
 {
 public:
@@ -136,9 +139,9 @@ public:
     // May read what every engine of the kind needs (a key file, the pages, a record) at the
     // first engine of the run.
     virtual EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) = 0;
+    // Sends what the plan holds; what the engine took counts from then on, for the rest of the
+    // run, however the turn ends.
     virtual Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) = 0;
-    // What the engine took, as the delivery says, counts for the rest of the run.
-    virtual void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) = 0;
     // Keeps what the engines took once the run has sent: at its end, or when an error ends it.
     virtual void finish() = 0;
 };

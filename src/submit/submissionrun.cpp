@@ -195,7 +195,6 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         for (const EngineRequest &request : plan.requests)
             m_progress.addresses += request.addresses;
         delivery = protocol.send(turn, plan, *this);
-        protocol.account(turn, plan, delivery);
         result.status = delivery.delivered ? EngineStatus::Ok : EngineStatus::Failed;
         result.code = delivery.code;
         result.addresses = delivery.taken;

@@ -16,7 +16,7 @@ std::optional<EngineTurn> OwnerProtocol::turn(const TIniFile &catalogue, const s
     request.method = EngineRequest::Method::Post;
     request.action = catalogue.readString(section, "Action", m_defaultApi);
     request.url = request.action;
-    return EngineTurn{section, site, request};
+    return EngineTurn{section, site, request, {}};
 }
 
 OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, Phrase missing, const std::string &engine)
@@ -59,7 +59,8 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         return nullptr;
     if (turn.site.changedPagesOnly)
         plan.changes = toSend->counts;
-    return &m_planned.insert_or_assign(turn.section, std::move(toSend->pages)).first->second;
+    plan.data = std::move(toSend->pages);
+    return &std::any_cast<std::vector<Page> &>(plan.data);
 }
 
 bool OwnerProtocol::toldBefore(const std::string &section, const std::string &what, const std::string &address) const
@@ -70,23 +71,6 @@ bool OwnerProtocol::toldBefore(const std::string &section, const std::string &wh
 void OwnerProtocol::toldNow(const std::string &section, const std::string &what, const std::string &address)
 {
     m_pages.took(section + " (" + what + ")", {{address, std::nullopt}});
-}
-
-std::vector<Page> &OwnerProtocol::startTaking(const std::string &section)
-{
-    std::vector<Page> &taken = m_taken[section];
-    taken.clear();
-    return taken;
-}
-
-void OwnerProtocol::account(const EngineTurn &turn, const EnginePlan &, const Delivery &)
-{
-    const auto taken = m_taken.find(turn.section);
-    if (taken == m_taken.end())
-        return;
-    m_pages.took(turn.section, taken->second);
-    m_taken.erase(taken);
-    m_planned.erase(turn.section);
 }
 
 void OwnerProtocol::finish()

@@ -19,8 +19,6 @@ public:
     // A POST to the section's Action, else to the engine's own address.
     std::optional<EngineTurn> turn(const TIniFile &catalogue, const std::string &section, const SiteValues &site,
                                    const std::function<std::string()> &engineCategory) const override;
-    // What the engine took counts from now on; what waits is not in the record.
-    void account(const EngineTurn &turn, const EnginePlan &plan, const Delivery &delivery) override;
     void finish() override;
 
 protected:
@@ -43,13 +41,35 @@ protected:
     const std::vector<Page> *planPages(const EngineTurn &turn, const EngineSite &site, EngineExchange &exchange,
                                        EnginePlan &plan);
     const std::string &secret() const { return m_secret; }
-    const std::vector<Page> &planned(const std::string &section) const { return m_planned.at(section); }
+    static const std::vector<Page> &planned(const EnginePlan &plan)
+    {
+        return std::any_cast<const std::vector<Page> &>(plan.data);
+    }
     // What else the engine was told once and need not be told again (Yandex: a sitemap), kept in
     // the record under "<section> (what)".
     bool toldBefore(const std::string &section, const std::string &what, const std::string &address) const;
     void toldNow(const std::string &section, const std::string &what, const std::string &address);
-    // Where the pages the engine takes in this turn are noted, empty at first.
-    std::vector<Page> &startTaking(const std::string &section);
+    // The pages the engine takes in its turn: noted in the record when the turn ends, however it
+    // ends, so that what the engine took counts from then on and what waits is not in the record.
+    class Taking
+    {
+    public:
+        Taking(OwnerPages &record, std::string section)
+            : m_record(record)
+            , m_section(std::move(section))
+        {
+        }
+        ~Taking() { m_record.took(m_section, pages); }
+        Taking(const Taking &) = delete;
+        Taking &operator=(const Taking &) = delete;
+
+        std::vector<Page> pages;
+
+    private:
+        OwnerPages &m_record;
+        std::string m_section;
+    };
+    Taking startTaking(const std::string &section) { return Taking(m_pages, section); }
 
 private:
     OwnerPages m_pages;
@@ -57,6 +77,4 @@ private:
     const std::string m_defaultApi;
     std::string m_secret;
     Redaction m_hidden; // the secret, as the run is to hide it
-    std::map<std::string, std::vector<Page>> m_planned;
-    std::map<std::string, std::vector<Page>> m_taken;
 };

@@ -120,8 +120,9 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     }
     addSitemap(turn, exchange, delivery);
 
-    const std::vector<Page> &pages = planned(turn.section);
-    std::vector<Page> &taken = startTaking(turn.section);
+    const std::vector<Page> &pages = planned(plan);
+    Taking taking = startTaking(turn.section);
+    std::vector<Page> &taken = taking.pages;
     qint64 left = quota->remainder;
     bool usedUp = false;
     std::size_t tried = 0;
