@@ -6,7 +6,6 @@
 #include "submit/protocol.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 

@@ -5,7 +5,6 @@
 #include "pages/submissionrecord.h"
 #include "submit/protocol.h"
 
-#include <map>
 #include <optional>
 #include <string>
 

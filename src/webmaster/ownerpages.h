@@ -6,7 +6,6 @@
 #include "submit/protocol.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>

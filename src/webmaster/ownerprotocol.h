@@ -5,7 +5,6 @@
 #include "webmaster/ownerpages.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
