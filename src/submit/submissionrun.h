@@ -1,30 +1,23 @@
 #pragma once
 
 #include "catalogue/programfiles.h"
-#include "platform/httpcli.h"
 #include "platform/networksettings.h"
-#include "platform/redaction.h"
 #include "submit/enginerequest.h"
 #include "submit/engineresult.h"
 #include "submit/protocol.h"
 #include "submit/runprogress.h"
 #include "submit/siteinfo.h"
+#include "submit/turnexchange.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
-class QEventLoop;
 class LogLines;
 
 // What a run asks of its owner. It asks again each time it reaches an engine, so a change
@@ -46,7 +39,7 @@ public:
 // its section names; what it is sent is answered into Report/<section>.html, and the log
 // file is written at the end. The run waits for each request while events keep being
 // dispatched, so Skip and Stop reach it.
-class SubmissionRun : public QObject, private EngineExchange
+class SubmissionRun : public QObject
 {
     Q_OBJECT
 
@@ -90,54 +83,14 @@ private:
     SubmissionProtocol &protocolOf(const TIniFile &catalogue, const std::string &section);
     void submitEngine(SubmissionProtocol &protocol, const EngineTurn &turn);
     void finishProtocols();
-    bool waitBeforeRetry(int seconds);
-
-    // What the protocols ask of the run.
-    const NetworkSettings &network() const override { return m_network; }
-    ApiAnswer call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) override;
-    void tell(const QString &activity) override;
-    const PageList &pageList(const std::string &source) override;
-    QByteArray fetchPageList(const std::string &address) override;
-    void leftOut(const LeftOutAddress &address) override;
-    void unreadable(const LeftOutAddress &sitemap) override;
-    void hideSecrets(const Redaction &secrets) override;
-    SendResult send(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own,
-                    TooManyRequests tooMany) override;
-    SendResult sendOnce(const EngineRequest &request, std::size_t number, const std::optional<OwnRequest> &own);
-    void undoLastReply() override;
-    // The reply of a request of the program's own, as the response file keeps it.
-    QByteArray keptReply(const QByteArray &body, const OwnRequest &own) const;
-    QString told(const Phrase &phrase, Wording wording) const;
-    void taken(std::size_t addresses) override;
-
-    void HttpCli1Command(std::string &line);
-    void HttpCli1HeaderBegin();
-    void HttpCli1SendBegin();
-    void HttpCli1SendData();
-    void HttpCli1DocBegin();
-    void HttpCli1DocData();
-    void HttpCli1RequestDone();
 
     const ProgramFiles m_files;
-    const NetworkSettings m_network;
     const ProtocolFactory m_makeProtocol;
-    // HttpCli1 and FStopRequested keep the names they have in the window the run came from.
-    THttpCli HttpCli1;
+    TurnExchange m_exchange; // what each engine's turn does on the network
     std::map<std::string, std::unique_ptr<SubmissionProtocol>> m_protocols; // of this run, by kind
     LogLines *m_log = nullptr;                                              // of this run, while it lasts
-    std::optional<QFile> m_response; // the engine's response file, while it is sent to
-    qint64 m_replyStart = 0;         // where the last reply begins in it
-    QPointer<QEventLoop> m_wait;     // the wait before a retry, while it lasts
-    Redaction m_secrets;             // of the run's engines, while it lasts
-    // The page lists of the run, each read once, or why it could not be; the bytes of the site's
-    // page source, which another kind of engine may read again (Google the sitemap itself).
-    std::map<std::string, std::variant<PageList, std::string>> m_pageLists;
-    std::map<std::string, QByteArray> m_sourceBytes;
-    std::string m_pageSource;   // of the engine in turn
-    RunProgress m_progress;     // of the engine in progress
-    QElapsedTimer m_engineTime; // since its turn began
-    QTimer m_everySecond;       // tells the time that goes by while a request waits
     QString m_keptLog;
     bool m_dryRun = false;
+    // FStopRequested keeps the name it has in the window the run came from.
     bool FStopRequested = false;
 };
