@@ -16,7 +16,6 @@ namespace {
 
 // The most addresses Baidu takes in one request.
 constexpr std::size_t kBatchLimit = 2000;
-constexpr qint64 kAnswerLimit = 1024 * 1024;
 // The lists of addresses Baidu did not take, and why.
 const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
                                                            {"not_valid", "Baidu: not a valid address"}};

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr qint64 kAnswerLimit = 1024 * 1024;
 // Bing's ApiErrorCode values that a user can act on.
 constexpr int kInvalidApiKey = 3;
 constexpr int kNotAuthorized = 14;

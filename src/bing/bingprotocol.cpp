@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint64 kAnswerLimit = 1024 * 1024;
-
 std::vector<std::string> addressesOf(const std::vector<Page> &pages, std::size_t first, std::size_t count)
 {
     std::vector<std::string> addresses;

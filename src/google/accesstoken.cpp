@@ -11,9 +11,6 @@
 
 namespace {
 
-// A token reply is a few hundred bytes.
-constexpr qint64 kTokenReplyLimit = 64 * 1024;
-
 // Whether the text may stand in a header line: no control character.
 bool fitsAHeader(const std::string &text)
 {
@@ -35,7 +32,7 @@ std::optional<AccessToken> tokenFor(const ApiCaller &call, const NetworkSettings
     request.contentType = "application/x-www-form-urlencoded";
     request.body = form;
     const ApiAnswer answer =
-        call(request, network.ownRequest("Google's token service", kTokenReplyLimit, network.limits.answers), secrets);
+        call(request, network.ownRequest("Google's token service", kTokenAnswerLimit, network.limits.answers), secrets);
     code = answer.status;
     const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
     if (!answer.errorText.empty()) {

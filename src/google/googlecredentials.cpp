@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kScope = "https://www.googleapis.com/auth/webmasters";
-constexpr qint64 kListReplyLimit = 1024 * 1024;
 
 } // namespace
 
@@ -88,7 +87,7 @@ std::optional<std::vector<std::string>> googleProperties(THttpCli &client, const
     EngineRequest list;
     list.method = EngineRequest::Method::Get;
     list.url = withSlash(api) + "sites";
-    OwnRequest own = network.ownRequest("Google", kListReplyLimit, network.limits.answers);
+    OwnRequest own = network.ownRequest("Google", kAnswerLimit, network.limits.answers);
     own.authorization = "Bearer " + *token;
     const ApiAnswer answer = callApi(client, network, list, own, credentials.secrets());
     if (!answer.errorText.empty()) {

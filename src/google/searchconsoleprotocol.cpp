@@ -17,9 +17,6 @@
 
 namespace {
 
-// A call's reply is a sitemap's status or an error: a few kilobytes.
-constexpr qint64 kCallReplyLimit = 256 * 1024;
-
 // The newest <lastmod> a sitemap lists; nothing when one of its entries has none, or it cannot
 // be read (it is then submitted, and Google says what it makes of it).
 std::optional<std::int64_t> newestLastModified(const std::string &sitemap, EngineExchange &exchange)
@@ -201,7 +198,7 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
     for (bool renewed : {false, true}) {
         if (!ensureToken(exchange, renewed, delivery))
             return false;
-        OwnRequest own = network.ownRequest("Google", kCallReplyLimit, network.limits.answers);
+        OwnRequest own = network.ownRequest("Google", kAnswerLimit, network.limits.answers);
         own.authorization = "Bearer " + m_token;
         const SendResult result = exchange.send(request, number, own);
         m_reply = result.reply;

@@ -198,9 +198,8 @@ std::vector<Phrase> IndexNowProtocol::warningsFor(const std::string &section, co
 Delivery IndexNowProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     const NetworkSettings &network = exchange.network();
-    const Delivery delivery =
-        sendInTurn(plan.requests, exchange,
-                   {network.ownRequest("engine", kKeptAnswerLimit, network.limits.answers), indexNowMeaning});
+    const Delivery delivery = sendInTurn(
+        plan.requests, exchange, {network.ownRequest("engine", kAnswerLimit, network.limits.answers), indexNowMeaning});
     noteTaken(m_site->record, turn.section, std::any_cast<const PagesToSend &>(plan.data), delivery.taken,
               QDateTime::currentMSecsSinceEpoch());
     return delivery;

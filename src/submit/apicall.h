@@ -13,6 +13,11 @@
 #include <optional>
 #include <string>
 
+// The most of an answer that a request of the program's own keeps, by what answers: an engine
+// (IndexNow, the webmaster APIs, Search Console), or a token service (a few hundred bytes).
+inline constexpr qint64 kAnswerLimit = 1024 * 1024;
+inline constexpr qint64 kTokenAnswerLimit = 64 * 1024;
+
 // What a webmaster API answered outside a run: its status and body, or why no answer came.
 struct ApiAnswer {
     int status = 0;

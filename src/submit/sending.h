@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-// The most of an engine's answer that the program's own requests keep.
-inline constexpr qint64 kKeptAnswerLimit = 1024 * 1024;
-
 // How a protocol's requests go.
 struct SendRules {
     std::optional<OwnRequest> own; // the program's own requests; none: the form as it has always gone

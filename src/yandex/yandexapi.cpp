@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint64 kAnswerLimit = 1024 * 1024;
-
 QJsonObject answerObject(const QByteArray &answer)
 {
     return QJsonDocument::fromJson(answer).object();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qint64 kAnswerLimit = 64 * 1024;
-
 // The planned path with the user's id in place of its stand-in.
 std::string withUserId(std::string url, const std::string &userId)
 {

@@ -206,9 +206,9 @@ void TestSecretLeaks::noSecretShowsAnywhere_data()
     const QList<QPair<const char *, Api>> apis{
         {"Google's token service", {"Google Search Console", "/token", 64 * 1024, kAccessToken, false}},
         {"Google's token service, signed in", {"Google Search Console", "/token", 64 * 1024, kRefreshToken, true}},
-        {"Search Console", {"Google Search Console", "/webmasters/", 256 * 1024, kAccessToken, false}},
+        {"Search Console", {"Google Search Console", "/webmasters/", 1024 * 1024, kAccessToken, false}},
         {"Bing", {"Bing Webmaster API", "/bing/", 1024 * 1024, kBingKey, false}},
-        {"Yandex", {"Yandex Webmaster API", "/v4/", 64 * 1024, kYandexToken, false}},
+        {"Yandex", {"Yandex Webmaster API", "/v4/", 1024 * 1024, kYandexToken, false}},
         {"Baidu", {"Baidu", "/urls", 1024 * 1024, kBaiduToken, false}},
     };
     const QList<QPair<const char *, Echo>> echoes{
