@@ -64,45 +64,10 @@ ScriptedServer::Reply reply(const QByteArray &status, const QByteArray &body, co
             .bodyChunks = {body}};
 }
 
-// What a fake of every API answers when all goes well.
-ScriptedServer::Reply goodAnswer(const QByteArray &request, const QByteArray &sitemap)
-{
-    const QByteArray line = requestLine(request);
-    if (line.contains("/sitemap.xml"))
-        return {.head = "HTTP/1.0 200 OK\r\nContent-Type: application/xml\r\n\r\n", .bodyChunks = {sitemap}};
-    if (line.contains("/token"))
-        return reply("200 OK", R"({"access_token":")" + kAccessToken + R"(","expires_in":3599,"token_type":"Bearer"})");
-    if (line.startsWith("PUT") && line.contains("/webmasters/"))
-        return reply("200 OK", "{}");
-    if (line.contains("/webmasters/v3/sites/"))
-        return reply("200 OK",
-                     R"({"path":"x","lastDownloaded":"2026-12-15T08:12:00.000Z","errors":"0",)"
-                     R"("warnings":"0","contents":[{"type":"web","submitted":"3"}]})");
-    if (line.contains("/webmasters/v3/sites"))
-        return reply("200 OK", R"({"siteEntry":[{"siteUrl":"sc-domain:pekarna.example"}]})");
-    if (line.contains("GetUrlSubmissionQuota"))
-        return reply("200 OK", R"({"d":{"DailyQuota":100,"MonthlyQuota":1000}})");
-    if (line.contains("GetUserSites"))
-        return reply("200 OK", R"({"d":[{"Url":"https://www.pekarna.example/"}]})");
-    if (line.contains("/bing/"))
-        return reply("200 OK", R"({"d":null})");
-    if (line.contains("/v4/user "))
-        return reply("200 OK", R"({"user_id":42})");
-    if (line.contains("recrawl/quota"))
-        return reply("200 OK", R"({"daily_quota":20,"quota_remainder":20})");
-    if (line.contains("recrawl/queue"))
-        return reply("202 Accepted", R"({"task_id":"1","quota_remainder":19})");
-    if (line.contains("user-added-sitemaps"))
-        return reply("201 Created", R"({"sitemap_id":"s"})");
-    if (line.contains("/urls") && bodyOf(request).isEmpty())
-        return reply("400 Bad Request", R"({"error":400,"message":"empty content"})");
-    return reply("200 OK", R"({"remain":97,"success":3})");
-}
-
 // The answer to a request of the API, which gives back what the request carried.
 ScriptedServer::Reply echoingAnswer(const QByteArray &request, Echo echo, const Api &api, const QByteArray &sitemap)
 {
-    ScriptedServer::Reply good = goodAnswer(request, sitemap);
+    ScriptedServer::Reply good = everyApiAnswers(request, sitemap, kAccessToken);
     if (!requestLine(request).contains(api.pathPrefix))
         return good;
     const QByteArray carried = request;

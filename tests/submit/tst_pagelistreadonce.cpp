@@ -5,46 +5,6 @@
 #include <QJsonObject>
 #include <QTest>
 
-namespace {
-
-ScriptedServer::Reply answer(const QByteArray &status, const QByteArray &body)
-{
-    return jsonAnswer(status, body);
-}
-
-// The answers of the five kinds of engine, and of the site that serves its sitemap and key.
-ScriptedServer::Reply everyEngine(const QByteArray &request, const QByteArray &sitemap)
-{
-    const QByteArray line = requestLine(request);
-    if (line.contains("/sitemap.xml"))
-        return {.head = "HTTP/1.0 200 OK\r\nContent-Type: application/xml\r\n\r\n", .bodyChunks = {sitemap}};
-    if (line.contains("/abcdefgh12.txt"))
-        return {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}};
-    if (line.contains("/indexnow"))
-        return answer("200 OK", "{}");
-    if (line.contains("/token"))
-        return answer("200 OK", R"({"access_token":"ya29.once","expires_in":3599})");
-    if (line.startsWith("PUT"))
-        return answer("200 OK", "{}");
-    if (line.contains("/webmasters/"))
-        return answer("200 OK", R"({"path":"x","errors":"0","warnings":"0","contents":[{"submitted":"2"}]})");
-    if (line.contains("GetUrlSubmissionQuota"))
-        return answer("200 OK", R"({"d":{"DailyQuota":10,"MonthlyQuota":100}})");
-    if (line.contains("/bing/"))
-        return answer("200 OK", R"({"d":null})");
-    if (line.contains("/v4/user "))
-        return answer("200 OK", R"({"user_id":42})");
-    if (line.contains("recrawl/quota"))
-        return answer("200 OK", R"({"daily_quota":10,"quota_remainder":10})");
-    if (line.contains("recrawl/queue"))
-        return answer("202 Accepted", R"({"task_id":"t","quota_remainder":9})");
-    if (line.contains("user-added-sitemaps"))
-        return answer("201 Created", R"({"sitemap_id":"s"})");
-    return answer("200 OK", R"({"remain":97,"success":)" + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
-}
-
-} // namespace
-
 // A run of every kind of engine reads the site's page list once: each engine gets its pages
 // from the one reading, Google its sitemap too.
 class TestPageListReadOnce : public QObject
@@ -63,7 +23,7 @@ void TestPageListReadOnce::fiveKindsOfEngineFetchTheSitemapOnce()
         R"(<?xml version="1.0"?><urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9"><url><loc>)" + site
         + "a</loc><lastmod>2026-12-01</lastmod></url><url><loc>" + site
         + "b</loc><lastmod>2026-12-01</lastmod></url></urlset>";
-    server.answer = [&sitemap](const QByteArray &request) { return everyEngine(request, sitemap); };
+    server.answer = [&sitemap](const QByteArray &request) { return everyApiAnswers(request, sitemap, "ya29.once"); };
     FakeApiSite engines("IndexNow", "IndexNow", "/indexnow", "bing-api-key", "0f3bd1c9a6e24e5c");
     std::string problem;
     QVERIFY(SecretStore::forUser().write("yandex-token", "y0_AgAAAAB0ZXN0", problem));

@@ -116,3 +116,50 @@ inline void emplaceOwnerEngine(std::optional<FakeApiSite> &site, const QByteArra
         site->source.site.baiduSite = "www.pekarna.example";
     }
 }
+
+// What a fake of every engine's API answers when all goes well, by the request's address, and a
+// site that serves its sitemap and the IndexNow key abcdefgh12.
+inline ScriptedServer::Reply everyApiAnswers(const QByteArray &request, const QByteArray &sitemap,
+                                             const QByteArray &accessToken)
+{
+    const QByteArray line = requestLine(request);
+    const auto answer = [](const QByteArray &status, const QByteArray &body) {
+        return ScriptedServer::Reply{.head = "HTTP/1.0 " + status
+                                         + "\r\nContent-Type: application/json\r\nContent-Length: "
+                                         + QByteArray::number(body.size()) + "\r\n\r\n",
+                                     .bodyChunks = {body}};
+    };
+    if (line.contains("/sitemap.xml"))
+        return {.head = "HTTP/1.0 200 OK\r\nContent-Type: application/xml\r\n\r\n", .bodyChunks = {sitemap}};
+    if (line.contains("/abcdefgh12.txt"))
+        return {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"abcdefgh12"}};
+    if (line.contains("/indexnow"))
+        return answer("200 OK", "{}");
+    if (line.contains("/token"))
+        return answer("200 OK", R"({"access_token":")" + accessToken + R"(","expires_in":3599,"token_type":"Bearer"})");
+    if (line.startsWith("PUT") && line.contains("/webmasters/"))
+        return answer("200 OK", "{}");
+    if (line.contains("/webmasters/v3/sites/"))
+        return answer("200 OK",
+                      R"({"path":"x","lastDownloaded":"2026-12-15T08:12:00.000Z","errors":"0",)"
+                      R"("warnings":"0","contents":[{"type":"web","submitted":"3"}]})");
+    if (line.contains("/webmasters/v3/sites"))
+        return answer("200 OK", R"({"siteEntry":[{"siteUrl":"sc-domain:pekarna.example"}]})");
+    if (line.contains("GetUrlSubmissionQuota"))
+        return answer("200 OK", R"({"d":{"DailyQuota":100,"MonthlyQuota":1000}})");
+    if (line.contains("GetUserSites"))
+        return answer("200 OK", R"({"d":[{"Url":"https://www.pekarna.example/"}]})");
+    if (line.contains("/bing/"))
+        return answer("200 OK", R"({"d":null})");
+    if (line.contains("/v4/user "))
+        return answer("200 OK", R"({"user_id":42})");
+    if (line.contains("recrawl/quota"))
+        return answer("200 OK", R"({"daily_quota":20,"quota_remainder":20})");
+    if (line.contains("recrawl/queue"))
+        return answer("202 Accepted", R"({"task_id":"1","quota_remainder":19})");
+    if (line.contains("user-added-sitemaps"))
+        return answer("201 Created", R"({"sitemap_id":"s"})");
+    if (line.contains("/urls") && bodyOf(request).isEmpty())
+        return answer("400 Bad Request", R"({"error":400,"message":"empty content"})");
+    return answer("200 OK", R"({"remain":97,"success":)" + QByteArray::number(bodyOf(request).count('\n') + 1) + "}");
+}
