@@ -59,9 +59,13 @@ bool runJob(QKeychain::Job &job)
 {
     if (!keyringTrouble().empty())
         return false;
-    findTheUsersBus();
-    keyringTrouble() = sessionBusTrouble(kBusTimeLimit);
-    if (!keyringTrouble().empty())
+    // Asked once a process: a bus that answered goes on answering.
+    static const bool busAnswers = [] {
+        findTheUsersBus();
+        keyringTrouble() = sessionBusTrouble(kBusTimeLimit);
+        return keyringTrouble().empty();
+    }();
+    if (!busAnswers)
         return false;
     job.setAutoDelete(false);
     QEventLoop loop;

@@ -160,9 +160,11 @@ void TurnExchange::unreadable(const LeftOutAddress &sitemap)
 
 ApiAnswer TurnExchange::call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets)
 {
-    Redaction hidden = m_secrets;
-    hidden.hideAll(secrets);
-    return callApi(HttpCli1, m_network, request, own, hidden);
+    // The call carries only its own secrets; what the run's other engines hold is hidden too.
+    ApiAnswer answer = callApi(HttpCli1, m_network, request, own, secrets);
+    answer.body = m_secrets.apply(answer.body);
+    answer.errorText = m_secrets.apply(answer.errorText);
+    return answer;
 }
 
 void TurnExchange::hideSecrets(const Redaction &secrets)
