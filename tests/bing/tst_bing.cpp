@@ -1,6 +1,9 @@
 #include "fakeapi.h"
+#include "platform/usersettings.h"
 
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void theWindowTellsItInItsLanguage();
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
+    void aKeySetButOutOfReachIsSaidSo();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -159,6 +163,25 @@ void TestBing::answersSayWhatToDo()
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(rowWords(result), said);
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
+}
+
+// The settings know the key is set, but this run cannot read it (the window kept it in the
+// desktop's store, the run has only the file): the row says where it looked and what to do.
+void TestBing::aKeySetButOutOfReachIsSaidSo()
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    userSettings().setValue(QStringLiteral("Accounts/BingWebmaster"), true);
+    const auto forget = qScopeGuard([] { userSettings().remove(QStringLiteral("Accounts/BingWebmaster")); });
+    std::string problem;
+    QVERIFY(SecretStore::forUser().remove("bing-api-key", problem));
+    const EngineResult result = m_site->runWith({});
+    QCOMPARE(result.status, EngineStatus::Failed);
+    QCOMPARE(result.detail,
+             QStringLiteral("The Bing API key is set, but this run cannot read it (it looked in the file "
+                            "%1): keep it for runs without a desktop (Tools, Accounts…)")
+                 .arg(SecretStore::forUser().fileName()));
+    QVERIFY(m_site->server.requests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBing)
