@@ -50,6 +50,7 @@ private Q_SLOTS:
     void answersSayWhatToDo();
     void aSitemapAddressIsAddedToTheHost();
     void changedPagesGoBeforeUnchangedOnes();
+    void whatWaitedGoesBeforeWhatChanged();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -197,6 +198,30 @@ void TestYandex::changedPagesGoBeforeUnchangedOnes()
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().notes,
              QStringList(QStringLiteral("sent 1, 2 waiting for tomorrow's quota (quota 3 a day)")));
+    QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(2));
+}
+
+// With changed pages only, a page the quota held back yesterday goes before one changed since:
+// what waited is not starved by the site's changes.
+void TestYandex::whatWaitedGoesBeforeWhatChanged()
+{
+    const auto writeSitemap = [this](const QByteArray &firstChanged) {
+        QByteArray xml = R"(<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">)";
+        for (const QByteArray &day : {firstChanged, QByteArray("2026-12-01"), QByteArray("2026-12-01")})
+            xml += "<url><loc>https://www.pekarna.example/p/" + QByteArray::number(xml.count("<url>"))
+                + "</loc><lastmod>" + day + "</lastmod></url>";
+        m_site->dir.write(QStringLiteral("sitemap.xml"), xml + "</urlset>");
+    };
+    writeSitemap("2026-12-01");
+    m_site->source.site.pagesSource = m_site->dir.filePath(QStringLiteral("sitemap.xml")).toStdString();
+    m_site->server.replies = {kUser, quota(2, 2), queued(1), queued(0)};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+
+    writeSitemap("2026-12-10");
+    m_site->server.requests.clear();
+    m_site->server.replies = {kUser, quota(2, 1), queued(0)};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+    QCOMPARE(m_site->server.requests.size(), 3);
     QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(2));
 }
 
