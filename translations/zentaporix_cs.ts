@@ -317,26 +317,32 @@
     <name>RunWords</name>
     <message>
         <source>%1 new</source>
+        <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
         <translation>nové: %1</translation>
     </message>
     <message>
         <source>%1 updated</source>
+        <extracomment>A count of pages whose &lt;lastmod&gt; is later than when the engine took them</extracomment>
         <translation>změněné: %1</translation>
     </message>
     <message>
         <source>%1 removed</source>
+        <extracomment>A count of pages gone from the site, sent once more</extracomment>
         <translation>odstraněné: %1</translation>
     </message>
     <message>
         <source>%1 unchanged</source>
+        <extracomment>A count of pages not sent, as they did not change</extracomment>
         <translation>beze změny: %1</translation>
     </message>
     <message>
         <source>HTTP %1</source>
+        <extracomment>The status code of an engine&apos;s answer, &quot;HTTP 200&quot;</extracomment>
         <translation>HTTP %1</translation>
     </message>
     <message>
         <source>at batch %1 of %2 (%3)</source>
+        <extracomment>Where an engine&apos;s requests failed: &quot;at batch 2 of 3 (HTTP 422)&quot;</extracomment>
         <translation>v dávce %1 z %2 (%3)</translation>
     </message>
     <message numerus="yes">
@@ -357,10 +363,12 @@
     </message>
     <message>
         <source>to be sent: %1</source>
+        <extracomment>What an engine that failed was to get: &quot;to be sent: 1 new, 2 updated&quot;</extracomment>
         <translation>k odeslání: %1</translation>
     </message>
     <message>
         <source>Failed %1</source>
+        <extracomment>The status of an engine whose batch failed: &quot;Failed at batch 2 of 3 (HTTP 422)&quot;</extracomment>
         <translation>Selhalo %1</translation>
     </message>
     <message>
@@ -373,10 +381,12 @@
     </message>
     <message>
         <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>zbývající kvóta na dnešek: %1</translation>
     </message>
     <message>
         <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1, od té doby beze změny</translation>
     </message>
     <message>
@@ -477,6 +487,7 @@
     </message>
     <message>
         <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>web %1 %2</translation>
     </message>
     <message>

@@ -109,6 +109,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     const std::size_t waiting = pages.size() - taken.size();
     // What is left once the run has sent.
     const Phrase quotaWords =
+        //: In brackets after what a quota left: "(quota 0 left today)"
         Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
                    {Phrase::asIs(countText(static_cast<std::size_t>(usedUp ? 0 : std::max<qint64>(left, 0))))});
     const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);

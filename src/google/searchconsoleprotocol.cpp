@@ -243,6 +243,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
             if (call(status, number, exchange, delivery)) {
                 const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply);
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
+                    //: %1 is a sitemap's status as Google reports it; the sitemap was not submitted again
                     delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "%1, unchanged since"),
                                                         {Phrase::asIs(read->words())}));
                     sitemaps.append(read->json());

@@ -30,8 +30,11 @@ std::string toSend(const PageCounts &counts, Wording wording)
 {
     std::string words;
     const std::pair<std::size_t, const char *> parts[] = {
+        //: A count of pages: "12 new", among what an engine was to be sent
         {counts.fresh, QT_TRANSLATE_NOOP("RunWords", "%1 new")},
+        //: A count of pages whose <lastmod> is later than when the engine took them
         {counts.updated, QT_TRANSLATE_NOOP("RunWords", "%1 updated")},
+        //: A count of pages gone from the site, sent once more
         {counts.removed, QT_TRANSLATE_NOOP("RunWords", "%1 removed")}};
     for (const auto &[count, name] : parts) {
         if (count > 0)
@@ -42,6 +45,7 @@ std::string toSend(const PageCounts &counts, Wording wording)
 
 std::string unchanged(std::size_t count, Wording wording)
 {
+    //: A count of pages not sent, as they did not change
     return phrase(wording, QT_TRANSLATE_NOOP("RunWords", "%1 unchanged"), -1, countText(count));
 }
 
@@ -79,10 +83,12 @@ std::string answerSummary(const Answer &answer, Wording wording)
     std::string words;
     const std::string status = answer.statusCode == 0
         ? std::string()
+        //: The status code of an engine's answer, "HTTP 200"
         : phrase(wording, QT_TRANSLATE_NOOP("RunWords", "HTTP %1"), -1, std::to_string(answer.statusCode));
     const std::string sent = answer.changes ? toSend(*answer.changes, wording) : std::string();
     const int taken = static_cast<int>(answer.taken);
     if (failedInBatches(answer)) {
+        //: Where an engine's requests failed: "at batch 2 of 3 (HTTP 422)"
         words = phrase(wording, QT_TRANSLATE_NOOP("RunWords", "at batch %1 of %2 (%3)"), -1,
                        std::to_string(answer.failedBatch), std::to_string(answer.batches), status);
         if (answer.taken > 0)
@@ -102,6 +108,7 @@ std::string answerSummary(const Answer &answer, Wording wording)
         words = status;
     }
     if (!sent.empty() && !answer.ok)
+        //: What an engine that failed was to get: "to be sent: 1 new, 2 updated"
         words = join(words, "; ", phrase(wording, QT_TRANSLATE_NOOP("RunWords", "to be sent: %1"), -1, sent));
     if (answer.changes && answer.changes->unchanged > 0)
         words = join(words, "; ", unchanged(answer.changes->unchanged, wording));
@@ -112,6 +119,7 @@ std::string statusWords(const Answer &answer, std::string_view warnings, Wording
 {
     const std::string summary = answerSummary(answer, wording);
     if (failedInBatches(answer))
+        //: The status of an engine whose batch failed: "Failed at batch 2 of 3 (HTTP 422)"
         return join(phrase(wording, QT_TRANSLATE_NOOP("RunWords", "Failed %1"), -1, summary), "; ", warnings);
     std::string words = join(answer.ok ? phrase(wording, QT_TRANSLATE_NOOP("RunWords", "OK"), -1)
                                        : phrase(wording, QT_TRANSLATE_NOOP("RunWords", "Failed"), -1),

@@ -23,6 +23,7 @@ OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, Phr
 {
     const std::string host = addressHost(name);
     return {name, std::move(missing),
+            //: An engine's site: "the Bing site https://www.example.com/"
             Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the %1 site %2"), {Phrase::asIs(engine), Phrase::asIs(name)}),
             host, [host](const std::string &address) { return addressHost(address) == host; }};
 }

@@ -160,6 +160,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - tried;
     const Phrase quotaWords = quota->daily
+        //: In brackets after what a quota left: "(quota 100 a day)"
         ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
                      {Phrase::asIs(countText(static_cast<std::size_t>(*quota->daily)))})
         : Phrase{};
