@@ -37,6 +37,7 @@ void fillChoiceList(QComboBox *box, const ChoiceList &list)
 void TFormMain::LoadEngineLists()
 {
     const TIniFile ini(m_files.catalogue());
+    const TIniFile::Pass wholeCatalogue(ini);
     for (const auto &caption : readNumberedList(ini, "ListOfSites", "NumberOfSites")) {
         auto *item = new QListWidgetItem(text::toQString(caption), ui->ListBoxEngine);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -50,6 +51,7 @@ void TFormMain::LoadEngineLists()
 void TFormMain::tickEnginesWithCredentials()
 {
     const TIniFile catalogue(m_files.catalogue());
+    const TIniFile::Pass wholeCatalogue(catalogue);
     for (int row = 0; row < ui->ListBoxEngine->count(); ++row) {
         QListWidgetItem *item = ui->ListBoxEngine->item(row);
         const std::string caption = text::fromQString(item->text());

@@ -33,8 +33,23 @@ TIniFile::TIniFile(QString fileName)
 {
 }
 
+TIniFile::Pass::Pass(const TIniFile &file)
+    : m_file(file)
+{
+    ++m_file.m_openPasses;
+}
+
+TIniFile::Pass::~Pass()
+{
+    if (--m_file.m_openPasses == 0)
+        m_file.m_lookedInPass = false;
+}
+
 const profile::Index *TIniFile::currentValues() const
 {
+    if (m_lookedInPass)
+        return m_lastRead ? &m_lastRead->values : nullptr;
+    m_lookedInPass = m_openPasses > 0;
     const FileStamp stamp = stampOf(m_fileName);
     if (m_lastRead && m_lastRead->stampIsConclusive && m_lastRead->stamp == stamp)
         return &m_lastRead->values;
@@ -107,6 +122,7 @@ void TIniFile::writeValues(const std::vector<Entry> &entries)
     if (!changed)
         return;
     m_lastRead.reset();
+    m_lookedInPass = false;
     if (!replaceFile(m_fileName, encodeFile(content, existing.encoding)))
         throw fail();
 }

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-// A profile file named by its full path. Every read consults the file anew, so a change is
-// seen at the next read; a missing or unreadable file reads as the caller's default. Names
-// and values are UTF-8; the file keeps the encoding it was read in (see textfile.h), and a
-// file of the Windows code page becomes UTF-8 only when a value needs it.
+// A profile file named by its full path. Every read outside a Pass consults the file anew,
+// so a change is seen at the next read; a missing or unreadable file reads as the caller's
+// default. Names and values are UTF-8; the file keeps the encoding it was read in (see
+// textfile.h), and a file of the Windows code page becomes UTF-8 only when a value needs it.
 class TIniFile
 {
 public:
@@ -24,6 +24,21 @@ public:
     std::int32_t readInteger(std::string_view section, std::string_view ident, std::int32_t defaultValue) const;
     bool sectionExists(std::string_view section) const;
     bool valueExists(std::string_view section, std::string_view ident) const;
+
+    // While a pass lives, reads see the version of the file its first read found, and look
+    // at the file only that once: the values that belong together, such as one engine's
+    // entry, come from one version, and the next pass sees what changed meanwhile.
+    class Pass
+    {
+    public:
+        explicit Pass(const TIniFile &file);
+        ~Pass();
+        Pass(const Pass &) = delete;
+        Pass &operator=(const Pass &) = delete;
+
+    private:
+        const TIniFile &m_file;
+    };
 
     // One value to write.
     struct Entry {
@@ -54,4 +69,6 @@ private:
 
     QString m_fileName;
     mutable std::unique_ptr<ReadVersion> m_lastRead;
+    mutable int m_openPasses = 0;
+    mutable bool m_lookedInPass = false;
 };

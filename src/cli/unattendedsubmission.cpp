@@ -78,6 +78,7 @@ public:
         m_values.googleKeyFile = googleKeyFile(siteFile, m_values.googleKeyFile, googleKey);
         // Google's engines go by a key file too, which the window does not know when it starts.
         const TIniFile catalogue(files.catalogue());
+        const TIniFile::Pass wholeCatalogue(catalogue);
         for (const std::string &caption : m_engines)
             m_tickedAtStart.push_back(tickedAtStart(catalogue, caption)
                                       || (isGoogleEngine(catalogue, caption) && !m_values.googleKeyFile.empty()));

@@ -78,6 +78,7 @@ void SubmissionRun::submitEngines(const SubmissionSource &source)
             continue;
         const std::string section = GetEngineSection(source.engineCaption(position));
         const SiteValues site = source.siteValues();
+        const TIniFile::Pass oneEntry(catalogue);
         SubmissionProtocol &protocol = protocolOf(catalogue, section);
         const auto turn = protocol.turn(
             catalogue, section, site, [&] { return categoryOfEngine(site, position, m_files.categoryFile(section)); });

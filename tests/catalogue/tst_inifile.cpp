@@ -36,6 +36,7 @@ private Q_SLOTS:
     void missingFileReadsDefault();
     void changeIsSeenAtNextRead_data();
     void changeIsSeenAtNextRead();
+    void passReadsOneVersion();
     void writes_data();
     void writes();
     void writeOfSameValueLeavesFileUntouched();
@@ -199,6 +200,29 @@ void TestIniFile::changeIsSeenAtNextRead()
     QCOMPARE(ini.readInteger("S", "k", 0), 2);
     QFile::remove(dir.filePath(QStringLiteral("a.ini")));
     QCOMPARE(ini.readInteger("S", "k", 0), 0);
+}
+
+void TestIniFile::passReadsOneVersion()
+{
+    ProgramDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("a.ini"));
+    dir.write(QStringLiteral("a.ini"), "[S]\r\nk=1\r\nj=1\r\n");
+    TIniFile ini(fileName);
+    {
+        const TIniFile::Pass pass(ini);
+        QCOMPARE(ini.readInteger("S", "k", 0), 1);
+        dir.write(QStringLiteral("a.ini"), "[S]\r\nk=2\r\nj=2\r\n");
+        QCOMPARE(ini.readInteger("S", "j", 0), 1);
+        QFile::remove(fileName);
+        QVERIFY(ini.sectionExists("S"));
+    }
+    QCOMPARE(ini.readInteger("S", "k", 0), 0);
+    {
+        const TIniFile::Pass pass(ini);
+        QVERIFY(!ini.sectionExists("S"));
+        ini.writeString("S", "k", "3");
+        QCOMPARE(ini.readInteger("S", "k", 0), 3);
+    }
 }
 
 void TestIniFile::writes_data()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void unsupportedMethodFails();
     void logFileOfTwoEngines();
     void enginesSharingASection();
+    void catalogueChangedDuringRunAppliesToLaterEngines();
     void protocolByKind_data();
     void protocolByKind();
     void unusableEngineSectionEndsRun_data();
@@ -171,6 +172,23 @@ void TestSubmissionRun::enginesSharingASection()
     const QString twin = QStringLiteral("Twin|OK|") + responsePath(QStringLiteral("Twin"));
     QCOMPARE(rowsOf(record), (QStringList{twin, twin}));
     QCOMPARE(response(QStringLiteral("Twin")), QByteArray("second"));
+}
+
+// The catalogue is looked at once per engine, yet an edit made while one engine is answered
+// is what the next engines are sent by.
+void TestSubmissionRun::catalogueChangedDuringRunAppliesToLaterEngines()
+{
+    const QByteArray moved = m_server->url("/moved-elsewhere");
+    m_server->onRequest = [&] {
+        if (m_server->requests.size() == 1)
+            m_dir->write(QStringLiteral("Zentaporix.ini"),
+                         catalogueOf({{"A", m_server->url("/1")}, {"B", moved}, {"C", m_server->url("/3")}}));
+    };
+    submit({{"A", m_server->url("/1")}, {"B", m_server->url("/2")}, {"C", m_server->url("/3")}});
+    QCOMPARE(m_server->requests.size(), 3);
+    QVERIFY(m_server->requests[0].startsWith("GET /1?"));
+    QVERIFY(m_server->requests[1].startsWith("GET /moved-elsewhere?"));
+    QVERIFY(m_server->requests[2].startsWith("GET /3?"));
 }
 
 void TestSubmissionRun::protocolByKind_data()
