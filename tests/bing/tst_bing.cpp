@@ -1,5 +1,6 @@
 #include "fakeapi.h"
 #include "platform/usersettings.h"
+#include "testkeys.h"
 
 #include <QScopeGuard>
 #include <QSettings>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QByteArray kKey = "0f3bd1c9a6e24e5c8d7b2a4f6c8e0a1b";
+const QByteArray kKey = makeSecret(32);
 const QByteArray kApiPath = "/webmaster/api.svc/json/";
 
 ScriptedServer::Reply quota(int daily, int monthly)

@@ -13,12 +13,12 @@
 
 namespace {
 
-const QByteArray kBingKey = "0f3bd1c9a6e24e5c8d7b2a4f6c8e0a1b";
-const QByteArray kYandexToken = "y0_AgAAAAB0ZXN0LXRva2VuLW9ubHk";
-const QByteArray kBaiduToken = "eTk7ychrWZP1pDQD";
-const QByteArray kAccessToken = "ya29.FAKE-ACCESS-TOKEN_zq7/Kx+9wQ";
-const QByteArray kRefreshToken = "1//0gRefreshTok3n-zZ9/Qw+Lk";
-const QByteArray kClientSecret = "GOCSPX-cl1entS3cret/+Xy";
+const QByteArray kBingKey = makeSecret(32);
+const QByteArray kYandexToken = makeSecret(30, "_");
+const QByteArray kBaiduToken = makeSecret(16);
+const QByteArray kAccessToken = makeSecret(28, ".-_/+");
+const QByteArray kRefreshToken = makeSecret(22, "//-/+");
+const QByteArray kClientSecret = makeSecret(18, "-/+");
 
 // How an answer gives back what the request carried.
 enum class Echo {

@@ -5,6 +5,7 @@
 #include "pseudoterminal.h"
 #include "realservers.h"
 #include "scriptedserver.h"
+#include "testkeys.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -111,8 +112,8 @@ Finished runSubmit(const ProgramDir &dir, const QStringList &arguments = {},
     return runProgram(dir, QStringList{QStringLiteral("--submit")} + arguments, whileRunning, variables);
 }
 
-const QByteArray kBingKey = "0f3bd1c9a6e24e5c8d7b2a4f6c8e0a1b";
-const QByteArray kYandexToken = "y0_AgAAAAB0ZXN0LXRva2VuLW9ubHk";
+const QByteArray kBingKey = makeSecret(32);
+const QByteArray kYandexToken = makeSecret(30, "_");
 const QByteArray kBaiduToken = "eTk7ychrWZP1pDQD";
 
 // The three webmaster APIs at the server, a site file that names the site for each, and a

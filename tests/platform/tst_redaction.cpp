@@ -1,10 +1,19 @@
 #include "platform/redaction.h"
+#include "testkeys.h"
 
 #include <QTest>
 
 namespace {
 
-const std::string kKey = "b1ngAp1Key/0f3bd1c9+a6e24e5c8d7b";
+const std::string kKey = makeSecret(30, "/+").toStdString();
+
+// The text with every `c` written as `by`, as a JSON writer may escape it.
+std::string escaped(std::string text, char c, std::string_view by)
+{
+    for (std::size_t at = text.find(c); at != std::string::npos; at = text.find(c, at + by.size()))
+        text.replace(at, 1, by);
+    return text;
+}
 
 std::string percentEncoded(const std::string &text, bool lowerHex)
 {
@@ -41,8 +50,8 @@ void TestRedaction::everyFormIsHidden_data()
     QTest::addColumn<std::string>("echo");
 
     QTest::newRow("raw") << "{\"key\":\"" + kKey + "\"}";
-    QTest::newRow("JSON with \\/") << std::string("{\"key\":\"b1ngAp1Key\\/0f3bd1c9+a6e24e5c8d7b\"}");
-    QTest::newRow("JSON with \\u") << std::string("{\"key\":\"b1ngAp1Key\\u002F0f3bd1c9\\u002ba6e24e5c8d7b\"}");
+    QTest::newRow("JSON with \\/") << "{\"key\":\"" + escaped(kKey, '/', "\\/") + "\"}";
+    QTest::newRow("JSON with \\u") << "{\"key\":\"" + escaped(escaped(kKey, '/', "\\u002F"), '+', "\\u002b") + "\"}";
     QTest::newRow("percent-encoded") << "GET /x?apikey=" + percentEncoded(kKey, false);
     QTest::newRow("percent-encoded, lower-case hex") << "GET /x?apikey=" + percentEncoded(kKey, true);
     QTest::newRow("base64 alone") << base64(kKey);
@@ -73,8 +82,8 @@ void TestRedaction::otherTextStaysAsItWas_data()
     QTest::addColumn<std::string>("text");
 
     QTest::newRow("an answer without the secret")
-        << kKey << std::string(R"({"d":{"DailyQuota":10,"MonthlyQuota":300},"Message":"b1ngAp1 is fine"})");
-    QTest::newRow("seven characters of it") << kKey << "b1ngAp1 and K" + kKey.substr(1, 7);
+        << kKey << R"({"d":{"DailyQuota":10,"MonthlyQuota":300},"Message":")" + kKey.substr(0, 7) + R"( is fine"})";
+    QTest::newRow("seven characters of it") << kKey << kKey.substr(0, 7) + " and !" + kKey.substr(1, 7);
     QTest::newRow("a short secret only whole") << std::string("abc") << std::string("ab abcd");
 }
 
@@ -91,16 +100,18 @@ void TestRedaction::otherTextStaysAsItWas()
 void TestRedaction::eachSecretHasItsPlaceholder()
 {
     Redaction redaction;
-    redaction.hide("ya29.a0FakeAccessToken-1234567890", "[access token]");
+    const QByteArray accessToken = makeSecret(32, ".-");
+    const QByteArray refreshToken = makeSecret(16, "//");
+    redaction.hide(accessToken.toStdString(), "[access token]");
     Redaction other;
-    other.hide("1//0gRefreshTok3nXYZ", "[refresh token]");
+    other.hide(refreshToken.toStdString(), "[refresh token]");
     redaction.hideAll(other);
     redaction.hide("", "[nothing]");
-    QCOMPARE(redaction.apply(QByteArray("Bearer ya29.a0FakeAccessToken-1234567890, grant 1//0gRefreshTok3nXYZ")),
+    QCOMPARE(redaction.apply("Bearer " + accessToken + ", grant " + refreshToken),
              QByteArray("Bearer [access token], grant [refresh token]"));
     redaction.clear();
     QVERIFY(redaction.empty());
-    QCOMPARE(redaction.apply(std::string_view("ya29.a0FakeAccessToken")), std::string("ya29.a0FakeAccessToken"));
+    QCOMPARE(redaction.apply(accessToken.toStdString()), accessToken.toStdString());
 }
 
 QTEST_GUILESS_MAIN(TestRedaction)

@@ -1,5 +1,7 @@
 #include "testkeys.h"
 
+#include <QRandomGenerator>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -26,4 +28,16 @@ KeyPair makeKeyPair()
 {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
     return {pemOf(key.get(), true), pemOf(key.get(), false)};
+}
+
+QByteArray makeSecret(int length, QByteArrayView between)
+{
+    static constexpr QByteArrayView kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray secret;
+    for (int i = 0; i < length; ++i) {
+        if (i == length / 2)
+            secret += between;
+        secret += kAlphabet[QRandomGenerator::global()->bounded(kAlphabet.size())];
+    }
+    return secret;
 }

@@ -9,3 +9,7 @@ struct KeyPair {
 };
 
 KeyPair makeKeyPair();
+
+// Random letters and digits of the test's own, with `between` in the middle (such as the
+// characters that encodings change): no test writes a secret down.
+QByteArray makeSecret(int length, QByteArrayView between = {});

@@ -1,10 +1,11 @@
 #include "fakeapi.h"
+#include "testkeys.h"
 
 #include <QTest>
 
 namespace {
 
-const QByteArray kToken = "y0_AgAAAAB0ZXN0LXRva2VuLW9ubHk";
+const QByteArray kToken = makeSecret(30, "_");
 const QByteArray kHostPath = "/v4/user/42/hosts/https:www.pekarna.example:443/";
 
 const ScriptedServer::Reply kUser = jsonAnswer("200 OK", R"({"user_id":42})");
