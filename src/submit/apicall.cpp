@@ -33,6 +33,24 @@ std::string credentialedErrorText(const THttpCli &client, const Redaction &secre
     return secrets.apply(client.errorText());
 }
 
+void sendByMethod(THttpCli &client, const EngineRequest &request, QIODevice &sink, const std::optional<OwnRequest> &own)
+{
+    if (request.method == EngineRequest::Method::Get)
+        return client.Get(request.url, sink, own);
+    QBuffer body;
+    body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
+    body.open(QIODevice::ReadOnly);
+    if (request.method == EngineRequest::Method::Put && own)
+        return client.Put(request.url, body, sink, request.contentType, *own);
+    client.Post(request.url, body, sink, request.contentType, own);
+}
+
+bool searchableReply(const THttpCli &client, const QByteArray &body)
+{
+    const THttpCli::Outcome &outcome = client.lastOutcome();
+    return !outcome.bodyCut && !outcome.bodyEncoded && !body.startsWith("\x1f\x8b");
+}
+
 ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const EngineRequest &request, OwnRequest own,
                   const Redaction &secrets)
 {
@@ -42,21 +60,14 @@ ApiAnswer callApi(THttpCli &client, const NetworkSettings &network, const Engine
     network.prepare(client, request.url);
     ApiAnswer answer;
     try {
-        if (request.method == EngineRequest::Method::Get) {
-            client.Get(request.url, reply, own);
-        } else {
-            QBuffer body;
-            body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
-            body.open(QIODevice::ReadOnly);
-            client.Post(request.url, body, reply, request.contentType, own);
-        }
+        sendByMethod(client, request, reply, own);
     } catch (const EHttpException &) {
         answer.errorText = own.credentialed ? credentialedErrorText(client, secrets) : client.errorText();
     }
     const THttpCli::Outcome &outcome = client.lastOutcome();
     answer.status = outcome.statusCode;
     answer.bodyCut = outcome.bodyCut;
-    if (!own.credentialed || (!outcome.bodyCut && !outcome.bodyEncoded))
+    if (!own.credentialed || searchableReply(client, reply.data()))
         answer.body = secrets.apply(reply.data());
     return answer;
 }

@@ -34,6 +34,15 @@ std::string withQueryItem(const std::string &url, const std::string &name, const
 // words, with the secrets hidden.
 std::string credentialedErrorText(const THttpCli &client, const Redaction &secrets);
 
+// Sends the request by its method, its reply into sink; a PUT goes only as a request of the
+// program's own, anything else as a POST. Throws EHttpException when the request fails.
+void sendByMethod(THttpCli &client, const EngineRequest &request, QIODevice &sink,
+                  const std::optional<OwnRequest> &own);
+
+// Whether the body of the client's last reply can be searched for secrets: it was neither cut
+// at its limit nor compressed.
+bool searchableReply(const THttpCli &client, const QByteArray &body);
+
 // A count an answer gives (a number, or a number written as a string, as Google writes its 64-bit
 // ones): nothing when it is missing, negative, fractional or beyond reason, for then it counts
 // nothing.

@@ -207,30 +207,12 @@ SendResult TurnExchange::sendOnce(const EngineRequest &request, std::size_t numb
     QBuffer ownReply;
     ownReply.open(QIODevice::WriteOnly);
     QIODevice &sink = own ? static_cast<QIODevice &>(ownReply) : *m_response;
+    // Only the program's own requests are PUTs.
+    if (request.method == EngineRequest::Method::Unsupported || (request.method == EngineRequest::Method::Put && !own))
+        return result;
     try {
-        switch (request.method) {
-        case EngineRequest::Method::Get:
-            HttpCli1.Get(request.url, sink, own);
-            result.ok = true;
-            break;
-        case EngineRequest::Method::Post:
-        case EngineRequest::Method::Put: {
-            // Only the program's own requests are PUTs.
-            if (request.method == EngineRequest::Method::Put && !own)
-                return result;
-            QBuffer body;
-            body.setData(request.body.data(), static_cast<qsizetype>(request.body.size()));
-            body.open(QIODevice::ReadOnly);
-            if (request.method == EngineRequest::Method::Put)
-                HttpCli1.Put(request.url, body, sink, request.contentType, *own);
-            else
-                HttpCli1.Post(request.url, body, sink, request.contentType, own);
-            result.ok = true;
-            break;
-        }
-        case EngineRequest::Method::Unsupported:
-            return result;
-        }
+        sendByMethod(HttpCli1, request, sink, own);
+        result.ok = true;
     } catch (const EHttpException &) {
         result.errorText = own && own->credentialed ? credentialedErrorText(HttpCli1, m_secrets) : HttpCli1.errorText();
     }
@@ -245,7 +227,7 @@ SendResult TurnExchange::sendOnce(const EngineRequest &request, std::size_t numb
 QByteArray TurnExchange::keptReply(const QByteArray &body, const OwnRequest &own) const
 {
     const THttpCli::Outcome &outcome = HttpCli1.lastOutcome();
-    if (own.credentialed && (outcome.bodyCut || outcome.bodyEncoded || body.startsWith("\x1f\x8b")))
+    if (own.credentialed && !searchableReply(HttpCli1, body))
         return kNotShownNote.toByteArray();
     QByteArray kept = m_secrets.apply(body);
     if (outcome.bodyCut)
