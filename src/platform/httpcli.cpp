@@ -7,9 +7,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QHostInfo>
 #include <QIODevice>
-#include <QSslSocket>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <array>
@@ -20,19 +19,6 @@ constexpr std::size_t kReadChunkSize = 64 * 1024;
 constexpr qint64 kPendingSendLimit = 4 * THttpCli::kSendChunkSize;
 const std::string kContentTypePost = "application/x-www-form-urlencoded";
 
-QString hostForConnecting(const std::string &host)
-{
-    QString name = text::toQString(host);
-    if (name.startsWith(u'[') && name.endsWith(u']'))
-        name = name.mid(1, name.size() - 2);
-    return name;
-}
-
-std::string withCode(const SocketErrorText &error)
-{
-    return error.description + " (Error #" + std::to_string(error.code) + ")";
-}
-
 } // namespace
 
 THttpCli::THttpCli(QObject *parent)
@@ -40,7 +26,7 @@ THttpCli::THttpCli(QObject *parent)
 {
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this,
-            [this] { finish(false, withCode(winsockError(QAbstractSocket::SocketTimeoutError, {})), 10060); });
+            [this] { finish(false, winsockError(QAbstractSocket::SocketTimeoutError, {}).withCode(), 10060); });
     m_timeLimit.setSingleShot(true);
     connect(&m_timeLimit, &QTimer::timeout, this, [this] {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_own->timeLimit).count();
@@ -49,20 +35,17 @@ THttpCli::THttpCli(QObject *parent)
                    + (seconds == 1 ? " second" : " seconds"),
                10060);
     });
+    connect(&m_connection, &HttpConnection::ready, this, &THttpCli::sendRequest);
+    connect(&m_connection, &HttpConnection::failed, this,
+            [this](const std::string &errorText, int errorCode) { finish(false, errorText, errorCode); });
+    connect(&m_connection, &HttpConnection::progressed, this, &THttpCli::noteProgress);
+    connect(&m_connection, &HttpConnection::readyRead, this, &THttpCli::readyRead);
+    connect(&m_connection, &HttpConnection::bytesWritten, this, &THttpCli::sendNextChunk);
+    connect(&m_connection, &HttpConnection::closed, this, &THttpCli::remoteClosed);
+    connect(&m_connection, &HttpConnection::broken, this, &THttpCli::socketFailed);
 }
 
-THttpCli::~THttpCli()
-{
-    if (m_lookupId != -1)
-        QHostInfo::abortHostLookup(m_lookupId);
-    dropSocket();
-}
-
-void THttpCli::setProxy(std::string server, std::string port)
-{
-    m_proxy = std::move(server);
-    m_proxyPort = std::move(port);
-}
+THttpCli::~THttpCli() = default;
 
 void THttpCli::Get(const std::string &url, QIODevice &sink, const std::optional<OwnRequest> &own)
 {
@@ -87,8 +70,6 @@ void THttpCli::Abort()
 {
     if (busy())
         finish(false, "Connection aborted on request", 10004);
-    else
-        dropSocket();
 }
 
 void THttpCli::request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink,
@@ -135,10 +116,8 @@ void THttpCli::request(RequestType type, const std::string &url, QIODevice *body
 
 void THttpCli::startAttempt()
 {
-    m_reused = false;
     m_keepSocket = false;
     m_header = {};
-    m_tunnelHeader = {};
     m_sentCount = 0;
     m_bodyPending = false;
     m_rcvdCount = 0;
@@ -146,7 +125,7 @@ void THttpCli::startAttempt()
     m_success = false;
     m_errorText.clear();
     m_errorCode = 0;
-    m_phase = Phase::Resolving;
+    m_phase = Phase::Connecting;
     noteProgress();
 
     m_bodyLength = 0;
@@ -175,100 +154,7 @@ void THttpCli::startAttempt()
                           + " is not encrypted (http): no credential is sent there",
                       0);
 
-    m_throughProxy = !m_proxy.empty();
-    m_tunnel = m_throughProxy && m_target.isHttps();
-    const auto endpoint = m_throughProxy ? proxyEndpoint(m_proxy, m_proxyPort) : targetEndpoint(m_target);
-    if (!endpoint)
-        return finish(false, m_throughProxy ? "Invalid proxy port" : "Invalid port in the address", 0);
-    m_connectHost = endpoint->host;
-    m_connectPort = endpoint->port;
-    if (reuseKeptSocket())
-        return;
-
-    const QString host = hostForConnecting(m_connectHost);
-    QHostAddress literal;
-    if (literal.setAddress(host)) {
-        m_addresses = {literal};
-        connectToNextAddress();
-        return;
-    }
-    if (host.isEmpty())
-        return finish(false, "can't resolve hostname to IP address", 11001);
-    m_lookupId = QHostInfo::lookupHost(host, this, &THttpCli::lookedUp);
-}
-
-void THttpCli::lookedUp(const QHostInfo &info)
-{
-    if (info.lookupId() != m_lookupId || m_phase != Phase::Resolving)
-        return;
-    m_lookupId = -1;
-    noteProgress();
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-        return finish(false, "can't resolve hostname to IP address", 11001);
-    m_addresses = info.addresses();
-    std::stable_partition(m_addresses.begin(), m_addresses.end(), [](const QHostAddress &address) {
-        return address.protocol() == QAbstractSocket::IPv4Protocol;
-    });
-    connectToNextAddress();
-}
-
-void THttpCli::connectToNextAddress()
-{
-    dropSocket();
-    m_phase = Phase::Connecting;
-    const QHostAddress address = m_addresses.takeFirst();
-    if (m_target.isHttps())
-        m_socket = std::make_unique<QSslSocket>();
-    else
-        m_socket = std::make_unique<QTcpSocket>();
-    QTcpSocket *socket = m_socket.get();
-    watchSocket();
-
-    m_inConnectCall = true;
-    if (m_target.isHttps() && !m_tunnel) {
-        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(address.toString(), m_connectPort,
-                                                                  hostForConnecting(m_target.host));
-    } else {
-        socket->connectToHost(address, m_connectPort);
-    }
-    m_inConnectCall = false;
-}
-
-void THttpCli::watchSocket()
-{
-    QTcpSocket *socket = m_socket.get();
-    connect(socket, &QTcpSocket::connected, this, &THttpCli::connected);
-    connect(socket, &QTcpSocket::readyRead, this, &THttpCli::readyRead);
-    connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::sendNextChunk);
-    connect(socket, &QTcpSocket::disconnected, this, &THttpCli::remoteClosed);
-    connect(socket, &QTcpSocket::errorOccurred, this, &THttpCli::socketFailed);
-    connect(socket, &QTcpSocket::connected, this, &THttpCli::noteProgress);
-    connect(socket, &QTcpSocket::readyRead, this, &THttpCli::noteProgress);
-    connect(socket, &QTcpSocket::bytesWritten, this, &THttpCli::noteProgress);
-    if (auto *ssl = qobject_cast<QSslSocket *>(socket))
-        connect(ssl, &QSslSocket::encrypted, this, &THttpCli::sendRequest);
-}
-
-std::string THttpCli::origin() const
-{
-    return m_target.scheme + "://" + m_connectHost + ":" + std::to_string(m_connectPort);
-}
-
-// The request goes on the connection the last one kept, when it is open to the same origin
-// and the request asks for it; a kept connection it cannot use is closed.
-bool THttpCli::reuseKeptSocket()
-{
-    std::unique_ptr<QTcpSocket> kept = std::move(m_keptSocket);
-    if (!kept || !m_own || !m_own->keepAlive || m_throughProxy || m_keptOrigin != origin()
-        || kept->state() != QAbstractSocket::ConnectedState || kept->bytesAvailable() > 0)
-        return false;
-    dropSocket();
-    m_socket = std::move(kept);
-    watchSocket();
-    m_reused = true;
-    m_phase = Phase::Connecting;
-    sendRequest();
-    return true;
+    m_connection.open(m_target, m_own && m_own->keepAlive);
 }
 
 // The answer to an own request ends where its length says, whether or not the server closes
@@ -283,57 +169,12 @@ bool THttpCli::replyEnded() const
 // it keeps it, and the reply ended where its length said.
 bool THttpCli::connectionKept() const
 {
-    return replyEnded() && m_own->keepAlive && !m_throughProxy && m_header.keepsAlive();
-}
-
-void THttpCli::connected()
-{
-    if (m_phase != Phase::Connecting)
-        return;
-    // A body goes in pieces as the socket takes them: without this, each piece would wait
-    // for the server's delayed acknowledgement of the one before.
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (m_tunnel) {
-        m_phase = Phase::Tunnelling;
-        const std::string authority =
-            m_target.host + ":" + (m_target.portText.empty() ? std::string("443") : m_target.portText);
-        const std::string connectRequest = "CONNECT " + authority + " HTTP/1.0\r\nHost: " + authority + "\r\n\r\n";
-        m_socket->write(connectRequest.data(), static_cast<qint64>(connectRequest.size()));
-    } else if (m_target.isHttps()) {
-        m_phase = Phase::Encrypting;
-    } else {
-        sendRequest();
-    }
-}
-
-void THttpCli::tunnelReplyArrived()
-{
-    std::array<char, kReadChunkSize> buffer;
-    while (m_phase == Phase::Tunnelling && m_socket->bytesAvailable() > 0) {
-        const qint64 length = m_socket->read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (length <= 0)
-            return;
-        m_tunnelHeader.feed({buffer.data(), static_cast<std::size_t>(length)});
-        if (m_tunnelHeader.state() == HttpReplyHeader::State::TooLarge)
-            return finish(false, "Reply header too large", 0);
-        if (m_tunnelHeader.state() != HttpReplyHeader::State::Complete)
-            continue;
-        const int status = m_tunnelHeader.statusCode();
-        if (status < 200 || status > 299)
-            return finish(false,
-                          m_tunnelHeader.reasonPhrase().empty() ? "Proxy refused the tunnel"
-                                                                : text::fromForeignBytes(m_tunnelHeader.reasonPhrase()),
-                          status);
-        m_phase = Phase::Encrypting;
-        auto *ssl = static_cast<QSslSocket *>(m_socket.get());
-        ssl->setPeerVerifyName(hostForConnecting(m_target.host));
-        ssl->startClientEncryption();
-    }
+    return replyEnded() && m_own->keepAlive && !m_connection.throughProxy() && m_header.keepsAlive();
 }
 
 void THttpCli::sendRequest()
 {
-    if (m_phase != Phase::Connecting && m_phase != Phase::Encrypting)
+    if (m_phase != Phase::Connecting)
         return;
     if (m_events.OnHeaderBegin)
         m_events.OnHeaderBegin();
@@ -342,12 +183,12 @@ void THttpCli::sendRequest()
                                                          : HttpMethod::Put;
     const HttpRequestHead spec{method,
                                m_target,
-                               m_throughProxy && !m_tunnel,
+                               m_connection.throughProxy() && !m_connection.tunnelled(),
                                m_contentType,
                                static_cast<std::uint64_t>(m_bodyLength),
                                m_own ? m_own->userAgent : std::string(),
                                m_own ? m_own->authorization : std::string(),
-                               m_own && m_own->keepAlive && !m_throughProxy};
+                               m_own && m_own->keepAlive && !m_connection.throughProxy()};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -357,7 +198,7 @@ void THttpCli::sendRequest()
         header += line + "\r\n";
     }
     m_phase = Phase::Sending;
-    m_socket->write(header.data(), static_cast<qint64>(header.size()));
+    m_connection.socket()->write(header.data(), static_cast<qint64>(header.size()));
     if (m_type == RequestType::Get) {
         m_phase = Phase::ReceivingHeader;
         return;
@@ -373,7 +214,7 @@ void THttpCli::sendRequest()
 void THttpCli::sendNextChunk()
 {
     std::array<char, kSendChunkSize> chunk;
-    while (m_bodyPending && busy() && m_socket->bytesToWrite() < kPendingSendLimit) {
+    while (m_bodyPending && busy() && m_connection.socket()->bytesToWrite() < kPendingSendLimit) {
         const qint64 length = m_body && m_sentCount < m_bodyLength
             ? m_body->read(chunk.data(), std::min<qint64>(kSendChunkSize, m_bodyLength - m_sentCount))
             : 0;
@@ -388,17 +229,15 @@ void THttpCli::sendNextChunk()
             m_events.OnSendData(chunk.data(), length);
         if (!busy())
             return;
-        m_socket->write(chunk.data(), length);
+        m_connection.socket()->write(chunk.data(), length);
     }
 }
 
 void THttpCli::readyRead()
 {
-    if (m_phase == Phase::Tunnelling)
-        return tunnelReplyArrived();
     std::array<char, kReadChunkSize> buffer;
-    while (m_socket && m_phase >= Phase::Sending && m_socket->bytesAvailable() > 0) {
-        const qint64 length = m_socket->read(buffer.data(), static_cast<qint64>(buffer.size()));
+    while (m_connection.socket() && m_phase >= Phase::Sending && m_connection.socket()->bytesAvailable() > 0) {
+        const qint64 length = m_connection.socket()->read(buffer.data(), static_cast<qint64>(buffer.size()));
         if (length <= 0)
             return;
         receive({buffer.data(), static_cast<std::size_t>(length)});
@@ -463,9 +302,8 @@ void THttpCli::remoteClosed()
 {
     switch (m_phase) {
     case Phase::Idle:
+    case Phase::Connecting:
         return;
-    case Phase::Tunnelling:
-        return finish(false, "The proxy closed the connection", 10054);
     case Phase::Sending:
     case Phase::ReceivingHeader:
     case Phase::ReceivingBody:
@@ -477,36 +315,24 @@ void THttpCli::remoteClosed()
         if (busy())
             finishReply();
         return;
-    default:
-        // The connection ended before the request went out: during the TLS handshake.
-        return finish(false, withCode(winsockError(QAbstractSocket::RemoteHostClosedError, {})), 10054);
     }
 }
 
-void THttpCli::socketFailed()
+void THttpCli::socketFailed(QAbstractSocket::SocketError error, const QString &systemText)
 {
-    if (!m_socket || !busy())
+    if (!busy())
         return;
-    const QAbstractSocket::SocketError error = m_socket->error();
-    const QString systemText = m_socket->errorString();
-    if (error == QAbstractSocket::RemoteHostClosedError && m_phase >= Phase::Tunnelling)
+    if (error == QAbstractSocket::RemoteHostClosedError)
         return remoteClosed();
     if (m_phase >= Phase::Sending && retryOnNewConnection())
         return;
     // An own request's answer is its status line: a body cut short keeps it.
     if (m_own && m_phase == Phase::ReceivingBody)
         return finishReply();
-    if (m_phase == Phase::Encrypting || error == QAbstractSocket::SslHandshakeFailedError)
+    if (error == QAbstractSocket::SslHandshakeFailedError)
         return finish(false, text::fromQString(systemText), 0);
     const SocketErrorText winsock = winsockError(error, systemText);
-    if (m_phase != Phase::Connecting)
-        return finish(false, withCode(winsock), winsock.code);
-    if (!m_addresses.isEmpty())
-        return connectToNextAddress();
-    // Windows reports a refusal through the pending connection, never from the connect call.
-    if (m_inConnectCall && error != QAbstractSocket::ConnectionRefusedError)
-        return finish(false, "can't connect: " + withCode(winsock), winsock.code);
-    finish(false, withCode(winsock), winsock.code);
+    finish(false, winsock.withCode(), winsock.code);
 }
 
 void THttpCli::redirect(const std::string &location)
@@ -530,7 +356,7 @@ void THttpCli::redirect(const std::string &location)
                       "Redirected to another address (HTTP " + std::to_string(m_header.statusCode())
                           + "): a request that carries a credential goes nowhere else",
                       m_header.statusCode());
-    dropSocket();
+    m_connection.close();
     m_target = next;
     startAttempt();
 }
@@ -557,9 +383,8 @@ bool THttpCli::isRedirection() const
 // new one.
 bool THttpCli::retryOnNewConnection()
 {
-    if (!m_reused || m_header.linesStarted())
+    if (!m_connection.reused() || m_header.linesStarted())
         return false;
-    dropSocket();
     startAttempt();
     return true;
 }
@@ -569,8 +394,8 @@ bool THttpCli::retryOnNewConnection()
 void THttpCli::finishReply()
 {
     // The connection serves the next request only when this one is whole on both sides.
-    m_keepSocket = connectionKept() && !m_bodyPending && m_sentCount == m_bodyLength && m_socket
-        && m_socket->bytesAvailable() == 0;
+    m_keepSocket = connectionKept() && !m_bodyPending && m_sentCount == m_bodyLength && m_connection.socket()
+        && m_connection.socket()->bytesAvailable() == 0;
     if (!isFailureReply())
         return finish(true);
     const std::string reason = text::fromForeignBytes(m_header.reasonPhrase());
@@ -595,19 +420,11 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
 {
     m_idleTimer.stop();
     m_timeLimit.stop();
-    if (m_lookupId != -1) {
-        QHostInfo::abortHostLookup(m_lookupId);
-        m_lookupId = -1;
-    }
-    if (m_keepSocket && m_socket) {
-        m_socket->disconnect(this);
-        m_keptSocket = std::move(m_socket);
-        m_keptOrigin = origin();
-    } else {
-        dropSocket();
-    }
+    if (m_keepSocket)
+        m_connection.keep();
+    else
+        m_connection.close();
     m_keepSocket = false;
-    m_addresses.clear();
     m_phase = Phase::Idle;
     m_finished = true;
     m_success = success;
@@ -624,13 +441,4 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
                  m_header.encoded()};
     if (m_loop)
         m_loop->quit();
-}
-
-void THttpCli::dropSocket()
-{
-    if (!m_socket)
-        return;
-    m_socket->disconnect(this);
-    m_socket->abort();
-    m_socket.release()->deleteLater();
 }

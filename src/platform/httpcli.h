@@ -1,23 +1,19 @@
 #pragma once
 
+#include "platform/httpconnection.h"
 #include "platform/httpmessage.h"
 
-#include <QHostAddress>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 class QEventLoop;
-class QHostInfo;
 class QIODevice;
-class QTcpSocket;
 
 // How a request of the program's own (key file, page list, IndexNow, the webmaster APIs)
 // differs from a form engine's, whose request and reading stay as they always were: it names
@@ -43,11 +39,13 @@ struct OwnRequest {
     bool carriesCredential() const { return credentialed || !authorization.empty(); }
 };
 
-// An HTTP/1.0 client: one new connection per request, the reply body streamed into the
-// reply sink until the server closes; an own request that asks for it may keep the connection
-// for the next one to the same origin, when the server agrees and tells the body's length. Get and Post wait for the
-// request to end while events keep being dispatched, so that the window stays live and Abort can reach them. Texts are
-// UTF-8; a server's reason phrase is read as UTF-8 when it is valid UTF-8, else in the Windows code page.
+// An HTTP/1.0 request at a time over the client's connection: the head, the body sent in
+// pieces, the reply's header and its body streamed into the reply sink until the server closes,
+// redirections followed; an own request that asks for it may keep the connection for the next
+// one to the same origin, when the server agrees and tells the body's length. Get and Post
+// wait for the request to end while events keep being dispatched, so that the window stays
+// live and Abort can reach them. Texts are UTF-8; a server's reason phrase is read as UTF-8
+// when it is valid UTF-8, else in the Windows code page.
 class THttpCli : public QObject
 {
     Q_OBJECT
@@ -85,9 +83,7 @@ public:
 
     void setEvents(Events events) { m_events = std::move(events); }
     // server empty: no proxy; else [scheme://]host[:port], port used when server names none.
-    void setProxy(std::string server, std::string port);
-    const std::string &Proxy() const { return m_proxy; }
-    const std::string &ProxyPort() const { return m_proxyPort; }
+    void setProxy(std::string server, std::string port) { m_connection.setProxy(std::move(server), std::move(port)); }
 
     // A request that makes no progress for this long fails with "Connection timed out";
     // zero, the default, waits as long as it takes.
@@ -117,40 +113,30 @@ public:
     static constexpr qint64 kSendChunkSize = 8192;
 
 private:
-    enum class Phase { Idle, Resolving, Connecting, Tunnelling, Encrypting, Sending, ReceivingHeader, ReceivingBody };
+    enum class Phase { Idle, Connecting, Sending, ReceivingHeader, ReceivingBody };
 
     void request(RequestType type, const std::string &url, QIODevice *body, QIODevice &sink,
                  const std::optional<OwnRequest> &own);
     void startAttempt();
-    void lookedUp(const QHostInfo &info);
-    void connectToNextAddress();
-    void connected();
-    void tunnelReplyArrived();
     void sendRequest();
     void sendNextChunk();
     void readyRead();
     void receive(std::string_view data);
     void remoteClosed();
-    void socketFailed();
+    void socketFailed(QAbstractSocket::SocketError error, const QString &systemText);
     void redirect(const std::string &location);
     void finish(bool success, std::string errorText = {}, int errorCode = 0);
     void noteProgress();
     bool isFailureReply() const;
     void finishReply();
     void endedWithoutAnswer();
-    void dropSocket();
-    // The connection kept from the last request, for one to the same origin.
-    bool reuseKeptSocket();
     bool retryOnNewConnection();
-    void watchSocket();
     bool replyEnded() const;
     bool connectionKept() const;
     bool isRedirection() const;
-    std::string origin() const;
 
     Events m_events;
-    std::string m_proxy;
-    std::string m_proxyPort = "80";
+    HttpConnection m_connection;
     QIODevice *m_body = nullptr;
     std::string m_contentType;
     std::optional<OwnRequest> m_own;
@@ -158,21 +144,8 @@ private:
     Phase m_phase = Phase::Idle;
     RequestType m_type = RequestType::Get;
     HttpAddress m_target;
-    bool m_throughProxy = false;
-    bool m_tunnel = false;
-    std::string m_connectHost;
-    quint16 m_connectPort = 0;
-    QList<QHostAddress> m_addresses;
-    int m_lookupId = -1;
-    std::unique_ptr<QTcpSocket> m_socket;
-    std::unique_ptr<QTcpSocket> m_keptSocket; // idle, open to m_keptOrigin
-    std::string m_keptOrigin;
-    bool m_reused = false;     // the request went on a kept connection
     bool m_keepSocket = false; // the reply ended where its length said, and the server keeps it
-
-    bool m_inConnectCall = false;
     HttpReplyHeader m_header;
-    HttpReplyHeader m_tunnelHeader;
     qint64 m_sentCount = 0;
     bool m_bodyPending = false; // POST body bytes remain to be sent
     qint64 m_rcvdCount = 0;

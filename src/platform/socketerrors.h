@@ -9,6 +9,9 @@
 struct SocketErrorText {
     int code;
     std::string description;
+
+    // "<description> (Error #<code>)"
+    std::string withCode() const { return description + " (Error #" + std::to_string(code) + ")"; }
 };
 
 SocketErrorText winsockError(QAbstractSocket::SocketError error, const QString &systemText);
