@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>Toke&amp;n:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Token ze stránky pro odesílání přes API na platformě vyhledávacích zdrojů Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>Web (&amp;Baidu):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Web tak, jak jej Baidu ověřil, například www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>&amp;API klíč:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>API klíč nástrojů Bing Webmaster Tools (Nastavení, Přístup k API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>URL &amp;webu:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Web tak, jak jej zapisují Bing Webmaster Tools, například https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Na&amp;jít weby</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Vypíše weby, na které klíč dosáhne</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -213,6 +267,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>Soubor nápovědy %1 nelze najít</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nepřihlášeno</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>&amp;ID klienta OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>ID klienta vaší vlastní desktopové aplikace Google Cloud (viz Nápověda)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Tajný klíč klienta:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Přihlásit se přes &amp;Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>&amp;Odhlásit</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>&amp;Klíč služebního účtu:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>Soubor s klíčem JSON služebního účtu, který je uživatelem služby; prázdné: účet, kterým jste přihlášeni</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Procházet...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>Sl&amp;užba:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Služba webu v Search Console, například https://www.example.com/ nebo sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Vypsat</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Odeslat každý soubor Sitemap &amp;z indexu</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Přihlášeno</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Přihlášeno jako %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Nejprve zadejte ID klienta a tajný klíč své desktopové aplikace Google Cloud (viz Nápověda).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Čeká se na Google ve vašem prohlížeči…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Vyberte klíč služebního účtu</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Soubory s klíčem (*.json);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>
@@ -649,172 +786,12 @@
         <translation>Účty</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Nepřihlášeno</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>&amp;ID klienta OAuth:</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>ID klienta vaší vlastní desktopové aplikace Google Cloud (viz Nápověda)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>&amp;Tajný klíč klienta:</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>Přihlásit se přes &amp;Google</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>&amp;Odhlásit</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>&amp;Klíč služebního účtu:</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>Soubor s klíčem JSON služebního účtu, který je uživatelem služby; prázdné: účet, kterým jste přihlášeni</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Procházet...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>Sl&amp;užba:</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>Služba webu v Search Console, například https://www.example.com/ nebo sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Vypsat</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Odeslat každý soubor Sitemap &amp;z indexu</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>&amp;API klíč:</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>API klíč nástrojů Bing Webmaster Tools (Nastavení, Přístup k API)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>URL &amp;webu:</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Web tak, jak jej zapisují Bing Webmaster Tools, například https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>Na&amp;jít weby</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Vypíše weby, na které klíč dosáhne</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>Tok&amp;en OAuth:</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Token OAuth ze služby Yandex OAuth s přístupem k Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Hostitel:</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Web mezi hostiteli vašeho účtu Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Naj&amp;ít hostitele</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Vypíše hostitele, na které token dosáhne</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>Toke&amp;n:</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Token ze stránky pro odesílání přes API na platformě vyhledávacích zdrojů Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>Web (&amp;Baidu):</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Web tak, jak jej Baidu ověřil, například www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (neověřeno)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Přihlášeno</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Přihlášeno jako %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>Čeká se na Google ve vašem prohlížeči…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Vyberte klíč služebního účtu</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Soubory s klíčem (*.json);;Všechny soubory (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Naplánovaný běh (cron) nedosáhne na úložiště tajemství pracovní plochy: s touto volbou se přihlašovací údaje uchovají i v souboru, který můžete číst jen vy</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Uchovat přihlašovací údaje i pro běhy bez pracovní plochy (c&amp;ron), v souboru jen pro vás</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Nejprve zadejte ID klienta a tajný klíč své desktopové aplikace Google Cloud (viz Nápověda).</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1588,41 @@
     <message>
         <source>System</source>
         <translation>Systém</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>Tok&amp;en OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Token OAuth ze služby Yandex OAuth s přístupem k Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hostitel:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Web mezi hostiteli vašeho účtu Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Naj&amp;ít hostitele</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Vypíše hostitele, na které token dosáhne</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (neověřeno)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>T&amp;oken:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Das Token der API-Einreichungsseite der Suchressourcen-Plattform von Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>&amp;Website:</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Die Website so, wie Baidu sie bestätigt hat, etwa www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API-Schlüssel (&amp;y):</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Der API-Schlüssel der Bing Webmaster Tools (Einstellungen, API-Zugriff)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL der Website:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Die Website so, wie die Bing Webmaster Tools sie schreiben, etwa https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Websites fi&amp;nden</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Listet die Websites auf, die der Schlüssel erreicht</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -210,6 +264,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth-&amp;Client-ID:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>Die Client-ID Ihrer eigenen Google-Cloud-Desktopanwendung (siehe Hilfe)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>Client-&amp;Geheimnis:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Bei Google &amp;anmelden</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Ab&amp;melden</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>&amp;Schlüssel des Dienstkontos:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>Die JSON-Schlüsseldatei eines Dienstkontos, das Nutzer der Property ist; leer: das Konto, mit dem Sie angemeldet sind</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Property:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Die Property der Website in der Search Console, etwa https://www.example.com/ oder sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Auf&amp;listen</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>&amp;Jede Sitemap eines Sitemap-Index einreichen</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Angemeldet als %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Geben Sie zuerst die Client-ID und das Geheimnis Ihrer Google-Cloud-Desktopanwendung ein (siehe Hilfe).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Warten auf Google in Ihrem Browser…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Schlüssel des Dienstkontos wählen</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Schlüsseldateien (*.json);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -639,172 +776,12 @@
         <translation>Konten</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Nicht angemeldet</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>OAuth-&amp;Client-ID:</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>Die Client-ID Ihrer eigenen Google-Cloud-Desktopanwendung (siehe Hilfe)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>Client-&amp;Geheimnis:</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>Bei Google &amp;anmelden</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>Ab&amp;melden</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>&amp;Schlüssel des Dienstkontos:</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>Die JSON-Schlüsseldatei eines Dienstkontos, das Nutzer der Property ist; leer: das Konto, mit dem Sie angemeldet sind</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>&amp;Property:</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>Die Property der Website in der Search Console, etwa https://www.example.com/ oder sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>Auf&amp;listen</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>&amp;Jede Sitemap eines Sitemap-Index einreichen</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>API-Schlüssel (&amp;y):</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>Der API-Schlüssel der Bing Webmaster Tools (Einstellungen, API-Zugriff)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>&amp;URL der Website:</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Die Website so, wie die Bing Webmaster Tools sie schreiben, etwa https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>Websites fi&amp;nden</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Listet die Websites auf, die der Schlüssel erreicht</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>OAuth-&amp;Token:</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Ein OAuth-Token von Yandex OAuth mit Zugriff auf Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Host:</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Die Website unter den Hosts Ihres Yandex-Webmaster-Kontos</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Hosts &amp;finden</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Listet die Hosts auf, die das Token erreicht</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>T&amp;oken:</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Das Token der API-Einreichungsseite der Suchressourcen-Plattform von Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>&amp;Website:</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Die Website so, wie Baidu sie bestätigt hat, etwa www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (nicht bestätigt)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Angemeldet</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Angemeldet als %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>Warten auf Google in Ihrem Browser…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Schlüssel des Dienstkontos wählen</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Schlüsseldateien (*.json);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Ein geplanter Lauf (cron) erreicht den Geheimnisspeicher des Desktops nicht: damit werden die Zugangsdaten auch in einer Datei aufbewahrt, die nur Sie lesen können</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Zugangsdaten auch für Läufe ohne Desktop aufbewahren (c&amp;ron), in einer Datei nur für Sie</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Geben Sie zuerst die Client-ID und das Geheimnis Ihrer Google-Cloud-Desktopanwendung ein (siehe Hilfe).</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1573,41 @@
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth-&amp;Token:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Ein OAuth-Token von Yandex OAuth mit Zugriff auf Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Die Website unter den Hosts Ihres Yandex-Webmaster-Kontos</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Hosts &amp;finden</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Listet die Hosts auf, die das Token erreicht</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (nicht bestätigt)</translation>
     </message>
 </context>
 </TS>

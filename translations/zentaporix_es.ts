@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>To&amp;ken:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>El token de la página de envío por API de la plataforma de recursos de búsqueda de Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>Sitio (&amp;a):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>El sitio tal como Baidu lo verificó, como www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>Clave de AP&amp;I:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>La clave de API de Bing Webmaster Tools (Configuración, Acceso a la API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL del sitio:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>El sitio tal como lo escribe Bing Webmaster Tools, como https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Buscar siti&amp;os</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Lista los sitios a los que llega la clave</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -210,6 +264,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>No se encuentra el archivo de ayuda %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Sin iniciar sesión</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>ID de &amp;cliente OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>El ID de cliente de su propia aplicación de escritorio de Google Cloud (vea la Ayuda)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Secreto del cliente:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>&amp;Iniciar sesión con Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Cerrar sesi&amp;ón</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>Cla&amp;ve de la cuenta de servicio:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>El archivo de clave JSON de una cuenta de servicio que es usuaria de la propiedad; vacío: la cuenta con la que inició sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Propiedad:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>La propiedad del sitio en Search Console, como https://www.example.com/ o sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Listar</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Enviar cada sitemap de un índice de sitemaps por s&amp;eparado</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sesión iniciada como %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Indique primero el ID de cliente y el secreto de su aplicación de escritorio de Google Cloud (vea la Ayuda).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Esperando a Google en su navegador…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Elija la clave de la cuenta de servicio</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Archivos de clave (*.json);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -639,172 +776,12 @@
         <translation>Cuentas</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Sin iniciar sesión</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>ID de &amp;cliente OAuth:</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>El ID de cliente de su propia aplicación de escritorio de Google Cloud (vea la Ayuda)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>&amp;Secreto del cliente:</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>&amp;Iniciar sesión con Google</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>Cerrar sesi&amp;ón</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>Cla&amp;ve de la cuenta de servicio:</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>El archivo de clave JSON de una cuenta de servicio que es usuaria de la propiedad; vacío: la cuenta con la que inició sesión</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>E&amp;xaminar...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>&amp;Propiedad:</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>La propiedad del sitio en Search Console, como https://www.example.com/ o sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Listar</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Enviar cada sitemap de un índice de sitemaps por s&amp;eparado</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>Clave de AP&amp;I:</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>La clave de API de Bing Webmaster Tools (Configuración, Acceso a la API)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>&amp;URL del sitio:</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>El sitio tal como lo escribe Bing Webmaster Tools, como https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>Buscar siti&amp;os</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Lista los sitios a los que llega la clave</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>&amp;Token de OAuth:</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Un token de Yandex OAuth con acceso a Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Host:</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>El sitio entre los hosts de su cuenta de Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Buscar hosts (&amp;d)</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Lista los hosts a los que llega el token</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>To&amp;ken:</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>El token de la página de envío por API de la plataforma de recursos de búsqueda de Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>Sitio (&amp;a):</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>El sitio tal como Baidu lo verificó, como www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (sin verificar)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Sesión iniciada</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Sesión iniciada como %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>Esperando a Google en su navegador…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Elija la clave de la cuenta de servicio</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Archivos de clave (*.json);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Una ejecución programada (cron) no llega al almacén de secretos del escritorio: con esto, las credenciales también se guardan en un archivo que solo usted puede leer</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Guardar también las credenciales para ejecuciones sin escritorio (c&amp;ron), en un archivo solo suyo</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Indique primero el ID de cliente y el secreto de su aplicación de escritorio de Google Cloud (vea la Ayuda).</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1573,41 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>&amp;Token de OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Un token de Yandex OAuth con acceso a Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>El sitio entre los hosts de su cuenta de Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Buscar hosts (&amp;d)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Lista los hosts a los que llega el token</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (sin verificar)</translation>
     </message>
 </context>
 </TS>

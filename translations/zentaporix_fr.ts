@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>&amp;Jeton :</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Le jeton de la page de soumission par API de la plateforme de ressources de recherche de Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>S&amp;ite :</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Le site tel que Baidu l&apos;a vérifié, par exemple www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>Clé d&apos;&amp;API :</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>La clé d&apos;API de Bing Webmaster Tools (Paramètres, Accès à l&apos;API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL du site :</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Le site tel que l&apos;écrit Bing Webmaster Tools, par exemple https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>Trouver les sites (&amp;n)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Liste les sites auxquels la clé donne accès</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -210,6 +264,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>Impossible de trouver le fichier d&apos;aide %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>ID &amp;client OAuth :</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>L&apos;ID client de votre propre application de bureau Google Cloud (voir l&apos;aide)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Secret du client :</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Se connecter avec &amp;Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>Clé du compte de ser&amp;vice :</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>Le fichier de clé JSON d&apos;un compte de service utilisateur de la propriété ; vide : le compte avec lequel vous êtes connecté</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>P&amp;ropriété :</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>La propriété du site dans la Search Console, par exemple https://www.example.com/ ou sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lister</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Soumettre &amp;chaque sitemap d&apos;un index de sitemaps</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Connecté en tant que %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Indiquez d&apos;abord l&apos;ID client et le secret de votre application de bureau Google Cloud (voir l&apos;Aide).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>En attente de Google dans votre navigateur…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Choisir la clé du compte de service</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Fichiers de clé (*.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -639,172 +776,12 @@
         <translation>Comptes</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>ID &amp;client OAuth :</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>L&apos;ID client de votre propre application de bureau Google Cloud (voir l&apos;aide)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>&amp;Secret du client :</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>Se connecter avec &amp;Google</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>Se &amp;déconnecter</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>Clé du compte de ser&amp;vice :</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>Le fichier de clé JSON d&apos;un compte de service utilisateur de la propriété ; vide : le compte avec lequel vous êtes connecté</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Parcourir...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>P&amp;ropriété :</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>La propriété du site dans la Search Console, par exemple https://www.example.com/ ou sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Lister</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Soumettre &amp;chaque sitemap d&apos;un index de sitemaps</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>Clé d&apos;&amp;API :</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>La clé d&apos;API de Bing Webmaster Tools (Paramètres, Accès à l&apos;API)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>&amp;URL du site :</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Le site tel que l&apos;écrit Bing Webmaster Tools, par exemple https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>Trouver les sites (&amp;n)</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Liste les sites auxquels la clé donne accès</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>Jeton &amp;OAuth :</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Un jeton Yandex OAuth donnant accès à Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Hôte :</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Le site parmi les hôtes de votre compte Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Trouver les hô&amp;tes</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Liste les hôtes auxquels le jeton donne accès</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>&amp;Jeton :</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Le jeton de la page de soumission par API de la plateforme de ressources de recherche de Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>S&amp;ite :</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Le site tel que Baidu l&apos;a vérifié, par exemple www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (non vérifié)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Connecté en tant que %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>En attente de Google dans votre navigateur…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Choisir la clé du compte de service</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Fichiers de clé (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Une exécution planifiée (cron) n&apos;atteint pas le coffre de secrets du bureau : avec ceci, les identifiants sont aussi conservés dans un fichier que vous seul pouvez lire</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Conserver aussi les identifiants pour les &amp;exécutions sans bureau (cron), dans un fichier à vous</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Indiquez d&apos;abord l&apos;ID client et le secret de votre application de bureau Google Cloud (voir l&apos;Aide).</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1573,41 @@
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>Jeton &amp;OAuth :</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Un jeton Yandex OAuth donnant accès à Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Le site parmi les hôtes de votre compte Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Trouver les hô&amp;tes</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Liste les hôtes auxquels le jeton donne accès</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (non vérifié)</translation>
     </message>
 </context>
 </TS>

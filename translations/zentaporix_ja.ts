@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>トークン(&amp;T):</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Baidu 検索リソース プラットフォームの API 送信ページにあるトークン</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>サイト(&amp;I):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Baidu が確認したサイト（例: www.example.com）</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API キー(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Bing Webmaster Tools の API キー（設定、API アクセス）</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>サイトの URL(&amp;U):</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Bing Webmaster Tools での表記どおりのサイト（例: https://www.example.com/）</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>サイトを検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>キーでアクセスできるサイトを一覧表示します</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -207,6 +261,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>ヘルプ ファイル %1 が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>ログインしていません</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth クライアント ID(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>ご自身の Google Cloud デスクトップ アプリのクライアント ID（ヘルプを参照）</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>クライアント シークレット(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Google でログイン(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>ログアウト(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>サービス アカウントのキー(&amp;K):</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>プロパティのユーザーであるサービス アカウントの JSON キー ファイル。空欄: ログインしたアカウント</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>プロパティ(&amp;P):</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Search Console でのサイトのプロパティ（例: https://www.example.com/ または sc-domain:example.com）</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>一覧(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>サイトマップ インデックスの各サイトマップを個別に送信(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>ログイン済み</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>%1 としてログイン済み</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>先に Google Cloud のデスクトップ アプリケーションのクライアント ID とシークレットを入力してください (ヘルプを参照)。</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>ブラウザーで Google を待っています…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>サービス アカウントのキーを選択</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>キー ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -629,172 +766,12 @@
         <translation>アカウント</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>ログインしていません</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>OAuth クライアント ID(&amp;C):</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>ご自身の Google Cloud デスクトップ アプリのクライアント ID（ヘルプを参照）</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>クライアント シークレット(&amp;S):</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>Google でログイン(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>ログアウト(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>サービス アカウントのキー(&amp;K):</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>プロパティのユーザーであるサービス アカウントの JSON キー ファイル。空欄: ログインしたアカウント</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>参照(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>プロパティ(&amp;P):</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>Search Console でのサイトのプロパティ（例: https://www.example.com/ または sc-domain:example.com）</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>一覧(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>サイトマップ インデックスの各サイトマップを個別に送信(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>API キー(&amp;Y):</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>Bing Webmaster Tools の API キー（設定、API アクセス）</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>サイトの URL(&amp;U):</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Bing Webmaster Tools での表記どおりのサイト（例: https://www.example.com/）</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>サイトを検索(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>キーでアクセスできるサイトを一覧表示します</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>OAuth トークン(&amp;A):</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Yandex Webmaster にアクセスできる Yandex OAuth のトークン</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>ホスト(&amp;H):</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Yandex Webmaster アカウントのホストのうち、このサイト</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>ホストを検索(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>トークンでアクセスできるホストを一覧表示します</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>トークン(&amp;T):</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Baidu 検索リソース プラットフォームの API 送信ページにあるトークン</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>サイト(&amp;I):</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Baidu が確認したサイト（例: www.example.com）</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation>（未確認）</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>ログイン済み</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>%1 としてログイン済み</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>ブラウザーで Google を待っています…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>サービス アカウントのキーを選択</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>キー ファイル (*.json);;すべてのファイル (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>スケジュール実行 (cron) はデスクトップのシークレットストアに届きません。これを選ぶと、認証情報はあなただけが読めるファイルにも保存されます</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>デスクトップなしの実行 (cron) 用にも認証情報を自分だけのファイルに保存する(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>先に Google Cloud のデスクトップ アプリケーションのクライアント ID とシークレットを入力してください (ヘルプを参照)。</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1558,41 @@
     <message>
         <source>System</source>
         <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth トークン(&amp;A):</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Yandex Webmaster にアクセスできる Yandex OAuth のトークン</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>ホスト(&amp;H):</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Yandex Webmaster アカウントのホストのうち、このサイト</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>ホストを検索(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>トークンでアクセスできるホストを一覧表示します</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation>（未確認）</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>토큰(&amp;T):</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Baidu 검색 리소스 플랫폼의 API 제출 페이지에 있는 토큰</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>사이트(&amp;I):</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Baidu가 확인한 사이트(예: www.example.com)</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API 키(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Bing Webmaster Tools의 API 키(설정, API 액세스)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>사이트 URL(&amp;U):</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Bing Webmaster Tools에 표기된 사이트(예: https://www.example.com/)</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>사이트 찾기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>키로 접근할 수 있는 사이트를 나열합니다</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -207,6 +261,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>도움말 파일 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>로그인하지 않음</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth 클라이언트 ID(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>직접 만든 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID(도움말 참조)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>클라이언트 보안 비밀(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>Google로 로그인(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>로그아웃(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>서비스 계정 키(&amp;K):</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>속성의 사용자인 서비스 계정의 JSON 키 파일. 비워 두면 로그인한 계정 사용</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>속성(&amp;P):</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Search Console의 사이트 속성(예: https://www.example.com/ 또는 sc-domain:example.com)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>목록(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>사이트맵 색인의 각 사이트맵을 따로 제출(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>로그인함</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>%1(으)로 로그인함</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>먼저 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID와 보안 비밀을 입력하십시오(도움말 참조).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>브라우저에서 Google을 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>서비스 계정 키 선택</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>키 파일 (*.json);;모든 파일 (*)</translation>
     </message>
 </context>
 <context>
@@ -629,172 +766,12 @@
         <translation>계정</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>로그인하지 않음</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>OAuth 클라이언트 ID(&amp;C):</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>직접 만든 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID(도움말 참조)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>클라이언트 보안 비밀(&amp;S):</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>Google로 로그인(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>로그아웃(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>서비스 계정 키(&amp;K):</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>속성의 사용자인 서비스 계정의 JSON 키 파일. 비워 두면 로그인한 계정 사용</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>찾아보기(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>속성(&amp;P):</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>Search Console의 사이트 속성(예: https://www.example.com/ 또는 sc-domain:example.com)</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>목록(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>사이트맵 색인의 각 사이트맵을 따로 제출(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>API 키(&amp;Y):</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>Bing Webmaster Tools의 API 키(설정, API 액세스)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>사이트 URL(&amp;U):</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Bing Webmaster Tools에 표기된 사이트(예: https://www.example.com/)</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>사이트 찾기(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>키로 접근할 수 있는 사이트를 나열합니다</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>OAuth 토큰(&amp;A):</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Yandex Webmaster에 접근할 수 있는 Yandex OAuth 토큰</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>호스트(&amp;H):</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Yandex Webmaster 계정의 호스트 중 이 사이트</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>호스트 찾기(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>토큰으로 접근할 수 있는 호스트를 나열합니다</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>토큰(&amp;T):</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Baidu 검색 리소스 플랫폼의 API 제출 페이지에 있는 토큰</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>사이트(&amp;I):</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Baidu가 확인한 사이트(예: www.example.com)</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (확인되지 않음)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>로그인함</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>%1(으)로 로그인함</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>브라우저에서 Google을 기다리는 중…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>서비스 계정 키 선택</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>키 파일 (*.json);;모든 파일 (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>예약 실행(cron)은 데스크톱의 비밀 저장소에 접근할 수 없습니다. 이 옵션을 켜면 자격 증명이 본인만 읽을 수 있는 파일에도 보관됩니다</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>데스크톱 없는 실행(cron)용으로도 자격 증명을 본인만의 파일에 보관(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>먼저 Google Cloud 데스크톱 애플리케이션의 클라이언트 ID와 보안 비밀을 입력하십시오(도움말 참조).</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1558,41 @@
     <message>
         <source>System</source>
         <translation>시스템</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth 토큰(&amp;A):</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Yandex Webmaster에 접근할 수 있는 Yandex OAuth 토큰</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>호스트(&amp;H):</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Yandex Webmaster 계정의 호스트 중 이 사이트</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>호스트 찾기(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>토큰으로 접근할 수 있는 호스트를 나열합니다</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (확인되지 않음)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>To&amp;ken:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>O token da página de envio por API da plataforma de recursos de busca do Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>S&amp;ite:</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>O site como o Baidu o verificou, como www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>Chave de AP&amp;I:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>A chave de API do Bing Webmaster Tools (Configurações, Acesso à API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL do site:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>O site como o Bing Webmaster Tools o escreve, como https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>E&amp;ncontrar sites</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Lista os sites que a chave alcança</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -210,6 +264,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>Não foi possível encontrar o arquivo de ajuda %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Não conectado</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>ID do &amp;cliente OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>O ID do cliente do seu próprio aplicativo para computador do Google Cloud (veja a Ajuda)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Chave secreta do cliente:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>&amp;Entrar com o Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>C&amp;have da conta de serviço:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>O arquivo de chave JSON de uma conta de serviço que é usuária da propriedade; vazio: a conta com que você entrou</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>P&amp;ropriedade:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>A propriedade do site no Search Console, como https://www.example.com/ ou sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Listar</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Enviar cada sitemap de um índice de sitemaps se&amp;paradamente</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Conectado como %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Informe primeiro o ID do cliente e a chave secreta do seu aplicativo para computador do Google Cloud (veja a Ajuda).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Aguardando o Google no seu navegador…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Escolha a chave da conta de serviço</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Arquivos de chave (*.json);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -639,172 +776,12 @@
         <translation>Contas</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Não conectado</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>ID do &amp;cliente OAuth:</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>O ID do cliente do seu próprio aplicativo para computador do Google Cloud (veja a Ajuda)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>&amp;Chave secreta do cliente:</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>&amp;Entrar com o Google</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>C&amp;have da conta de serviço:</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>O arquivo de chave JSON de uma conta de serviço que é usuária da propriedade; vazio: a conta com que você entrou</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Procurar...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>P&amp;ropriedade:</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>A propriedade do site no Search Console, como https://www.example.com/ ou sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Listar</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Enviar cada sitemap de um índice de sitemaps se&amp;paradamente</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>Chave de AP&amp;I:</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>A chave de API do Bing Webmaster Tools (Configurações, Acesso à API)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>&amp;URL do site:</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>O site como o Bing Webmaster Tools o escreve, como https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>E&amp;ncontrar sites</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Lista os sites que a chave alcança</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>&amp;Token OAuth:</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Um token do Yandex OAuth com acesso ao Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Host:</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>O site entre os hosts da sua conta do Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Encontrar hosts (&amp;d)</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Lista os hosts que o token alcança</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>To&amp;ken:</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>O token da página de envio por API da plataforma de recursos de busca do Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>S&amp;ite:</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>O site como o Baidu o verificou, como www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (não verificado)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Conectado como %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>Aguardando o Google no seu navegador…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Escolha a chave da conta de serviço</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Arquivos de chave (*.json);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Uma execução agendada (cron) não alcança o cofre de segredos da área de trabalho: com isto, as credenciais também ficam em um arquivo que só você pode ler</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>&amp;Guardar também as credenciais para execuções sem área de trabalho (cron), em um arquivo só seu</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Informe primeiro o ID do cliente e a chave secreta do seu aplicativo para computador do Google Cloud (veja a Ajuda).</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1573,41 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>&amp;Token OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Um token do Yandex OAuth com acesso ao Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>O site entre os hosts da sua conta do Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Encontrar hosts (&amp;d)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Lista os hosts que o token alcança</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (não verificado)</translation>
     </message>
 </context>
 </TS>

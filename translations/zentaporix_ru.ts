@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>То&amp;кен:</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>Токен со страницы отправки через API на платформе поисковых ресурсов Baidu</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>С&amp;айт:</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>Сайт в том виде, в каком его подтвердил Baidu, например www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>&amp;API-ключ:</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>API-ключ Bing Webmaster Tools (Настройки, Доступ к API)</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>&amp;URL сайта:</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>Сайт в том написании, что и в Bing Webmaster Tools, например https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>&amp;Найти сайты</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>Показывает сайты, доступные по ключу</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -213,6 +267,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>Не удаётся найти файл справки %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Вход не выполнен</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>&amp;Идентификатор клиента OAuth:</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>Идентификатор клиента вашего собственного настольного приложения Google Cloud (см. справку)</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>&amp;Секрет клиента:</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>&amp;Войти через Google</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>В&amp;ыйти</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>&amp;Ключ сервисного аккаунта:</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>JSON-файл ключа сервисного аккаунта, который является пользователем ресурса; пусто: аккаунт, которым вы вошли</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>&amp;Ресурс:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>Ресурс сайта в Search Console, например https://www.example.com/ или sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Спи&amp;сок</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>Отправлять &amp;каждый файл Sitemap из индекса</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Вход выполнен как %1</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>Сначала укажите идентификатор клиента и секрет своего настольного приложения Google Cloud (см. справку).</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>Ожидание Google в браузере…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>Выберите ключ сервисного аккаунта</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>Файлы ключей (*.json);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -649,172 +786,12 @@
         <translation>Учётные записи</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>Вход не выполнен</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>&amp;Идентификатор клиента OAuth:</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>Идентификатор клиента вашего собственного настольного приложения Google Cloud (см. справку)</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>&amp;Секрет клиента:</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>&amp;Войти через Google</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>В&amp;ыйти</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>&amp;Ключ сервисного аккаунта:</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>JSON-файл ключа сервисного аккаунта, который является пользователем ресурса; пусто: аккаунт, которым вы вошли</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Обзор...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>&amp;Ресурс:</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>Ресурс сайта в Search Console, например https://www.example.com/ или sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>Спи&amp;сок</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>Отправлять &amp;каждый файл Sitemap из индекса</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>&amp;API-ключ:</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>API-ключ Bing Webmaster Tools (Настройки, Доступ к API)</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>&amp;URL сайта:</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>Сайт в том написании, что и в Bing Webmaster Tools, например https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>&amp;Найти сайты</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>Показывает сайты, доступные по ключу</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Яндекс Вебмастер</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>&amp;Токен OAuth:</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>Токен Яндекс OAuth с доступом к Яндекс Вебмастеру</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>&amp;Хост:</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>Сайт среди хостов вашей учётной записи Яндекс Вебмастера</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>Найти &amp;хосты</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>Показывает хосты, доступные по токену</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>Baidu</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>То&amp;кен:</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>Токен со страницы отправки через API на платформе поисковых ресурсов Baidu</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>С&amp;айт:</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>Сайт в том виде, в каком его подтвердил Baidu, например www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation> (не подтверждён)</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>Вход выполнен</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>Вход выполнен как %1</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>Ожидание Google в браузере…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>Выберите ключ сервисного аккаунта</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>Файлы ключей (*.json);;Все файлы (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>Запуск по расписанию (cron) не может обратиться к хранилищу секретов рабочего стола: с этим флажком учётные данные хранятся ещё и в файле, который можете читать только вы</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>Хранить учётные данные и для запусков &amp;без рабочего стола (cron), в файле только для вас</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>Сначала укажите идентификатор клиента и секрет своего настольного приложения Google Cloud (см. справку).</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1588,41 @@
     <message>
         <source>System</source>
         <translation>Системный</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Яндекс Вебмастер</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>&amp;Токен OAuth:</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>Токен Яндекс OAuth с доступом к Яндекс Вебмастеру</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Хост:</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>Сайт среди хостов вашей учётной записи Яндекс Вебмастера</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>Найти &amp;хосты</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>Показывает хосты, доступные по токену</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation> (не подтверждён)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BaiduAccountPage</name>
+    <message>
+        <source>Baidu</source>
+        <translation>百度</translation>
+    </message>
+    <message>
+        <source>&amp;Token:</source>
+        <translation>令牌(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
+        <translation>百度搜索资源平台 API 提交页面上的令牌</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>站点(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>The site as Baidu verified it, such as www.example.com</source>
+        <translation>百度验证的站点，例如 www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>BingAccountPage</name>
+    <message>
+        <source>Bing Webmaster Tools</source>
+        <translation>Bing Webmaster Tools</translation>
+    </message>
+    <message>
+        <source>API ke&amp;y:</source>
+        <translation>API 密钥(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
+        <translation>Bing Webmaster Tools 的 API 密钥（设置，API 访问）</translation>
+    </message>
+    <message>
+        <source>Site &amp;URL:</source>
+        <translation>网站 URL(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
+        <translation>与 Bing Webmaster Tools 中写法一致的网站，例如 https://www.example.com/</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd sites</source>
+        <translation>查找网站(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Lists the sites the key reaches</source>
+        <translation>列出该密钥可访问的网站</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The program directory %1 cannot be made.</source>
@@ -207,6 +261,89 @@
     <message>
         <source>Cannot find the help file %1</source>
         <translation>找不到帮助文件 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleAccountPage</name>
+    <message>
+        <source>Google Search Console</source>
+        <translation>Google Search Console</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>OAuth &amp;client ID:</source>
+        <translation>OAuth 客户端 ID(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
+        <translation>您自己的 Google Cloud 桌面应用的客户端 ID（见帮助）</translation>
+    </message>
+    <message>
+        <source>Client &amp;secret:</source>
+        <translation>客户端密钥(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Sign &amp;in with Google</source>
+        <translation>使用 Google 登录(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Sign &amp;out</source>
+        <translation>退出登录(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Service account &amp;key:</source>
+        <translation>服务账号密钥(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
+        <translation>作为该资源用户的服务账号的 JSON 密钥文件；留空：使用您登录的账号</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Property:</source>
+        <translation>资源(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
+        <translation>网站在 Search Console 中的资源，例如 https://www.example.com/ 或 sc-domain:example.com</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>列出(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;each sitemap of a sitemap index</source>
+        <translation>逐个提交站点地图索引中的每个站点地图(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>已登录</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>已作为 %1 登录</translation>
+    </message>
+    <message>
+        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
+        <translation>请先输入您的 Google Cloud 桌面应用的客户端 ID 和密钥（参见帮助）。</translation>
+    </message>
+    <message>
+        <source>Waiting for Google in your browser…</source>
+        <translation>正在浏览器中等待 Google…</translation>
+    </message>
+    <message>
+        <source>Choose the Service Account Key</source>
+        <translation>选择服务账号密钥</translation>
+    </message>
+    <message>
+        <source>Key files (*.json);;All files (*)</source>
+        <translation>密钥文件 (*.json);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -629,172 +766,12 @@
         <translation>账号</translation>
     </message>
     <message>
-        <source>Google Search Console</source>
-        <translation>Google Search Console</translation>
-    </message>
-    <message>
-        <source>Not signed in</source>
-        <translation>未登录</translation>
-    </message>
-    <message>
-        <source>OAuth &amp;client ID:</source>
-        <translation>OAuth 客户端 ID(&amp;C)：</translation>
-    </message>
-    <message>
-        <source>The client ID of your own Google Cloud desktop application (see Help)</source>
-        <translation>您自己的 Google Cloud 桌面应用的客户端 ID（见帮助）</translation>
-    </message>
-    <message>
-        <source>Client &amp;secret:</source>
-        <translation>客户端密钥(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>Sign &amp;in with Google</source>
-        <translation>使用 Google 登录(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Sign &amp;out</source>
-        <translation>退出登录(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Service account &amp;key:</source>
-        <translation>服务账号密钥(&amp;K)：</translation>
-    </message>
-    <message>
-        <source>The JSON key file of a service account that is a user of the property; empty: the account you signed in with</source>
-        <translation>作为该资源用户的服务账号的 JSON 密钥文件；留空：使用您登录的账号</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>浏览(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>&amp;Property:</source>
-        <translation>资源(&amp;P)：</translation>
-    </message>
-    <message>
-        <source>The site&apos;s property in Search Console, such as https://www.example.com/ or sc-domain:example.com</source>
-        <translation>网站在 Search Console 中的资源，例如 https://www.example.com/ 或 sc-domain:example.com</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>列出(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Submit &amp;each sitemap of a sitemap index</source>
-        <translation>逐个提交站点地图索引中的每个站点地图(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Bing Webmaster Tools</source>
-        <translation>Bing Webmaster Tools</translation>
-    </message>
-    <message>
-        <source>API ke&amp;y:</source>
-        <translation>API 密钥(&amp;Y)：</translation>
-    </message>
-    <message>
-        <source>The API key of Bing Webmaster Tools (Settings, API access)</source>
-        <translation>Bing Webmaster Tools 的 API 密钥（设置，API 访问）</translation>
-    </message>
-    <message>
-        <source>Site &amp;URL:</source>
-        <translation>网站 URL(&amp;U)：</translation>
-    </message>
-    <message>
-        <source>The site as Bing Webmaster Tools spells it, such as https://www.example.com/</source>
-        <translation>与 Bing Webmaster Tools 中写法一致的网站，例如 https://www.example.com/</translation>
-    </message>
-    <message>
-        <source>Fi&amp;nd sites</source>
-        <translation>查找网站(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Lists the sites the key reaches</source>
-        <translation>列出该密钥可访问的网站</translation>
-    </message>
-    <message>
-        <source>Yandex Webmaster</source>
-        <translation>Yandex Webmaster</translation>
-    </message>
-    <message>
-        <source>O&amp;Auth token:</source>
-        <translation>OAuth 令牌(&amp;A)：</translation>
-    </message>
-    <message>
-        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
-        <translation>可访问 Yandex Webmaster 的 Yandex OAuth 令牌</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <translation>主机(&amp;H)：</translation>
-    </message>
-    <message>
-        <source>The site among the hosts of your Yandex Webmaster account</source>
-        <translation>您 Yandex Webmaster 账号中的主机之一</translation>
-    </message>
-    <message>
-        <source>Fin&amp;d hosts</source>
-        <translation>查找主机(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Lists the hosts the token reaches</source>
-        <translation>列出该令牌可访问的主机</translation>
-    </message>
-    <message>
-        <source>Baidu</source>
-        <translation>百度</translation>
-    </message>
-    <message>
-        <source>&amp;Token:</source>
-        <translation>令牌(&amp;T)：</translation>
-    </message>
-    <message>
-        <source>The token of the API submission page of Baidu&apos;s search resource platform</source>
-        <translation>百度搜索资源平台 API 提交页面上的令牌</translation>
-    </message>
-    <message>
-        <source>S&amp;ite:</source>
-        <translation>站点(&amp;I)：</translation>
-    </message>
-    <message>
-        <source>The site as Baidu verified it, such as www.example.com</source>
-        <translation>百度验证的站点，例如 www.example.com</translation>
-    </message>
-    <message>
-        <source> (not verified)</source>
-        <translation>（未验证）</translation>
-    </message>
-    <message>
-        <source>Signed in</source>
-        <translation>已登录</translation>
-    </message>
-    <message>
-        <source>Signed in as %1</source>
-        <translation>已作为 %1 登录</translation>
-    </message>
-    <message>
-        <source>Waiting for Google in your browser…</source>
-        <translation>正在浏览器中等待 Google…</translation>
-    </message>
-    <message>
-        <source>Choose the Service Account Key</source>
-        <translation>选择服务账号密钥</translation>
-    </message>
-    <message>
-        <source>Key files (*.json);;All files (*)</source>
-        <translation>密钥文件 (*.json);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>A scheduled run (cron) cannot reach the desktop&apos;s secret store: with this, the credentials are also kept in a file that only you can read</source>
         <translation>计划运行（cron）无法访问桌面的密钥存储：选中此项后，凭据还会保存在只有您能读取的文件中</translation>
     </message>
     <message>
         <source>Also keep the credentials for runs &amp;without a desktop (cron), in a file of yours</source>
         <translation>也为无桌面的运行（cron）保存凭据，存于仅您可读的文件中(&amp;W)</translation>
-    </message>
-    <message>
-        <source>Enter the client ID and secret of your Google Cloud desktop application first (see Help).</source>
-        <translation>请先输入您的 Google Cloud 桌面应用的客户端 ID 和密钥（参见帮助）。</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1558,41 @@
     <message>
         <source>System</source>
         <translation>系统</translation>
+    </message>
+</context>
+<context>
+    <name>YandexAccountPage</name>
+    <message>
+        <source>Yandex Webmaster</source>
+        <translation>Yandex Webmaster</translation>
+    </message>
+    <message>
+        <source>O&amp;Auth token:</source>
+        <translation>OAuth 令牌(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>An OAuth token of Yandex OAuth with access to Yandex Webmaster</source>
+        <translation>可访问 Yandex Webmaster 的 Yandex OAuth 令牌</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>主机(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>The site among the hosts of your Yandex Webmaster account</source>
+        <translation>您 Yandex Webmaster 账号中的主机之一</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d hosts</source>
+        <translation>查找主机(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Lists the hosts the token reaches</source>
+        <translation>列出该令牌可访问的主机</translation>
+    </message>
+    <message>
+        <source> (not verified)</source>
+        <translation>（未验证）</translation>
     </message>
 </context>
 </TS>

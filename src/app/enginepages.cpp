@@ -56,7 +56,8 @@ void TFormMain::tickEnginesWithCredentials()
         QListWidgetItem *item = ui->ListBoxEngine->item(row);
         const std::string caption = text::fromQString(item->text());
         if (isGoogleEngine(catalogue, caption)) {
-            const bool ready = (googleSignedIn() || !m_googleKeyFile.empty()) && !m_googleProperty.empty();
+            const bool ready =
+                (googleSignedIn() || !m_siteAccounts.googleKeyFile.empty()) && !m_siteAccounts.googleProperty.empty();
             item->setCheckState(ready ? Qt::Checked : Qt::Unchecked);
         } else if (const OwnerCredential *credential = engineCredential(catalogue, caption)) {
             item->setCheckState(credentialSet(*credential) ? Qt::Checked : Qt::Unchecked);

@@ -162,14 +162,11 @@ private:
     SubmissionRun m_run;
 
     EngineCategoryChoices FEngineCategory{};
-    std::string m_indexNowKey;              // the site's IndexNow key, part of the site info
-    std::string m_indexNowKeyLocation;      // kept from the site file, which alone sets it
-    std::string m_googleProperty;           // as the site file says
-    std::string m_googleKeyFile;            // as the site file says
-    bool m_googleEachSitemap = false;       // as the site file says
-    bool m_pagesHadSource = false;          // Pages held a source before the user changed it
-    TFormAccounts::OwnerSites m_ownerSites; // as the site file says
-    QString m_siteFileDirectory;            // of the site file loaded last: a relative page source lies there
+    std::string m_indexNowKey;         // the site's IndexNow key, part of the site info
+    std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
+    SiteAccounts m_siteAccounts;       // as the site file says
+    bool m_pagesHadSource = false;     // Pages held a source before the user changed it
+    QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there
     QString m_startSiteFile;
     QString m_siteFileName;   // the site file the info came from or went to last
     SiteInfo m_savedSiteInfo; // as that file holds it

@@ -2,6 +2,7 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
+#include "engines/accounts.h"
 #include "indexnow/indexnowpages.h"
 #include "indexnow/keyscope.h"
 #include "pages/pagesource.h"
@@ -57,12 +58,7 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.description = text::fromQString(ui->MemoDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     site.indexNowKey = m_indexNowKey;
     site.indexNowKeyLocation = m_indexNowKeyLocation;
-    site.googleProperty = m_googleProperty;
-    site.googleKeyFile = m_googleKeyFile;
-    site.googleEachSitemap = m_googleEachSitemap;
-    site.bingSite = m_ownerSites.bing;
-    site.yandexHost = m_ownerSites.yandex;
-    site.baiduSite = m_ownerSites.baidu;
+    static_cast<SiteAccounts &>(site) = m_siteAccounts;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
     site.engineCategory = FEngineCategory;
     return site;
@@ -78,10 +74,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
         text::toQString(site.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_indexNowKey = site.indexNowKey;
     m_indexNowKeyLocation = site.indexNowKeyLocation;
-    m_googleProperty = site.googleProperty;
-    m_googleKeyFile = site.googleKeyFile;
-    m_googleEachSitemap = site.googleEachSitemap;
-    m_ownerSites = {site.bingSite, site.yandexHost, site.baiduSite};
+    m_siteAccounts = site;
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
     m_pagesHadSource = !site.pagesSource.empty();
     FEngineCategory = site.engineCategory;
@@ -101,7 +94,7 @@ std::vector<std::string> TFormMain::engineCaptions() const
 void TFormMain::SaveSiteInfo(const QString &fileName)
 {
     const SiteInfo site = currentSiteInfo();
-    writeSiteFile(fileName, site, engineCaptions());
+    writeSiteFile(fileName, site, siteFileFields(), engineCaptions());
     m_siteFileName = fileName;
     m_savedSiteInfo = site;
     showSiteFileName();
@@ -109,7 +102,7 @@ void TFormMain::SaveSiteInfo(const QString &fileName)
 
 void TFormMain::LoadSiteInfo(const QString &fileName)
 {
-    const SiteInfo site = readSiteFile(fileName, engineCaptions());
+    const SiteInfo site = readSiteFile(fileName, siteFileFields(), engineCaptions());
     m_siteFileDirectory = QFileInfo(fileName).absolutePath();
     showSiteInfo(site);
     m_siteFileName = fileName;
@@ -152,10 +145,7 @@ void TFormMain::New1Click()
     ui->MemoDescription->clear();
     m_indexNowKey.clear();
     m_indexNowKeyLocation.clear();
-    m_googleProperty.clear();
-    m_googleKeyFile.clear();
-    m_googleEachSitemap = false;
-    m_ownerSites = {};
+    m_siteAccounts = {};
     ui->CheckChangedOnly->setChecked(false);
     m_pagesHadSource = false;
     ui->LabelPageCount->clear();

@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "bing/bingapi.h"
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
 #include "platform/productinfo.h"
@@ -13,8 +12,6 @@
 #include "tools/metadialog.h"
 #include "tools/preferencesdialog.h"
 #include "ui_mainwindow.h"
-#include "webmaster/ownercredential.h"
-#include "yandex/yandexapi.h"
 
 void TFormMain::readProxySettings()
 {
@@ -62,20 +59,10 @@ void TFormMain::IndexNowKey1Click()
 
 void TFormMain::Accounts1Click()
 {
-    const TIniFile catalogue(m_files.catalogue());
-    TFormAccounts dialog({m_googleProperty, m_googleKeyFile, m_googleEachSitemap},
-                         googleAddresses(catalogue, readNumberedList(catalogue, "ListOfSites", "NumberOfSites")),
-                         networkSettings(), this);
-    dialog.setOwnerSites(m_ownerSites);
-    dialog.setOwnerApis(
-        {apiAddress(catalogue, kBingCredential, kBingApi), apiAddress(catalogue, kYandexCredential, kYandexApi)});
+    TFormAccounts dialog(m_siteAccounts, TIniFile(m_files.catalogue()), networkSettings(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_ownerSites = dialog.ownerSites();
-    const TFormAccounts::GoogleChoice choice = dialog.googleChoice();
-    m_googleProperty = choice.property;
-    m_googleKeyFile = choice.keyFile;
-    m_googleEachSitemap = choice.eachSitemap;
+    m_siteAccounts = dialog.accounts();
     tickEnginesWithCredentials();
     showSiteFileName();
 }

@@ -6,7 +6,7 @@
 #include "catalogue/numberedlist.h"
 #include "catalogue/programfiles.h"
 #include "cli/runoutput.h"
-#include "engines/accountchecks.h"
+#include "engines/accounts.h"
 #include "engines/protocols.h"
 #include "indexnow/keyscope.h"
 #include "pages/pagesource.h"
@@ -69,8 +69,8 @@ public:
     // file's; empty: the site file's.
     SiteFileSource(const ProgramFiles &files, const QString &siteFile, const QString &pages, const QString &googleKey)
         : m_engines(readNumberedList(TIniFile(files.catalogue()), "ListOfSites", "NumberOfSites"))
-        , m_values(
-              selectEntries(readSiteFile(siteFile, m_engines), readConfigurationLists(TIniFile(files.configuration()))))
+        , m_values(selectEntries(readSiteFile(siteFile, siteFileFields(), m_engines),
+                                 readConfigurationLists(TIniFile(files.configuration()))))
     {
         if (!pages.isEmpty())
             m_values.pagesSource = text::fromQString(pages);
@@ -177,11 +177,10 @@ int listAccounts(const StartOptions &options)
 {
     const ProgramFiles files(options.programDir);
     const QString siteFile = options.siteFile.isEmpty() ? files.defaultSiteFile() : options.siteFile;
-    const SiteInfo site = readSiteFile(siteFile, {});
-    const std::string keyFile = googleKeyFile(siteFile, site.googleKeyFile, options.googleKey);
+    SiteInfo site = readSiteFile(siteFile, siteFileFields(), {});
+    site.googleKeyFile = googleKeyFile(siteFile, site.googleKeyFile, options.googleKey);
     int status = 0;
-    for (const AccountCheck &check :
-         checkAccounts(TIniFile(files.catalogue()), site, keyFile, networkSettings(options))) {
+    for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, networkSettings(options))) {
         QString state = !check.set ? sentence(QT_TRANSLATE_NOOP("CommandLine", "not set")).local
             : check.problem
             ? sentence(QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"), text::toQString(*check.problem)).local

@@ -91,11 +91,12 @@ std::string entryAt(const ChoiceList &list, int &position)
 
 } // namespace
 
-SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions)
+SiteInfo readSiteFile(const QString &fileName, std::span<const SiteField> fields,
+                      const std::vector<std::string> &engineCaptions)
 {
     const TIniFile ini(fileName);
     SiteInfo site;
-    for (const SiteField &field : kSiteFields) {
+    for (const SiteField &field : fields) {
         switch (field.kind) {
         case SiteField::Kind::Text:
         case SiteField::Kind::Optional:
@@ -120,11 +121,12 @@ SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &e
     return site;
 }
 
-void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions)
+void writeSiteFile(const QString &fileName, const SiteInfo &site, std::span<const SiteField> fields,
+                   const std::vector<std::string> &engineCaptions)
 {
     const TIniFile file(fileName);
     std::vector<TIniFile::Entry> entries{{"Zentaporix", "Version", "1.0"}};
-    for (const SiteField &field : kSiteFields) {
+    for (const SiteField &field : fields) {
         const std::string section(field.section);
         const std::string key(field.key);
         switch (field.kind) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,20 +16,9 @@
 inline constexpr std::size_t kEngineCategoryCapacity = 100;
 using EngineCategoryChoices = std::array<std::uint8_t, kEngineCategoryCapacity>;
 
-// The site info as a site file holds it. Texts are UTF-8.
-struct SiteInfo {
-    std::string url;
-    std::string title;
-    std::string description; // its lines joined by CR LF
-    std::string keywords;    // the keyword line as typed
-    std::string indexNowKey;
-    // Where the key file lies when not at the root of the site's host; kept in the site file
-    // only, for the few sites that need it.
-    std::string indexNowKeyLocation;
-    // A sitemap, sitemap index or text list of the site's pages: a local file or an address.
-    std::string pagesSource;
-    // Whether IndexNow engines get only the pages they have not taken yet, changed or removed.
-    bool changedPagesOnly = false;
+// What the site file keeps for the accounts of the ways of submitting that take a site from
+// its verified owner; never a secret. Texts are UTF-8.
+struct SiteAccounts {
     // The site's property in Google Search Console ("https://www.example.com/" or
     // "sc-domain:example.com") and the service account key file that reaches it, if any. The
     // key itself is never in the site file.
@@ -42,6 +32,24 @@ struct SiteInfo {
     std::string bingSite;
     std::string yandexHost;
     std::string baiduSite;
+
+    bool operator==(const SiteAccounts &) const = default;
+};
+
+// The site info as a site file holds it. Texts are UTF-8.
+struct SiteInfo : SiteAccounts {
+    std::string url;
+    std::string title;
+    std::string description; // its lines joined by CR LF
+    std::string keywords;    // the keyword line as typed
+    std::string indexNowKey;
+    // Where the key file lies when not at the root of the site's host; kept in the site file
+    // only, for the few sites that need it.
+    std::string indexNowKeyLocation;
+    // A sitemap, sitemap index or text list of the site's pages: a local file or an address.
+    std::string pagesSource;
+    // Whether IndexNow engines get only the pages they have not taken yet, changed or removed.
+    bool changedPagesOnly = false;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -80,7 +88,8 @@ struct SiteField {
     bool SiteInfo::*flag = nullptr;        // OptionalFlag
 };
 
-// Every value of the site info, in the order a site file is written.
+// The values of the site info apart from its accounts, in the order a site file is written;
+// each account's follow them.
 inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Text, "Site", "URL", &SiteInfo::url},
     {SiteField::Kind::Text, "Site", "Title", &SiteInfo::title, nullptr, "TITLE"},
@@ -102,22 +111,19 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
     {SiteField::Kind::Optional, "Pages", "Source", &SiteInfo::pagesSource},
     {SiteField::Kind::OptionalFlag, "Pages", "ChangedOnly", nullptr, nullptr, {}, &SiteInfo::changedPagesOnly},
-    {SiteField::Kind::Optional, "Google", "Property", &SiteInfo::googleProperty},
-    {SiteField::Kind::Optional, "Google", "KeyFile", &SiteInfo::googleKeyFile},
-    {SiteField::Kind::OptionalFlag, "Google", "EachSitemap", nullptr, nullptr, {}, &SiteInfo::googleEachSitemap},
-    {SiteField::Kind::Optional, "Bing", "Site", &SiteInfo::bingSite},
-    {SiteField::Kind::Optional, "Yandex", "Host", &SiteInfo::yandexHost},
-    {SiteField::Kind::Optional, "Baidu", "Site", &SiteInfo::baiduSite},
 };
 
-// A site file and the automatic list whose category engines (captions holding "Category")
+// A site file, its values (every one the program knows, in the order they are written: see
+// siteFileFields) and the automatic list whose category engines (captions holding "Category")
 // among the first kEngineCategoryCapacity keep their choice in it, in the engine's section.
 // A missing file or key reads as empty text and position 0.
-SiteInfo readSiteFile(const QString &fileName, const std::vector<std::string> &engineCaptions);
+SiteInfo readSiteFile(const QString &fileName, std::span<const SiteField> fields,
+                      const std::vector<std::string> &engineCaptions);
 // Writes every key in one replacement of the file, each key replaced in place and every
 // other byte kept; a write that fails throws EIniFileException "Unable to write to <file>"
 // and leaves the file as it was.
-void writeSiteFile(const QString &fileName, const SiteInfo &site, const std::vector<std::string> &engineCaptions);
+void writeSiteFile(const QString &fileName, const SiteInfo &site, std::span<const SiteField> fields,
+                   const std::vector<std::string> &engineCaptions);
 
 // What placeholders are filled from: the site info with the texts of the entries its
 // positions select (empty when none).

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void everyPageNamesItsControls();
     void everyDialogNamesItsControls_data();
     void everyDialogNamesItsControls();
+    void theAccountsTabInTheOrderTheyStand();
     void aBoxValueIsReadFromItsList();
     void theBannerIsALinkToTheProductPage();
     void reportCellsAreReadWithTheirColumnHeading();
@@ -116,6 +117,32 @@ void TestAccessibility::everyDialogNamesItsControls()
                        [](QDialog &dialog) {
         const QStringList nameless = namelessControls(&dialog);
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
+    });
+}
+
+// The Accounts dialog is made of a page per engine: the keyboard goes through them from the top,
+// then to what stands below them.
+void TestAccessibility::theAccountsTabInTheOrderTheyStand()
+{
+    withModal<QDialog>([&] { controlOf<QAction>(m_app->window(), "Accounts1")->trigger(); },
+                       [](QDialog &dialog) {
+        QStringList order;
+        QWidget *widget = &dialog;
+        while ((widget = widget->nextInFocusChain()) != &dialog) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()
+                && !widget->objectName().startsWith(u"qt_"))
+                order << widget->objectName();
+        }
+        const QStringList expected{QStringLiteral("EditClientId"),       QStringLiteral("EditClientSecret"),
+                                   QStringLiteral("BitBtnGoogleSignIn"), QStringLiteral("BitBtnGoogleSignOut"),
+                                   QStringLiteral("EditKeyFile"),        QStringLiteral("BitBtnKeyFile"),
+                                   QStringLiteral("ComboProperty"),      QStringLiteral("BitBtnListProperties"),
+                                   QStringLiteral("CheckEachSitemap"),   QStringLiteral("EditBingKey"),
+                                   QStringLiteral("ComboBingSite"),      QStringLiteral("BitBtnBingSites"),
+                                   QStringLiteral("EditYandexToken"),    QStringLiteral("ComboYandexHost"),
+                                   QStringLiteral("BitBtnYandexHosts"),  QStringLiteral("EditBaiduToken"),
+                                   QStringLiteral("EditBaiduSite"),      QStringLiteral("CheckKeepInFile")};
+        QCOMPARE(order.mid(0, expected.size()), expected);
     });
 }
 

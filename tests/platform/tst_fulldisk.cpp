@@ -1,4 +1,5 @@
 #include "catalogue/inifile.h"
+#include "engines/accounts.h"
 #include "pages/submissionrecord.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -90,7 +91,7 @@ void TestFullDisk::replacementFailsAndKeepsTheFile()
         } else if (writer == QStringLiteral("site")) {
             SiteInfo site;
             site.url = "http://new.example/";
-            writeSiteFile(m_site, site, {});
+            writeSiteFile(m_site, site, siteFileFields(), {});
         } else if (writer == QStringLiteral("log")) {
             LogLines log("New", "http://new.example/", "today");
             log.saveToFile(m_site);

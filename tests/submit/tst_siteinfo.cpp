@@ -1,3 +1,4 @@
+#include "engines/accounts.h"
 #include "programdir.h"
 #include "submit/siteinfo.h"
 
@@ -68,7 +69,8 @@ void TestSiteInfo::readsWhatTheWindowWrites()
         "Description0=Fresh pizza,\r\nDescription1=fast delivery.\r\nKeywords=red,green\r\nIndexNowKey=abcdefgh\r\n"
         "Category=1\r\nLanguage=0\r\n[Contact]\r\nName=Mario\r\nZipCode=80100\r\nCountry=1\r\nFax=081 2\r\n"
         "[Pizza]\r\nCategory=3\r\n[Plain]\r\nCategory=4\r\n");
-    const SiteInfo site = readSiteFile(dir.filePath(QStringLiteral("site.zpx")), {"Plain", "Pizza (Category)"});
+    const SiteInfo site =
+        readSiteFile(dir.filePath(QStringLiteral("site.zpx")), siteFileFields(), {"Plain", "Pizza (Category)"});
     QCOMPARE(site.url, std::string("http://S/"));
     QCOMPARE(site.description, std::string("Fresh pizza,\r\nfast delivery."));
     QCOMPARE(site.indexNowKey, std::string("abcdefgh"));
@@ -85,7 +87,7 @@ void TestSiteInfo::readsWhatTheWindowWrites()
 void TestSiteInfo::writeThenReadKeepsEveryValue()
 {
     SiteInfo site;
-    for (const SiteField &field : kSiteFields) {
+    for (const SiteField &field : siteFileFields()) {
         if (field.kind == SiteField::Kind::Text || field.kind == SiteField::Kind::Optional)
             site.*field.text = std::string(field.key) + " value";
         if (field.kind == SiteField::Kind::OptionalFlag)
@@ -100,9 +102,9 @@ void TestSiteInfo::writeThenReadKeepsEveryValue()
 
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("site.zpx"));
-    writeSiteFile(file, site, engines);
-    const SiteInfo read = readSiteFile(file, engines);
-    for (const SiteField &field : kSiteFields) {
+    writeSiteFile(file, site, siteFileFields(), engines);
+    const SiteInfo read = readSiteFile(file, siteFileFields(), engines);
+    for (const SiteField &field : siteFileFields()) {
         if (field.text)
             QCOMPARE(read.*field.text, site.*field.text);
         else if (field.flag)
@@ -148,19 +150,19 @@ void TestSiteInfo::valuesWithoutControlAreWrittenOnlyWhenThere()
     const QString file = dir.filePath(QStringLiteral("site.zpx"));
     SiteInfo plain;
     plain.url = "http://S/";
-    writeSiteFile(file, plain, {});
+    writeSiteFile(file, plain, siteFileFields(), {});
     const QByteArray common = dir.read(QStringLiteral("site.zpx"));
     QVERIFY(!common.contains("[Pages]") && !common.contains("IndexNowKeyLocation"));
     dir.write(QStringLiteral("site.zpx"), common + extra);
 
-    SiteInfo site = readSiteFile(file, {});
+    SiteInfo site = readSiteFile(file, siteFileFields(), {});
     site.pagesSource = pages.toStdString();
     site.changedPagesOnly = changedOnly;
-    writeSiteFile(file, site, {});
+    writeSiteFile(file, site, siteFileFields(), {});
     const QByteArray written = dir.read(QStringLiteral("site.zpx"));
     QCOMPARE(written, common + expected);
-    QCOMPARE(readSiteFile(file, {}).pagesSource, pages.toStdString());
-    QCOMPARE(readSiteFile(file, {}).changedPagesOnly, changedOnly);
+    QCOMPARE(readSiteFile(file, siteFileFields(), {}).pagesSource, pages.toStdString());
+    QCOMPARE(readSiteFile(file, siteFileFields(), {}).changedPagesOnly, changedOnly);
 }
 
 void TestSiteInfo::longParagraphLosesNoCharacter_data()
@@ -184,8 +186,8 @@ void TestSiteInfo::longParagraphLosesNoCharacter()
     site.description = "before\r\n" + paragraph.toStdString() + "\r\nafter";
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("site.zpx"));
-    writeSiteFile(file, site, {});
-    const QByteArray read = QByteArray::fromStdString(readSiteFile(file, {}).description);
+    writeSiteFile(file, site, siteFileFields(), {});
+    const QByteArray read = QByteArray::fromStdString(readSiteFile(file, siteFileFields(), {}).description);
 
     const QList<QByteArray> lines = read.split('\n');
     QCOMPARE(lines.first(), QByteArray("before\r"));
@@ -223,7 +225,7 @@ void TestSiteInfo::everyLanguageSurvivesSaveAndLoad()
 
     const std::string text = sample.toStdString();
     SiteInfo site;
-    for (const SiteField &field : kSiteFields) {
+    for (const SiteField &field : siteFileFields()) {
         if (field.kind == SiteField::Kind::Text)
             site.*field.text = std::string(field.key) + " " + text;
     }
@@ -233,10 +235,10 @@ void TestSiteInfo::everyLanguageSurvivesSaveAndLoad()
 
     ProgramDir dir;
     const QString file = dir.filePath(QStringLiteral("site.zpx"));
-    writeSiteFile(file, site, engines);
+    writeSiteFile(file, site, siteFileFields(), engines);
     QVERIFY(dir.read(QStringLiteral("site.zpx")).startsWith(start));
-    const SiteInfo read = readSiteFile(file, engines);
-    for (const SiteField &field : kSiteFields) {
+    const SiteInfo read = readSiteFile(file, siteFileFields(), engines);
+    for (const SiteField &field : siteFileFields()) {
         if (field.text)
             QCOMPARE(QString::fromStdString(read.*field.text), QString::fromStdString(site.*field.text));
     }
@@ -244,8 +246,9 @@ void TestSiteInfo::everyLanguageSurvivesSaveAndLoad()
 
     // A later save of code page text keeps the file's UTF-8, whose text is unchanged in meaning.
     site.city = "Plain";
-    writeSiteFile(file, site, engines);
-    QCOMPARE(QString::fromStdString(readSiteFile(file, engines).title), QString::fromStdString(site.title));
+    writeSiteFile(file, site, siteFileFields(), engines);
+    QCOMPARE(QString::fromStdString(readSiteFile(file, siteFileFields(), engines).title),
+             QString::fromStdString(site.title));
 }
 
 QTEST_GUILESS_MAIN(TestSiteInfo)

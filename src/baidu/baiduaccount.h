@@ -1,0 +1,17 @@
+#pragma once
+
+#include "webmaster/owneraccount.h"
+
+class BaiduAccount : public OwnerAccount
+{
+public:
+    BaiduAccount();
+
+    std::span<const SiteField> siteFields() const override;
+
+protected:
+    void tryCredential(const AccountCheckContext &context, const std::string &api, const std::string &secret,
+                       AccountCheck &check) const override;
+};
+
+extern const BaiduAccount kBaiduAccount;

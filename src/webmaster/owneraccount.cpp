@@ -1,0 +1,38 @@
+#include "webmaster/owneraccount.h"
+
+#include "platform/secretstore.h"
+
+OwnerAccount::OwnerAccount(const OwnerCredential &credential, std::string defaultApi)
+    : m_credential(credential)
+    , m_defaultApi(std::move(defaultApi))
+{
+}
+
+std::vector<std::string> OwnerAccount::secretNames() const
+{
+    return {std::string(m_credential.secretName)};
+}
+
+std::string OwnerAccount::apiAddress(const TIniFile &catalogue) const
+{
+    return ::apiAddress(catalogue, m_credential, m_defaultApi);
+}
+
+AccountCheck OwnerAccount::check(const AccountCheckContext &context) const
+{
+    AccountCheck check;
+    check.label = m_credential.label;
+    std::string problem;
+    const std::string secret = storedCredential(m_credential, problem);
+    check.set = !secret.empty();
+    if (!check.set) {
+        if (!problem.empty())
+            check.problem = problem;
+        else if (credentialSet(m_credential))
+            check.problem = unreachableSecret(Phrase::of(m_credential.label.data())).in(Wording::English);
+        return check;
+    }
+    check.checked = true;
+    tryCredential(context, apiAddress(context.catalogue), secret, check);
+    return check;
+}
