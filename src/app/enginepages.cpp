@@ -5,12 +5,11 @@
 #include "catalogue/inifile.h"
 #include "catalogue/numberedlist.h"
 #include "desktop/desktopservices.h"
-#include "google/oauthclient.h"
+#include "engines/accounts.h"
 #include "pages/pagesource.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
 #include "ui_mainwindow.h"
-#include "webmaster/ownercredential.h"
 
 namespace {
 
@@ -55,13 +54,8 @@ void TFormMain::tickEnginesWithCredentials()
     for (int row = 0; row < ui->ListBoxEngine->count(); ++row) {
         QListWidgetItem *item = ui->ListBoxEngine->item(row);
         const std::string caption = text::fromQString(item->text());
-        if (isGoogleEngine(catalogue, caption)) {
-            const bool ready =
-                (googleSignedIn() || !m_siteAccounts.googleKeyFile.empty()) && !m_siteAccounts.googleProperty.empty();
-            item->setCheckState(ready ? Qt::Checked : Qt::Unchecked);
-        } else if (const OwnerCredential *credential = engineCredential(catalogue, caption)) {
-            item->setCheckState(credentialSet(*credential) ? Qt::Checked : Qt::Unchecked);
-        }
+        if (const SubmissionAccount *account = engineAccount(catalogue, caption))
+            item->setCheckState(account->ready(m_siteAccounts) ? Qt::Checked : Qt::Unchecked);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "submit/enginerequest.h"
+#include "webmaster/ownercredential.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,9 @@
 // Bing Webmaster Tools' JSON API (api.svc/json/): its calls, with the API key added only as a
 // request goes out, and what its answers mean.
 inline constexpr const char *kBingApi = "https://ssl.bing.com/webmaster/api.svc/json/";
+// The label is among the run's words, which the window translates.
+inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key",
+                                                 QT_TRANSLATE_NOOP("RunWords", "Bing API key"), "[API key]"};
 
 // The most addresses one SubmitUrlBatch takes.
 inline constexpr std::size_t kBingBatchLimit = 500;

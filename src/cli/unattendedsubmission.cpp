@@ -18,7 +18,6 @@
 #include "platform/uilanguage.h"
 #include "platform/usersettings.h"
 #include "submit/submissionrun.h"
-#include "webmaster/ownercredential.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,9 +78,10 @@ public:
         // Google's engines go by a key file too, which the window does not know when it starts.
         const TIniFile catalogue(files.catalogue());
         const TIniFile::Pass wholeCatalogue(catalogue);
-        for (const std::string &caption : m_engines)
-            m_tickedAtStart.push_back(tickedAtStart(catalogue, caption)
-                                      || (isGoogleEngine(catalogue, caption) && !m_values.googleKeyFile.empty()));
+        for (const std::string &caption : m_engines) {
+            const SubmissionAccount *account = engineAccount(catalogue, caption);
+            m_tickedAtStart.push_back(!account || account->credentialSet(m_values));
+        }
     }
 
     // Chooses the engines named by their section or by their caption as the window shows it,

@@ -2,7 +2,9 @@
 
 #include "baidu/baiduaccount.h"
 #include "bing/bingaccount.h"
+#include "catalogue/captiontext.h"
 #include "google/googleaccount.h"
+#include "platform/text.h"
 #include "yandex/yandexaccount.h"
 
 namespace {
@@ -14,6 +16,22 @@ const SubmissionAccount *const kAccounts[] = {&kGoogleAccount, &kBingAccount, &k
 std::span<const SubmissionAccount *const> submissionAccounts()
 {
     return kAccounts;
+}
+
+const SubmissionAccount *engineAccount(const TIniFile &catalogue, const std::string &caption)
+{
+    const std::string protocol = catalogue.readString(GetEngineSection(caption), "Protocol", {});
+    for (const SubmissionAccount *account : kAccounts) {
+        if (text::equalsIgnoringCase(protocol, account->protocol()))
+            return account;
+    }
+    return nullptr;
+}
+
+bool tickedAtStart(const TIniFile &catalogue, const std::string &caption)
+{
+    const SubmissionAccount *account = engineAccount(catalogue, caption);
+    return !account || account->credentialSet({});
 }
 
 std::vector<SiteField> siteFileFields()

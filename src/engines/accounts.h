@@ -9,6 +9,12 @@
 // keep them: Google's, then Bing's, Yandex's and Baidu's.
 std::span<const SubmissionAccount *const> submissionAccounts();
 
+// The account of the engine of a caption of the catalogue; none for the engines that need none.
+const SubmissionAccount *engineAccount(const TIniFile &catalogue, const std::string &caption);
+// Whether an engine of the catalogue is ticked when the program starts, before a site is known:
+// it needs no account, or the user has set its credential (Google's: signed in).
+bool tickedAtStart(const TIniFile &catalogue, const std::string &caption);
+
 // Every value of a site file, in the order it is written: the site's own, then each account's.
 std::vector<SiteField> siteFileFields();
 

@@ -1,13 +1,14 @@
 #include "engines/protocols.h"
 
 #include "baidu/baiduprotocol.h"
+#include "bing/bingapi.h"
 #include "bing/bingprotocol.h"
 #include "forms/formprotocol.h"
 #include "google/googleaddresses.h"
 #include "google/searchconsoleprotocol.h"
 #include "indexnow/indexnowprotocol.h"
 #include "platform/text.h"
-#include "webmaster/ownercredential.h"
+#include "yandex/yandexapi.h"
 #include "yandex/yandexprotocol.h"
 
 std::unique_ptr<SubmissionProtocol> makeProtocol(const std::string &kind, const ProgramFiles &files)

@@ -24,6 +24,21 @@ GoogleAddresses catalogueAddresses(const TIniFile &catalogue)
 
 const GoogleAccount kGoogleAccount;
 
+std::string_view GoogleAccount::protocol() const
+{
+    return kGoogleProtocol;
+}
+
+bool GoogleAccount::credentialSet(const SiteAccounts &accounts) const
+{
+    return googleSignedIn() || !accounts.googleKeyFile.empty();
+}
+
+bool GoogleAccount::ready(const SiteAccounts &accounts) const
+{
+    return credentialSet(accounts) && !accounts.googleProperty.empty();
+}
+
 std::span<const SiteField> GoogleAccount::siteFields() const
 {
     return kFields;

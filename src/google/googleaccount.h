@@ -7,12 +7,17 @@
 class GoogleAccount : public SubmissionAccount
 {
 public:
+    std::string_view protocol() const override;
     std::span<const SiteField> siteFields() const override;
     std::vector<std::string> secretNames() const override;
     std::string apiAddress(const TIniFile &catalogue) const override;
     // A token, then the properties it reaches: the service account's when the site names its
     // key file, else the sign-in's.
     AccountCheck check(const AccountCheckContext &context) const override;
+    // Signed in, or the site names its service account's key file.
+    bool credentialSet(const SiteAccounts &accounts) const override;
+    // And the site names its property.
+    bool ready(const SiteAccounts &accounts) const override;
 };
 
 extern const GoogleAccount kGoogleAccount;

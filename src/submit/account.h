@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Whether a credential of the secret store still works, as one cheap call to its engine tells.
@@ -37,6 +38,8 @@ class SubmissionAccount
 public:
     virtual ~SubmissionAccount() = default;
 
+    // The Protocol= of its engines' sections of the catalogue.
+    virtual std::string_view protocol() const = 0;
     // Its rows of the site file, after the site's own; never a secret.
     virtual std::span<const SiteField> siteFields() const = 0;
     virtual std::vector<std::string> secretNames() const = 0;
@@ -44,4 +47,10 @@ public:
     // engine's own address.
     virtual std::string apiAddress(const TIniFile &catalogue) const = 0;
     virtual AccountCheck check(const AccountCheckContext &context) const = 0;
+    // Whether the user has set a credential for the site, as the user's settings and the site
+    // tell it without the secret store (which may ask to be unlocked).
+    virtual bool credentialSet(const SiteAccounts &accounts) const = 0;
+    // Whether its engines are ticked for the site: the credential is set, and the site names
+    // what the engine needs before anything can go.
+    virtual bool ready(const SiteAccounts &accounts) const { return credentialSet(accounts); }
 };

@@ -2,7 +2,7 @@
 
 #include "ui_baiduaccountpage.h"
 
-#include "webmaster/ownercredential.h"
+#include "baidu/baiduprotocol.h"
 
 BaiduAccountPage::BaiduAccountPage(QWidget *parent)
     : QGroupBox(parent)

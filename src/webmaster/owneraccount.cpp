@@ -18,6 +18,11 @@ std::string OwnerAccount::apiAddress(const TIniFile &catalogue) const
     return ::apiAddress(catalogue, m_credential, m_defaultApi);
 }
 
+bool OwnerAccount::credentialSet(const SiteAccounts &) const
+{
+    return ::credentialSet(m_credential);
+}
+
 AccountCheck OwnerAccount::check(const AccountCheckContext &context) const
 {
     AccountCheck check;
@@ -28,7 +33,7 @@ AccountCheck OwnerAccount::check(const AccountCheckContext &context) const
     if (!check.set) {
         if (!problem.empty())
             check.problem = problem;
-        else if (credentialSet(m_credential))
+        else if (::credentialSet(m_credential))
             check.problem = unreachableSecret(Phrase::of(m_credential.label.data())).in(Wording::English);
         return check;
     }

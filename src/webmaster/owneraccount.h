@@ -11,10 +11,11 @@ class OwnerAccount : public SubmissionAccount
 public:
     OwnerAccount(const OwnerCredential &credential, std::string defaultApi);
 
-    const OwnerCredential &credential() const { return m_credential; }
+    std::string_view protocol() const override { return m_credential.protocol; }
     std::vector<std::string> secretNames() const override;
     std::string apiAddress(const TIniFile &catalogue) const override;
     AccountCheck check(const AccountCheckContext &context) const override;
+    bool credentialSet(const SiteAccounts &accounts) const override;
 
 protected:
     // Tries the credential at the API: sets the check's problem when it does not work, or

@@ -2,8 +2,6 @@
 
 #include "catalogue/captiontext.h"
 #include "catalogue/numberedlist.h"
-#include "google/googleaddresses.h"
-#include "google/oauthclient.h"
 #include "platform/secretstore.h"
 #include "platform/text.h"
 #include "platform/usersettings.h"
@@ -17,42 +15,16 @@ QString settingsKey(const OwnerCredential &credential)
 
 } // namespace
 
-const OwnerCredential *ownerCredential(std::string_view protocol)
-{
-    for (const OwnerCredential *credential : kOwnerCredentials) {
-        if (text::equalsIgnoringCase(protocol, credential->protocol))
-            return credential;
-    }
-    return nullptr;
-}
-
-const OwnerCredential *engineCredential(const TIniFile &catalogue, const std::string &caption)
-{
-    return ownerCredential(catalogue.readString(GetEngineSection(caption), "Protocol", {}));
-}
-
 bool credentialSet(const OwnerCredential &credential)
 {
     return userSettings().value(settingsKey(credential)).toBool();
 }
 
-bool tickedAtStart(const TIniFile &catalogue, const std::string &caption)
-{
-    if (isGoogleEngine(catalogue, caption))
-        return googleSignedIn();
-    const OwnerCredential *credential = engineCredential(catalogue, caption);
-    return !credential || credentialSet(*credential);
-}
-
-bool isGoogleEngine(const TIniFile &catalogue, const std::string &caption)
-{
-    return text::equalsIgnoringCase(catalogue.readString(GetEngineSection(caption), "Protocol", {}), kGoogleProtocol);
-}
-
 std::string apiAddress(const TIniFile &catalogue, const OwnerCredential &credential, const std::string &fallback)
 {
     for (const std::string &caption : readNumberedList(catalogue, "ListOfSites", "NumberOfSites")) {
-        if (engineCredential(catalogue, caption) == &credential)
+        if (text::equalsIgnoringCase(catalogue.readString(GetEngineSection(caption), "Protocol", {}),
+                                     credential.protocol))
             return catalogue.readString(GetEngineSection(caption), "Action", fallback);
     }
     return fallback;

@@ -3,6 +3,7 @@
 #include "platform/httpcli.h"
 #include "platform/networksettings.h"
 #include "submit/enginerequest.h"
+#include "webmaster/ownercredential.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,9 @@
 // Yandex Webmaster's API (v4): its calls, with the OAuth token sent only in the Authorization
 // header of each request as it goes out, and what its answers mean.
 inline constexpr const char *kYandexApi = "https://api.webmaster.yandex.net/v4/";
+// The label is among the run's words, which the window translates.
+inline constexpr OwnerCredential kYandexCredential{
+    "YandexWebmaster", "yandex-token", QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token"), "[OAuth token]"};
 // Stands for the user's id in the address of a planned request; the run asks Yandex for it.
 inline constexpr const char *kYandexUserId = "{user-id}";
 
