@@ -96,17 +96,18 @@ void TFormMain::reportEngineStarted(const QString &engineSection)
 void TFormMain::reportEngineDone(const EngineResult &result)
 {
     const bool answered = result.code != 0;
-    QString addresses = answered || result.changes ? text::toQString(countText(result.addresses)) : QString();
+    QString addresses =
+        answered || result.changes ? Phrase::ofNumber(result.addresses).text(Wording::Window) : QString();
     if (result.changes)
         addresses += QStringLiteral(" (%1)").arg(text::toQString(changeSummary(*result.changes, Wording::Window)));
     const QString caption = statusCaption(result.status);
     // What the engine reported of what it took (a sitemap's status), then the warnings, after
     // the status in the window's language.
     const QString shown = result.failed() ? tr("Failed") : tr("OK");
-    const QStringList said = result.windowNotes + result.windowWarnings;
+    const QStringList said = texts(result.notes, Wording::Window) + texts(result.warnings, Wording::Window);
     const QString status = said.isEmpty() ? shown : shown + QStringLiteral(", ") + said.join(u"; ");
     setReportRow(m_reportRow,
-                 {result.engineSection, status, result.windowDetail,
+                 {result.engineSection, status, result.detail.text(Wording::Window),
                   answered ? QString::number(result.code) : QString(), addresses});
     m_results[m_reportRow] = result;
     ++(result.failed() ? m_runCounts.failed : m_runCounts.ok);
@@ -117,7 +118,7 @@ void TFormMain::reportEngineDone(const EngineResult &result)
     }
     if (ui->StringGridReport->currentRow() == m_reportRow)
         showChosenAnswer();
-    Q_EMIT reportRowDone(result.engineSection, caption, result.detail);
+    Q_EMIT reportRowDone(result.engineSection, caption, result.detail.text(Wording::English));
 }
 
 // An address no engine got, or a sitemap that could not be read, in the list under the grid.
@@ -139,10 +140,10 @@ void TFormMain::showChosenAnswer()
     } else {
         const EngineResult &result = m_results[row];
         const QString status = text::toQString(resultWords(result, Wording::Window));
-        ui->LabelDetails->setText(
-            result.detail.isEmpty()
-                ? QStringLiteral("%1: %2").arg(result.engineSection, status)
-                : QStringLiteral("%1: %2 \u2014 %3").arg(result.engineSection, status, result.windowDetail));
+        ui->LabelDetails->setText(result.detail.empty()
+                                      ? QStringLiteral("%1: %2").arg(result.engineSection, status)
+                                      : QStringLiteral("%1: %2 \u2014 %3")
+                                            .arg(result.engineSection, status, result.detail.text(Wording::Window)));
     }
     enableServerResponse();
 }

@@ -111,7 +111,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     const Phrase quotaWords =
         //: In brackets after what a quota left: "(quota 0 left today)"
         Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
-                   {Phrase::asIs(countText(static_cast<std::size_t>(usedUp ? 0 : std::max<qint64>(left, 0))))});
+                   {Phrase::ofNumber(static_cast<std::uint64_t>(usedUp ? 0 : std::max<qint64>(left, 0)))});
     const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())
         delivery.notes.push_back(note);

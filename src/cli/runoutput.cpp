@@ -64,15 +64,16 @@ public:
     void engineDone(const EngineResult &result) override
     {
         clearProgress();
-        QString line =
-            printable(result.engineSection) + u'\t' + statusCaption(result.status) + u'\t' + printable(result.detail);
+        QString line = printable(result.engineSection) + u'\t' + statusCaption(result.status) + u'\t'
+            + printable(result.detail.text(Wording::English));
         QStringList summary(text::toQString(answerSummary(answerOf(result))));
-        summary += result.notes;
+        summary += texts(result.notes, Wording::English);
         summary.removeAll(QString());
-        if (!summary.isEmpty() || !result.warnings.isEmpty())
+        const QStringList warnings = texts(result.warnings, Wording::English);
+        if (!summary.isEmpty() || !warnings.isEmpty())
             line += u'\t' + printable(summary.join(QStringLiteral("; ")));
-        if (!result.warnings.isEmpty())
-            line += u'\t' + printable(result.warnings.join(QStringLiteral("; ")));
+        if (!warnings.isEmpty())
+            line += u'\t' + printable(warnings.join(QStringLiteral("; ")));
         printLine(line);
     }
 
@@ -175,7 +176,7 @@ public:
         QJsonObject line{{QStringLiteral("engine"), result.engineSection},
                          {QStringLiteral("status"), statusCaption(result.status)},
                          {QStringLiteral("code"), result.code},
-                         {QStringLiteral("detail"), result.detail},
+                         {QStringLiteral("detail"), result.detail.text(Wording::English)},
                          {QStringLiteral("file"), result.responseFile.isEmpty() ? QJsonValue() : result.responseFile},
                          {QStringLiteral("urls"), static_cast<qint64>(result.addresses)},
                          {QStringLiteral("seconds"), std::round(result.seconds * 1000) / 1000}};
@@ -190,10 +191,11 @@ public:
             line.insert(QStringLiteral("removed"), static_cast<qint64>(changes->removed));
             line.insert(QStringLiteral("unchanged"), static_cast<qint64>(changes->unchanged));
         }
-        if (!result.warnings.isEmpty())
-            line.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(result.warnings));
-        if (!result.notes.isEmpty())
-            line.insert(QStringLiteral("notes"), QJsonArray::fromStringList(result.notes));
+        if (!result.warnings.empty())
+            line.insert(QStringLiteral("warnings"),
+                        QJsonArray::fromStringList(texts(result.warnings, Wording::English)));
+        if (!result.notes.empty())
+            line.insert(QStringLiteral("notes"), QJsonArray::fromStringList(texts(result.notes, Wording::English)));
         for (auto fact = result.facts.begin(); fact != result.facts.end(); ++fact)
             line.insert(fact.key(), fact.value());
         print(line);

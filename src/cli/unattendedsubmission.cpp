@@ -246,7 +246,7 @@ int runUnattendedSubmission(const StartOptions &options)
                      [&](const RunProgress &progress) { output->progressed(progress); });
     QObject::connect(&run, &SubmissionRun::engineDone, &run, [&](const EngineResult &result) {
         ++(result.failed() ? failed : ok);
-        warned += result.warnings.isEmpty() ? 0 : 1;
+        warned += result.warnings.empty() ? 0 : 1;
         output->engineDone(result);
     });
     QObject::connect(&run, &SubmissionRun::addressLeftOut, &run,

@@ -2,8 +2,26 @@
 
 #include "platform/text.h"
 
+#include <QLocale>
+
+QString Phrase::text(Wording wording) const
+{
+    return text::toQString(in(wording));
+}
+
+QStringList texts(const std::vector<Phrase> &phrases, Wording wording)
+{
+    QStringList said;
+    for (const Phrase &phrase : phrases)
+        said << phrase.text(wording);
+    return said;
+}
+
 std::string Phrase::in(Wording wording) const
 {
+    if (number)
+        return text::fromQString(
+            (wording == Wording::English ? QLocale(QLocale::English) : QLocale()).toString(qulonglong(*number)));
     if (source == nullptr)
         return words;
     const QString pattern = runWords(wording, source, count);

@@ -179,3 +179,12 @@ void Redaction::clear()
     m_patterns.clear();
     m_firstBytes.fill(false);
 }
+
+Phrase Redaction::apply(const Phrase &phrase) const
+{
+    Phrase hidden = phrase;
+    hidden.words = apply(phrase.words);
+    for (Phrase &filler : hidden.fillers)
+        filler = apply(filler);
+    return hidden;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/phrase.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -29,6 +31,8 @@ public:
 
     std::string apply(std::string_view text) const;
     QByteArray apply(const QByteArray &text) const;
+    // The phrase with the secrets hidden in the words it holds as they came.
+    Phrase apply(const Phrase &phrase) const;
     // Forgets every secret, their bytes overwritten.
     void clear();
 

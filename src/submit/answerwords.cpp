@@ -63,14 +63,7 @@ bool failedInBatches(const Answer &answer)
 
 std::string countText(std::size_t count)
 {
-    const std::string digits = std::to_string(count);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
+    return Phrase::ofNumber(count).in(Wording::English);
 }
 
 std::string addressCount(std::size_t count)

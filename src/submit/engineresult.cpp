@@ -18,7 +18,6 @@ Answer answerOf(const EngineResult &result)
 
 std::string resultWords(const EngineResult &result, Wording wording)
 {
-    const QStringList said =
-        wording == Wording::Window ? result.windowNotes + result.windowWarnings : result.notes + result.warnings;
+    const QStringList said = texts(result.notes, wording) + texts(result.warnings, wording);
     return statusWords(answerOf(result), text::fromQString(said.join(QStringLiteral("; "))), wording);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/pagechanges.h"
+#include "platform/phrase.h"
 #include "submit/answerwords.h"
 
 #include <QJsonObject>
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 // How an engine's turn ended: it took what it got, it had nothing to get (only changed pages
 // were to be sent and none had changed), or it failed.
@@ -21,8 +23,7 @@ QString statusCaption(EngineStatus status);
 struct EngineResult {
     QString engineSection;
     EngineStatus status = EngineStatus::Failed;
-    QString detail;       // the response file of an OK, "nothing changed", the error text of a failure
-    QString windowDetail; // the same in the window's language, where the words are the program's
+    Phrase detail;        // the response file of an OK, "nothing changed", the error text of a failure
     QString responseFile; // the reply kept, empty when nothing was kept
     // The HTTP status that decided the outcome: the failed request's, else 202 when the engine
     // still checks the key, else the last reply's; the key file's when the key check failed;
@@ -34,11 +35,9 @@ struct EngineResult {
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine did not get that it should have, though what it got went well; a run
     // with warnings did not do all it was asked to.
-    QStringList warnings;
-    QStringList windowWarnings; // the same in the window's language
+    std::vector<Phrase> warnings;
     // What the engine reported of what it took (a sitemap's status): words, and JSON fields.
-    QStringList notes;
-    QStringList windowNotes; // the same in the window's language
+    std::vector<Phrase> notes;
     QJsonObject facts;
     double seconds = 0;
 

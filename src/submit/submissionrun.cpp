@@ -122,10 +122,8 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         throw EFCreateError(path);
     const EnginePlan plan = protocol.plan(turn, m_exchange);
     result.changes = plan.changes;
-    for (const Phrase &warning : plan.warnings) {
-        result.warnings << m_exchange.told(warning, Wording::English);
-        result.windowWarnings << m_exchange.told(warning, Wording::Window);
-    }
+    for (const Phrase &warning : plan.warnings)
+        result.warnings.push_back(m_exchange.hidden(warning));
     if (m_dryRun && plan.refusal.empty() && !plan.requests.empty()) {
         for (const EngineRequest &planned : plan.requests)
             Q_EMIT requestPlanned(result.engineSection, planned);
@@ -136,7 +134,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         throw EFCreateError(path);
     if (!plan.refusal.empty()) {
         result.status = EngineStatus::Failed;
-        delivery.errorText = text::fromQString(m_exchange.told(plan.refusal, Wording::English));
+        delivery.errorText = m_exchange.hidden(plan.refusal).in(Wording::English);
         result.code = plan.refusalCode;
     } else if (plan.requests.empty()) {
         result.status = EngineStatus::NothingToSend;
@@ -148,23 +146,18 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.code = delivery.code;
         result.addresses = delivery.taken;
         result.failedBatch = delivery.failedBatch;
-        for (const Phrase &note : delivery.notes) {
-            result.notes << m_exchange.told(note, Wording::English);
-            result.windowNotes << m_exchange.told(note, Wording::Window);
-        }
+        for (const Phrase &note : delivery.notes)
+            result.notes.push_back(m_exchange.hidden(note));
         result.facts = delivery.facts;
         delivery.errorText = m_exchange.hidden(delivery.errorText);
     }
     m_exchange.closeResponseFile();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
     const bool succeeded = result.status == EngineStatus::Ok;
-    const Phrase nothingChanged = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "nothing changed"));
-    result.detail = nothingToSend ? text::toQString(nothingChanged.in(Wording::English))
-        : succeeded               ? path
-                                  : text::toQString(delivery.errorText);
-    result.windowDetail = nothingToSend ? text::toQString(nothingChanged.in(Wording::Window))
-        : !plan.refusal.empty()         ? m_exchange.told(plan.refusal, Wording::Window)
-                                        : result.detail;
+    result.detail = nothingToSend ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "nothing changed"))
+        : succeeded               ? Phrase::asIs(text::fromQString(path))
+        : !plan.refusal.empty()   ? m_exchange.hidden(plan.refusal)
+                                  : Phrase::asIs(delivery.errorText);
     if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = m_exchange.turnSeconds();

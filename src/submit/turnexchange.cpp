@@ -143,11 +143,6 @@ QByteArray TurnExchange::fetchPageList(const std::string &address)
     return bytes;
 }
 
-QString TurnExchange::told(const Phrase &phrase, Wording wording) const
-{
-    return text::toQString(m_secrets.apply(phrase.in(wording)));
-}
-
 void TurnExchange::leftOut(const LeftOutAddress &address)
 {
     Q_EMIT addressLeftOut({address.address, m_secrets.apply(address.reason)});

@@ -47,7 +47,7 @@ public:
 
     // The text, and a phrase in the reader's words, with the run's secrets hidden.
     std::string hidden(const std::string &text) const;
-    QString told(const Phrase &phrase, Wording wording) const;
+    Phrase hidden(const Phrase &phrase) const { return m_secrets.apply(phrase); }
     // Ends the request in progress, or the wait before a retry, as failed.
     void interrupt();
 

@@ -101,10 +101,10 @@ Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phras
     Phrase note;
     if (waiting > 0 && sent > 0)
         note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sent %1, %2 waiting for tomorrow's quota"),
-                          {Phrase::asIs(countText(sent)), Phrase::asIs(countText(waiting))});
+                          {Phrase::ofNumber(sent), Phrase::ofNumber(waiting)});
     else if (waiting > 0)
         note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today, %1 waiting for tomorrow's quota"),
-                          {Phrase::asIs(countText(waiting))});
+                          {Phrase::ofNumber(waiting)});
     else if (usedUp)
         note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today"));
     if (note.empty() || quota.empty())

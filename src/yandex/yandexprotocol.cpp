@@ -162,7 +162,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     const Phrase quotaWords = quota->daily
         //: In brackets after what a quota left: "(quota 100 a day)"
         ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
-                     {Phrase::asIs(countText(static_cast<std::size_t>(*quota->daily)))})
+                     {Phrase::ofNumber(static_cast<std::uint64_t>(*quota->daily))})
         : Phrase{};
     const Phrase note =
         quotaNote(taken.size() - static_cast<std::size_t>(queued), waiting, usedUp || left <= 0, quotaWords);

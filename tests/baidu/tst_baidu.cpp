@@ -74,7 +74,7 @@ void TestBaidu::theQuotaSplitsTheSiteAcrossTwoRuns()
     RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QCOMPARE(run.results.constFirst().notes,
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English),
              QStringList(QStringLiteral("sent 2,000, 500 waiting for tomorrow's quota")));
     QCOMPARE(m_site->server.requests.size(), 2);
     const QByteArray first = m_site->server.requests.constFirst();
@@ -129,7 +129,7 @@ void TestBaidu::answersSayWhatToDo()
     const EngineResult result = m_site->runWith({reply});
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(rowWords(result), said);
-    QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
+    QVERIFY(!result.detail.text(Wording::English).contains(QString::fromLatin1(kToken)));
     QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
@@ -173,7 +173,7 @@ void TestBaidu::theTokenGoesInClearOnlyWhereHttpsIsNotAnswered()
     };
     const EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.value(0);
     QCOMPARE(result.status, EngineStatus::Ok);
-    QCOMPARE(result.notes,
+    QCOMPARE(texts(result.notes, Wording::English),
              QStringList(QStringLiteral("the Baidu token went unencrypted (http), as Baidu documents it")));
     QCOMPARE(documented.requests.size(), 2);
     QCOMPARE(requestLine(documented.requests.constFirst()),

@@ -79,7 +79,7 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(run.results.constFirst().addresses, std::size_t(600));
-    QCOMPARE(run.results.constFirst().notes,
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English),
              QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 0 left today)")));
     QCOMPARE(m_site->server.requests.size(), 3);
     const QByteArray asked = m_site->server.requests.at(0);
@@ -97,7 +97,7 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     m_site->server.replies = {quota(600, 8400), kSubmitted};
     run = runOnce(m_site->dir.path(), m_site->source);
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QVERIFY(run.results.constFirst().notes.isEmpty());
+    QVERIFY(run.results.constFirst().notes.empty());
     QCOMPARE(m_site->server.requests.size(), 2);
     QCOMPARE(bodyOf(m_site->server.requests.at(1)), batchBody(600, 100));
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
@@ -114,15 +114,16 @@ void TestBing::theWindowTellsItInItsLanguage()
     m_site->writePages(700);
     m_site->server.replies = {quota(600, 9000), kSubmitted, kSubmitted};
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
-    QCOMPARE(run.results.value(0).notes,
+    QCOMPARE(texts(run.results.value(0).notes, Wording::English),
              QStringList(QStringLiteral("sent 600, 100 waiting for tomorrow's quota (quota 0 left today)")));
-    QCOMPARE(run.results.value(0).windowNotes,
+    QCOMPARE(texts(run.results.value(0).notes, Wording::Window),
              QStringList(QStringLiteral("odesláno 600, 100 čeká na zítřejší kvótu (zbývající kvóta na dnešek: 0)")));
 
     m_site->source.site.bingSite.clear();
     const EngineResult refused = runOnce(m_site->dir.path(), m_site->source).results.value(0);
-    QCOMPARE(refused.detail, QStringLiteral("Choose the Bing site for this site (Tools, Accounts…)"));
-    QCOMPARE(refused.windowDetail, QStringLiteral("Vyberte web Bing pro tento web (Nástroje, Účty…)"));
+    QCOMPARE(refused.detail.text(Wording::English),
+             QStringLiteral("Choose the Bing site for this site (Tools, Accounts…)"));
+    QCOMPARE(refused.detail.text(Wording::Window), QStringLiteral("Vyberte web Bing pro tento web (Nástroje, Účty…)"));
 }
 
 void TestBing::answersSayWhatToDo_data()
@@ -178,7 +179,7 @@ void TestBing::aKeySetButOutOfReachIsSaidSo()
     QVERIFY(SecretStore::forUser().remove("bing-api-key", problem));
     const EngineResult result = m_site->runWith({});
     QCOMPARE(result.status, EngineStatus::Failed);
-    QCOMPARE(result.detail,
+    QCOMPARE(result.detail.text(Wording::English),
              QStringLiteral("The Bing API key is set, but this run cannot read it (it looked in the file "
                             "%1): keep it for runs without a desktop (Tools, Accounts…)")
                  .arg(SecretStore::forUser().fileName()));

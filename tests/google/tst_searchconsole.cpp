@@ -195,7 +195,7 @@ void TestSearchConsole::signsInSubmitsAndReadsTheStatus()
     QCOMPARE(run.results.size(), 1);
     const EngineResult &result = run.results.constFirst();
     QCOMPARE(result.status, EngineStatus::Ok);
-    QCOMPARE(result.notes,
+    QCOMPARE(texts(result.notes, Wording::English),
              QStringList(
                  QStringLiteral("https://pekarna.example/sitemap.xml: submitted 2026-12-16T10:00:00.000Z, downloaded "
                                 "2026-12-15T08:12:00.000Z, 0 errors, 2 warnings, 1,240 addresses listed")));
@@ -340,7 +340,8 @@ void TestSearchConsole::failuresSayWhatToDo()
         QCOMPARE(result.status, EngineStatus::Ok);
     } else {
         QCOMPARE(result.status, EngineStatus::Failed);
-        QCOMPARE(result.detail, detail.contains(QLatin1String("%1")) ? detail.arg(m_dir->path()) : detail);
+        QCOMPARE(result.detail.text(Wording::English),
+                 detail.contains(QLatin1String("%1")) ? detail.arg(m_dir->path()) : detail);
     }
 }
 
@@ -417,7 +418,7 @@ void TestSearchConsole::eachSitemapOfAnIndex()
     QCOMPARE(result.status, EngineStatus::Failed);
     QCOMPARE(result.batches, std::size_t(2));
     QCOMPARE(result.failedBatch, std::size_t(2));
-    QCOMPARE(result.detail, QStringLiteral("HTTP 500 INTERNAL: Backend Error"));
+    QCOMPARE(result.detail.text(Wording::English), QStringLiteral("HTTP 500 INTERNAL: Backend Error"));
     const QByteArray sitemaps = "/webmasters/v3/sites/sc-domain%3Apekarna.example/sitemaps/";
     const QByteArray encodedServer = QUrl::toPercentEncoding(QString::fromLatin1(m_server->url("/")));
     QCOMPARE(requestLine(m_server->requests[2]), "PUT " + sitemaps + encodedServer + "bread.xml HTTP/1.0");
@@ -432,7 +433,7 @@ void TestSearchConsole::anEchoedTokenLeavesNoTrace()
 
     const EngineResult &result = run.results.constFirst();
     QCOMPARE(result.status, EngineStatus::Failed);
-    QVERIFY(!result.detail.contains(QString::fromLatin1(kToken)));
+    QVERIFY(!result.detail.text(Wording::English).contains(QString::fromLatin1(kToken)));
     const QByteArray written = everythingWritten();
     QVERIFY(written.contains("[access token]"));
     QVERIFY(!written.contains(kToken));

@@ -182,7 +182,7 @@ void TestPageSubmission::failedKeyCheckSendsNoPage()
 
     const RunRecord record = run();
     QCOMPARE(record.results[0].status, EngineStatus::Failed);
-    QCOMPARE(record.results[0].detail,
+    QCOMPARE(record.results[0].detail.text(Wording::English),
              QStringLiteral("Key file %1 not found (HTTP 404): upload it to the site's root")
                  .arg(QString::fromLatin1(m_server->url("/" + kKey + ".txt"))));
     QCOMPARE(record.results[0].addresses, std::size_t(0));
@@ -199,7 +199,7 @@ void TestPageSubmission::unreadablePagesFailTheIndexNowEngines()
 
     const RunRecord record = run();
     QCOMPARE(record.results[0].status, EngineStatus::Failed);
-    QCOMPARE(record.results[0].detail,
+    QCOMPARE(record.results[0].detail.text(Wording::English),
              QStringLiteral("Pages from %1 cannot be read: it is XML but neither a sitemap (<urlset>) nor a sitemap "
                             "index (<sitemapindex>)")
                  .arg(QString::fromLatin1(m_server->url("/sitemap.xml"))));
@@ -268,7 +268,7 @@ void TestPageSubmission::changedPagesOnly()
     record = run();
     const EngineResult &unchanged = record.results[0];
     QCOMPARE(unchanged.status, EngineStatus::NothingToSend);
-    QCOMPARE(unchanged.detail, QStringLiteral("nothing changed"));
+    QCOMPARE(unchanged.detail.text(Wording::English), QStringLiteral("nothing changed"));
     QCOMPARE(unchanged.code, 0);
     QVERIFY(unchanged.responseFile.isEmpty());
     QCOMPARE(unchanged.changes.value_or(PageCounts{}).unchanged, std::size_t(4));
@@ -291,7 +291,7 @@ void TestPageSubmission::changedPagesOnly()
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     m_server->requests.clear();
     record = run();
-    QCOMPARE(record.results[0].detail, QStringLiteral("nothing changed"));
+    QCOMPARE(record.results[0].detail.text(Wording::English), QStringLiteral("nothing changed"));
     QCOMPARE(m_server->requests.size(), 2);
 }
 
@@ -340,7 +340,7 @@ void TestPageSubmission::siteAddressAloneIsSentOnce()
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     m_server->requests.clear();
-    QCOMPARE(run().results[0].detail, QStringLiteral("nothing changed"));
+    QCOMPARE(run().results[0].detail.text(Wording::English), QStringLiteral("nothing changed"));
     QCOMPARE(m_server->requests.size(), 2);
     QVERIFY(m_server->requests[1].startsWith("GET /add?url="));
 }
@@ -358,7 +358,7 @@ void TestPageSubmission::damagedRecordLineIsLeftOut()
 
     const EngineResult result = run().results[0];
     QCOMPARE(result.status, EngineStatus::Ok);
-    QCOMPARE(result.warnings,
+    QCOMPARE(texts(result.warnings, Wording::English),
              QStringList{QStringLiteral("The record %1 has a line that cannot be read (line 1), not "
                                         "\"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out")
                              .arg(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv")))});
@@ -378,7 +378,8 @@ void TestPageSubmission::answerWithoutStatusLineTakesNothing()
 
     const EngineResult result = run().results[0];
     QCOMPARE(result.status, EngineStatus::Failed);
-    QCOMPARE(result.detail, QStringLiteral("The engine closed the connection without an answer"));
+    QCOMPARE(result.detail.text(Wording::English),
+             QStringLiteral("The engine closed the connection without an answer"));
     QCOMPARE(result.addresses, std::size_t(0));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
 }
@@ -409,8 +410,8 @@ void TestPageSubmission::lastmodBeyondYear9999()
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     const EngineResult again = run().results[0];
-    QCOMPARE(again.detail, QStringLiteral("nothing changed"));
-    QVERIFY(again.warnings.isEmpty());
+    QCOMPARE(again.detail.text(Wording::English), QStringLiteral("nothing changed"));
+    QVERIFY(again.warnings.empty());
 }
 
 // Without changed pages only, an engine gets the list as it is, nothing of the record.
@@ -439,7 +440,7 @@ void TestPageSubmission::emptyPageListFailsTheIndexNowEngines()
 
     const RunRecord outcome = run();
     QCOMPARE(outcome.results[0].status, EngineStatus::Failed);
-    QCOMPARE(outcome.results[0].detail,
+    QCOMPARE(outcome.results[0].detail.text(Wording::English),
              QStringLiteral("The page list %1 holds no address").arg(m_dir->filePath(QStringLiteral("pages.xml"))));
     QCOMPARE(outcome.results[1].status, EngineStatus::Ok);
     QCOMPARE(m_server->requests.size(), 2);
@@ -461,13 +462,15 @@ void TestPageSubmission::massRemovalIsHeldBack()
     m_server->requests.clear();
     const EngineResult result = run().results[0];
     QCOMPARE(result.status, EngineStatus::NothingToSend);
-    QCOMPARE(result.detail, QStringLiteral("nothing changed"));
+    QCOMPARE(result.detail.text(Wording::English), QStringLiteral("nothing changed"));
     QCOMPARE(result.changes.value_or(PageCounts{}).heldBack, std::size_t(3));
     QCOMPARE(result.warnings.size(), 1);
-    QVERIFY2(result.warnings[0].startsWith(QStringLiteral("3 addresses removed from the pages held back: that is "
-                                                          "more than half of what Now took.")),
-             qPrintable(result.warnings[0]));
-    QVERIFY(result.warnings[0].contains(QStringLiteral("--forget")));
+    QVERIFY2(result.warnings[0]
+                 .text(Wording::English)
+                 .startsWith(QStringLiteral("3 addresses removed from the pages held back: that is "
+                                            "more than half of what Now took.")),
+             qPrintable(result.warnings[0].text(Wording::English)));
+    QVERIFY(result.warnings[0].text(Wording::English).contains(QStringLiteral("--forget")));
     QCOMPARE(m_server->requests.size(), 2);
     QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), taken);
     QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
@@ -494,7 +497,7 @@ void TestPageSubmission::unreadableSitemapLeavesTheOthers()
              QStringList{QString::fromLatin1(m_server->url("/blog.xml")) + QStringLiteral(" HTTP 404 Not Found")});
     const EngineResult &now = outcome.results[0];
     QCOMPARE(now.status, EngineStatus::Ok);
-    QCOMPARE(now.warnings,
+    QCOMPARE(texts(now.warnings, Wording::English),
              (QStringList{QStringLiteral("1 sitemap could not be read"),
                           QStringLiteral("1 address removed from the pages held back until every sitemap can be "
                                          "read")}));
@@ -538,7 +541,7 @@ void TestPageSubmission::serverErrorsAreRetriedOnce()
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/a"}));
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer(refusal, "busy"), answer("HTTP/1.0 200 OK", "taken")};
     const EngineResult result = run().results[0];
-    QCOMPARE(result.failed() ? result.detail : statusCaption(result.status), outcome);
+    QCOMPARE(result.failed() ? result.detail.text(Wording::English) : statusCaption(result.status), outcome);
     if (!result.failed()) {
         QCOMPARE(bodyOf(m_server->requests[2]), bodyOf(m_server->requests[1]));
         QCOMPARE(m_dir->read(QStringLiteral("Report/Now.html")), QByteArray("taken"));
@@ -572,7 +575,7 @@ void TestPageSubmission::keyOfAnotherFormSendsNothing()
 
     const RunRecord outcome = run();
     QCOMPARE(outcome.results[0].status, EngineStatus::Failed);
-    QCOMPARE(outcome.results[0].detail,
+    QCOMPARE(outcome.results[0].detail.text(Wording::English),
              QStringLiteral("The IndexNow key bad_key_12345 is not valid: a key is 8 to 128 characters of a-z, A-Z, "
                             "0-9 and \"-\" (Tools, IndexNow key... makes one)"));
     QCOMPARE(m_server->requests.size(), 1);

@@ -23,6 +23,8 @@ private:
 
 void TestPhrase::initTestCase()
 {
+    // The window groups digits as its locale does, unlike English.
+    QLocale::setDefault(QLocale(QLocale::Czech));
     QVERIFY(m_czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
     QCoreApplication::installTranslator(&m_czech);
 }
@@ -60,6 +62,10 @@ void TestPhrase::saysItForEachReader_data()
         << Phrase::counted("%Ln sitemap(s) could not be read", 12000)
         << QStringLiteral("12,000 sitemaps could not be read")
         << QLocale().toString(12000) + QStringLiteral(" souborů Sitemap nelze přečíst");
+    QTest::newRow("a number filled in")
+        << Phrase::of("sent %1, %2 waiting for tomorrow's quota", {Phrase::ofNumber(1234567), Phrase::ofNumber(0)})
+        << QStringLiteral("sent 1,234,567, 0 waiting for tomorrow's quota")
+        << QStringLiteral("odesláno %1, 0 čeká na zítřejší kvótu").arg(QLocale().toString(1234567));
 }
 
 void TestPhrase::saysItForEachReader()

@@ -68,7 +68,8 @@ void TestPageListReadOnce::fiveKindsOfEngineFetchTheSitemapOnce()
     const RunRecord run = runOnce(engines.dir.path(), engines.source);
     QCOMPARE(run.results.size(), 5);
     for (const EngineResult &result : run.results)
-        QVERIFY2(result.status == EngineStatus::Ok, qPrintable(result.engineSection + u' ' + result.detail));
+        QVERIFY2(result.status == EngineStatus::Ok,
+                 qPrintable(result.engineSection + u' ' + result.detail.text(Wording::English)));
     const auto sitemapReads =
         std::count_if(server.requests.begin(), server.requests.end(),
                       [](const QByteArray &request) { return request.startsWith("GET /sitemap.xml"); });

@@ -54,7 +54,8 @@ QStringList rowsOf(const RunRecord &record)
 {
     QStringList rows;
     for (const EngineResult &result : record.results)
-        rows << result.engineSection + u'|' + statusCaption(result.status) + u'|' + result.detail;
+        rows << result.engineSection + u'|' + statusCaption(result.status) + u'|'
+                + result.detail.text(Wording::English);
     return rows;
 }
 

@@ -48,7 +48,8 @@ inline QByteArray everythingWritten(const ProgramDir &dir)
 // What a row says: the failure's text, or the notes of an OK.
 inline QString rowWords(const EngineResult &result)
 {
-    return result.status == EngineStatus::Ok ? result.notes.join(u"; ") : result.detail;
+    return result.status == EngineStatus::Ok ? texts(result.notes, Wording::English).join(u"; ")
+                                             : result.detail.text(Wording::English);
 }
 
 // One engine of a webmaster API whose fake listens on loopback, its credential in a secrets file

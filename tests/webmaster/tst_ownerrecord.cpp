@@ -129,8 +129,10 @@ void TestOwnerRecord::aDamagedRecordLineIsTold()
     const EngineResult result = site.runWith({kBingQuota, jsonAnswer("200 OK", R"({"d":null})")});
     QCOMPARE(result.status, EngineStatus::Ok);
     QCOMPARE(result.warnings.size(), 1);
-    QVERIFY2(result.warnings.constFirst().contains(QLatin1String("has a line that cannot be read (line 2)")),
-             qPrintable(result.warnings.constFirst()));
+    QVERIFY2(result.warnings.front()
+                 .text(Wording::English)
+                 .contains(QLatin1String("has a line that cannot be read (line 2)")),
+             qPrintable(result.warnings.front().text(Wording::English)));
     QCOMPARE(result.addresses, std::size_t(2));
 }
 

@@ -76,7 +76,7 @@ void TestYandex::theQuotaSplitsTheSiteAcrossTwoRuns()
     RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QCOMPARE(run.results.constFirst().notes,
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English),
              QStringList(QStringLiteral("sent 3, 2 waiting for tomorrow's quota (quota 3 a day)")));
     const QList<QByteArray> &requests = m_site->server.requests;
     QCOMPARE(requests.size(), 5);
@@ -155,7 +155,7 @@ void TestYandex::aSitemapAddressIsAddedToTheHost()
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
 
     QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
-    QCOMPARE(run.results.constFirst().notes, QStringList(QStringLiteral("sitemap added")));
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English), QStringList(QStringLiteral("sitemap added")));
     const QByteArray added = m_site->server.requests.at(3);
     QCOMPARE(requestLine(added), "POST " + kHostPath + "user-added-sitemaps HTTP/1.0");
     const QByteArray expected = R"({"url":")" + QByteArray(m_site->source.site.pagesSource.c_str()) + R"("})";
@@ -197,7 +197,7 @@ void TestYandex::changedPagesGoBeforeUnchangedOnes()
     m_site->server.requests.clear();
     m_site->server.replies = {kUser, quota(3, 1), queued(0)};
     const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
-    QCOMPARE(run.results.constFirst().notes,
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English),
              QStringList(QStringLiteral("sent 1, 2 waiting for tomorrow's quota (quota 3 a day)")));
     QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(2));
 }
