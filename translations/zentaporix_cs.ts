@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Zadejte web Baidu pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>token Baidu šel nešifrovaně (http), jak to Baidu popisuje</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token Baidu</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Web tak, jak jej Baidu ověřil, například www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>klíč API Bing</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Vyberte web Bing pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>zbývající kvóta na dnešek: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +301,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>přihlášení Google</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Přihlaste se ke Googlu (Nástroje, Účty…) nebo zadejte soubor s klíčem servisního účtu (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Vyberte službu Google pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Web neuvádí žádný soubor Sitemap (Stránky): Google čte soubor Sitemap přímo z webu</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google čte soubor Sitemap přímo z webu, ne ze souboru %1: zpřístupněte jej na %2 a uveďte tuto adresu jako stránky webu</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, od té doby beze změny</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -368,6 +427,115 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Seznam stránek %1 neobsahuje žádnou adresu</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Žádný soubor Sitemap z %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Žádná stránka z %1 neleží na hostiteli klíče %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln soubor Sitemap nelze přečíst</numerusform>
+            <numerusform>%Ln soubory Sitemap nelze přečíst</numerusform>
+            <numerusform>%Ln souborů Sitemap nelze přečíst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln odstraněná adresa zadržena, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+            <numerusform>%Ln odstraněné adresy zadrženy, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+            <numerusform>%Ln odstraněných adres zadrženo, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln odstraněná adresa zadržena: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+            <numerusform>%Ln odstraněné adresy zadrženy: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+            <numerusform>%Ln odstraněných adres zadrženo: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Chybí klíč IndexNow: Nástroje, Klíč IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Klíč IndexNow %1 není platný: klíč má 8 až 128 znaků z a-z, A-Z, 0-9 a &quot;-&quot; (vytvoří jej Nástroje, Klíč IndexNow...)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Adresu souboru s klíčem nelze sestavit z %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Soubor s klíčem %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej do kořene webu</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej do kořene webu</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej na tuto adresu</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej na tuto adresu</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Soubor s klíčem %1 je větší než 1 KiB: musí obsahovat jen klíč</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Soubor s klíčem %1 neobsahuje klíč</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Soubor s klíčem %1 obsahuje klíč</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nové: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>změněné: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>odstraněné: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>beze změny: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: nastaveno, ale tento běh to nemůže přečíst (hledáno v: %2); uchovejte to pro běhy bez pracovní plochy (Nástroje, Účty…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -451,7 +619,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -490,6 +658,11 @@
             <numerusform>předtím přijato %Ln adres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>odesláno %1 z (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -517,208 +690,8 @@
         <translation>Selhalo</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>zbývající kvóta na dnešek: %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, od té doby beze změny</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>odesláno %1, %2 čeká na zítřejší kvótu</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>kvóta na dnešek vyčerpána, %1 čeká na zítřejší kvótu</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>kvóta na dnešek vyčerpána</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>soubor Sitemap přidán</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>soubor Sitemap nepřidán: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>kvóta %1 denně</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln soubor Sitemap nelze přečíst</numerusform>
-            <numerusform>%Ln soubory Sitemap nelze přečíst</numerusform>
-            <numerusform>%Ln souborů Sitemap nelze přečíst</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln odstraněná adresa zadržena, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
-            <numerusform>%Ln odstraněné adresy zadrženy, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
-            <numerusform>%Ln odstraněných adres zadrženo, dokud nepůjde přečíst každý soubor Sitemap</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln odstraněná adresa zadržena: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
-            <numerusform>%Ln odstraněné adresy zadrženy: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
-            <numerusform>%Ln odstraněných adres zadrženo: je to víc než polovina toho, co %1 přijal. Pokud se web opravdu zmenšil, zapomeňte, co %1 přijal (Začít znovu, nebo zentaporix --forget), a spusťte běh znovu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Zadejte web Baidu pro tento web (Nástroje, Účty…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Vyberte web Bing pro tento web (Nástroje, Účty…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Přihlaste se ke Googlu (Nástroje, Účty…) nebo zadejte soubor s klíčem servisního účtu (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Vyberte službu Google pro tento web (Nástroje, Účty…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>Web neuvádí žádný soubor Sitemap (Stránky): Google čte soubor Sitemap přímo z webu</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google čte soubor Sitemap přímo z webu, ne ze souboru %1: zpřístupněte jej na %2 a uveďte tuto adresu jako stránky webu</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>nic se nezměnilo</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>klíč API Bing</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>token OAuth Yandex</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>token Baidu</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>Web neuvádí žádný seznam stránek (Stránky): vyhledávač přijímá adresy webu</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Žádná stránka z %1 neleží na %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>web %1 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Zadejte %1 (Nástroje, Účty…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Vyberte hostitele Yandex pro tento web (Nástroje, Účty…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>hostitel Yandex %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>Seznam stránek %1 neobsahuje žádnou adresu</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>Žádný soubor Sitemap z %1 nelze přečíst</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Žádná stránka z %1 neleží na hostiteli klíče %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>Chybí klíč IndexNow: Nástroje, Klíč IndexNow...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>Klíč IndexNow %1 není platný: klíč má 8 až 128 znaků z a-z, A-Z, 0-9 a &quot;-&quot; (vytvoří jej Nástroje, Klíč IndexNow...)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>Adresu souboru s klíčem nelze sestavit z %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>Soubor s klíčem %1 nelze přečíst: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej do kořene webu</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej do kořene webu</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>Soubor s klíčem %1 nenalezen (HTTP %2): nahrajte jej na tuto adresu</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>Soubor s klíčem %1 nelze přečíst (HTTP %2): nahrajte jej na tuto adresu</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>Soubor s klíčem %1 je větší než 1 KiB: musí obsahovat jen klíč</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>Soubor s klíčem %1 neobsahuje klíč</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>Soubor s klíčem %1 obsahuje klíč</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>token Baidu šel nešifrovaně (http), jak to Baidu popisuje</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>přihlášení Google</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1: nastaveno, ale tento běh to nemůže přečíst (hledáno v: %2); uchovejte to pro běhy bez pracovní plochy (Nástroje, Účty…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
-            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
-            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>odesláno %1 z (%2)</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1561,73 @@
     <message>
         <source>System</source>
         <translation>Systém</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Web neuvádí žádný seznam stránek (Stránky): vyhledávač přijímá adresy webu</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Žádná stránka z %1 neleží na %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>odesláno %1, %2 čeká na zítřejší kvótu</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>kvóta na dnešek vyčerpána, %1 čeká na zítřejší kvótu</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>kvóta na dnešek vyčerpána</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>web %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Zadejte %1 (Nástroje, Účty…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth Yandex</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Vyberte hostitele Yandex pro tento web (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>hostitel Yandex %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>soubor Sitemap přidán</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>soubor Sitemap nepřidán: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>kvóta %1 denně</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+            <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Geben Sie die Baidu-Website für diese Website ein (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>das Baidu-Token ging unverschlüsselt (http), wie Baidu es beschreibt</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu-Token</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Die Website so, wie Baidu sie bestätigt hat, etwa www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie die Bing-Website für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>Kontingent heute noch %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +298,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Melden Sie sich bei Google an (Extras, Konten…) oder nennen Sie eine Schlüsseldatei eines Dienstkontos (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie die Google-Property für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Die Website nennt keine Sitemap (Seiten): Google liest die Sitemap von der Website selbst</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google liest eine Sitemap von der Website selbst, nicht aus der Datei %1: Stellen Sie sie unter %2 bereit und nennen Sie diese Adresse als Seiten der Website</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, seitdem unverändert</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -365,6 +424,112 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Die Seitenliste %1 enthält keine Adresse</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Keine Sitemap von %1 konnte gelesen werden</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Keine Seite von %1 liegt auf dem Host des Schlüssels %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln Sitemap konnte nicht gelesen werden</numerusform>
+            <numerusform>%Ln Sitemaps konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln entfernte Adresse zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
+            <numerusform>%Ln entfernte Adressen zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln entfernte Adresse zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
+            <numerusform>%Ln entfernte Adressen zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Kein IndexNow-Schlüssel: Extras, IndexNow-Schlüssel...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Der IndexNow-Schlüssel %1 ist ungültig: ein Schlüssel hat 8 bis 128 Zeichen aus a-z, A-Z, 0-9 und &quot;-&quot; (Extras, IndexNow-Schlüssel... erstellt einen)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Die Adresse der Schlüsseldatei kann nicht aus %1 gebildet werden: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Schlüsseldatei %1 ist größer als 1 KiB: sie darf nur den Schlüssel enthalten</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Schlüsseldatei %1 enthält den Schlüssel nicht</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Schlüsseldatei %1 enthält den Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>%1 unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: gesetzt, aber dieser Lauf kann es nicht lesen (gesucht in: %2); für Läufe ohne Desktop aufbewahren (Extras, Konten…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -447,7 +612,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -485,6 +650,11 @@
             <numerusform>%Ln Adressen zuvor übernommen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>%1 gesendet von (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -511,204 +681,8 @@
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>Kontingent heute noch %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, seitdem unverändert</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>%1 gesendet, %2 warten auf das Kontingent von morgen</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>Kontingent für heute aufgebraucht, %1 warten auf das Kontingent von morgen</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>Kontingent für heute aufgebraucht</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>Sitemap hinzugefügt</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>Sitemap nicht hinzugefügt: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>Kontingent %1 pro Tag</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln Sitemap konnte nicht gelesen werden</numerusform>
-            <numerusform>%Ln Sitemaps konnten nicht gelesen werden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln entfernte Adresse zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
-            <numerusform>%Ln entfernte Adressen zurückgehalten, bis jede Sitemap lesbar ist</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln entfernte Adresse zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
-            <numerusform>%Ln entfernte Adressen zurückgehalten: das ist mehr als die Hälfte dessen, was %1 übernommen hat. Ist die Website wirklich geschrumpft, vergessen Sie, was %1 übernommen hat (Von vorn beginnen oder zentaporix --forget), und starten Sie erneut</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Geben Sie die Baidu-Website für diese Website ein (Extras, Konten…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Wählen Sie die Bing-Website für diese Website (Extras, Konten…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Melden Sie sich bei Google an (Extras, Konten…) oder nennen Sie eine Schlüsseldatei eines Dienstkontos (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Wählen Sie die Google-Property für diese Website (Extras, Konten…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>Die Website nennt keine Sitemap (Seiten): Google liest die Sitemap von der Website selbst</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google liest eine Sitemap von der Website selbst, nicht aus der Datei %1: Stellen Sie sie unter %2 bereit und nennen Sie diese Adresse als Seiten der Website</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>nichts geändert</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>Bing-API-Schlüssel</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>Yandex-OAuth-Token</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>Baidu-Token</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>Die Website nennt keine Seitenliste (Seiten): die Suchmaschine übernimmt die Adressen der Website</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Keine Seite von %1 liegt auf %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>der %1-Website %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Geben Sie ein: %1 (Extras, Konten…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Wählen Sie den Yandex-Host für diese Website (Extras, Konten…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>dem Yandex-Host %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>Die Seitenliste %1 enthält keine Adresse</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>Keine Sitemap von %1 konnte gelesen werden</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Keine Seite von %1 liegt auf dem Host des Schlüssels %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>Kein IndexNow-Schlüssel: Extras, IndexNow-Schlüssel...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>Der IndexNow-Schlüssel %1 ist ungültig: ein Schlüssel hat 8 bis 128 Zeichen aus a-z, A-Z, 0-9 und &quot;-&quot; (Extras, IndexNow-Schlüssel... erstellt einen)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>Die Adresse der Schlüsseldatei kann nicht aus %1 gebildet werden: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie in das Stammverzeichnis der Website hoch</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>Schlüsseldatei %1 nicht gefunden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>Schlüsseldatei %1 kann nicht gelesen werden (HTTP %2): laden Sie sie an diese Adresse hoch</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>Schlüsseldatei %1 ist größer als 1 KiB: sie darf nur den Schlüssel enthalten</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>Schlüsseldatei %1 enthält den Schlüssel nicht</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>Schlüsseldatei %1 enthält den Schlüssel</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>das Baidu-Token ging unverschlüsselt (http), wie Baidu es beschreibt</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>Google-Anmeldung</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1: gesetzt, aber dieser Lauf kann es nicht lesen (gesucht in: %2); für Läufe ohne Desktop aufbewahren (Extras, Konten…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
-            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>%1 gesendet von (%2)</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1547,72 @@
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Die Website nennt keine Seitenliste (Seiten): die Suchmaschine übernimmt die Adressen der Website</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Keine Seite von %1 liegt auf %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 gesendet, %2 warten auf das Kontingent von morgen</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>Kontingent für heute aufgebraucht, %1 warten auf das Kontingent von morgen</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>Kontingent für heute aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>der %1-Website %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Geben Sie ein: %1 (Extras, Konten…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex-OAuth-Token</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Wählen Sie den Yandex-Host für diese Website (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>dem Yandex-Host %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>Sitemap hinzugefügt</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>Sitemap nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>Kontingent %1 pro Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
+            <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

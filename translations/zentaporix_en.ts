@@ -26,31 +26,7 @@
     </message>
 </context>
 <context>
-    <name>Progress</name>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>batch %1 of %2, %3 of %n address taken, %4</numerusform>
-            <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RunWords</name>
-    <message numerus="yes">
-        <source>%Ln address(es) taken before</source>
-        <translation>
-            <numerusform>%Ln address taken before</numerusform>
-            <numerusform>%Ln addresses taken before</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) taken</source>
-        <translation>
-            <numerusform>%Ln address taken</numerusform>
-            <numerusform>%Ln addresses taken</numerusform>
-        </translation>
-    </message>
+    <name>IndexNow</name>
     <message numerus="yes">
         <source>%Ln sitemap(s) could not be read</source>
         <translation>
@@ -72,11 +48,31 @@
             <numerusform>%Ln addresses removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>Progress</name>
     <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
         <translation>
-            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
-            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
+            <numerusform>batch %1 of %2, %3 of %n address taken, %4</numerusform>
+            <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Submit</name>
+    <message numerus="yes">
+        <source>%Ln address(es) taken before</source>
+        <translation>
+            <numerusform>%Ln address taken before</numerusform>
+            <numerusform>%Ln addresses taken before</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) taken</source>
+        <translation>
+            <numerusform>%Ln address taken</numerusform>
+            <numerusform>%Ln addresses taken</numerusform>
         </translation>
     </message>
 </context>
@@ -115,6 +111,16 @@
         <translation>
             <numerusform>Left out or not read (%Ln):</numerusform>
             <numerusform>Left out or not read (%Ln):</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
+            <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Indique el sitio de Baidu para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>el token de Baidu viajó sin cifrar (http), como lo documenta Baidu</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token de Baidu</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>El sitio tal como Baidu lo verificó, como www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>clave de API de Bing</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Elija el sitio de Bing para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>cuota restante hoy: %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +298,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>inicio de sesión de Google</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Inicie sesión en Google (Herramientas, Cuentas…) o indique un archivo de clave de cuenta de servicio (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Elija la propiedad de Google para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>El sitio no indica ningún sitemap (Páginas): Google lee el sitemap del propio sitio</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google lee el sitemap del propio sitio, no del archivo %1: publíquelo en %2 e indique esa dirección como páginas del sitio</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, sin cambios desde entonces</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -365,6 +424,112 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>La lista de páginas %1 no contiene ninguna dirección</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>No se pudo leer ningún sitemap de %1</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Ninguna página de %1 está en el host de la clave %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>no se pudo leer %Ln sitemap</numerusform>
+            <numerusform>no se pudieron leer %Ln sitemaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln dirección eliminada retenida hasta que se puedan leer todos los sitemaps</numerusform>
+            <numerusform>%Ln direcciones eliminadas retenidas hasta que se puedan leer todos los sitemaps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln dirección eliminada retenida: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
+            <numerusform>%Ln direcciones eliminadas retenidas: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>No hay clave de IndexNow: Herramientas, Clave de IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>La clave de IndexNow %1 no es válida: una clave tiene de 8 a 128 caracteres de a-z, A-Z, 0-9 y &quot;-&quot; (Herramientas, Clave de IndexNow... crea una)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>No se puede formar la dirección del archivo de clave a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de clave %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>El archivo de clave %1 ocupa más de 1 KiB: debe contener solo la clave</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>El archivo de clave %1 no contiene la clave</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>El archivo de clave %1 contiene la clave</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nuevas: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>actualizadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>eliminadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>sin cambios: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: configurado, pero esta ejecución no puede leerlo (buscado en: %2); guárdelo para ejecuciones sin escritorio (Herramientas, Cuentas…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -447,7 +612,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -485,6 +650,11 @@
             <numerusform>%Ln direcciones aceptadas antes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>enviadas %1 de (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -511,204 +681,8 @@
         <translation>Falló</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>cuota restante hoy: %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, sin cambios desde entonces</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>enviadas %1, %2 esperan la cuota de mañana</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>cuota de hoy agotada, %1 esperan la cuota de mañana</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>cuota de hoy agotada</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>sitemap añadido</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>sitemap no añadido: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>cuota de %1 al día</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>no se pudo leer %Ln sitemap</numerusform>
-            <numerusform>no se pudieron leer %Ln sitemaps</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln dirección eliminada retenida hasta que se puedan leer todos los sitemaps</numerusform>
-            <numerusform>%Ln direcciones eliminadas retenidas hasta que se puedan leer todos los sitemaps</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln dirección eliminada retenida: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
-            <numerusform>%Ln direcciones eliminadas retenidas: es más de la mitad de lo que aceptó %1. Si el sitio realmente se redujo, olvide lo que aceptó %1 (Empezar de nuevo, o zentaporix --forget) y vuelva a ejecutar</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Indique el sitio de Baidu para este sitio (Herramientas, Cuentas…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Elija el sitio de Bing para este sitio (Herramientas, Cuentas…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Inicie sesión en Google (Herramientas, Cuentas…) o indique un archivo de clave de cuenta de servicio (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Elija la propiedad de Google para este sitio (Herramientas, Cuentas…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>El sitio no indica ningún sitemap (Páginas): Google lee el sitemap del propio sitio</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google lee el sitemap del propio sitio, no del archivo %1: publíquelo en %2 e indique esa dirección como páginas del sitio</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>nada ha cambiado</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>clave de API de Bing</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>token OAuth de Yandex</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>token de Baidu</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>El sitio no indica ninguna lista de páginas (Páginas): el buscador acepta las direcciones del sitio</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Ninguna página de %1 está en %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>el sitio de %1 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Indique: %1 (Herramientas, Cuentas…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Elija el host de Yandex para este sitio (Herramientas, Cuentas…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>el host de Yandex %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>La lista de páginas %1 no contiene ninguna dirección</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>No se pudo leer ningún sitemap de %1</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Ninguna página de %1 está en el host de la clave %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>No hay clave de IndexNow: Herramientas, Clave de IndexNow...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>La clave de IndexNow %1 no es válida: una clave tiene de 8 a 128 caracteres de a-z, A-Z, 0-9 y &quot;-&quot; (Herramientas, Clave de IndexNow... crea una)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>No se puede formar la dirección del archivo de clave a partir de %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>No se puede leer el archivo de clave %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a la raíz del sitio</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>No se encontró el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>No se puede leer el archivo de clave %1 (HTTP %2): súbalo a esa dirección</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>El archivo de clave %1 ocupa más de 1 KiB: debe contener solo la clave</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>El archivo de clave %1 no contiene la clave</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>El archivo de clave %1 contiene la clave</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>el token de Baidu viajó sin cifrar (http), como lo documenta Baidu</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>inicio de sesión de Google</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1: configurado, pero esta ejecución no puede leerlo (buscado en: %2); guárdelo para ejecuciones sin escritorio (Herramientas, Cuentas…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
-            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>enviadas %1 de (%2)</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1547,72 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>El sitio no indica ninguna lista de páginas (Páginas): el buscador acepta las direcciones del sitio</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Ninguna página de %1 está en %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>enviadas %1, %2 esperan la cuota de mañana</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>cuota de hoy agotada, %1 esperan la cuota de mañana</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>cuota de hoy agotada</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>el sitio de %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Indique: %1 (Herramientas, Cuentas…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth de Yandex</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Elija el host de Yandex para este sitio (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>el host de Yandex %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap añadido</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap no añadido: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>cuota de %1 al día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
+            <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
+        </translation>
     </message>
 </context>
 <context>

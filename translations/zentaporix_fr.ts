@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Indiquez le site Baidu de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>le jeton Baidu a circulé en clair (http), comme Baidu le documente</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>jeton Baidu</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Le site tel que Baidu l&apos;a vérifié, par exemple www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>clé d&apos;API Bing</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Choisissez le site Bing de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>quota restant aujourd&apos;hui : %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +298,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>connexion Google</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Connectez-vous à Google (Outils, Comptes…) ou indiquez un fichier de clé de compte de service (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Choisissez la propriété Google de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Le site ne nomme aucun sitemap (Pages) : Google lit le sitemap sur le site lui-même</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google lit un sitemap sur le site lui-même, pas dans le fichier %1 : publiez-le à %2 et donnez cette adresse comme pages du site</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, inchangé depuis</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -365,6 +424,112 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>La liste de pages %1 ne contient aucune adresse</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Aucun sitemap de %1 n&apos;a pu être lu</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Aucune page de %1 n&apos;est sur l&apos;hôte de la clé %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln sitemap n&apos;a pas pu être lu</numerusform>
+            <numerusform>%Ln sitemaps n&apos;ont pas pu être lus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln adresse supprimée retenue jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
+            <numerusform>%Ln adresses supprimées retenues jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln adresse supprimée retenue : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
+            <numerusform>%Ln adresses supprimées retenues : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Aucune clé IndexNow : Outils, Clé IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>La clé IndexNow %1 n&apos;est pas valide : une clé compte 8 à 128 caractères parmi a-z, A-Z, 0-9 et &quot;-&quot; (Outils, Clé IndexNow... en crée une)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>L&apos;adresse du fichier de clé ne peut pas être formée à partir de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à la racine du site</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à la racine du site</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à cette adresse</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à cette adresse</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Le fichier de clé %1 dépasse 1 Kio : il ne doit contenir que la clé</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Le fichier de clé %1 ne contient pas la clé</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Le fichier de clé %1 contient la clé</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>nouvelles : %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>modifiées : %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>supprimées : %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>inchangées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1 : défini, mais cette exécution ne peut pas le lire (cherché dans : %2) ; conservez-le pour les exécutions sans bureau (Outils, Comptes…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -447,7 +612,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -485,6 +650,11 @@
             <numerusform>%Ln adresses prises avant</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>%1 envoyées sur (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -511,204 +681,8 @@
         <translation>Échec</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>quota restant aujourd&apos;hui : %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, inchangé depuis</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>%1 envoyées, %2 attendent le quota de demain</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>quota du jour épuisé, %1 attendent le quota de demain</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>quota du jour épuisé</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>sitemap ajouté</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>sitemap non ajouté : %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>quota de %1 par jour</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln sitemap n&apos;a pas pu être lu</numerusform>
-            <numerusform>%Ln sitemaps n&apos;ont pas pu être lus</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln adresse supprimée retenue jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
-            <numerusform>%Ln adresses supprimées retenues jusqu&apos;à ce que chaque sitemap puisse être lu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln adresse supprimée retenue : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
-            <numerusform>%Ln adresses supprimées retenues : c&apos;est plus de la moitié de ce que %1 a pris. Si le site a vraiment rétréci, oubliez ce que %1 a pris (Recommencer, ou zentaporix --forget) et relancez</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Indiquez le site Baidu de ce site (Outils, Comptes…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Choisissez le site Bing de ce site (Outils, Comptes…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Connectez-vous à Google (Outils, Comptes…) ou indiquez un fichier de clé de compte de service (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Choisissez la propriété Google de ce site (Outils, Comptes…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>Le site ne nomme aucun sitemap (Pages) : Google lit le sitemap sur le site lui-même</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google lit un sitemap sur le site lui-même, pas dans le fichier %1 : publiez-le à %2 et donnez cette adresse comme pages du site</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>rien n&apos;a changé</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>clé d&apos;API Bing</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>jeton OAuth Yandex</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>jeton Baidu</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>Le site ne nomme aucune liste de pages (Pages) : le moteur prend les adresses du site</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Aucune page de %1 n&apos;est sur %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>le site %1 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Indiquez : %1 (Outils, Comptes…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Choisissez l&apos;hôte Yandex de ce site (Outils, Comptes…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>l&apos;hôte Yandex %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>La liste de pages %1 ne contient aucune adresse</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>Aucun sitemap de %1 n&apos;a pu être lu</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Aucune page de %1 n&apos;est sur l&apos;hôte de la clé %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>Aucune clé IndexNow : Outils, Clé IndexNow...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>La clé IndexNow %1 n&apos;est pas valide : une clé compte 8 à 128 caractères parmi a-z, A-Z, 0-9 et &quot;-&quot; (Outils, Clé IndexNow... en crée une)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>L&apos;adresse du fichier de clé ne peut pas être formée à partir de %1 : %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>Le fichier de clé %1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à la racine du site</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à la racine du site</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>Fichier de clé %1 introuvable (HTTP %2) : déposez-le à cette adresse</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>Le fichier de clé %1 ne peut pas être lu (HTTP %2) : déposez-le à cette adresse</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>Le fichier de clé %1 dépasse 1 Kio : il ne doit contenir que la clé</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>Le fichier de clé %1 ne contient pas la clé</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>Le fichier de clé %1 contient la clé</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>le jeton Baidu a circulé en clair (http), comme Baidu le documente</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>connexion Google</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1 : défini, mais cette exécution ne peut pas le lire (cherché dans : %2) ; conservez-le pour les exécutions sans bureau (Outils, Comptes…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
-            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>%1 envoyées sur (%2)</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1547,72 @@
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Le site ne nomme aucune liste de pages (Pages) : le moteur prend les adresses du site</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Aucune page de %1 n&apos;est sur %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 envoyées, %2 attendent le quota de demain</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>quota du jour épuisé, %1 attendent le quota de demain</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>quota du jour épuisé</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>le site %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Indiquez : %1 (Outils, Comptes…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>jeton OAuth Yandex</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Choisissez l&apos;hôte Yandex de ce site (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>l&apos;hôte Yandex %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap ajouté</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap non ajouté : %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>quota de %1 par jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
+            <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Baidu サイトを入力してください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>Baidu トークンは Baidu の説明どおり暗号化されずに (http) 送られました</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu トークン</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Baidu が確認したサイト（例: www.example.com）</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API キー</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Bing サイトを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>本日の残り割り当て量 %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +295,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google のサインイン</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Google にサインインするか (ツール、アカウント…)、サービス アカウントのキー ファイルを指定してください (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Google プロパティを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>サイトにサイトマップの指定がありません (ページ): Google はサイトマップをサイト自体から読み取ります</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google はサイトマップをファイル %1 からではなくサイト自体から読み取ります: %2 で公開し、そのアドレスをサイトのページとして指定してください</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1、その後変更なし</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -362,6 +421,109 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>ページ一覧 %1 にアドレスがありません</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1 のサイトマップを 1 つも読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1 のどのページもキーのホスト %2 上にありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln 件のサイトマップを読み取れませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>削除された %Ln 件のアドレスを、すべてのサイトマップを読み取れるまで保留しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>削除された %Ln 件のアドレスを保留しました: %1 が受け付けた分の半分を超えています。サイトが本当に縮小したのなら、%1 が受け付けた分を忘れて (最初から、または zentaporix --forget) もう一度実行してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>IndexNow キーがありません: ツール、IndexNow キー...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow キー %1 は無効です: キーは a-z、A-Z、0-9、&quot;-&quot; からなる 8 ～ 128 文字です (ツール、IndexNow キー... で作成できます)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>%1 からキー ファイルのアドレスを作れません: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>キー ファイル %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>キー ファイル %1 が見つかりません (HTTP %2): サイトのルートにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>キー ファイル %1 を読み取れません (HTTP %2): サイトのルートにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>キー ファイル %1 が見つかりません (HTTP %2): そのアドレスにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>キー ファイル %1 を読み取れません (HTTP %2): そのアドレスにアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>キー ファイル %1 は 1 KiB を超えています: キーだけを含める必要があります</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>キー ファイル %1 にキーがありません</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>キー ファイル %1 にキーがあります</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>新規 %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>削除 %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>変更なし %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1 は設定されていますが、この実行では読み取れません (探した場所: %2)。デスクトップなしの実行用にも保存してください (ツール、アカウント…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -443,7 +605,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -480,6 +642,11 @@
             <numerusform>以前に %Ln 件のアドレスを受付済み</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>(%2) のうち %1 件を送信</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -505,200 +672,8 @@
         <translation>失敗</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>本日の残り割り当て量 %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1、その後変更なし</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>%1 件送信、%2 件は明日の割り当て量待ち</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>本日の割り当て量を使い切りました。%1 件は明日の割り当て量待ち</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>本日の割り当て量を使い切りました</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>サイトマップを追加しました</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>サイトマップを追加できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>割り当て量 1 日 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln 件のサイトマップを読み取れませんでした</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>削除された %Ln 件のアドレスを、すべてのサイトマップを読み取れるまで保留しました</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>削除された %Ln 件のアドレスを保留しました: %1 が受け付けた分の半分を超えています。サイトが本当に縮小したのなら、%1 が受け付けた分を忘れて (最初から、または zentaporix --forget) もう一度実行してください</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>このサイトの Baidu サイトを入力してください (ツール、アカウント…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>このサイトの Bing サイトを選んでください (ツール、アカウント…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Google にサインインするか (ツール、アカウント…)、サービス アカウントのキー ファイルを指定してください (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>このサイトの Google プロパティを選んでください (ツール、アカウント…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>サイトにサイトマップの指定がありません (ページ): Google はサイトマップをサイト自体から読み取ります</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google はサイトマップをファイル %1 からではなくサイト自体から読み取ります: %2 で公開し、そのアドレスをサイトのページとして指定してください</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>変更なし</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>Bing API キー</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>Yandex OAuth トークン</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>Baidu トークン</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>サイトにページ一覧の指定がありません (ページ): 検索エンジンはサイトのアドレスを受け付けます</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>%1 のどのページも %2 上にありません</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>%1 サイト %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>%1 を入力してください (ツール、アカウント…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>このサイトの Yandex ホストを選んでください (ツール、アカウント…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>Yandex ホスト %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>ページ一覧 %1 にアドレスがありません</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>%1 のサイトマップを 1 つも読み取れませんでした</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>%1 のどのページもキーのホスト %2 上にありません</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>IndexNow キーがありません: ツール、IndexNow キー...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>IndexNow キー %1 は無効です: キーは a-z、A-Z、0-9、&quot;-&quot; からなる 8 ～ 128 文字です (ツール、IndexNow キー... で作成できます)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>%1 からキー ファイルのアドレスを作れません: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>キー ファイル %1 を読み取れません: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>キー ファイル %1 が見つかりません (HTTP %2): サイトのルートにアップロードしてください</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>キー ファイル %1 を読み取れません (HTTP %2): サイトのルートにアップロードしてください</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>キー ファイル %1 が見つかりません (HTTP %2): そのアドレスにアップロードしてください</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>キー ファイル %1 を読み取れません (HTTP %2): そのアドレスにアップロードしてください</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>キー ファイル %1 は 1 KiB を超えています: キーだけを含める必要があります</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>キー ファイル %1 にキーがありません</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>キー ファイル %1 にキーがあります</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>Baidu トークンは Baidu の説明どおり暗号化されずに (http) 送られました</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>Google のサインイン</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1 は設定されていますが、この実行では読み取れません (探した場所: %2)。デスクトップなしの実行用にも保存してください (ツール、アカウント…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln 件は Yandex の再クロール待ちに登録済み</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>(%2) のうち %1 件を送信</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1533,71 @@
     <message>
         <source>System</source>
         <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>サイトにページ一覧の指定がありません (ページ): 検索エンジンはサイトのアドレスを受け付けます</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1 のどのページも %2 上にありません</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1 件送信、%2 件は明日の割り当て量待ち</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>本日の割り当て量を使い切りました。%1 件は明日の割り当て量待ち</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>本日の割り当て量を使い切りました</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>%1 サイト %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>%1 を入力してください (ツール、アカウント…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth トークン</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>このサイトの Yandex ホストを選んでください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex ホスト %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>サイトマップを追加しました</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>サイトマップを追加できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>割り当て量 1 日 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln 件は Yandex の再クロール待ちに登録済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Baidu 사이트를 입력하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>Baidu 토큰이 Baidu 문서대로 암호화되지 않은 채(http) 전송되었습니다</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>Baidu 토큰</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Baidu가 확인한 사이트(예: www.example.com)</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API 키</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Bing 사이트를 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>오늘 남은 할당량 %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +295,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google 로그인</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Google에 로그인하거나(도구, 계정…) 서비스 계정 키 파일을 지정하십시오(--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Google 속성을 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>사이트에 사이트맵이 지정되지 않았습니다(페이지): Google은 사이트 자체에서 사이트맵을 읽습니다</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google은 파일 %1이(가) 아니라 사이트 자체에서 사이트맵을 읽습니다: %2에 게시하고 그 주소를 사이트의 페이지로 지정하십시오</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, 이후 변경 없음</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -362,6 +421,109 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>페이지 목록 %1에 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1의 사이트맵을 하나도 읽을 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1의 어떤 페이지도 키의 호스트 %2에 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>사이트맵 %Ln개를 읽을 수 없었습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>모든 사이트맵을 읽을 수 있을 때까지 삭제된 주소 %Ln개를 보류했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>삭제된 주소 %Ln개를 보류했습니다: %1이(가) 받은 것의 절반을 넘습니다. 사이트가 정말 줄었다면 %1이(가) 받은 것을 잊고(처음부터 또는 zentaporix --forget) 다시 실행하십시오</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>IndexNow 키가 없습니다: 도구, IndexNow 키...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow 키 %1이(가) 올바르지 않습니다: 키는 a-z, A-Z, 0-9, &quot;-&quot;로 된 8~128자입니다(도구, IndexNow 키...에서 만들 수 있음)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>%1에서 키 파일 주소를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>키 파일 %1이(가) 1KiB보다 큽니다: 키만 담아야 합니다</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>키 파일 %1에 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>키 파일 %1에 키가 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>새 페이지 %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>갱신 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>삭제 %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>변경 없음 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1이(가) 설정되어 있지만 이 실행에서는 읽을 수 없습니다(찾은 곳: %2). 데스크톱 없는 실행용으로도 보관하십시오(도구, 계정…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -443,7 +605,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -480,6 +642,11 @@
             <numerusform>이전에 주소 %Ln개 받음</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>(%2) 중 %1개 보냄</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -505,200 +672,8 @@
         <translation>실패</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>오늘 남은 할당량 %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, 이후 변경 없음</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>%1개 보냄, %2개는 내일 할당량 대기</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>오늘 할당량 소진, %1개는 내일 할당량 대기</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>오늘 할당량 소진</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>사이트맵 추가됨</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>사이트맵 추가 안 됨: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>할당량 하루 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>사이트맵 %Ln개를 읽을 수 없었습니다</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>모든 사이트맵을 읽을 수 있을 때까지 삭제된 주소 %Ln개를 보류했습니다</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>삭제된 주소 %Ln개를 보류했습니다: %1이(가) 받은 것의 절반을 넘습니다. 사이트가 정말 줄었다면 %1이(가) 받은 것을 잊고(처음부터 또는 zentaporix --forget) 다시 실행하십시오</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>이 사이트의 Baidu 사이트를 입력하십시오(도구, 계정…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>이 사이트의 Bing 사이트를 선택하십시오(도구, 계정…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Google에 로그인하거나(도구, 계정…) 서비스 계정 키 파일을 지정하십시오(--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>이 사이트의 Google 속성을 선택하십시오(도구, 계정…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>사이트에 사이트맵이 지정되지 않았습니다(페이지): Google은 사이트 자체에서 사이트맵을 읽습니다</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google은 파일 %1이(가) 아니라 사이트 자체에서 사이트맵을 읽습니다: %2에 게시하고 그 주소를 사이트의 페이지로 지정하십시오</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>변경 없음</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>Bing API 키</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>Yandex OAuth 토큰</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>Baidu 토큰</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>사이트에 페이지 목록이 지정되지 않았습니다(페이지): 검색엔진은 사이트의 주소를 받습니다</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>%1의 어떤 페이지도 %2에 없습니다</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>%1 사이트 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>%1을(를) 입력하십시오(도구, 계정…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>이 사이트의 Yandex 호스트를 선택하십시오(도구, 계정…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>Yandex 호스트 %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>페이지 목록 %1에 주소가 없습니다</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>%1의 사이트맵을 하나도 읽을 수 없었습니다</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>%1의 어떤 페이지도 키의 호스트 %2에 없습니다</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>IndexNow 키가 없습니다: 도구, IndexNow 키...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>IndexNow 키 %1이(가) 올바르지 않습니다: 키는 a-z, A-Z, 0-9, &quot;-&quot;로 된 8~128자입니다(도구, IndexNow 키...에서 만들 수 있음)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>%1에서 키 파일 주소를 만들 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>키 파일 %1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 사이트의 루트에 올리십시오</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>키 파일 %1을(를) 찾을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>키 파일 %1을(를) 읽을 수 없습니다(HTTP %2): 그 주소에 올리십시오</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>키 파일 %1이(가) 1KiB보다 큽니다: 키만 담아야 합니다</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>키 파일 %1에 키가 없습니다</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>키 파일 %1에 키가 있습니다</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>Baidu 토큰이 Baidu 문서대로 암호화되지 않은 채(http) 전송되었습니다</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>Google 로그인</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1이(가) 설정되어 있지만 이 실행에서는 읽을 수 없습니다(찾은 곳: %2). 데스크톱 없는 실행용으로도 보관하십시오(도구, 계정…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln개는 이미 Yandex 재크롤링 대기열에 있음</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>(%2) 중 %1개 보냄</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1533,71 @@
     <message>
         <source>System</source>
         <translation>시스템</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>사이트에 페이지 목록이 지정되지 않았습니다(페이지): 검색엔진은 사이트의 주소를 받습니다</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1의 어떤 페이지도 %2에 없습니다</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>%1개 보냄, %2개는 내일 할당량 대기</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>오늘 할당량 소진, %1개는 내일 할당량 대기</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>오늘 할당량 소진</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>%1 사이트 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>%1을(를) 입력하십시오(도구, 계정…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth 토큰</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>이 사이트의 Yandex 호스트를 선택하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex 호스트 %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>사이트맵 추가됨</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>사이트맵 추가 안 됨: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>할당량 하루 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln개는 이미 Yandex 재크롤링 대기열에 있음</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Informe o site do Baidu para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>o token do Baidu foi sem criptografia (http), como o Baidu documenta</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>token do Baidu</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>O site como o Baidu o verificou, como www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>chave de API do Bing</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Escolha o site do Bing para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>cota restante hoje: %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +298,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>login do Google</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Entre no Google (Ferramentas, Contas…) ou informe um arquivo de chave de conta de serviço (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Escolha a propriedade do Google para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>O site não indica nenhum sitemap (Páginas): o Google lê o sitemap do próprio site</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>O Google lê o sitemap do próprio site, não do arquivo %1: publique-o em %2 e informe esse endereço como páginas do site</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, sem mudança desde então</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -365,6 +424,112 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>A lista de páginas %1 não contém nenhum endereço</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Nenhum sitemap de %1 pôde ser lido</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Nenhuma página de %1 está no host da chave %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln sitemap não pôde ser lido</numerusform>
+            <numerusform>%Ln sitemaps não puderam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln endereço removido retido até que todos os sitemaps possam ser lidos</numerusform>
+            <numerusform>%Ln endereços removidos retidos até que todos os sitemaps possam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln endereço removido retido: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
+            <numerusform>%Ln endereços removidos retidos: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Sem chave IndexNow: Ferramentas, Chave IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>A chave IndexNow %1 não é válida: uma chave tem de 8 a 128 caracteres de a-z, A-Z, 0-9 e &quot;-&quot; (Ferramentas, Chave IndexNow... cria uma)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>O endereço do arquivo de chave não pode ser formado a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>O arquivo de chave %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para a raiz do site</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para a raiz do site</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para esse endereço</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para esse endereço</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>O arquivo de chave %1 tem mais de 1 KiB: deve conter só a chave</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>O arquivo de chave %1 não contém a chave</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>O arquivo de chave %1 contém a chave</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>novas: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>atualizadas: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>removidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>sem mudança: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: definido, mas esta execução não consegue lê-lo (procurado em: %2); guarde-o para execuções sem área de trabalho (Ferramentas, Contas…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -447,7 +612,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -485,6 +650,11 @@
             <numerusform>%Ln endereços aceitos antes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>enviados %1 de (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -511,204 +681,8 @@
         <translation>Falhou</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>cota restante hoje: %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, sem mudança desde então</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>enviados %1, %2 aguardam a cota de amanhã</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>cota de hoje esgotada, %1 aguardam a cota de amanhã</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>cota de hoje esgotada</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>sitemap adicionado</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>sitemap não adicionado: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>cota de %1 por dia</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln sitemap não pôde ser lido</numerusform>
-            <numerusform>%Ln sitemaps não puderam ser lidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln endereço removido retido até que todos os sitemaps possam ser lidos</numerusform>
-            <numerusform>%Ln endereços removidos retidos até que todos os sitemaps possam ser lidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln endereço removido retido: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
-            <numerusform>%Ln endereços removidos retidos: é mais da metade do que %1 aceitou. Se o site realmente encolheu, esqueça o que %1 aceitou (Recomeçar, ou zentaporix --forget) e execute de novo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Informe o site do Baidu para este site (Ferramentas, Contas…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Escolha o site do Bing para este site (Ferramentas, Contas…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Entre no Google (Ferramentas, Contas…) ou informe um arquivo de chave de conta de serviço (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Escolha a propriedade do Google para este site (Ferramentas, Contas…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>O site não indica nenhum sitemap (Páginas): o Google lê o sitemap do próprio site</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>O Google lê o sitemap do próprio site, não do arquivo %1: publique-o em %2 e informe esse endereço como páginas do site</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>nada mudou</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>chave de API do Bing</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>token OAuth do Yandex</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>token do Baidu</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>O site não indica nenhuma lista de páginas (Páginas): o mecanismo aceita os endereços do site</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Nenhuma página de %1 está em %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>o site do %1 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Informe: %1 (Ferramentas, Contas…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Escolha o host do Yandex para este site (Ferramentas, Contas…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>o host do Yandex %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>A lista de páginas %1 não contém nenhum endereço</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>Nenhum sitemap de %1 pôde ser lido</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Nenhuma página de %1 está no host da chave %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>Sem chave IndexNow: Ferramentas, Chave IndexNow...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>A chave IndexNow %1 não é válida: uma chave tem de 8 a 128 caracteres de a-z, A-Z, 0-9 e &quot;-&quot; (Ferramentas, Chave IndexNow... cria uma)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>O endereço do arquivo de chave não pode ser formado a partir de %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>O arquivo de chave %1 não pode ser lido: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para a raiz do site</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para a raiz do site</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>Arquivo de chave %1 não encontrado (HTTP %2): envie-o para esse endereço</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>O arquivo de chave %1 não pode ser lido (HTTP %2): envie-o para esse endereço</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>O arquivo de chave %1 tem mais de 1 KiB: deve conter só a chave</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>O arquivo de chave %1 não contém a chave</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>O arquivo de chave %1 contém a chave</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>o token do Baidu foi sem criptografia (http), como o Baidu documenta</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>login do Google</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1: definido, mas esta execução não consegue lê-lo (procurado em: %2); guarde-o para execuções sem área de trabalho (Ferramentas, Contas…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
-            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>enviados %1 de (%2)</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1547,72 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>O site não indica nenhuma lista de páginas (Páginas): o mecanismo aceita os endereços do site</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Nenhuma página de %1 está em %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>enviados %1, %2 aguardam a cota de amanhã</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>cota de hoje esgotada, %1 aguardam a cota de amanhã</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>cota de hoje esgotada</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>o site do %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Informe: %1 (Ferramentas, Contas…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>token OAuth do Yandex</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Escolha o host do Yandex para este site (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>o host do Yandex %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>sitemap adicionado</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>sitemap não adicionado: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>cota de %1 por dia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
+            <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
+        </translation>
     </message>
 </context>
 <context>

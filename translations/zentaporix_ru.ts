@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>Укажите сайт Baidu для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>токен Baidu передан без шифрования (http), как это описывает Baidu</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>токен Baidu</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>Сайт в том виде, в каком его подтвердил Baidu, например www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>ключ API Bing</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>Выберите сайт Bing для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>осталось квоты на сегодня: %1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +301,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>вход в Google</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>Войдите в Google (Сервис, Учётные записи…) или укажите файл ключа сервисного аккаунта (--google-key)</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>Выберите ресурс Google для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>Сайт не указывает Sitemap (Страницы): Google читает Sitemap с самого сайта</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google читает Sitemap с самого сайта, а не из файла %1: разместите его по адресу %2 и укажите этот адрес как страницы сайта</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1, с тех пор без изменений</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -368,6 +427,115 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>Список страниц %1 не содержит ни одного адреса</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>Не удалось прочитать ни одного Sitemap из %1</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>Ни одна страница из %1 не находится на хосте ключа %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>%Ln удалённый адрес удержан, пока не прочитаются все Sitemap</numerusform>
+            <numerusform>%Ln удалённых адреса удержано, пока не прочитаются все Sitemap</numerusform>
+            <numerusform>%Ln удалённых адресов удержано, пока не прочитаются все Sitemap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>%Ln удалённый адрес удержан: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+            <numerusform>%Ln удалённых адреса удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+            <numerusform>%Ln удалённых адресов удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>Нет ключа IndexNow: Сервис, Ключ IndexNow...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>Ключ IndexNow %1 недействителен: ключ содержит от 8 до 128 символов из a-z, A-Z, 0-9 и &quot;-&quot; (его создаёт Сервис, Ключ IndexNow...)</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>Адрес файла ключа нельзя составить из %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл ключа %1: %2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его в корень сайта</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его в корень сайта</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его по этому адресу</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его по этому адресу</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>Файл ключа %1 больше 1 КиБ: он должен содержать только ключ</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>Файл ключа %1 не содержит ключ</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>Файл ключа %1 содержит ключ</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>новых: %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>изменённых: %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>удалённых: %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>без изменений: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1: задано, но этот запуск не может это прочитать (где искали: %2); сохраните для запусков без рабочего стола (Сервис, Учётные записи…)</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -451,7 +619,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -490,6 +658,11 @@
             <numerusform>ранее принято %Ln адресов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>отправлено %1 из (%2)</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -517,208 +690,8 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>осталось квоты на сегодня: %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1, с тех пор без изменений</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>отправлено %1, %2 ждут завтрашней квоты</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>квота на сегодня исчерпана, %1 ждут завтрашней квоты</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>квота на сегодня исчерпана</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>Sitemap добавлен</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>Sitemap не добавлен: %1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>квота %1 в день</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
-            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
-            <numerusform>не удалось прочитать %Ln Sitemap</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>%Ln удалённый адрес удержан, пока не прочитаются все Sitemap</numerusform>
-            <numerusform>%Ln удалённых адреса удержано, пока не прочитаются все Sitemap</numerusform>
-            <numerusform>%Ln удалённых адресов удержано, пока не прочитаются все Sitemap</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>%Ln удалённый адрес удержан: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
-            <numerusform>%Ln удалённых адреса удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
-            <numerusform>%Ln удалённых адресов удержано: это больше половины принятого %1. Если сайт действительно уменьшился, забудьте принятое %1 (Начать заново или zentaporix --forget) и запустите снова</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>Укажите сайт Baidu для этого сайта (Сервис, Учётные записи…)</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>Выберите сайт Bing для этого сайта (Сервис, Учётные записи…)</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>Войдите в Google (Сервис, Учётные записи…) или укажите файл ключа сервисного аккаунта (--google-key)</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>Выберите ресурс Google для этого сайта (Сервис, Учётные записи…)</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>Сайт не указывает Sitemap (Страницы): Google читает Sitemap с самого сайта</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google читает Sitemap с самого сайта, а не из файла %1: разместите его по адресу %2 и укажите этот адрес как страницы сайта</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>ничего не изменилось</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>ключ API Bing</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>токен OAuth Яндекса</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>токен Baidu</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>Сайт не указывает список страниц (Страницы): система принимает адреса сайта</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>Ни одна страница из %1 не находится на %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>сайт %1 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>Укажите: %1 (Сервис, Учётные записи…)</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>Выберите хост Яндекса для этого сайта (Сервис, Учётные записи…)</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>хост Яндекса %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>Список страниц %1 не содержит ни одного адреса</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>Не удалось прочитать ни одного Sitemap из %1</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>Ни одна страница из %1 не находится на хосте ключа %2</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>Нет ключа IndexNow: Сервис, Ключ IndexNow...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>Ключ IndexNow %1 недействителен: ключ содержит от 8 до 128 символов из a-z, A-Z, 0-9 и &quot;-&quot; (его создаёт Сервис, Ключ IndexNow...)</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>Адрес файла ключа нельзя составить из %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>Не удаётся прочитать файл ключа %1: %2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его в корень сайта</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его в корень сайта</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>Файл ключа %1 не найден (HTTP %2): загрузите его по этому адресу</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>Не удаётся прочитать файл ключа %1 (HTTP %2): загрузите его по этому адресу</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>Файл ключа %1 больше 1 КиБ: он должен содержать только ключ</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>Файл ключа %1 не содержит ключ</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>Файл ключа %1 содержит ключ</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>токен Baidu передан без шифрования (http), как это описывает Baidu</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>вход в Google</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1: задано, но этот запуск не может это прочитать (где искали: %2); сохраните для запусков без рабочего стола (Сервис, Учётные записи…)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
-            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
-            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>отправлено %1 из (%2)</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1561,73 @@
     <message>
         <source>System</source>
         <translation>Системный</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>Сайт не указывает список страниц (Страницы): система принимает адреса сайта</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>Ни одна страница из %1 не находится на %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>отправлено %1, %2 ждут завтрашней квоты</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>квота на сегодня исчерпана, %1 ждут завтрашней квоты</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>квота на сегодня исчерпана</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>сайт %1 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>Укажите: %1 (Сервис, Учётные записи…)</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>токен OAuth Яндекса</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>Выберите хост Яндекса для этого сайта (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>хост Яндекса %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>Sitemap добавлен</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>Sitemap не добавлен: %1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>квота %1 в день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+            <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
+        </translation>
     </message>
 </context>
 <context>

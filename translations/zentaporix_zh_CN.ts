@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Baidu</name>
+    <message>
+        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
+        <translation>请输入此网站的百度站点（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
+        <translation>百度令牌按百度文档以未加密方式（http）发送</translation>
+    </message>
+    <message>
+        <source>Baidu token</source>
+        <translation>百度令牌</translation>
+    </message>
+</context>
+<context>
     <name>BaiduAccountPage</name>
     <message>
         <source>Baidu</source>
@@ -22,6 +37,22 @@
     <message>
         <source>The site as Baidu verified it, such as www.example.com</source>
         <translation>百度验证的站点，例如 www.example.com</translation>
+    </message>
+</context>
+<context>
+    <name>Bing</name>
+    <message>
+        <source>Bing API key</source>
+        <translation>Bing API 密钥</translation>
+    </message>
+    <message>
+        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Bing 站点（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>quota %1 left today</source>
+        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
+        <translation>今日剩余配额 %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +295,34 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message>
+        <source>Google sign-in</source>
+        <translation>Google 登录</translation>
+    </message>
+    <message>
+        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
+        <translation>请登录 Google（工具、账号…）或指定服务账号密钥文件（--google-key）</translation>
+    </message>
+    <message>
+        <source>Choose the Google property for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Google 资源（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
+        <translation>网站未指定站点地图（页面）：Google 从网站本身读取站点地图</translation>
+    </message>
+    <message>
+        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
+        <translation>Google 从网站本身读取站点地图，而不是从文件 %1 读取：请将其发布在 %2，并把该地址指定为网站的页面</translation>
+    </message>
+    <message>
+        <source>%1, unchanged since</source>
+        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
+        <translation>%1，此后未变</translation>
+    </message>
+</context>
+<context>
     <name>GoogleAccountPage</name>
     <message>
         <source>Google Search Console</source>
@@ -362,6 +421,109 @@
     </message>
 </context>
 <context>
+    <name>IndexNow</name>
+    <message>
+        <source>The page list %1 holds no address</source>
+        <translation>页面列表 %1 中没有地址</translation>
+    </message>
+    <message>
+        <source>No sitemap of %1 could be read</source>
+        <translation>%1 的站点地图一个也无法读取</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on the key&apos;s host %2</source>
+        <translation>%1 中没有页面位于密钥的主机 %2 上</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sitemap(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln 个站点地图无法读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
+        <translation>
+            <numerusform>已保留 %Ln 个已删除的地址，直到每个站点地图都能读取</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
+        <translation>
+            <numerusform>已保留 %Ln 个已删除的地址：这超过了 %1 已接受数量的一半。如果网站确实缩小了，请忘记 %1 已接受的内容（重新开始，或 zentaporix --forget）然后再次运行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No IndexNow key: Tools, IndexNow key...</source>
+        <translation>没有 IndexNow 密钥：工具、IndexNow 密钥...</translation>
+    </message>
+    <message>
+        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
+        <translation>IndexNow 密钥 %1 无效：密钥是由 a-z、A-Z、0-9 和 &quot;-&quot; 组成的 8 到 128 个字符（工具、IndexNow 密钥... 可以生成）</translation>
+    </message>
+    <message>
+        <source>The key file&apos;s address cannot be made from %1: %2</source>
+        <translation>无法由 %1 构成密钥文件的地址：%2</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read: %2</source>
+        <translation>无法读取密钥文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
+        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
+    </message>
+    <message>
+        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
+        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
+    </message>
+    <message>
+        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
+        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
+    </message>
+    <message>
+        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
+        <translation>密钥文件 %1 大于 1 KiB：它只能包含密钥</translation>
+    </message>
+    <message>
+        <source>Key file %1 does not hold the key</source>
+        <translation>密钥文件 %1 不包含密钥</translation>
+    </message>
+    <message>
+        <source>Key file %1 holds the key</source>
+        <translation>密钥文件 %1 包含密钥</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>%1 new</source>
+        <translation>新增 %1</translation>
+    </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>%1 unchanged</source>
+        <translation>未变 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
+        <translation>%1已设置，但本次运行无法读取（查找位置：%2）：请为无桌面的运行另行保存（工具、账号…）</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Sending the pages</source>
@@ -443,7 +605,7 @@
     </message>
 </context>
 <context>
-    <name>RunWords</name>
+    <name>Submit</name>
     <message>
         <source>%1 new</source>
         <extracomment>A count of pages: &quot;12 new&quot;, among what an engine was to be sent</extracomment>
@@ -480,6 +642,11 @@
             <numerusform>之前已接受 %Ln 个地址</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sent %1 of %2</source>
+        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
+        <translation>已发送 %1 个，共（%2）</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln address(es) taken</source>
         <translation>
@@ -505,200 +672,8 @@
         <translation>失败</translation>
     </message>
     <message>
-        <source>quota %1 left today</source>
-        <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
-        <translation>今日剩余配额 %1</translation>
-    </message>
-    <message>
-        <source>%1, unchanged since</source>
-        <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
-        <translation>%1，此后未变</translation>
-    </message>
-    <message>
-        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
-        <translation>已发送 %1 个，%2 个等待明天的配额</translation>
-    </message>
-    <message>
-        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
-        <translation>今日配额已用完，%1 个等待明天的配额</translation>
-    </message>
-    <message>
-        <source>quota used up today</source>
-        <translation>今日配额已用完</translation>
-    </message>
-    <message>
-        <source>sitemap added</source>
-        <translation>已添加站点地图</translation>
-    </message>
-    <message>
-        <source>sitemap not added: %1</source>
-        <translation>未添加站点地图：%1</translation>
-    </message>
-    <message>
-        <source>quota %1 a day</source>
-        <translation>配额每天 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln sitemap(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln 个站点地图无法读取</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back until every sitemap can be read</source>
-        <translation>
-            <numerusform>已保留 %Ln 个已删除的地址，直到每个站点地图都能读取</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln address(es) removed from the pages held back: that is more than half of what %1 took. If the site did shrink, forget what %1 took (Start over, or zentaporix --forget) and run again</source>
-        <translation>
-            <numerusform>已保留 %Ln 个已删除的地址：这超过了 %1 已接受数量的一半。如果网站确实缩小了，请忘记 %1 已接受的内容（重新开始，或 zentaporix --forget）然后再次运行</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter the Baidu site for this site (Tools, Accounts…)</source>
-        <translation>请输入此网站的百度站点（工具、账号…）</translation>
-    </message>
-    <message>
-        <source>Choose the Bing site for this site (Tools, Accounts…)</source>
-        <translation>请选择此网站的 Bing 站点（工具、账号…）</translation>
-    </message>
-    <message>
-        <source>Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)</source>
-        <translation>请登录 Google（工具、账号…）或指定服务账号密钥文件（--google-key）</translation>
-    </message>
-    <message>
-        <source>Choose the Google property for this site (Tools, Accounts…)</source>
-        <translation>请选择此网站的 Google 资源（工具、账号…）</translation>
-    </message>
-    <message>
-        <source>The site names no sitemap (Pages): Google reads the sitemap from the site itself</source>
-        <translation>网站未指定站点地图（页面）：Google 从网站本身读取站点地图</translation>
-    </message>
-    <message>
-        <source>Google reads a sitemap from the site itself, not from the file %1: serve it at %2 and name that address as the site&apos;s pages</source>
-        <translation>Google 从网站本身读取站点地图，而不是从文件 %1 读取：请将其发布在 %2，并把该地址指定为网站的页面</translation>
-    </message>
-    <message>
         <source>nothing changed</source>
         <translation>没有变化</translation>
-    </message>
-    <message>
-        <source>Bing API key</source>
-        <translation>Bing API 密钥</translation>
-    </message>
-    <message>
-        <source>Yandex OAuth token</source>
-        <translation>Yandex OAuth 令牌</translation>
-    </message>
-    <message>
-        <source>Baidu token</source>
-        <translation>百度令牌</translation>
-    </message>
-    <message>
-        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
-        <translation>网站未指定页面列表（页面）：搜索引擎接受网站的地址</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on %2</source>
-        <translation>%1 中没有页面位于 %2</translation>
-    </message>
-    <message>
-        <source>the %1 site %2</source>
-        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
-        <translation>%1 站点 %2</translation>
-    </message>
-    <message>
-        <source>Enter the %1 (Tools, Accounts…)</source>
-        <translation>请输入%1（工具、账号…）</translation>
-    </message>
-    <message>
-        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
-        <translation>请选择此网站的 Yandex 主机（工具、账号…）</translation>
-    </message>
-    <message>
-        <source>the Yandex host %1</source>
-        <translation>Yandex 主机 %1</translation>
-    </message>
-    <message>
-        <source>The page list %1 holds no address</source>
-        <translation>页面列表 %1 中没有地址</translation>
-    </message>
-    <message>
-        <source>No sitemap of %1 could be read</source>
-        <translation>%1 的站点地图一个也无法读取</translation>
-    </message>
-    <message>
-        <source>No page of %1 lies on the key&apos;s host %2</source>
-        <translation>%1 中没有页面位于密钥的主机 %2 上</translation>
-    </message>
-    <message>
-        <source>No IndexNow key: Tools, IndexNow key...</source>
-        <translation>没有 IndexNow 密钥：工具、IndexNow 密钥...</translation>
-    </message>
-    <message>
-        <source>The IndexNow key %1 is not valid: a key is 8 to 128 characters of a-z, A-Z, 0-9 and &quot;-&quot; (Tools, IndexNow key... makes one)</source>
-        <translation>IndexNow 密钥 %1 无效：密钥是由 a-z、A-Z、0-9 和 &quot;-&quot; 组成的 8 到 128 个字符（工具、IndexNow 密钥... 可以生成）</translation>
-    </message>
-    <message>
-        <source>The key file&apos;s address cannot be made from %1: %2</source>
-        <translation>无法由 %1 构成密钥文件的地址：%2</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read: %2</source>
-        <translation>无法读取密钥文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to the site&apos;s root</source>
-        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到网站根目录</translation>
-    </message>
-    <message>
-        <source>Key file %1 not found (HTTP %2): upload it to that address</source>
-        <translation>未找到密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
-    </message>
-    <message>
-        <source>Key file %1 cannot be read (HTTP %2): upload it to that address</source>
-        <translation>无法读取密钥文件 %1（HTTP %2）：请将其上传到该地址</translation>
-    </message>
-    <message>
-        <source>Key file %1 is larger than 1 KiB: it must hold the key alone</source>
-        <translation>密钥文件 %1 大于 1 KiB：它只能包含密钥</translation>
-    </message>
-    <message>
-        <source>Key file %1 does not hold the key</source>
-        <translation>密钥文件 %1 不包含密钥</translation>
-    </message>
-    <message>
-        <source>Key file %1 holds the key</source>
-        <translation>密钥文件 %1 包含密钥</translation>
-    </message>
-    <message>
-        <source>the Baidu token went unencrypted (http), as Baidu documents it</source>
-        <translation>百度令牌按百度文档以未加密方式（http）发送</translation>
-    </message>
-    <message>
-        <source>Google sign-in</source>
-        <translation>Google 登录</translation>
-    </message>
-    <message>
-        <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
-        <translation>%1已设置，但本次运行无法读取（查找位置：%2）：请为无桌面的运行另行保存（工具、账号…）</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln already in Yandex&apos;s recrawl queue</source>
-        <translation>
-            <numerusform>%Ln 个已在 Yandex 的重新抓取队列中</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>sent %1 of %2</source>
-        <extracomment>%1 is a count, %2 what was to be sent (&quot;50 new, 3 updated&quot;)</extracomment>
-        <translation>已发送 %1 个，共（%2）</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1533,71 @@
     <message>
         <source>System</source>
         <translation>系统</translation>
+    </message>
+</context>
+<context>
+    <name>Webmaster</name>
+    <message>
+        <source>The site names no page list (Pages): the engine takes the site&apos;s addresses</source>
+        <translation>网站未指定页面列表（页面）：搜索引擎接受网站的地址</translation>
+    </message>
+    <message>
+        <source>No page of %1 lies on %2</source>
+        <translation>%1 中没有页面位于 %2</translation>
+    </message>
+    <message>
+        <source>sent %1, %2 waiting for tomorrow&apos;s quota</source>
+        <translation>已发送 %1 个，%2 个等待明天的配额</translation>
+    </message>
+    <message>
+        <source>quota used up today, %1 waiting for tomorrow&apos;s quota</source>
+        <translation>今日配额已用完，%1 个等待明天的配额</translation>
+    </message>
+    <message>
+        <source>quota used up today</source>
+        <translation>今日配额已用完</translation>
+    </message>
+    <message>
+        <source>the %1 site %2</source>
+        <extracomment>An engine&apos;s site: &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>%1 站点 %2</translation>
+    </message>
+    <message>
+        <source>Enter the %1 (Tools, Accounts…)</source>
+        <translation>请输入%1（工具、账号…）</translation>
+    </message>
+</context>
+<context>
+    <name>Yandex</name>
+    <message>
+        <source>Yandex OAuth token</source>
+        <translation>Yandex OAuth 令牌</translation>
+    </message>
+    <message>
+        <source>Choose the Yandex host for this site (Tools, Accounts…)</source>
+        <translation>请选择此网站的 Yandex 主机（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>the Yandex host %1</source>
+        <translation>Yandex 主机 %1</translation>
+    </message>
+    <message>
+        <source>sitemap added</source>
+        <translation>已添加站点地图</translation>
+    </message>
+    <message>
+        <source>sitemap not added: %1</source>
+        <translation>未添加站点地图：%1</translation>
+    </message>
+    <message>
+        <source>quota %1 a day</source>
+        <translation>配额每天 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln already in Yandex&apos;s recrawl queue</source>
+        <translation>
+            <numerusform>%Ln 个已在 Yandex 的重新抓取队列中</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,10 @@ EnginePlan BaiduProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     EnginePlan plan;
     const std::vector<Page> *planned = planPages(
         turn,
-        siteOnHost(site,
-                   Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the Baidu site for this site (Tools, Accounts…)")),
-                   "Baidu"),
+        siteOnHost(
+            site,
+            Phrase::of("Baidu", QT_TRANSLATE_NOOP("Baidu", "Enter the Baidu site for this site (Tools, Accounts…)")),
+            "Baidu"),
         exchange, plan);
     if (!planned)
         return plan;
@@ -196,8 +197,8 @@ void BaiduProtocol::tellClearText(Delivery &delivery)
     if (!m_inClear || m_clearTextTold)
         return;
     m_clearTextTold = true;
-    delivery.notes.push_back(
-        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the Baidu token went unencrypted (http), as Baidu documents it")));
+    delivery.notes.push_back(Phrase::of(
+        "Baidu", QT_TRANSLATE_NOOP("Baidu", "the Baidu token went unencrypted (http), as Baidu documents it")));
 }
 
 std::optional<std::string> baiduTokenProblem(THttpCli &client, const NetworkSettings &network,

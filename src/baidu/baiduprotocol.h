@@ -7,9 +7,8 @@
 
 // Where Baidu takes a site's addresses, when the catalogue names no other.
 inline constexpr const char *kBaiduApi = "http://data.zz.baidu.com/urls";
-// The label is among the run's words, which the window translates.
-inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("RunWords", "Baidu token"),
-                                                  "[token]"};
+inline constexpr OwnerCredential kBaiduCredential{"Baidu", "baidu-token", QT_TRANSLATE_NOOP("Baidu", "Baidu token"),
+                                                  "Baidu", "[token]"};
 
 // Baidu's push of a site's addresses: the site's pages on the Baidu site that the site file
 // names, at most 2,000 a request as lines of plain text, with the token of the site's owner

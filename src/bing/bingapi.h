@@ -14,9 +14,8 @@
 // Bing Webmaster Tools' JSON API (api.svc/json/): its calls, with the API key added only as a
 // request goes out, and what its answers mean.
 inline constexpr const char *kBingApi = "https://ssl.bing.com/webmaster/api.svc/json/";
-// The label is among the run's words, which the window translates.
 inline constexpr OwnerCredential kBingCredential{"BingWebmaster", "bing-api-key",
-                                                 QT_TRANSLATE_NOOP("RunWords", "Bing API key"), "[API key]"};
+                                                 QT_TRANSLATE_NOOP("Bing", "Bing API key"), "Bing", "[API key]"};
 
 // The most addresses one SubmitUrlBatch takes.
 inline constexpr std::size_t kBingBatchLimit = 500;

@@ -32,9 +32,10 @@ EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     EnginePlan plan;
     const std::vector<Page> *pages = planPages(
         turn,
-        siteOnHost(site,
-                   Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Bing site for this site (Tools, Accounts…)")),
-                   "Bing"),
+        siteOnHost(
+            site,
+            Phrase::of("Bing", QT_TRANSLATE_NOOP("Bing", "Choose the Bing site for this site (Tools, Accounts…)")),
+            "Bing"),
         exchange, plan);
     if (!pages)
         return plan;
@@ -110,7 +111,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     // What is left once the run has sent.
     const Phrase quotaWords =
         //: In brackets after what a quota left: "(quota 0 left today)"
-        Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 left today"),
+        Phrase::of("Bing", QT_TRANSLATE_NOOP("Bing", "quota %1 left today"),
                    {Phrase::ofNumber(static_cast<std::uint64_t>(usedUp ? 0 : std::max<qint64>(left, 0)))});
     const Phrase note = quotaNote(taken.size(), waiting, usedUp || left <= 0, quotaWords);
     if (!note.empty())

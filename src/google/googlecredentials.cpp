@@ -49,12 +49,14 @@ bool GoogleCredentials::prepare(const std::string &keyFile, const std::string &t
         m_secrets.hide(m_oauthClient->secret, "[client secret]");
     m_secrets.hide(m_refreshToken, "[refresh token]");
     if (m_oauthClient && m_refreshToken.empty() && userSettings().contains(QString::fromLatin1(kGoogleAccountKey))) {
-        refusal = unreachableSecret(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Google sign-in")));
+        refusal = unreachableSecret(Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "Google sign-in")));
         return false;
     }
     if (!m_oauthClient || m_refreshToken.empty()) {
-        refusal = Phrase::of(QT_TRANSLATE_NOOP(
-            "RunWords", "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)"));
+        refusal = Phrase::of(
+            "Google",
+            QT_TRANSLATE_NOOP(
+                "Google", "Sign in to Google (Tools, Accounts…) or name a service account key file (--google-key)"));
         return false;
     }
     return true;

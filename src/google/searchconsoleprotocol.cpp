@@ -80,19 +80,22 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
     const SiteValues &site = turn.site;
     EnginePlan plan;
     if (site.googleProperty.empty()) {
-        plan.refusal =
-            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Google property for this site (Tools, Accounts…)"));
+        plan.refusal = Phrase::of(
+            "Google", QT_TRANSLATE_NOOP("Google", "Choose the Google property for this site (Tools, Accounts…)"));
         return plan;
     }
     if (site.pagesSource.empty()) {
-        plan.refusal = Phrase::of(QT_TRANSLATE_NOOP(
-            "RunWords", "The site names no sitemap (Pages): Google reads the sitemap from the site itself"));
+        plan.refusal = Phrase::of(
+            "Google",
+            QT_TRANSLATE_NOOP("Google",
+                              "The site names no sitemap (Pages): Google reads the sitemap from the site itself"));
         return plan;
     }
     if (!isWebAddress(site.pagesSource)) {
         const std::string root = withSlash(site.url);
         plan.refusal = Phrase::of(
-            QT_TRANSLATE_NOOP("RunWords",
+            "Google",
+            QT_TRANSLATE_NOOP("Google",
                               "Google reads a sitemap from the site itself, not from the file %1: serve it "
                               "at %2 and name that address as the site's pages"),
             {Phrase::asIs(site.pagesSource),
@@ -244,7 +247,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
                 const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply);
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
                     //: %1 is a sitemap's status as Google reports it; the sitemap was not submitted again
-                    delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "%1, unchanged since"),
+                    delivery.notes.push_back(Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "%1, unchanged since"),
                                                         {Phrase::asIs(read->words())}));
                     sitemaps.append(read->json());
                     continue;

@@ -112,8 +112,9 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
     plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
     if (pages.pages.empty()) {
         plan.verdict =
-            Phrase::of(pages.unreadable.empty() ? QT_TRANSLATE_NOOP("RunWords", "The page list %1 holds no address")
-                                                : QT_TRANSLATE_NOOP("RunWords", "No sitemap of %1 could be read"),
+            Phrase::of("IndexNow",
+                       pages.unreadable.empty() ? QT_TRANSLATE_NOOP("IndexNow", "The page list %1 holds no address")
+                                                : QT_TRANSLATE_NOOP("IndexNow", "No sitemap of %1 could be read"),
                        {Phrase::asIs(site.pagesSource)});
         return;
     }
@@ -123,7 +124,7 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
     for (const LeftOutAddress &address : plan.selected.leftOut)
         exchange.leftOut(address);
     if (plan.selected.pages.empty())
-        plan.verdict = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No page of %1 lies on the key's host %2"),
+        plan.verdict = Phrase::of("IndexNow", QT_TRANSLATE_NOOP("IndexNow", "No page of %1 lies on the key's host %2"),
                                   {Phrase::asIs(site.pagesSource), Phrase::asIs(plan.selected.host)});
 }
 
@@ -174,17 +175,20 @@ std::vector<Phrase> IndexNowProtocol::warningsFor(const std::string &section, co
     if (!m_site->recordDamage.empty())
         warnings.push_back(Phrase::asIs(m_site->recordDamage));
     if (const std::size_t unreadable = m_site->unreadableSitemaps; unreadable > 0)
-        warnings.push_back(Phrase::counted(QT_TRANSLATE_N_NOOP("RunWords", "%Ln sitemap(s) could not be read"),
+        warnings.push_back(Phrase::counted("IndexNow",
+                                           QT_TRANSLATE_N_NOOP("IndexNow", "%Ln sitemap(s) could not be read"),
                                            static_cast<int>(unreadable)));
     const int heldBack = static_cast<int>(toSend.counts.heldBack);
     if (heldBack > 0 && m_site->list == PageListState::Partial) {
         warnings.push_back(Phrase::counted(
-            QT_TRANSLATE_N_NOOP("RunWords",
+            "IndexNow",
+            QT_TRANSLATE_N_NOOP("IndexNow",
                                 "%Ln address(es) removed from the pages held back until every sitemap can be read"),
             heldBack));
     } else if (heldBack > 0) {
         warnings.push_back(Phrase::counted(
-            QT_TRANSLATE_N_NOOP("RunWords",
+            "IndexNow",
+            QT_TRANSLATE_N_NOOP("IndexNow",
                                 "%Ln address(es) removed from the pages held back: that is more than half of what %1 "
                                 "took. If the site did shrink, forget what %1 took (Start over, or zentaporix "
                                 "--forget) and run again"),

@@ -20,10 +20,12 @@ std::string keyFileAddress(const SiteInfo &site)
 KeyCheck checkIndexNowKey(const ApiCaller &call, const SiteInfo &site, const NetworkSettings &network)
 {
     if (site.indexNowKey.empty())
-        return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No IndexNow key: Tools, IndexNow key...")), 0};
+        return {false, Phrase::of("IndexNow", QT_TRANSLATE_NOOP("IndexNow", "No IndexNow key: Tools, IndexNow key...")),
+                0};
     if (!isValidIndexNowKey(site.indexNowKey))
         return {false,
-                Phrase::of(QT_TRANSLATE_NOOP("RunWords",
+                Phrase::of("IndexNow",
+                           QT_TRANSLATE_NOOP("IndexNow",
                                              "The IndexNow key %1 is not valid: a key is 8 to 128 characters "
                                              "of a-z, A-Z, 0-9 and \"-\" (Tools, IndexNow key... makes one)"),
                            {Phrase::asIs(shownAddress(site.indexNowKey))}),
@@ -31,7 +33,8 @@ KeyCheck checkIndexNowKey(const ApiCaller &call, const SiteInfo &site, const Net
     const std::string &given = site.indexNowKeyLocation.empty() ? site.url : site.indexNowKeyLocation;
     if (const std::string character = forbiddenAddressCharacter(given); !character.empty())
         return {false,
-                Phrase::of(QT_TRANSLATE_NOOP("RunWords", "The key file's address cannot be made from %1: %2"),
+                Phrase::of("IndexNow",
+                           QT_TRANSLATE_NOOP("IndexNow", "The key file's address cannot be made from %1: %2"),
                            {Phrase::asIs(shownAddress(given)), Phrase::asIs(character)}),
                 0};
     const std::string address = keyFileAddress(site);
@@ -44,26 +47,29 @@ KeyCheck checkIndexNowKey(const ApiCaller &call, const SiteInfo &site, const Net
     if (!answer.errorText.empty()) {
         if (status < 400)
             return {false,
-                    Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read: %2"),
+                    Phrase::of("IndexNow", QT_TRANSLATE_NOOP("IndexNow", "Key file %1 cannot be read: %2"),
                                {file, Phrase::asIs(answer.errorText)}),
                     status};
         const bool missing = status == 404 || status == 410;
         const char *verdict = site.indexNowKeyLocation.empty()
-            ? (missing ? QT_TRANSLATE_NOOP("RunWords", "Key file %1 not found (HTTP %2): upload it to the site's root")
-                       : QT_TRANSLATE_NOOP("RunWords",
+            ? (missing ? QT_TRANSLATE_NOOP("IndexNow", "Key file %1 not found (HTTP %2): upload it to the site's root")
+                       : QT_TRANSLATE_NOOP("IndexNow",
                                            "Key file %1 cannot be read (HTTP %2): upload it to the site's root"))
             : (missing
-                   ? QT_TRANSLATE_NOOP("RunWords", "Key file %1 not found (HTTP %2): upload it to that address")
-                   : QT_TRANSLATE_NOOP("RunWords", "Key file %1 cannot be read (HTTP %2): upload it to that address"));
-        return {false, Phrase::of(verdict, {file, Phrase::asIs(std::to_string(status))}), status};
+                   ? QT_TRANSLATE_NOOP("IndexNow", "Key file %1 not found (HTTP %2): upload it to that address")
+                   : QT_TRANSLATE_NOOP("IndexNow", "Key file %1 cannot be read (HTTP %2): upload it to that address"));
+        return {false, Phrase::of("IndexNow", verdict, {file, Phrase::asIs(std::to_string(status))}), status};
     }
     if (answer.bodyCut)
         return {
             false,
-            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 is larger than 1 KiB: it must hold the key alone"),
+            Phrase::of("IndexNow",
+                       QT_TRANSLATE_NOOP("IndexNow", "Key file %1 is larger than 1 KiB: it must hold the key alone"),
                        {file}),
             status};
     if (status != 200 || answer.body.trimmed().toStdString() != site.indexNowKey)
-        return {false, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 does not hold the key"), {file}), status};
-    return {true, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Key file %1 holds the key"), {file}), status};
+        return {false,
+                Phrase::of("IndexNow", QT_TRANSLATE_NOOP("IndexNow", "Key file %1 does not hold the key"), {file}),
+                status};
+    return {true, Phrase::of("IndexNow", QT_TRANSLATE_NOOP("IndexNow", "Key file %1 holds the key"), {file}), status};
 }

@@ -12,17 +12,17 @@ std::string changeSummary(const PageCounts &counts, Wording wording)
 {
     std::string summary;
     const std::pair<std::size_t, const char *> parts[] = {
-        {counts.fresh, QT_TRANSLATE_NOOP("RunWords", "%1 new")},
-        {counts.updated, QT_TRANSLATE_NOOP("RunWords", "%1 updated")},
-        {counts.removed, QT_TRANSLATE_NOOP("RunWords", "%1 removed")},
-        {counts.unchanged, QT_TRANSLATE_NOOP("RunWords", "%1 unchanged")},
+        {counts.fresh, QT_TRANSLATE_NOOP("Pages", "%1 new")},
+        {counts.updated, QT_TRANSLATE_NOOP("Pages", "%1 updated")},
+        {counts.removed, QT_TRANSLATE_NOOP("Pages", "%1 removed")},
+        {counts.unchanged, QT_TRANSLATE_NOOP("Pages", "%1 unchanged")},
     };
     for (const auto &[count, name] : parts) {
         if (count == 0)
             continue;
         if (!summary.empty())
             summary += ", ";
-        summary += text::fromQString(runWords(wording, name).arg(count));
+        summary += text::fromQString(translatedText(wording, "Pages", name).arg(count));
     }
     return summary;
 }

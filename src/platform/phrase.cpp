@@ -24,7 +24,7 @@ std::string Phrase::in(Wording wording) const
             (wording == Wording::English ? QLocale(QLocale::English) : QLocale()).toString(qulonglong(*number)));
     if (source == nullptr)
         return words;
-    const QString pattern = runWords(wording, source, count);
+    const QString pattern = translatedText(wording, context, source, count);
     // In one pass, so that a filler that holds a "%1" keeps it.
     QString said;
     for (qsizetype at = 0; at < pattern.size(); ++at) {

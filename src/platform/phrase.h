@@ -11,28 +11,30 @@
 #include <vector>
 
 // Words the program says, kept as their source and what fills it until it is known who reads
-// them: English for the log, stdout and JSON, the window's language for the window.
+// them: English for the log, stdout and JSON, the user's language for the window and for the
+// command line's words to a person.
 struct Phrase {
-    const char *source = nullptr;        // marked QT_TRANSLATE_NOOP("RunWords", …); none: words as they came
+    const char *context = nullptr;       // where source is marked: QT_TRANSLATE_NOOP(context, …)
+    const char *source = nullptr;        // none: words as they came
     std::string words;                   // the words as they came, when there is no source: an engine's
     std::vector<Phrase> fillers;         // for the source's %1 to %9
-    int count = -1;                      // chooses the plural of a "%Ln"
+    int count = -1;                      // chooses the plural of a "%Ln" or "%n"
     std::optional<std::uint64_t> number; // a count, its digits grouped as its reader groups them
 
-    // The program's words, to be translated: source marked QT_TRANSLATE_NOOP("RunWords", …).
-    static Phrase of(const char *source, std::vector<Phrase> fillers = {})
+    // The program's words, to be translated: source marked QT_TRANSLATE_NOOP(context, …).
+    static Phrase of(const char *context, const char *source, std::vector<Phrase> fillers = {})
     {
-        return {source, {}, std::move(fillers), -1, {}};
+        return {context, source, {}, std::move(fillers), -1, {}};
     }
-    // The same for a text that counts (QT_TRANSLATE_N_NOOP): its "%Ln" is count, in the plural
-    // each language wants.
-    static Phrase counted(const char *source, int count, std::vector<Phrase> fillers = {})
+    // The same for a text that counts (QT_TRANSLATE_N_NOOP): its "%Ln" or "%n" is count, in the
+    // plural each language wants.
+    static Phrase counted(const char *context, const char *source, int count, std::vector<Phrase> fillers = {})
     {
-        return {source, {}, std::move(fillers), count, {}};
+        return {context, source, {}, std::move(fillers), count, {}};
     }
-    static Phrase asIs(std::string words) { return {nullptr, std::move(words), {}, -1, {}}; }
+    static Phrase asIs(std::string words) { return {nullptr, nullptr, std::move(words), {}, -1, {}}; }
     // "10,000" in English, as the window's locale writes it in the window.
-    static Phrase ofNumber(std::uint64_t value) { return {nullptr, {}, {}, -1, value}; }
+    static Phrase ofNumber(std::uint64_t value) { return {nullptr, nullptr, {}, {}, -1, value}; }
     bool empty() const { return source == nullptr && words.empty() && !number; }
     std::string in(Wording wording) const;
     QString text(Wording wording) const;

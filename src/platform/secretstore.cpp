@@ -228,7 +228,8 @@ std::string SecretStore::desktopStoreTrouble() const
 
 Phrase unreachableSecret(const Phrase &label)
 {
-    return Phrase::of(QT_TRANSLATE_NOOP("RunWords",
+    return Phrase::of("Platform",
+                      QT_TRANSLATE_NOOP("Platform",
                                         "The %1 is set, but this run cannot read it (it looked in %2): "
                                         "keep it for runs without a desktop (Tools, Accounts…)"),
                       {label, Phrase::asIs(SecretStore::forUser().whereItLooks())});

@@ -75,9 +75,9 @@ QString englishText(const char *context, const char *source, int count)
         .replace(QStringLiteral("%n"), QString::number(count));
 }
 
-QString runWords(Wording wording, const char *source, int count)
+QString translatedText(Wording wording, const char *context, const char *source, int count)
 {
     if (wording == Wording::English)
-        return englishText("RunWords", source, count);
-    return QCoreApplication::translate("RunWords", source, nullptr, count);
+        return englishText(context, source, count);
+    return QCoreApplication::translate(context, source, nullptr, count);
 }

@@ -22,8 +22,8 @@ void installTranslations(QCoreApplication &application, const QString &language)
 // English wants ("%Ln" with thousands grouped, "10,000"): for the words scripts read.
 QString englishText(const char *context, const char *source, int count = -1);
 
-// Who reads what a run came to: the log, stdout and JSON keep English for scripts; the window
-// says it in its language.
+// Who reads what the program says: the log, stdout and JSON keep English for scripts; the
+// window, and the command line to a person, say it in the user's language.
 enum class Wording { English, Window };
-// A text of the run's words (marked QT_TRANSLATE_NOOP("RunWords", …)) for that reader.
-QString runWords(Wording wording, const char *source, int count = -1);
+// A text marked QT_TRANSLATE_NOOP(context, …) for that reader.
+QString translatedText(Wording wording, const char *context, const char *source, int count = -1);

@@ -154,7 +154,7 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     m_exchange.closeResponseFile();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
     const bool succeeded = result.status == EngineStatus::Ok;
-    result.detail = nothingToSend ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "nothing changed"))
+    result.detail = nothingToSend ? Phrase::of("Submit", QT_TRANSLATE_NOOP("Submit", "nothing changed"))
         : succeeded               ? Phrase::asIs(text::fromQString(path))
         : !plan.refusal.empty()   ? m_exchange.hidden(plan.refusal)
                                   : Phrase::asIs(delivery.errorText);

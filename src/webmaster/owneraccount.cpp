@@ -34,7 +34,7 @@ AccountCheck OwnerAccount::check(const AccountCheckContext &context) const
         if (!problem.empty())
             check.problem = problem;
         else if (::credentialSet(m_credential))
-            check.problem = unreachableSecret(Phrase::of(m_credential.label.data())).in(Wording::English);
+            check.problem = unreachableSecret(m_credential.labelWords()).in(Wording::English);
         return check;
     }
     check.checked = true;

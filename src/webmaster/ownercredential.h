@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/inifile.h"
+#include "platform/phrase.h"
 
 #include <string>
 #include <string_view>
@@ -8,10 +9,13 @@
 // An engine that takes a site from its verified owner, with the owner's credential kept in the
 // secret store under its own name.
 struct OwnerCredential {
-    std::string_view protocol;    // Protocol= of its catalogue sections
-    std::string_view secretName;  // its name in the secret store
-    std::string_view label;       // how the program names it to the user
+    std::string_view protocol;   // Protocol= of its catalogue sections
+    std::string_view secretName; // its name in the secret store
+    const char *label;           // how the program names it, marked QT_TRANSLATE_NOOP(context, …)
+    const char *context;
     std::string_view placeholder; // what stands in its place in a text made from an answer
+
+    Phrase labelWords() const { return Phrase::of(context, label); }
 };
 
 // Whether the user has set the credential, as the user's settings remember it without the

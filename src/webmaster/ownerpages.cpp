@@ -19,8 +19,10 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
     if (m_record)
         return true;
     if (site.pagesSource.empty()) {
-        refusal = Phrase::of(QT_TRANSLATE_NOOP(
-            "RunWords", "The site names no page list (Pages): the engine takes the site's addresses"));
+        refusal =
+            Phrase::of("Webmaster",
+                       QT_TRANSLATE_NOOP("Webmaster",
+                                         "The site names no page list (Pages): the engine takes the site's addresses"));
         return false;
     }
     exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
@@ -58,7 +60,7 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
             exchange.leftOut({page.address, "not on " + siteWords.in(Wording::English)});
     }
     if (onTheSite.empty()) {
-        refusal = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "No page of %1 lies on %2"),
+        refusal = Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "No page of %1 lies on %2"),
                              {Phrase::asIs(site.pagesSource), siteWords});
         return std::nullopt;
     }
@@ -100,16 +102,17 @@ Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phras
 {
     Phrase note;
     if (waiting > 0 && sent > 0)
-        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sent %1, %2 waiting for tomorrow's quota"),
+        note = Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "sent %1, %2 waiting for tomorrow's quota"),
                           {Phrase::ofNumber(sent), Phrase::ofNumber(waiting)});
     else if (waiting > 0)
-        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today, %1 waiting for tomorrow's quota"),
+        note = Phrase::of("Webmaster",
+                          QT_TRANSLATE_NOOP("Webmaster", "quota used up today, %1 waiting for tomorrow's quota"),
                           {Phrase::ofNumber(waiting)});
     else if (usedUp)
-        note = Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota used up today"));
+        note = Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "quota used up today"));
     if (note.empty() || quota.empty())
         return note;
-    return Phrase::of("%1 (%2)", {note, quota});
+    return Phrase::of("Webmaster", "%1 (%2)", {note, quota});
 }
 
 std::string addressHost(const std::string &address)

@@ -24,7 +24,8 @@ OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, Phr
     const std::string host = addressHost(name);
     return {name, std::move(missing),
             //: An engine's site: "the Bing site https://www.example.com/"
-            Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the %1 site %2"), {Phrase::asIs(engine), Phrase::asIs(name)}),
+            Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "the %1 site %2"),
+                       {Phrase::asIs(engine), Phrase::asIs(name)}),
             host, [host](const std::string &address) { return addressHost(address) == host; }};
 }
 
@@ -39,11 +40,11 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         std::string problem;
         m_secret = storedCredential(m_credential, problem);
         if (m_secret.empty()) {
-            const Phrase label = Phrase::of(m_credential.label.data());
+            const Phrase label = m_credential.labelWords();
             plan.refusal = !problem.empty() ? Phrase::asIs(problem)
                 : credentialSet(m_credential)
                 ? unreachableSecret(label)
-                : Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Enter the %1 (Tools, Accounts…)"), {label});
+                : Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "Enter the %1 (Tools, Accounts…)"), {label});
             return nullptr;
         }
         m_hidden.hide(m_secret, std::string(m_credential.placeholder));

@@ -14,9 +14,8 @@
 // Yandex Webmaster's API (v4): its calls, with the OAuth token sent only in the Authorization
 // header of each request as it goes out, and what its answers mean.
 inline constexpr const char *kYandexApi = "https://api.webmaster.yandex.net/v4/";
-// The label is among the run's words, which the window translates.
 inline constexpr OwnerCredential kYandexCredential{
-    "YandexWebmaster", "yandex-token", QT_TRANSLATE_NOOP("RunWords", "Yandex OAuth token"), "[OAuth token]"};
+    "YandexWebmaster", "yandex-token", QT_TRANSLATE_NOOP("Yandex", "Yandex OAuth token"), "Yandex", "[OAuth token]"};
 // Stands for the user's id in the address of a planned request; the run asks Yandex for it.
 inline constexpr const char *kYandexUserId = "{user-id}";
 

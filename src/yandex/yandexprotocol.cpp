@@ -35,9 +35,10 @@ EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange
     EnginePlan plan;
     const std::vector<Page> *pages = planPages(
         turn,
-        {host, Phrase::of(QT_TRANSLATE_NOOP("RunWords", "Choose the Yandex host for this site (Tools, Accounts…)")),
-         Phrase::of(QT_TRANSLATE_NOOP("RunWords", "the Yandex host %1"), {Phrase::asIs(host)}), yandexHostName(host),
-         [&host](const std::string &address) { return onYandexHost(host, address); }},
+        {host,
+         Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "Choose the Yandex host for this site (Tools, Accounts…)")),
+         Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "the Yandex host %1"), {Phrase::asIs(host)}),
+         yandexHostName(host), [&host](const std::string &address) { return onYandexHost(host, address); }},
         exchange, plan);
     if (!pages)
         return plan;
@@ -77,12 +78,12 @@ void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange
     exchange.tell(QCoreApplication::translate("Progress", "Adding the sitemap"));
     const std::string path = yandexHostPath(m_userId, turn.site.yandexHost) + "user-added-sitemaps";
     if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery)) {
-        delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap added")));
+        delivery.notes.push_back(Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "sitemap added")));
         toldNow(turn.section, kSitemapRecord, source);
     } else if (yandexErrorCode(m_reply) == "SITEMAP_ALREADY_ADDED") {
         toldNow(turn.section, kSitemapRecord, source);
     } else {
-        delivery.notes.push_back(Phrase::of(QT_TRANSLATE_NOOP("RunWords", "sitemap not added: %1"),
+        delivery.notes.push_back(Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "sitemap not added: %1"),
                                             {Phrase::asIs(yandexErrorText(delivery.code, m_reply, {}))}));
     }
     delivery.errorText.clear();
@@ -161,7 +162,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     const std::size_t waiting = pages.size() - tried;
     const Phrase quotaWords = quota->daily
         //: In brackets after what a quota left: "(quota 100 a day)"
-        ? Phrase::of(QT_TRANSLATE_NOOP("RunWords", "quota %1 a day"),
+        ? Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "quota %1 a day"),
                      {Phrase::ofNumber(static_cast<std::uint64_t>(*quota->daily))})
         : Phrase{};
     const Phrase note =
@@ -170,7 +171,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         delivery.notes.push_back(note);
     if (queued > 0)
         delivery.notes.push_back(
-            Phrase::counted(QT_TRANSLATE_N_NOOP("RunWords", "%Ln already in Yandex's recrawl queue"), queued));
+            Phrase::counted("Yandex", QT_TRANSLATE_N_NOOP("Yandex", "%Ln already in Yandex's recrawl queue"), queued));
     delivery.facts.insert(
         QStringLiteral("quota"),
         QJsonObject{{QStringLiteral("daily"), quota->daily ? QJsonValue(*quota->daily) : QJsonValue()},

@@ -43,27 +43,29 @@ void TestPhrase::saysItForEachReader_data()
     QTest::newRow("an engine's words") << Phrase::asIs("Quota exceeded") << QStringLiteral("Quota exceeded")
                                        << QStringLiteral("Quota exceeded");
     QTest::newRow("a filler keeps its own %1")
-        << Phrase::of("sitemap not added: %1", {Phrase::asIs("bad %1 value")})
+        << Phrase::of("Yandex", "sitemap not added: %1", {Phrase::asIs("bad %1 value")})
         << QStringLiteral("sitemap not added: bad %1 value") << QStringLiteral("soubor Sitemap nepřidán: bad %1 value");
     QTest::newRow("a phrase within a phrase") << Phrase::of(
-        "%1 (%2)", {Phrase::of("quota used up today"), Phrase::of("quota %1 a day", {Phrase::asIs("10")})})
+        "Webmaster", "%1 (%2)",
+        {Phrase::of("Webmaster", "quota used up today"), Phrase::of("Yandex", "quota %1 a day", {Phrase::asIs("10")})})
                                               << QStringLiteral("quota used up today (quota 10 a day)")
                                               << QStringLiteral("kvóta na dnešek vyčerpána (kvóta 10 denně)");
     for (const auto &[count, czech] : {std::pair{1, "1 soubor Sitemap nelze přečíst"},
                                        {3, "3 soubory Sitemap nelze přečíst"},
                                        {5, "5 souborů Sitemap nelze přečíst"}}) {
-        QTest::addRow("counted, %d", count) << Phrase::counted("%Ln sitemap(s) could not be read", count)
+        QTest::addRow("counted, %d", count) << Phrase::counted("IndexNow", "%Ln sitemap(s) could not be read", count)
                                             << QStringLiteral("%1 sitemap%2 could not be read")
                                                    .arg(count)
                                                    .arg(count == 1 ? QString() : QStringLiteral("s"))
                                             << QString::fromUtf8(czech);
     }
     QTest::newRow("counted in thousands")
-        << Phrase::counted("%Ln sitemap(s) could not be read", 12000)
+        << Phrase::counted("IndexNow", "%Ln sitemap(s) could not be read", 12000)
         << QStringLiteral("12,000 sitemaps could not be read")
         << QLocale().toString(12000) + QStringLiteral(" souborů Sitemap nelze přečíst");
     QTest::newRow("a number filled in")
-        << Phrase::of("sent %1, %2 waiting for tomorrow's quota", {Phrase::ofNumber(1234567), Phrase::ofNumber(0)})
+        << Phrase::of("Webmaster", "sent %1, %2 waiting for tomorrow's quota",
+                      {Phrase::ofNumber(1234567), Phrase::ofNumber(0)})
         << QStringLiteral("sent 1,234,567, 0 waiting for tomorrow's quota")
         << QStringLiteral("odesláno %1, 0 čeká na zítřejší kvótu").arg(QLocale().toString(1234567));
 }
