@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
         parseCommandLine(TApplication::arguments(), TApplication::applicationDirPath());
     for (const QString &notice : commandLine.notices)
         std::fprintf(stderr, "zentaporix: %s\n", qPrintable(notice));
-    if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error.local));
+    if (!commandLine.error.empty()) {
+        std::fprintf(stderr, "zentaporix: %s\n", qPrintable(commandLine.error.text(Wording::Window)));
         return 2;
     }
     TFormMain formMain(commandLine.options.programDir);

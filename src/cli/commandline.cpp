@@ -1,8 +1,8 @@
 #include "cli/commandline.h"
 
 #include "cli/programdirectory.h"
-#include "cli/sentence.h"
 #include "pages/pagesource.h"
+#include "platform/phrase.h"
 #include "platform/terminal.h"
 #include "platform/text.h"
 
@@ -43,7 +43,7 @@ const QCommandLineOption kVersionOption(QStringList{QStringLiteral("v"), QString
 
 // Qt's parser words what it cannot read in the user's language; scripts get its English words,
 // read back from the translated form.
-Sentence parserError(const QCommandLineParser &parser)
+Phrase parserError(const QCommandLineParser &parser)
 {
     const QString local = parser.errorText();
     // Qt's own texts, which qtbase's translation holds.
@@ -55,17 +55,16 @@ Sentence parserError(const QCommandLineParser &parser)
         const QString after = pattern.mid(at + 2);
         if (at >= 0 && local.size() >= before.size() + after.size() && local.startsWith(before)
             && local.endsWith(after))
-            return {
-                QString::fromLatin1(source).arg(local.mid(before.size(), local.size() - before.size() - after.size())),
-                local};
+            return Phrase::of("QCommandLineParser", source,
+                              {Phrase::ofText(local.mid(before.size(), local.size() - before.size() - after.size()))});
     }
-    return Sentence::asIs(local);
+    return Phrase::ofText(local);
 }
 
 // The program directory named by --dir, or the one chosen without it; an error text when
 // there is none to use. Preparing the user's directory may leave notices to tell.
-Sentence chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir,
-                          QStringList &notices)
+Phrase chooseProgramDir(const QCommandLineParser &parser, const QString &executableDir, QString &programDir,
+                        QStringList &notices)
 {
     if (!parser.isSet(kDirOption)) {
         if (!isInstalledProgram(executableDir) && QFileInfo(executableDir).isWritable()) {
@@ -76,16 +75,20 @@ Sentence chooseProgramDir(const QCommandLineParser &parser, const QString &execu
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zentaporix");
         const UserDirectory prepared = prepareUserDirectory(executableDir, userDir);
         if (prepared.dir.isEmpty())
-            return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be made."), userDir);
+            return Phrase::of("CommandLine",
+                              QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be made."),
+                              {Phrase::ofText(userDir)});
         notices = prepared.notices;
         programDir = withTrailingSeparator(userDir);
         return {};
     }
     const QString directory = parser.value(kDirOption);
     if (!QFileInfo(directory).isDir())
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 does not exist."), directory);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 does not exist."),
+                          {Phrase::ofText(directory)});
     if (!QDir(directory).isReadable())
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be read."), directory);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "The program directory %1 cannot be read."),
+                          {Phrase::ofText(directory)});
     programDir = withTrailingSeparator(directory);
     return {};
 }
@@ -113,7 +116,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.forget = parser.isSet(kForgetOption);
     parsed.options.accounts = parser.isSet(kAccountsOption);
     if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
-        parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
+        parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
         return parsed;
     }
     for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
@@ -126,22 +129,23 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
             && (option.names() == kGoogleKeyOption.names() || option.names() == kTimeoutOption.names()
                 || option.names() == kProxyOption.names());
         if (parser.isSet(option) && !parsed.options.submit && !withForget && !withAccounts) {
-            parsed.error =
-                sentence(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --submit"), option.names().constFirst());
+            parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --submit"),
+                                      {Phrase::ofText(option.names().constFirst())});
             return parsed;
         }
     }
     if (parsed.options.forget && parser.isSet(kDryRunOption)) {
         parsed.error =
-            sentence(QT_TRANSLATE_NOOP("CommandLine", "--forget changes the record, which --dry-run does not do"));
+            Phrase::of("CommandLine",
+                       QT_TRANSLATE_NOOP("CommandLine", "--forget changes the record, which --dry-run does not do"));
         return parsed;
     }
     if (parser.isSet(kTimeoutOption)) {
         bool isNumber = false;
         parsed.options.timeoutSeconds = parser.value(kTimeoutOption).toInt(&isNumber);
         if (!isNumber || parsed.options.timeoutSeconds < 0) {
-            parsed.error =
-                sentence(QT_TRANSLATE_NOOP("CommandLine", "Invalid timeout: %1"), parser.value(kTimeoutOption));
+            parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Invalid timeout: %1"),
+                                      {Phrase::ofText(parser.value(kTimeoutOption))});
             return parsed;
         }
     }
@@ -150,7 +154,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     if (parser.isSet(kPagesOption)) {
         const QString pages = parser.value(kPagesOption);
         if (pages.trimmed().isEmpty()) {
-            parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--pages needs a file or an address"));
+            parsed.error =
+                Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--pages needs a file or an address"));
             return parsed;
         }
         parsed.options.pages = isWebAddress(text::fromQString(pages)) ? pages : QFileInfo(pages).absoluteFilePath();
@@ -158,7 +163,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     if (parser.isSet(kGoogleKeyOption)) {
         const QString key = parser.value(kGoogleKeyOption);
         if (key.trimmed().isEmpty()) {
-            parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "--google-key needs a file"));
+            parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--google-key needs a file"));
             return parsed;
         }
         parsed.options.googleKey = QFileInfo(key).absoluteFilePath();
@@ -168,7 +173,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.changedOnly = parser.isSet(kChangedOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        parsed.error = sentence(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument: %1"), positional.constLast());
+        parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument: %1"),
+                                  {Phrase::ofText(positional.constLast())});
         return parsed;
     }
     if (!positional.isEmpty())
@@ -193,7 +199,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments, const QString &
 bool wantsWindow(const QStringList &arguments)
 {
     const ParsedCommandLine parsed = parseArguments(arguments);
-    return parsed.error.isEmpty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
+    return parsed.error.empty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
         && !parsed.options.forget && !parsed.options.accounts;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/sentence.h"
+#include "platform/phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,7 @@ struct ParsedCommandLine {
 
     Request request = Request::Start;
     StartOptions options;
-    Sentence error;      // empty when the command line is usable
+    Phrase error;        // empty when the command line is usable
     QStringList notices; // what the user should know about the program directory
 };
 

@@ -40,12 +40,14 @@ public:
 
     void forgot(std::size_t addresses, const QStringList &engines) override
     {
-        const Sentence said = engines.isEmpty()
-            ? countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that the engines took for %1"),
-                              static_cast<int>(addresses), m_host)
-            : countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that %1 took for %2"),
-                              static_cast<int>(addresses), printable(engines.join(u", ")), m_host);
-        printLine(said.local);
+        const Phrase said = engines.isEmpty()
+            ? Phrase::counted("CommandLine",
+                              QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that the engines took for %1"),
+                              static_cast<int>(addresses), {Phrase::ofText(m_host)})
+            : Phrase::counted(
+                "CommandLine", QT_TRANSLATE_N_NOOP("CommandLine", "Forgot %n address(es) that %1 took for %2"),
+                static_cast<int>(addresses), {Phrase::ofText(printable(engines.join(u", "))), Phrase::ofText(m_host)});
+        printLine(said.text(Wording::Window));
     }
 
     void started(const RunIdentity &) override { }
@@ -83,14 +85,18 @@ public:
         ++m_leftOut;
         if (m_dryRun) {
             clearProgress();
-            printError(sentence(QT_TRANSLATE_NOOP("CommandLine", "left out %1: %2"), address, reason).local);
+            printError(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "left out %1: %2"),
+                                  {Phrase::ofText(address), Phrase::ofText(reason)})
+                           .text(Wording::Window));
         }
     }
 
     void sitemapUnreadable(const QString &sitemap, const QString &reason) override
     {
         clearProgress();
-        printError(sentence(QT_TRANSLATE_NOOP("CommandLine", "sitemap %1 cannot be read: %2"), sitemap, reason).local);
+        printError(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "sitemap %1 cannot be read: %2"),
+                              {Phrase::ofText(sitemap), Phrase::ofText(reason)})
+                       .text(Wording::Window));
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override
@@ -107,9 +113,10 @@ public:
     {
         clearProgress();
         if (m_leftOut > 0 && !m_dryRun)
-            printError(countedSentence(QT_TRANSLATE_N_NOOP("CommandLine", "%n address(es) left out; see %1"),
-                                       static_cast<int>(m_leftOut), logFile)
-                           .local);
+            printError(Phrase::counted("CommandLine",
+                                       QT_TRANSLATE_N_NOOP("CommandLine", "%n address(es) left out; see %1"),
+                                       static_cast<int>(m_leftOut), {Phrase::ofText(logFile)})
+                           .text(Wording::Window));
         switch (ending) {
         case Ending::Completed:
             printLine(QStringLiteral("Completed"));
@@ -125,10 +132,10 @@ public:
             printLine(logFile);
     }
 
-    void failed(const Sentence &message) override
+    void failed(const Phrase &message) override
     {
         clearProgress();
-        printError(message.local);
+        printError(message.text(Wording::Window));
     }
 
 private:
@@ -232,10 +239,11 @@ public:
     }
 
     // No night is missing from the file: a run that cannot be done says so too.
-    void failed(const Sentence &message) override
+    void failed(const Phrase &message) override
     {
-        printError(message.local);
-        print({{QStringLiteral("result"), QStringLiteral("error")}, {QStringLiteral("message"), message.english}});
+        printError(message.text(Wording::Window));
+        print({{QStringLiteral("result"), QStringLiteral("error")},
+               {QStringLiteral("message"), message.text(Wording::English)}});
     }
 
 private:

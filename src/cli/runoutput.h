@@ -4,7 +4,7 @@
 #include "submit/runprogress.h"
 #include "submit/submissionrun.h"
 
-#include "cli/sentence.h"
+#include "platform/phrase.h"
 #include <QDateTime>
 
 #include <QStringList>
@@ -46,7 +46,7 @@ public:
     // logFile: the run's own kept log; empty when the run wrote none.
     virtual void finished(Ending ending, int ok, int failed, const QString &logFile) = 0;
     // A run that cannot be done, or cannot go on: why, on stderr, and for programs a line too.
-    virtual void failed(const Sentence &message) = 0;
+    virtual void failed(const Phrase &message) = 0;
 };
 
 // A moment in ISO 8601 with its offset from UTC: "2026-12-16T12:48:36+01:00".

@@ -33,18 +33,22 @@ namespace {
 constexpr int kStoppedStatus = 130;
 
 // What is wrong with the site file, or nothing when it can be submitted.
-std::optional<Sentence> siteFileProblem(const QString &fileName)
+std::optional<Phrase> siteFileProblem(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 does not exist"), fileName);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the site file %1 does not exist"),
+                          {Phrase::ofText(fileName)});
     if (info.isDir())
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 is a directory"), fileName);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the site file %1 is a directory"),
+                          {Phrase::ofText(fileName)});
     if (!info.isReadable())
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "the site file %1 cannot be read"), fileName);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the site file %1 cannot be read"),
+                          {Phrase::ofText(fileName)});
     const TIniFile site(fileName);
     if (!site.sectionExists("Site") && !site.sectionExists("Contact") && !site.sectionExists("Zentaporix"))
-        return sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a site file"), fileName);
+        return Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 is not a site file"),
+                          {Phrase::ofText(fileName)});
     return std::nullopt;
 }
 
@@ -148,7 +152,8 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
                      RunOutput &output)
 {
     if (host.empty()) {
-        output.failed(sentence(
+        output.failed(Phrase::of(
+            "CommandLine",
             QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
         return 2;
     }
@@ -161,7 +166,7 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
                 forgotten += record.forget(engine);
         });
     } catch (const std::exception &error) {
-        output.failed(Sentence::asIs(QString::fromUtf8(error.what())));
+        output.failed(Phrase::asIs(std::string(error.what())));
         return 2;
     }
     QStringList names;
@@ -181,12 +186,15 @@ int listAccounts(const StartOptions &options)
     site.googleKeyFile = googleKeyFile(siteFile, site.googleKeyFile, options.googleKey);
     int status = 0;
     for (const AccountCheck &check : checkAccounts(TIniFile(files.catalogue()), site, networkSettings(options))) {
-        QString state = !check.set ? sentence(QT_TRANSLATE_NOOP("CommandLine", "not set")).local
-            : check.problem
-            ? sentence(QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"), text::toQString(*check.problem)).local
-            : check.checked
-            ? sentence(QT_TRANSLATE_NOOP("CommandLine", "works")).local
-            : sentence(QT_TRANSLATE_NOOP("CommandLine", "set, not tried: %1"), text::toQString(check.note)).local;
+        QString state = !check.set
+            ? Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "not set")).text(Wording::Window)
+            : check.problem ? Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "does not work: %1"),
+                                         {Phrase::asIs(*check.problem)})
+                                  .text(Wording::Window)
+            : check.checked ? Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "works")).text(Wording::Window)
+                            : Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "set, not tried: %1"),
+                                         {Phrase::asIs(check.note)})
+                                  .text(Wording::Window);
         if (!check.set && check.problem)
             state = text::toQString(*check.problem);
         if (check.problem)
@@ -194,9 +202,9 @@ int listAccounts(const StartOptions &options)
         printLine(text::toQString(check.label) + u'\t' + printable(state));
     }
     printLine(QStringLiteral("Secrets\t")
-              + printable(sentence(QT_TRANSLATE_NOOP("CommandLine", "looked for in %1"),
-                                   text::toQString(SecretStore::forUser().whereItLooks()))
-                              .local));
+              + printable(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "looked for in %1"),
+                                     {Phrase::ofText(text::toQString(SecretStore::forUser().whereItLooks()))})
+                              .text(Wording::Window)));
     return status;
 }
 
@@ -216,8 +224,8 @@ int runUnattendedSubmission(const StartOptions &options)
     const std::string host = keyHost(source.siteValues());
     const auto output = RunOutput::create(options.json, options.dryRun, text::toQString(host));
     if (const auto unknown = source.choose(options.engines)) {
-        output->failed(sentence(QT_TRANSLATE_NOOP("CommandLine", "the catalogue %1 has no engine %2"),
-                                files.catalogue(), *unknown));
+        output->failed(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the catalogue %1 has no engine %2"),
+                                  {Phrase::ofText(files.catalogue()), Phrase::ofText(*unknown)}));
         return 2;
     }
     if (options.forget) {
@@ -264,7 +272,7 @@ int runUnattendedSubmission(const StartOptions &options)
     try {
         run.run(source);
     } catch (const std::exception &error) {
-        output->failed(Sentence::asIs(QString::fromUtf8(error.what())));
+        output->failed(Phrase::asIs(std::string(error.what())));
         return 2;
     }
     if (run.stopped()) {
@@ -272,9 +280,10 @@ int runUnattendedSubmission(const StartOptions &options)
         return kStoppedStatus;
     }
     if (ok + failed + planned == 0) {
-        output->failed(sentence(
+        output->failed(Phrase::of(
+            "CommandLine",
             QT_TRANSLATE_NOOP("CommandLine", "no engine was submitted to: the catalogue %1 has none that can be"),
-            files.catalogue()));
+            {Phrase::ofText(files.catalogue())}));
         return 2;
     }
     if (options.dryRun) {
@@ -296,7 +305,7 @@ int startWithoutWindow(int &argc, char **argv)
         parseCommandLine(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
     for (const QString &notice : commandLine.notices)
         printError(notice);
-    if (!commandLine.error.isEmpty()) {
+    if (!commandLine.error.empty()) {
         // What --json was asked for gets its line, even when the rest cannot be read.
         RunOutput::create(QCoreApplication::arguments().contains(QStringLiteral("--json")), false, {})
             ->failed(commandLine.error);

@@ -33,6 +33,7 @@ struct Phrase {
         return {context, source, {}, std::move(fillers), count, {}};
     }
     static Phrase asIs(std::string words) { return {nullptr, nullptr, std::move(words), {}, -1, {}}; }
+    static Phrase ofText(const QString &words) { return asIs(words.toStdString()); }
     // "10,000" in English, as the window's locale writes it in the window.
     static Phrase ofNumber(std::uint64_t value) { return {nullptr, nullptr, {}, {}, -1, value}; }
     bool empty() const { return source == nullptr && words.empty() && !number; }

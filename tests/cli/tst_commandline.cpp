@@ -79,7 +79,7 @@ void TestCommandLine::programDirectory()
     QFETCH(bool, error);
 
     const ParsedCommandLine parsed = parseCommandLine(arguments, m_dir.path());
-    QCOMPARE(!parsed.error.isEmpty(), error);
+    QCOMPARE(!parsed.error.empty(), error);
     if (!error)
         QCOMPARE(parsed.options.programDir, programDir);
 }
@@ -94,7 +94,7 @@ void TestCommandLine::unreadableDirectoryIsAnError()
     const ParsedCommandLine parsed =
         parseCommandLine({QStringLiteral("zentaporix"), QStringLiteral("--dir"), locked}, {});
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(parsed.error.local.contains(locked));
+    QVERIFY(parsed.error.text(Wording::Window).contains(locked));
 }
 
 void TestCommandLine::badDirectoryEndsTheProgramWithStatus2()
@@ -326,7 +326,7 @@ void TestCommandLine::installedProgramKeepsOutOfItsDirectory()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home-data"))));
     const ParsedCommandLine parsed = parseCommandLine({QStringLiteral("zentaporix")}, installed.path());
     qunsetenv("XDG_DATA_HOME");
-    QCOMPARE(parsed.error.english, QString());
+    QCOMPARE(parsed.error.text(Wording::English), QString());
     QCOMPARE(parsed.options.programDir, native(m_dir.filePath(QStringLiteral("home-data/Zentaporix"))));
 }
 
