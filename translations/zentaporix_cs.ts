@@ -327,6 +327,50 @@
         <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1, od té doby beze změny</translation>
     </message>
+    <message>
+        <source>submitted %1</source>
+        <extracomment>When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>odesláno %1</translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation>zatím nestaženo</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>staženo %1</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <extracomment>Google has not processed the sitemap yet</extracomment>
+        <translation>čeká na zpracování</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>%Ln chyba</numerusform>
+            <numerusform>%Ln chyby</numerusform>
+            <numerusform>%Ln chyb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>%Ln varování</numerusform>
+            <numerusform>%Ln varování</numerusform>
+            <numerusform>%Ln varování</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>uvedena %Ln adresa</numerusform>
+            <numerusform>uvedeny %Ln adresy</numerusform>
+            <numerusform>uvedeno %Ln adres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

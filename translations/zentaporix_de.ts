@@ -324,6 +324,47 @@
         <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1, seitdem unverändert</translation>
     </message>
+    <message>
+        <source>submitted %1</source>
+        <extracomment>When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>eingereicht %1</translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation>noch nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>abgerufen %1</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <extracomment>Google has not processed the sitemap yet</extracomment>
+        <translation>ausstehend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>%Ln Fehler</numerusform>
+            <numerusform>%Ln Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>%Ln Warnung</numerusform>
+            <numerusform>%Ln Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>%Ln Adresse aufgeführt</numerusform>
+            <numerusform>%Ln Adressen aufgeführt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -26,6 +26,31 @@
     </message>
 </context>
 <context>
+    <name>Google</name>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>%Ln error</numerusform>
+            <numerusform>%Ln errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>%Ln warning</numerusform>
+            <numerusform>%Ln warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>%Ln address listed</numerusform>
+            <numerusform>%Ln addresses listed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>IndexNow</name>
     <message numerus="yes">
         <source>%Ln sitemap(s) could not be read</source>

@@ -324,6 +324,47 @@
         <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1, inchangé depuis</translation>
     </message>
+    <message>
+        <source>submitted %1</source>
+        <extracomment>When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>soumis %1</translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation>pas encore téléchargé</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>téléchargé %1</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <extracomment>Google has not processed the sitemap yet</extracomment>
+        <translation>en attente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>%Ln erreur</numerusform>
+            <numerusform>%Ln erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>%Ln avertissement</numerusform>
+            <numerusform>%Ln avertissements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>%Ln adresse listée</numerusform>
+            <numerusform>%Ln adresses listées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -321,6 +321,44 @@
         <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1, 이후 변경 없음</translation>
     </message>
+    <message>
+        <source>submitted %1</source>
+        <extracomment>When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>제출 %1</translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation>아직 다운로드되지 않음</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>다운로드 %1</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <extracomment>Google has not processed the sitemap yet</extracomment>
+        <translation>대기 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>오류 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>경고 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>주소 %Ln개 등록됨</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -321,6 +321,44 @@
         <extracomment>%1 is a sitemap&apos;s status as Google reports it; the sitemap was not submitted again</extracomment>
         <translation>%1，此后未变</translation>
     </message>
+    <message>
+        <source>submitted %1</source>
+        <extracomment>When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>提交于 %1</translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation>尚未下载</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)</extracomment>
+        <translation>下载于 %1</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <extracomment>Google has not processed the sitemap yet</extracomment>
+        <translation>待处理</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln error(s)</source>
+        <translation>
+            <numerusform>%Ln 个错误</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln warning(s)</source>
+        <translation>
+            <numerusform>%Ln 个警告</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln address(es) listed</source>
+        <extracomment>The addresses the sitemap lists, as Google counted them</extracomment>
+        <translation>
+            <numerusform>列出 %Ln 个地址</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -1,6 +1,5 @@
 #include "google/googleanswer.h"
 
-#include "submit/answerwords.h"
 #include "submit/apicall.h"
 
 #include <QJsonArray>
@@ -55,19 +54,35 @@ std::optional<SitemapStatus> parseSitemapStatus(const QByteArray &reply)
     return status;
 }
 
-std::string SitemapStatus::words() const
+Phrase SitemapStatus::words() const
 {
-    std::string text = path + ":";
+    std::vector<Phrase> parts;
     if (!lastSubmitted.empty())
-        text += " submitted " + lastSubmitted + ",";
-    text += lastDownloaded.empty() ? std::string(" not downloaded yet,") : " downloaded " + lastDownloaded + ",";
+        //: When Google was given the sitemap; %1 is a moment as Google writes it (RFC 3339)
+        parts.push_back(
+            Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "submitted %1"), {Phrase::asIs(lastSubmitted)}));
+    if (lastDownloaded.empty())
+        parts.push_back(Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "not downloaded yet")));
+    else
+        //: When Google last read the sitemap; %1 is a moment as Google writes it (RFC 3339)
+        parts.push_back(
+            Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "downloaded %1"), {Phrase::asIs(lastDownloaded)}));
     if (pending)
-        text += " pending,";
+        //: Google has not processed the sitemap yet
+        parts.push_back(Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "pending")));
     if (errors)
-        text += " " + countText(static_cast<std::size_t>(*errors)) + (*errors == 1 ? " error," : " errors,");
+        parts.push_back(
+            Phrase::counted("Google", QT_TRANSLATE_N_NOOP("Google", "%Ln error(s)"), static_cast<int>(*errors)));
     if (warnings)
-        text += " " + countText(static_cast<std::size_t>(*warnings)) + (*warnings == 1 ? " warning," : " warnings,");
-    return text + " " + addressCount(static_cast<std::size_t>(listed)) + " listed";
+        parts.push_back(
+            Phrase::counted("Google", QT_TRANSLATE_N_NOOP("Google", "%Ln warning(s)"), static_cast<int>(*warnings)));
+    //: The addresses the sitemap lists, as Google counted them
+    parts.push_back(
+        Phrase::counted("Google", QT_TRANSLATE_N_NOOP("Google", "%Ln address(es) listed"), static_cast<int>(listed)));
+    Phrase said = parts.front();
+    for (std::size_t part = 1; part < parts.size(); ++part)
+        said = Phrase::of("Google", "%1, %2", {said, parts[part]});
+    return Phrase::of("Google", "%1: %2", {Phrase::asIs(path), said});
 }
 
 QJsonObject SitemapStatus::json() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/phrase.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 
@@ -25,7 +27,7 @@ struct SitemapStatus {
     // "https://www.example.com/sitemap.xml: submitted 2026-12-16T10:00:00Z, downloaded
     // 2026-12-15T08:12:00Z, 0 errors, 2 warnings, 1,240 addresses listed", "pending" when
     // Google has not processed it.
-    std::string words() const;
+    Phrase words() const;
     QJsonObject json() const;
 };
 

@@ -247,8 +247,8 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
                 const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply);
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
                     //: %1 is a sitemap's status as Google reports it; the sitemap was not submitted again
-                    delivery.notes.push_back(Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "%1, unchanged since"),
-                                                        {Phrase::asIs(read->words())}));
+                    delivery.notes.push_back(
+                        Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "%1, unchanged since"), {read->words()}));
                     sitemaps.append(read->json());
                     continue;
                 }
@@ -268,7 +268,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         if (!call(status, number, exchange, delivery))
             return delivery;
         if (const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply)) {
-            delivery.notes.push_back(Phrase::asIs(read->words()));
+            delivery.notes.push_back(read->words());
             sitemaps.append(read->json());
         }
     }

@@ -12,10 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include <openssl/evp.h>
@@ -199,6 +201,16 @@ void TestSearchConsole::signsInSubmitsAndReadsTheStatus()
              QStringList(
                  QStringLiteral("https://pekarna.example/sitemap.xml: submitted 2026-12-16T10:00:00.000Z, downloaded "
                                 "2026-12-15T08:12:00.000Z, 0 errors, 2 warnings, 1,240 addresses listed")));
+    // The window says Google's counts in its language and its locale's digits.
+    QTranslator czech;
+    QVERIFY(czech.load(QStringLiteral(":/i18n/zentaporix_cs.qm")));
+    QCoreApplication::installTranslator(&czech);
+    const QString window = texts(result.notes, Wording::Window).value(0);
+    QCoreApplication::removeTranslator(&czech);
+    QCOMPARE(window,
+             QStringLiteral("https://pekarna.example/sitemap.xml: odesláno 2026-12-16T10:00:00.000Z, staženo "
+                            "2026-12-15T08:12:00.000Z, 0 chyb, 2 varování, uvedeno %1 adres")
+                 .arg(QLocale().toString(1240)));
     const QJsonObject sitemap = result.facts.value(QStringLiteral("sitemaps")).toArray().first().toObject();
     QCOMPARE(sitemap.value(QStringLiteral("listed")).toInteger(), 1240);
     QCOMPARE(sitemap.value(QStringLiteral("isPending")).toBool(), false);
