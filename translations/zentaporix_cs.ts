@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>token Baidu</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: není na webu</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: neplatná adresa</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -570,6 +578,35 @@
     <message>
         <source>%1 unchanged</source>
         <translation>beze změny: %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>neplatné UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n adresa za prvními %1 tohoto souboru Sitemap</numerusform>
+            <numerusform>%n adresy za prvními %1 tohoto souboru Sitemap</numerusform>
+            <numerusform>%n adres za prvními %1 tohoto souboru Sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>samotný index souborů Sitemap, který se čte jen jednou</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>soubor Sitemap, jehož adresa není http ani https</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>neplatná adresa: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>index souborů Sitemap uvnitř indexu souborů Sitemap, který se neprochází</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1674,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Zadejte %1 (Nástroje, Účty…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>mimo %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>Baidu-Token</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: nicht auf der Website</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: keine gültige Adresse</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -561,6 +569,34 @@
     <message>
         <source>%1 unchanged</source>
         <translation>%1 unverändert</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>kein gültiges UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n Adresse nach den ersten %1 dieser Sitemap</numerusform>
+            <numerusform>%n Adressen nach den ersten %1 dieser Sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>der Sitemap-Index selbst, der nur einmal gelesen wird</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>eine Sitemap, deren Adresse weder http noch https ist</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>keine gültige Adresse: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>ein Sitemap-Index in einem Sitemap-Index, dem nicht gefolgt wird</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Geben Sie ein: %1 (Extras, Konten…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>nicht auf %1</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,16 @@
     </message>
 </context>
 <context>
+    <name>Pages</name>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n address after the first %1 of this sitemap</numerusform>
+            <numerusform>%n addresses after the first %1 of this sitemap</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message numerus="yes">
         <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>

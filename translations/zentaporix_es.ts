@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>token de Baidu</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: no está en el sitio</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: no es una dirección válida</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -561,6 +569,34 @@
     <message>
         <source>%1 unchanged</source>
         <translation>sin cambios: %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 no válido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n dirección después de las primeras %1 de este sitemap</numerusform>
+            <numerusform>%n direcciones después de las primeras %1 de este sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>el propio índice de sitemaps, que se lee una sola vez</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>un sitemap cuya dirección no es http ni https</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>dirección no válida: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>un índice de sitemaps dentro de otro índice de sitemaps, que no se sigue</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Indique: %1 (Herramientas, Cuentas…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>no está en %1</translation>
     </message>
 </context>
 <context>

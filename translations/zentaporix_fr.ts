@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>jeton Baidu</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu : pas sur le site</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu : adresse non valide</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -561,6 +569,34 @@
     <message>
         <source>%1 unchanged</source>
         <translation>inchangées : %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 non valide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n adresse après les %1 premières de ce sitemap</numerusform>
+            <numerusform>%n adresses après les %1 premières de ce sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>l&apos;index de sitemaps lui-même, lu une seule fois</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>un sitemap dont l&apos;adresse n&apos;est ni http ni https</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>adresse non valide : %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>un index de sitemaps dans un index de sitemaps, qui n&apos;est pas suivi</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Indiquez : %1 (Outils, Comptes…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>pas sur %1</translation>
     </message>
 </context>
 <context>

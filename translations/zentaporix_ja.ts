@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>Baidu トークン</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: サイト上にありません</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: 有効なアドレスではありません</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -552,6 +560,33 @@
     <message>
         <source>%1 unchanged</source>
         <translation>変更なし %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>有効な UTF-8 ではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>このサイトマップの最初の %1 件より後の %n 件のアドレス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>サイトマップインデックス自体（一度だけ読み込みます）</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>http でも https でもないアドレスのサイトマップ</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>有効なアドレスではありません: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>サイトマップインデックス内のサイトマップインデックス（たどりません）</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1638,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>%1 を入力してください (ツール、アカウント…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>%1 にありません</translation>
     </message>
 </context>
 <context>

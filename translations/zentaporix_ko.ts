@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>Baidu 토큰</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: 사이트에 없음</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: 올바른 주소가 아님</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -552,6 +560,33 @@
     <message>
         <source>%1 unchanged</source>
         <translation>변경 없음 %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>올바른 UTF-8이 아님</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>이 사이트맵의 처음 %1개 이후 주소 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>사이트맵 인덱스 자체(한 번만 읽음)</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>http 또는 https 주소가 아닌 사이트맵</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>올바른 주소가 아님: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>사이트맵 인덱스 안의 사이트맵 인덱스(따라가지 않음)</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1638,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>%1을(를) 입력하십시오(도구, 계정…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>%1에 없음</translation>
     </message>
 </context>
 <context>

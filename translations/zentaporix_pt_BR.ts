@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>token do Baidu</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: não está no site</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: endereço inválido</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -561,6 +569,34 @@
     <message>
         <source>%1 unchanged</source>
         <translation>sem mudança: %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 inválido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n endereço após os primeiros %1 deste sitemap</numerusform>
+            <numerusform>%n endereços após os primeiros %1 deste sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>o próprio índice de sitemaps, que é lido uma só vez</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>um sitemap cujo endereço não é http nem https</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>endereço inválido: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>um índice de sitemaps dentro de um índice de sitemaps, que não é seguido</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Informe: %1 (Ferramentas, Contas…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>não pertence a: %1</translation>
     </message>
 </context>
 <context>

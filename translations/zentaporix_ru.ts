@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>токен Baidu</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: не на сайте</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: недопустимый адрес</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -570,6 +578,35 @@
     <message>
         <source>%1 unchanged</source>
         <translation>без изменений: %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>недопустимый UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>%n адрес после первых %1 в этом Sitemap</numerusform>
+            <numerusform>%n адреса после первых %1 в этом Sitemap</numerusform>
+            <numerusform>%n адресов после первых %1 в этом Sitemap</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>сам индекс файлов Sitemap, который читается один раз</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>Sitemap с адресом не http и не https</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>недопустимый адрес: %1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>индекс файлов Sitemap внутри индекса файлов Sitemap, по нему не переходят</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1674,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>Укажите: %1 (Сервис, Учётные записи…)</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>не входит в %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Baidu token</source>
         <translation>百度令牌</translation>
     </message>
+    <message>
+        <source>Baidu: not on the site</source>
+        <translation>Baidu: 不在该站点上</translation>
+    </message>
+    <message>
+        <source>Baidu: not a valid address</source>
+        <translation>Baidu: 不是有效的地址</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -552,6 +560,33 @@
     <message>
         <source>%1 unchanged</source>
         <translation>未变 %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>不是有效的 UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) after the first %1 of this sitemap</source>
+        <translation>
+            <numerusform>此站点地图前 %1 个之后的 %n 个地址</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the sitemap index itself, which is read once</source>
+        <translation>站点地图索引本身，只读取一次</translation>
+    </message>
+    <message>
+        <source>a sitemap that is not an http or https address</source>
+        <translation>地址不是 http 或 https 的站点地图</translation>
+    </message>
+    <message>
+        <source>not a valid address: %1</source>
+        <extracomment>%1 says what is wrong with the address, in English</extracomment>
+        <translation>不是有效的地址：%1</translation>
+    </message>
+    <message>
+        <source>a sitemap index inside a sitemap index, which is not followed</source>
+        <translation>站点地图索引中的站点地图索引，不会跟随</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1638,11 @@
     <message>
         <source>Enter the %1 (Tools, Accounts…)</source>
         <translation>请输入%1（工具、账号…）</translation>
+    </message>
+    <message>
+        <source>not on %1</source>
+        <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
+        <translation>不在 %1 上</translation>
     </message>
 </context>
 <context>

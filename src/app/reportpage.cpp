@@ -25,9 +25,11 @@ void TFormMain::connectRun()
     // The status names the engine being contacted, how far it got and how long it took so far.
     connect(&m_run, &SubmissionRun::progressed, this,
             [this](const RunProgress &progress) { ui->LabelStatus->setText(progressText(progress)); });
-    connect(&m_run, &SubmissionRun::addressLeftOut, this, &TFormMain::reportLeftOut);
-    connect(&m_run, &SubmissionRun::sitemapUnreadable, this, [this](const QString &sitemap, const QString &reason) {
-        reportLeftOut(sitemap, tr("cannot be read: %1").arg(reason));
+    connect(&m_run, &SubmissionRun::addressLeftOut, this, [this](const QString &address, const Phrase &reason) {
+        reportLeftOut(address, reason.text(Wording::Window));
+    });
+    connect(&m_run, &SubmissionRun::sitemapUnreadable, this, [this](const QString &sitemap, const Phrase &reason) {
+        reportLeftOut(sitemap, tr("cannot be read: %1").arg(reason.text(Wording::Window)));
     });
 }
 

@@ -17,8 +17,9 @@ namespace {
 // The most addresses Baidu takes in one request.
 constexpr std::size_t kBatchLimit = 2000;
 // The lists of addresses Baidu did not take, and why.
-const std::pair<const char *, const char *> kRefusals[] = {{"not_same_site", "Baidu: not on the site"},
-                                                           {"not_valid", "Baidu: not a valid address"}};
+const std::pair<const char *, const char *> kRefusals[] = {
+    {"not_same_site", QT_TRANSLATE_NOOP("Baidu", "Baidu: not on the site")},
+    {"not_valid", QT_TRANSLATE_NOOP("Baidu", "Baidu: not a valid address")}};
 
 // Baidu documents an address on http, which carries the token in clear: the same address on
 // https, tried first; nothing when the address is on https already or names its own port.
@@ -141,7 +142,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
         for (const auto &[list, reason] : kRefusals) {
             for (const QJsonValue &address : answer.value(QLatin1String(list)).toArray()) {
                 refused.insert(address.toString().toStdString());
-                exchange.leftOut({address.toString().toStdString(), reason});
+                exchange.leftOut({address.toString().toStdString(), Phrase::of("Baidu", reason)});
             }
         }
         refusedCount += refused.size();

@@ -80,22 +80,22 @@ public:
     }
 
     // A nightly mail does not repeat them: the log names them, stderr counts them.
-    void addressLeftOut(const QString &address, const QString &reason) override
+    void addressLeftOut(const QString &address, const Phrase &reason) override
     {
         ++m_leftOut;
         if (m_dryRun) {
             clearProgress();
             printError(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "left out %1: %2"),
-                                  {Phrase::ofText(address), Phrase::ofText(reason)})
+                                  {Phrase::ofText(address), reason})
                            .text(Wording::Window));
         }
     }
 
-    void sitemapUnreadable(const QString &sitemap, const QString &reason) override
+    void sitemapUnreadable(const QString &sitemap, const Phrase &reason) override
     {
         clearProgress();
         printError(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "sitemap %1 cannot be read: %2"),
-                              {Phrase::ofText(sitemap), Phrase::ofText(reason)})
+                              {Phrase::ofText(sitemap), reason})
                        .text(Wording::Window));
     }
 
@@ -208,14 +208,14 @@ public:
         print(line);
     }
 
-    void addressLeftOut(const QString &address, const QString &reason) override
+    void addressLeftOut(const QString &address, const Phrase &reason) override
     {
-        print({{QStringLiteral("skipped"), address}, {QStringLiteral("reason"), reason}});
+        print({{QStringLiteral("skipped"), address}, {QStringLiteral("reason"), reason.text(Wording::English)}});
     }
 
-    void sitemapUnreadable(const QString &sitemap, const QString &reason) override
+    void sitemapUnreadable(const QString &sitemap, const Phrase &reason) override
     {
-        print({{QStringLiteral("unreadable"), sitemap}, {QStringLiteral("reason"), reason}});
+        print({{QStringLiteral("unreadable"), sitemap}, {QStringLiteral("reason"), reason.text(Wording::English)}});
     }
 
     void requestPlanned(const QString &engineSection, const EngineRequest &request) override

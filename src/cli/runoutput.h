@@ -40,8 +40,8 @@ public:
     virtual void started(const RunIdentity &identity) = 0;
     virtual void progressed(const RunProgress &progress) = 0;
     virtual void engineDone(const EngineResult &result) = 0;
-    virtual void addressLeftOut(const QString &address, const QString &reason) = 0;
-    virtual void sitemapUnreadable(const QString &sitemap, const QString &reason) = 0;
+    virtual void addressLeftOut(const QString &address, const Phrase &reason) = 0;
+    virtual void sitemapUnreadable(const QString &sitemap, const Phrase &reason) = 0;
     virtual void requestPlanned(const QString &engineSection, const EngineRequest &request) = 0;
     // logFile: the run's own kept log; empty when the run wrote none.
     virtual void finished(Ending ending, int ok, int failed, const QString &logFile) = 0;

@@ -258,10 +258,9 @@ int runUnattendedSubmission(const StartOptions &options)
         output->engineDone(result);
     });
     QObject::connect(&run, &SubmissionRun::addressLeftOut, &run,
-                     [&](const QString &address, const QString &reason) { output->addressLeftOut(address, reason); });
-    QObject::connect(&run, &SubmissionRun::sitemapUnreadable, &run, [&](const QString &sitemap, const QString &reason) {
-        output->sitemapUnreadable(sitemap, reason);
-    });
+                     [&](const QString &address, const Phrase &reason) { output->addressLeftOut(address, reason); });
+    QObject::connect(&run, &SubmissionRun::sitemapUnreadable, &run,
+                     [&](const QString &sitemap, const Phrase &reason) { output->sitemapUnreadable(sitemap, reason); });
     QObject::connect(&run, &SubmissionRun::requestPlanned, &run,
                      [&](const QString &section, const EngineRequest &request) {
         ++planned;

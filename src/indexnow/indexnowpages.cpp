@@ -53,7 +53,7 @@ IndexNowPages selectIndexNowPages(const SiteInfo &site, const std::vector<Page> 
             selected.pages.push_back({std::string(address), page.lastModified});
         } else {
             judgedOut.insert(address);
-            selected.leftOut.push_back({shownAddress(page.address), std::move(problem)});
+            selected.leftOut.push_back({shownAddress(page.address), Phrase::asIs(std::move(problem))});
         }
     }
     return selected;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/phrase.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,5 +18,5 @@ struct Page {
 // An address that is not submitted, and why.
 struct LeftOutAddress {
     std::string address;
-    std::string reason;
+    Phrase reason;
 };

@@ -42,12 +42,14 @@ void addLocations(PageList &pages, const std::string &from, PageListContent &con
     pages.pages.insert(pages.pages.end(), std::make_move_iterator(content.entries.begin()),
                        std::make_move_iterator(content.entries.end()));
     for (const std::string &line : content.notUtf8)
-        pages.leftOut.push_back({shownAddress(line), "not valid UTF-8"});
+        pages.leftOut.push_back(
+            {shownAddress(line), Phrase::of("Pages", QT_TRANSLATE_NOOP("Pages", "not valid UTF-8"))});
     if (content.beyondLimit > 0)
-        pages.leftOut.push_back({from,
-                                 std::to_string(content.beyondLimit)
-                                     + (content.beyondLimit == 1 ? " address" : " addresses") + " after the first "
-                                     + std::to_string(kSitemapAddressLimit) + " of this sitemap"});
+        pages.leftOut.push_back(
+            {from,
+             Phrase::counted("Pages", QT_TRANSLATE_N_NOOP("Pages", "%n address(es) after the first %1 of this sitemap"),
+                             static_cast<int>(content.beyondLimit),
+                             {Phrase::asIs(std::to_string(kSitemapAddressLimit))})});
 }
 
 } // namespace
@@ -89,26 +91,37 @@ PageList readPages(const std::string &source, const FetchAddress &fetch)
         const std::string &sitemap = entry.address;
         if (!seen.insert(sitemap).second) {
             if (sitemap == source)
-                pages.leftOut.push_back({shownAddress(sitemap), "the sitemap index itself, which is read once"});
+                pages.leftOut.push_back(
+                    {shownAddress(sitemap),
+                     Phrase::of("Pages", QT_TRANSLATE_NOOP("Pages", "the sitemap index itself, which is read once"))});
             continue;
         }
         if (!isWebAddress(sitemap)) {
-            pages.leftOut.push_back({shownAddress(sitemap), "a sitemap that is not an http or https address"});
+            pages.leftOut.push_back(
+                {shownAddress(sitemap),
+                 Phrase::of("Pages", QT_TRANSLATE_NOOP("Pages", "a sitemap that is not an http or https address"))});
             continue;
         }
         if (const std::string character = forbiddenAddressCharacter(sitemap); !character.empty()) {
-            pages.leftOut.push_back({shownAddress(sitemap), "not a valid address: " + character});
+            //: %1 says what is wrong with the address, in English
+            pages.leftOut.push_back({shownAddress(sitemap),
+                                     Phrase::of("Pages", QT_TRANSLATE_NOOP("Pages", "not a valid address: %1"),
+                                                {Phrase::asIs(character)})});
             continue;
         }
         PageListContent listed;
         try {
             listed = parsePageList(fetch(sitemap));
         } catch (const PageListError &error) {
-            pages.unreadable.push_back({sitemap, error.what()});
+            pages.unreadable.push_back({sitemap, Phrase::asIs(std::string(error.what()))});
             continue;
         }
         if (listed.kind == PageListContent::Kind::SitemapIndex)
-            pages.leftOut.push_back({sitemap, "a sitemap index inside a sitemap index, which is not followed"});
+            pages.leftOut.push_back(
+                {sitemap,
+                 Phrase::of(
+                     "Pages",
+                     QT_TRANSLATE_NOOP("Pages", "a sitemap index inside a sitemap index, which is not followed"))});
         else
             addLocations(pages, sitemap, listed);
     }

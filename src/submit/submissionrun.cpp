@@ -23,12 +23,12 @@ SubmissionRun::SubmissionRun(ProgramFiles files, NetworkSettings network, Protoc
 {
     connect(&m_exchange, &TurnExchange::progressed, this, &SubmissionRun::progressed);
     connect(&m_exchange, &TurnExchange::addressLeftOut, this, [this](const LeftOutAddress &address) {
-        m_log->addLeftOut(address.address, address.reason);
-        Q_EMIT addressLeftOut(text::toQString(address.address), text::toQString(address.reason));
+        m_log->addLeftOut(address.address, address.reason.in(Wording::English));
+        Q_EMIT addressLeftOut(text::toQString(address.address), address.reason);
     });
     connect(&m_exchange, &TurnExchange::sitemapUnreadable, this, [this](const LeftOutAddress &sitemap) {
-        m_log->addUnreadable(sitemap.address, sitemap.reason);
-        Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), text::toQString(sitemap.reason));
+        m_log->addUnreadable(sitemap.address, sitemap.reason.in(Wording::English));
+        Q_EMIT sitemapUnreadable(text::toQString(sitemap.address), sitemap.reason);
     });
 }
 

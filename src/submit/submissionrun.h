@@ -72,9 +72,9 @@ Q_SIGNALS:
     void progressed(const RunProgress &progress);
     void engineDone(const EngineResult &result);
     // An address of the site's pages that no engine gets, told once per run.
-    void addressLeftOut(const QString &address, const QString &reason);
+    void addressLeftOut(const QString &address, const Phrase &reason);
     // A sitemap of the site's sitemap index that could not be read, told once per run.
-    void sitemapUnreadable(const QString &sitemap, const QString &reason);
+    void sitemapUnreadable(const QString &sitemap, const Phrase &reason);
     // What a dry run would send.
     void requestPlanned(const QString &engineSection, const EngineRequest &request);
 

@@ -57,7 +57,9 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
         if (onSite(page.address))
             onTheSite.push_back(page);
         else
-            exchange.leftOut({page.address, "not on " + siteWords.in(Wording::English)});
+            //: %1 names the engine's site, such as "the Bing site https://www.example.com/"
+            exchange.leftOut(
+                {page.address, Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "not on %1"), {siteWords})});
     }
     if (onTheSite.empty()) {
         refusal = Phrase::of("Webmaster", QT_TRANSLATE_NOOP("Webmaster", "No page of %1 lies on %2"),

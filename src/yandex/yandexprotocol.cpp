@@ -151,7 +151,8 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         if (delivery.code == 400 || delivery.code == 422) {
             const std::string message = yandexErrorMessage(reply);
             exchange.leftOut(
-                {pages[tried].address, "Yandex: " + yandexErrorCode(reply) + (message.empty() ? "" : ", " + message)});
+                {pages[tried].address,
+                 Phrase::asIs("Yandex: " + yandexErrorCode(reply) + (message.empty() ? "" : ", " + message))});
             continue;
         }
         delivery.failedBatch = plan.requests.size() > 1 ? tried + 1 : 0;

@@ -20,7 +20,7 @@ QStringList leftOutLines(const std::vector<LeftOutAddress> &leftOut)
 {
     QStringList lines;
     for (const LeftOutAddress &address : leftOut)
-        lines.append(QString::fromStdString(address.address + " | " + address.reason));
+        lines.append(QString::fromStdString(address.address + " | " + address.reason.in(Wording::English)));
     return lines;
 }
 

@@ -240,7 +240,8 @@ void TestPageSource::sitemapLimitIsNamed()
     QCOMPARE(pages.pages.back().address, std::string("https://p.example/49999"));
     QCOMPARE(pages.leftOut.size(), std::size_t(1));
     QCOMPARE(pages.leftOut[0].address, source);
-    QCOMPARE(pages.leftOut[0].reason, std::string("3 addresses after the first 50000 of this sitemap"));
+    QCOMPARE(pages.leftOut[0].reason.in(Wording::English),
+             std::string("3 addresses after the first 50000 of this sitemap"));
 }
 
 // A text list's line that is no UTF-8 is named, not sent as replacement characters.
@@ -253,7 +254,7 @@ void TestPageSource::aLineThatIsNotUtf8IsLeftOut()
     QCOMPARE(pages.pages.size(), std::size_t(2));
     QCOMPARE(pages.pages[1].address, std::string("https://p.example/\xC4\x8C"));
     QCOMPARE(pages.leftOut.size(), std::size_t(1));
-    QCOMPARE(pages.leftOut[0].reason, std::string("not valid UTF-8"));
+    QCOMPARE(pages.leftOut[0].reason.in(Wording::English), std::string("not valid UTF-8"));
 }
 
 void TestPageSource::gunzipStopsAtTheLimit()
@@ -308,7 +309,8 @@ void TestPageSource::localSitemapIndexFollowsOneLevelOverHttp()
     QCOMPARE(addressesOf(pages), strings({"https://p.example/a1", "https://p.example/a2", "https://p.example/b1"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
     QCOMPARE(pages.leftOut[0].address, server.url("/nested.xml").toStdString());
-    QCOMPARE(pages.leftOut[0].reason, std::string("a sitemap index inside a sitemap index, which is not followed"));
+    QCOMPARE(pages.leftOut[0].reason.in(Wording::English),
+             std::string("a sitemap index inside a sitemap index, which is not followed"));
     QCOMPARE(pages.leftOut[1].address, std::string("ftp://p.example/c.xml"));
     QCOMPARE(server.requests.size(), 3);
     QVERIFY(server.requests[1].startsWith("GET /b.xml.gz HTTP/1.0\r\n"));
@@ -334,7 +336,7 @@ void TestPageSource::sitemapThatCannotBeFetchedIsNamed()
     QCOMPARE(addressesOf(pages), strings({"https://p.example/a"}));
     QCOMPARE(pages.unreadable.size(), std::size_t(1));
     QCOMPARE(pages.unreadable[0].address, server.url("/gone.xml").toStdString());
-    QCOMPARE(pages.unreadable[0].reason, std::string("HTTP 404 Not Found"));
+    QCOMPARE(pages.unreadable[0].reason.in(Wording::English), std::string("HTTP 404 Not Found"));
     QCOMPARE(asked, strings({server.url("/index.xml"), server.url("/gone.xml"), server.url("/good.xml")}));
 
     ProgramDir dir;
@@ -441,9 +443,10 @@ void TestPageSource::indexNamesItselfAndWorse()
     const PageList pages = readPages(server.url("/index.xml").toStdString(), fetchThrough(http, network));
     QCOMPARE(addressesOf(pages), strings({"https://p.example/b"}));
     QCOMPARE(pages.leftOut.size(), std::size_t(2));
-    QCOMPARE(pages.leftOut[0].reason, std::string("the sitemap index itself, which is read once"));
+    QCOMPARE(pages.leftOut[0].reason.in(Wording::English), std::string("the sitemap index itself, which is read once"));
     QCOMPARE(pages.leftOut[1].address, (server.url("/a.xml") + "%0D%0AX-Injected:%20yes").toStdString());
-    QCOMPARE(pages.leftOut[1].reason, std::string("not a valid address: it holds a control character"));
+    QCOMPARE(pages.leftOut[1].reason.in(Wording::English),
+             std::string("not a valid address: it holds a control character"));
     QCOMPARE(server.requests.size(), 2);
     QVERIFY(server.requests[1].startsWith("GET /b.xml HTTP/1.0\r\n"));
 }

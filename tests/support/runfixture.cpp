@@ -7,10 +7,13 @@ void RunRecord::follow(SubmissionRun &run)
 {
     QObject::connect(&run, &SubmissionRun::engineDone, &run,
                      [this](const EngineResult &result) { results.append(result); });
-    QObject::connect(&run, &SubmissionRun::addressLeftOut, &run,
-                     [this](const QString &address, const QString &reason) { leftOut << address + u' ' + reason; });
+    QObject::connect(&run, &SubmissionRun::addressLeftOut, &run, [this](const QString &address, const Phrase &reason) {
+        leftOut << address + u' ' + reason.text(Wording::English);
+    });
     QObject::connect(&run, &SubmissionRun::sitemapUnreadable, &run,
-                     [this](const QString &sitemap, const QString &reason) { unreadable << sitemap + u' ' + reason; });
+                     [this](const QString &sitemap, const Phrase &reason) {
+        unreadable << sitemap + u' ' + reason.text(Wording::English);
+    });
     QObject::connect(&run, &SubmissionRun::requestPlanned, &run,
                      [this](const QString &section, const EngineRequest &request) {
         planned << QStringLiteral("%1 %2 %3 %4")
