@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: neplatná adresa</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Odesílají se stránky</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>zbývající kvóta na dnešek: %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Zjišťuje se kvóta</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Odesílají se stránky</translation>
     </message>
 </context>
 <context>
@@ -379,6 +391,18 @@
             <numerusform>uvedeno %Ln adres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Čte se index souborů Sitemap</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Zjišťuje se stav souboru Sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Odesílá se soubor Sitemap</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -560,6 +584,14 @@
         <source>Key file %1 holds the key</source>
         <translation>Soubor s klíčem %1 obsahuje klíč</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Kontroluje se soubor s klíčem IndexNow</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Čtou se stránky</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -614,89 +646,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: nastaveno, ale tento běh to nemůže přečíst (hledáno v: %2); uchovejte to pro běhy bez pracovní plochy (Nástroje, Účty…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Odesílají se stránky</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Zjišťuje se kvóta</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Čte se index souborů Sitemap</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Zjišťuje se stav souboru Sitemap</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Odesílá se soubor Sitemap</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Čeká se, jak vyhledávač požádal: %1 s</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>Přijímá se hlavička HTTP</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>Odesílá se požadavek HTTP</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>Odesílá se %1 bajtů dat</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>Přijímá se odpověď HTTP</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>Přijímá se %1 bajtů dat </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Požadavek dokončen</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Přidává se soubor Sitemap</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Zjišťuje se uživatel</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>dávka %1 z %2, přijato %3 z %n adresy, %4</numerusform>
-            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
-            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Čtou se stránky</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Kontroluje se soubor s klíčem IndexNow</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Odesílá se požadavek na %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +722,50 @@
     <message>
         <source>nothing changed</source>
         <translation>nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adresy, %4</numerusform>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
+            <numerusform>dávka %1 z %2, přijato %3 z %n adres, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Čeká se, jak vyhledávač požádal: %1 s</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Odesílá se požadavek na %1</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Přijímá se hlavička HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Odesílá se požadavek HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Odesílá se %1 bajtů dat</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Přijímá se odpověď HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Přijímá se %1 bajtů dat </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Požadavek dokončen</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1673,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>mimo %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Čtou se stránky</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1714,6 +1711,22 @@
             <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
             <numerusform>%Ln již ve frontě Yandexu k přeindexování</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Přidává se soubor Sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Zjišťuje se uživatel</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Zjišťuje se kvóta</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Odesílají se stránky</translation>
     </message>
 </context>
 <context>

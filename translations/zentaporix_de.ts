@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: keine gültige Adresse</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Die Seiten werden gesendet</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>Kontingent heute noch %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Das Kontingent wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Die Seiten werden gesendet</translation>
     </message>
 </context>
 <context>
@@ -373,6 +385,18 @@
             <numerusform>%Ln Adressen aufgeführt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Der Sitemap-Index wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Der Status der Sitemap wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Die Sitemap wird eingereicht</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -551,6 +575,14 @@
         <source>Key file %1 holds the key</source>
         <translation>Schlüsseldatei %1 enthält den Schlüssel</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Die IndexNow-Schlüsseldatei wird geprüft</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Die Seiten werden gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -604,88 +636,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: gesetzt, aber dieser Lauf kann es nicht lesen (gesucht in: %2); für Läufe ohne Desktop aufbewahren (Extras, Konten…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Die Seiten werden gesendet</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Das Kontingent wird abgefragt</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Der Sitemap-Index wird gelesen</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Der Status der Sitemap wird abgefragt</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Die Sitemap wird eingereicht</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Warten, wie die Suchmaschine es verlangt: %1 s</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>HTTP-Header wird empfangen</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>HTTP-Anfrage wird gesendet</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>%1 Byte Daten werden gesendet</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>HTTP-Antwort wird empfangen</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>%1 Byte Daten werden empfangen </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Anfrage erledigt</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Die Sitemap wird hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Der Benutzer wird abgefragt</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>Paket %1 von %2, %3 von %n Adresse übernommen, %4</numerusform>
-            <numerusform>Paket %1 von %2, %3 von %n Adressen übernommen, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Die Seiten werden gelesen</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Die IndexNow-Schlüsseldatei wird geprüft</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Anfrage wird an %1 gesendet</translation>
     </message>
 </context>
 <context>
@@ -760,6 +710,49 @@
     <message>
         <source>nothing changed</source>
         <translation>nichts geändert</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>Paket %1 von %2, %3 von %n Adresse übernommen, %4</numerusform>
+            <numerusform>Paket %1 von %2, %3 von %n Adressen übernommen, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Warten, wie die Suchmaschine es verlangt: %1 s</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Anfrage wird an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP-Header wird empfangen</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP-Anfrage wird gesendet</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>%1 Byte Daten werden gesendet</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP-Antwort wird empfangen</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>%1 Byte Daten werden empfangen </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Anfrage erledigt</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1655,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>nicht auf %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Die Seiten werden gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1695,6 +1692,22 @@
             <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
             <numerusform>%Ln bereits in Yandex&apos; Warteschlange zum erneuten Crawlen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Die Sitemap wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Der Benutzer wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Das Kontingent wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Die Seiten werden gesendet</translation>
     </message>
 </context>
 <context>

@@ -85,16 +85,6 @@
     </message>
 </context>
 <context>
-    <name>Progress</name>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>batch %1 of %2, %3 of %n address taken, %4</numerusform>
-            <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Submit</name>
     <message numerus="yes">
         <source>%Ln address(es) taken before</source>
@@ -108,6 +98,13 @@
         <translation>
             <numerusform>%Ln address taken</numerusform>
             <numerusform>%Ln addresses taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>batch %1 of %2, %3 of %n address taken, %4</numerusform>
+            <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
         </translation>
     </message>
 </context>

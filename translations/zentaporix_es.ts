@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: no es una dirección válida</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando las páginas</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>cuota restante hoy: %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando la cuota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando las páginas</translation>
     </message>
 </context>
 <context>
@@ -373,6 +385,18 @@
             <numerusform>%Ln direcciones listadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Leyendo el índice de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Consultando el estado del sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Enviando el sitemap</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -551,6 +575,14 @@
         <source>Key file %1 holds the key</source>
         <translation>El archivo de clave %1 contiene la clave</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Comprobando el archivo de clave de IndexNow</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Leyendo las páginas</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -604,88 +636,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: configurado, pero esta ejecución no puede leerlo (buscado en: %2); guárdelo para ejecuciones sin escritorio (Herramientas, Cuentas…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Enviando las páginas</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Consultando la cuota</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Leyendo el índice de sitemaps</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Consultando el estado del sitemap</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Enviando el sitemap</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Esperando como pidió el buscador: %1 s</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>Recibiendo la cabecera HTTP</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>Enviando la solicitud HTTP</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>Enviando %1 bytes de datos</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>Recibiendo la respuesta HTTP</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>Recibiendo %1 bytes de datos </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Solicitud terminada</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Añadiendo el sitemap</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Consultando el usuario</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>lote %1 de %2, %3 de %n dirección aceptadas, %4</numerusform>
-            <numerusform>lote %1 de %2, %3 de %n direcciones aceptadas, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Leyendo las páginas</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Comprobando el archivo de clave de IndexNow</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Enviando la solicitud a %1</translation>
     </message>
 </context>
 <context>
@@ -760,6 +710,49 @@
     <message>
         <source>nothing changed</source>
         <translation>nada ha cambiado</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lote %1 de %2, %3 de %n dirección aceptadas, %4</numerusform>
+            <numerusform>lote %1 de %2, %3 de %n direcciones aceptadas, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Esperando como pidió el buscador: %1 s</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Enviando la solicitud a %1</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Recibiendo la cabecera HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Enviando la solicitud HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Enviando %1 bytes de datos</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Recibiendo la respuesta HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Recibiendo %1 bytes de datos </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Solicitud terminada</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1655,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>no está en %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Leyendo las páginas</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1695,6 +1692,22 @@
             <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
             <numerusform>%Ln ya en la cola de rastreo de Yandex</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Añadiendo el sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Consultando el usuario</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando la cuota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando las páginas</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu : adresse non valide</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Envoi des pages</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>quota restant aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Demande du quota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Envoi des pages</translation>
     </message>
 </context>
 <context>
@@ -373,6 +385,18 @@
             <numerusform>%Ln adresses listées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Lecture de l&apos;index de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Demande du statut du sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Soumission du sitemap</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -551,6 +575,14 @@
         <source>Key file %1 holds the key</source>
         <translation>Le fichier de clé %1 contient la clé</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Vérification du fichier de clé IndexNow</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lecture des pages</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -604,88 +636,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1 : défini, mais cette exécution ne peut pas le lire (cherché dans : %2) ; conservez-le pour les exécutions sans bureau (Outils, Comptes…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Envoi des pages</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Demande du quota</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Lecture de l&apos;index de sitemaps</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Demande du statut du sitemap</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Soumission du sitemap</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Attente demandée par le moteur : %1 s</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>Réception de l&apos;en-tête HTTP</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>Envoi de la requête HTTP</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>Envoi de %1 octets de données</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>Réception de la réponse HTTP</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>Réception de %1 octets de données </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Requête terminée</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Ajout du sitemap</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Demande de l&apos;utilisateur</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>lot %1 sur %2, %3 sur %n adresse prises, %4</numerusform>
-            <numerusform>lot %1 sur %2, %3 sur %n adresses prises, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Lecture des pages</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Vérification du fichier de clé IndexNow</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Envoi de la requête à %1</translation>
     </message>
 </context>
 <context>
@@ -760,6 +710,49 @@
     <message>
         <source>nothing changed</source>
         <translation>rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lot %1 sur %2, %3 sur %n adresse prises, %4</numerusform>
+            <numerusform>lot %1 sur %2, %3 sur %n adresses prises, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Attente demandée par le moteur : %1 s</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Envoi de la requête à %1</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Réception de l&apos;en-tête HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Envoi de la requête HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Envoi de %1 octets de données</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Réception de la réponse HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Réception de %1 octets de données </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Requête terminée</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1655,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>pas sur %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lecture des pages</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1695,6 +1692,22 @@
             <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
             <numerusform>%Ln déjà dans la file d&apos;exploration de Yandex</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Ajout du sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Demande de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Demande du quota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Envoi des pages</translation>
     </message>
 </context>
 <context>

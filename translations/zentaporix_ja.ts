@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: 有効なアドレスではありません</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>ページを送信しています</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>本日の残り割り当て量 %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>割り当て量を問い合わせています</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>ページを送信しています</translation>
     </message>
 </context>
 <context>
@@ -367,6 +379,18 @@
             <numerusform>%Ln 件のアドレスを掲載</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>サイトマップ インデックスを読み取っています</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>サイトマップの状態を問い合わせています</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>サイトマップを送信しています</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -542,6 +566,14 @@
         <source>Key file %1 holds the key</source>
         <translation>キー ファイル %1 にキーがあります</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>IndexNow キー ファイルを確認しています</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>ページを読み取っています</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -594,87 +626,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1 は設定されていますが、この実行では読み取れません (探した場所: %2)。デスクトップなしの実行用にも保存してください (ツール、アカウント…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>ページを送信しています</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>割り当て量を問い合わせています</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>サイトマップ インデックスを読み取っています</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>サイトマップの状態を問い合わせています</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>サイトマップを送信しています</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>検索エンジンの求めに応じて待機中: %1 秒</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>HTTP ヘッダーを受信しています</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>HTTP 要求を送信しています</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>%1 バイトのデータを送信しています</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>HTTP 応答を受信しています</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>%1 バイトのデータを受信しています </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>要求が完了しました</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>サイトマップを追加しています</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>ユーザーを問い合わせています</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>バッチ %1/%2、%n 件中 %3 件受付済み、%4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>ページを読み取っています</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>IndexNow キー ファイルを確認しています</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>%1 に要求を送信しています</translation>
     </message>
 </context>
 <context>
@@ -747,6 +698,48 @@
     <message>
         <source>nothing changed</source>
         <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>バッチ %1/%2、%n 件中 %3 件受付済み、%4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>検索エンジンの求めに応じて待機中: %1 秒</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>%1 に要求を送信しています</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP ヘッダーを受信しています</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP 要求を送信しています</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>%1 バイトのデータを送信しています</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP 応答を受信しています</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>%1 バイトのデータを受信しています </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>要求が完了しました</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1637,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>%1 にありません</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>ページを読み取っています</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1676,6 +1673,22 @@
         <translation>
             <numerusform>%Ln 件は Yandex の再クロール待ちに登録済み</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>サイトマップを追加しています</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>ユーザーを問い合わせています</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>割り当て量を問い合わせています</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>ページを送信しています</translation>
     </message>
 </context>
 <context>

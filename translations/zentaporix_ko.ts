@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: 올바른 주소가 아님</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>페이지를 보내는 중</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>오늘 남은 할당량 %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>할당량을 묻는 중</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>페이지를 보내는 중</translation>
     </message>
 </context>
 <context>
@@ -367,6 +379,18 @@
             <numerusform>주소 %Ln개 등록됨</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>사이트맵 색인을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>사이트맵 상태를 묻는 중</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>사이트맵을 제출하는 중</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -542,6 +566,14 @@
         <source>Key file %1 holds the key</source>
         <translation>키 파일 %1에 키가 있습니다</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>IndexNow 키 파일을 확인하는 중</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>페이지를 읽는 중</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -594,87 +626,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1이(가) 설정되어 있지만 이 실행에서는 읽을 수 없습니다(찾은 곳: %2). 데스크톱 없는 실행용으로도 보관하십시오(도구, 계정…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>페이지를 보내는 중</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>할당량을 묻는 중</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>사이트맵 색인을 읽는 중</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>사이트맵 상태를 묻는 중</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>사이트맵을 제출하는 중</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1초</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>검색엔진의 요청대로 기다리는 중: %1초</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>HTTP 헤더를 받는 중</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>HTTP 요청을 보내는 중</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>데이터 %1바이트를 보내는 중</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>HTTP 응답을 받는 중</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>데이터 %1바이트를 받는 중 </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>요청 완료</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>사이트맵을 추가하는 중</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>사용자를 묻는 중</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>배치 %1/%2, 주소 %n개 중 %3개 받음, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>페이지를 읽는 중</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>IndexNow 키 파일을 확인하는 중</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>%1(으)로 요청을 보내는 중</translation>
     </message>
 </context>
 <context>
@@ -747,6 +698,48 @@
     <message>
         <source>nothing changed</source>
         <translation>변경 없음</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>배치 %1/%2, 주소 %n개 중 %3개 받음, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>검색엔진의 요청대로 기다리는 중: %1초</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>%1(으)로 요청을 보내는 중</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>HTTP 헤더를 받는 중</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>HTTP 요청을 보내는 중</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>데이터 %1바이트를 보내는 중</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>HTTP 응답을 받는 중</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>데이터 %1바이트를 받는 중 </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>요청 완료</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1637,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>%1에 없음</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>페이지를 읽는 중</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1676,6 +1673,22 @@
         <translation>
             <numerusform>%Ln개는 이미 Yandex 재크롤링 대기열에 있음</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>사이트맵을 추가하는 중</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>사용자를 묻는 중</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>할당량을 묻는 중</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>페이지를 보내는 중</translation>
     </message>
 </context>
 <context>

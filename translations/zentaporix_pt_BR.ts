@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: endereço inválido</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando as páginas</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>cota restante hoje: %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando a cota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando as páginas</translation>
     </message>
 </context>
 <context>
@@ -373,6 +385,18 @@
             <numerusform>%Ln endereços listados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Lendo o índice de sitemaps</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Consultando o status do sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Enviando o sitemap</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -551,6 +575,14 @@
         <source>Key file %1 holds the key</source>
         <translation>O arquivo de chave %1 contém a chave</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Verificando o arquivo de chave IndexNow</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lendo as páginas</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -604,88 +636,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: definido, mas esta execução não consegue lê-lo (procurado em: %2); guarde-o para execuções sem área de trabalho (Ferramentas, Contas…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Enviando as páginas</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Consultando a cota</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Lendo o índice de sitemaps</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Consultando o status do sitemap</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Enviando o sitemap</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Aguardando como o mecanismo pediu: %1 s</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>Recebendo o cabeçalho HTTP</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>Enviando a requisição HTTP</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>Enviando %1 bytes de dados</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>Recebendo a resposta HTTP</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>Recebendo %1 bytes de dados </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Requisição concluída</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Adicionando o sitemap</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Consultando o usuário</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>lote %1 de %2, %3 de %n endereço aceitos, %4</numerusform>
-            <numerusform>lote %1 de %2, %3 de %n endereços aceitos, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Lendo as páginas</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Verificando o arquivo de chave IndexNow</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Enviando a requisição para %1</translation>
     </message>
 </context>
 <context>
@@ -760,6 +710,49 @@
     <message>
         <source>nothing changed</source>
         <translation>nada mudou</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>lote %1 de %2, %3 de %n endereço aceitos, %4</numerusform>
+            <numerusform>lote %1 de %2, %3 de %n endereços aceitos, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Aguardando como o mecanismo pediu: %1 s</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Enviando a requisição para %1</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Recebendo o cabeçalho HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Enviando a requisição HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Enviando %1 bytes de dados</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Recebendo a resposta HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Recebendo %1 bytes de dados </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Requisição concluída</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1655,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>não pertence a: %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Lendo as páginas</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1695,6 +1692,22 @@
             <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
             <numerusform>%Ln já na fila de rastreamento do Yandex</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Adicionando o sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Consultando o usuário</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Consultando a cota</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Enviando as páginas</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: недопустимый адрес</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Отправка страниц</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>осталось квоты на сегодня: %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Запрос квоты</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Отправка страниц</translation>
     </message>
 </context>
 <context>
@@ -379,6 +391,18 @@
             <numerusform>указано %Ln адресов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>Чтение индекса файлов Sitemap</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>Запрос состояния Sitemap</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>Отправка Sitemap</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -560,6 +584,14 @@
         <source>Key file %1 holds the key</source>
         <translation>Файл ключа %1 содержит ключ</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>Проверка файла ключа IndexNow</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -614,89 +646,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1: задано, но этот запуск не может это прочитать (где искали: %2); сохраните для запусков без рабочего стола (Сервис, Учётные записи…)</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>Отправка страниц</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>Запрос квоты</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>Чтение индекса файлов Sitemap</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>Запрос состояния Sitemap</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>Отправка Sitemap</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>Ожидание по просьбе системы: %1 с</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>Получение заголовка HTTP</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>Отправка запроса HTTP</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>Отправка %1 байт данных</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>Получение ответа HTTP</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>Получение %1 байт данных </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>Запрос выполнен</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>Добавление Sitemap</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>Запрос пользователя</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>пакет %1 из %2, принято %3 из %n адреса, %4</numerusform>
-            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
-            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>Чтение страниц</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>Проверка файла ключа IndexNow</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>Отправка запроса на %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +722,50 @@
     <message>
         <source>nothing changed</source>
         <translation>ничего не изменилось</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>пакет %1 из %2, принято %3 из %n адреса, %4</numerusform>
+            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
+            <numerusform>пакет %1 из %2, принято %3 из %n адресов, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>Ожидание по просьбе системы: %1 с</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>Отправка запроса на %1</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>Получение заголовка HTTP</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>Отправка запроса HTTP</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>Отправка %1 байт данных</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>Получение ответа HTTP</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>Получение %1 байт данных </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>Запрос выполнен</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1673,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>не входит в %1</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1714,6 +1711,22 @@
             <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
             <numerusform>%Ln уже в очереди Яндекса на переобход</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>Добавление Sitemap</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>Запрос пользователя</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>Запрос квоты</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>Отправка страниц</translation>
     </message>
 </context>
 <context>

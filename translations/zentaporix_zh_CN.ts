@@ -23,6 +23,10 @@
         <source>Baidu: not a valid address</source>
         <translation>Baidu: 不是有效的地址</translation>
     </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>正在发送页面</translation>
+    </message>
 </context>
 <context>
     <name>BaiduAccountPage</name>
@@ -61,6 +65,14 @@
         <source>quota %1 left today</source>
         <extracomment>In brackets after what a quota left: &quot;(quota 0 left today)&quot;</extracomment>
         <translation>今日剩余配额 %1</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>正在查询配额</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>正在发送页面</translation>
     </message>
 </context>
 <context>
@@ -367,6 +379,18 @@
             <numerusform>列出 %Ln 个地址</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the sitemap index</source>
+        <translation>正在读取站点地图索引</translation>
+    </message>
+    <message>
+        <source>Reading the sitemap&apos;s status</source>
+        <translation>正在查询站点地图的状态</translation>
+    </message>
+    <message>
+        <source>Submitting the sitemap</source>
+        <translation>正在提交站点地图</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -542,6 +566,14 @@
         <source>Key file %1 holds the key</source>
         <translation>密钥文件 %1 包含密钥</translation>
     </message>
+    <message>
+        <source>Checking the IndexNow key file</source>
+        <translation>正在检查 IndexNow 密钥文件</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>正在读取页面</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -594,87 +626,6 @@
     <message>
         <source>The %1 is set, but this run cannot read it (it looked in %2): keep it for runs without a desktop (Tools, Accounts…)</source>
         <translation>%1已设置，但本次运行无法读取（查找位置：%2）：请为无桌面的运行另行保存（工具、账号…）</translation>
-    </message>
-</context>
-<context>
-    <name>Progress</name>
-    <message>
-        <source>Sending the pages</source>
-        <translation>正在发送页面</translation>
-    </message>
-    <message>
-        <source>Asking for the quota</source>
-        <translation>正在查询配额</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap index</source>
-        <translation>正在读取站点地图索引</translation>
-    </message>
-    <message>
-        <source>Reading the sitemap&apos;s status</source>
-        <translation>正在查询站点地图的状态</translation>
-    </message>
-    <message>
-        <source>Submitting the sitemap</source>
-        <translation>正在提交站点地图</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>Waiting as the engine asked: %1 s</source>
-        <translation>按搜索引擎的要求等待：%1 秒</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP header</source>
-        <translation>正在接收 HTTP 标头</translation>
-    </message>
-    <message>
-        <source>Sending HTTP request</source>
-        <translation>正在发送 HTTP 请求</translation>
-    </message>
-    <message>
-        <source>Sending %1 bytes data</source>
-        <translation>正在发送 %1 字节数据</translation>
-    </message>
-    <message>
-        <source>Receiving HTTP response</source>
-        <translation>正在接收 HTTP 响应</translation>
-    </message>
-    <message>
-        <source>Receiving %1 bytes data </source>
-        <translation>正在接收 %1 字节数据 </translation>
-    </message>
-    <message>
-        <source>Request done</source>
-        <translation>请求完成</translation>
-    </message>
-    <message>
-        <source>Adding the sitemap</source>
-        <translation>正在添加站点地图</translation>
-    </message>
-    <message>
-        <source>Asking for the user</source>
-        <translation>正在查询用户</translation>
-    </message>
-    <message numerus="yes">
-        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
-        <translation>
-            <numerusform>第 %1/%2 批，%n 个地址中已接受 %3 个，%4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reading the pages</source>
-        <translation>正在读取页面</translation>
-    </message>
-    <message>
-        <source>Checking the IndexNow key file</source>
-        <translation>正在检查 IndexNow 密钥文件</translation>
-    </message>
-    <message>
-        <source>Sending the request to %1</source>
-        <translation>正在向 %1 发送请求</translation>
     </message>
 </context>
 <context>
@@ -747,6 +698,48 @@
     <message>
         <source>nothing changed</source>
         <translation>没有变化</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch %1 of %2, %3 of %n address(es) taken, %4</source>
+        <translation>
+            <numerusform>第 %1/%2 批，%n 个地址中已接受 %3 个，%4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting as the engine asked: %1 s</source>
+        <translation>按搜索引擎的要求等待：%1 秒</translation>
+    </message>
+    <message>
+        <source>Sending the request to %1</source>
+        <translation>正在向 %1 发送请求</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP header</source>
+        <translation>正在接收 HTTP 标头</translation>
+    </message>
+    <message>
+        <source>Sending HTTP request</source>
+        <translation>正在发送 HTTP 请求</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes data</source>
+        <translation>正在发送 %1 字节数据</translation>
+    </message>
+    <message>
+        <source>Receiving HTTP response</source>
+        <translation>正在接收 HTTP 响应</translation>
+    </message>
+    <message>
+        <source>Receiving %1 bytes data </source>
+        <translation>正在接收 %1 字节数据 </translation>
+    </message>
+    <message>
+        <source>Request done</source>
+        <translation>请求完成</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1637,10 @@
         <extracomment>%1 names the engine&apos;s site, such as &quot;the Bing site https://www.example.com/&quot;</extracomment>
         <translation>不在 %1 上</translation>
     </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>正在读取页面</translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>
@@ -1676,6 +1673,22 @@
         <translation>
             <numerusform>%Ln 个已在 Yandex 的重新抓取队列中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Adding the sitemap</source>
+        <translation>正在添加站点地图</translation>
+    </message>
+    <message>
+        <source>Asking for the user</source>
+        <translation>正在查询用户</translation>
+    </message>
+    <message>
+        <source>Asking for the quota</source>
+        <translation>正在查询配额</translation>
+    </message>
+    <message>
+        <source>Sending the pages</source>
+        <translation>正在发送页面</translation>
     </message>
 </context>
 <context>

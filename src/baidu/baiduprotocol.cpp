@@ -116,7 +116,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             !remain ? 1 : std::min({kBatchLimit, pages.size() - next, static_cast<std::size_t>(*remain)});
         if (count == 0)
             break;
-        exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
+        exchange.tell(QCoreApplication::translate("Baidu", "Sending the pages"));
         const SendResult result = push(pushOf(turn.request, target, pages, next, count), number, own, exchange);
         const QJsonObject answer = QJsonDocument::fromJson(result.reply).object();
         const int code = result.status;

@@ -71,7 +71,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     const std::vector<Page> &pages = planned(plan);
     Taking taking = startTaking(turn.section);
     std::vector<Page> &taken = taking.pages;
-    exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
+    exchange.tell(QCoreApplication::translate("Bing", "Asking for the quota"));
     EngineRequest askQuota = bingGet(turn.request.action, "GetUrlSubmissionQuota");
     askQuota.url = withQueryItem(askQuota.url, "siteUrl", site);
     if (!call(askQuota, 1, site, exchange, delivery))
@@ -90,7 +90,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         const EngineRequest batch = count == planned.addresses
             ? planned
             : bingSubmitUrlBatch(turn.request.action, site, addressesOf(pages, first, count));
-        exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
+        exchange.tell(QCoreApplication::translate("Bing", "Sending the pages"));
         if (!call(batch, number, site, exchange, delivery)) {
             if (!bingQuotaUsedUp(m_reply)) {
                 delivery.failedBatch = plan.requests.size() > 1 ? number : 0;

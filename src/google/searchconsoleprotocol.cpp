@@ -157,7 +157,7 @@ bool SearchConsoleProtocol::readRecord(const SiteValues &site, Phrase &refusal)
 std::vector<std::string> SearchConsoleProtocol::sitemapsOfIndex(const std::string &source, EngineExchange &exchange,
                                                                 std::string &problem)
 {
-    exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap index"));
+    exchange.tell(QCoreApplication::translate("Google", "Reading the sitemap index"));
     PageListContent content;
     try {
         content = parsePageList(exchange.fetchPageList(source));
@@ -242,7 +242,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
         status.method = EngineRequest::Method::Get;
         const PlannedSitemap &sitemap = planned.at(number - 1);
         if (sitemap.mayBeUnchanged) {
-            exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
+            exchange.tell(QCoreApplication::translate("Google", "Reading the sitemap's status"));
             if (call(status, number, exchange, delivery)) {
                 const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply);
                 if (read && readSinceTaken(turn.section, sitemap, *read)) {
@@ -258,13 +258,13 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
             }
             delivery.errorText.clear();
         }
-        exchange.tell(QCoreApplication::translate("Progress", "Submitting the sitemap"));
+        exchange.tell(QCoreApplication::translate("Google", "Submitting the sitemap"));
         if (!call(submit, number, exchange, delivery)) {
             delivery.failedBatch = plan.requests.size() > 1 ? number : 0;
             return delivery;
         }
         submitted.push_back(sitemap);
-        exchange.tell(QCoreApplication::translate("Progress", "Reading the sitemap's status"));
+        exchange.tell(QCoreApplication::translate("Google", "Reading the sitemap's status"));
         if (!call(status, number, exchange, delivery))
             return delivery;
         if (const std::optional<SitemapStatus> read = parseSitemapStatus(m_reply)) {

@@ -77,7 +77,7 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
 void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
 {
     SitePlan &plan = m_site.emplace();
-    exchange.tell(QCoreApplication::translate("Progress", "Checking the IndexNow key file"));
+    exchange.tell(QCoreApplication::translate("IndexNow", "Checking the IndexNow key file"));
     const KeyCheck check = checkIndexNowKey(callerThrough(exchange), site, exchange.network());
     if (!check.passed) {
         plan.verdict = check.verdict;
@@ -97,7 +97,7 @@ void IndexNowProtocol::prepare(const SiteValues &site, EngineExchange &exchange)
 void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exchange)
 {
     SitePlan &plan = *m_site;
-    exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
+    exchange.tell(QCoreApplication::translate("IndexNow", "Reading the pages"));
     const PageList *read = nullptr;
     try {
         read = &exchange.pageList(site.pagesSource);

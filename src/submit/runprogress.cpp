@@ -7,14 +7,14 @@
 
 QString progressText(const RunProgress &progress)
 {
-    QString where = QCoreApplication::translate("Progress", "%1 s").arg(progress.seconds);
+    QString where = QCoreApplication::translate("Submit", "%1 s").arg(progress.seconds);
     if (progress.batches > 1) {
         const int addresses = static_cast<int>(progress.addresses);
-        where = QCoreApplication::translate("Progress", "batch %1 of %2, %3 of %n address(es) taken, %4", nullptr,
-                                            addresses)
-                    .arg(progress.batch)
-                    .arg(progress.batches)
-                    .arg(text::toQString(countText(progress.taken)), where);
+        where =
+            QCoreApplication::translate("Submit", "batch %1 of %2, %3 of %n address(es) taken, %4", nullptr, addresses)
+                .arg(progress.batch)
+                .arg(progress.batches)
+                .arg(text::toQString(countText(progress.taken)), where);
     }
     if (progress.engineSection.isEmpty())
         return progress.activity;

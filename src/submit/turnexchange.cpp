@@ -247,7 +247,7 @@ bool TurnExchange::waitBeforeRetry(int seconds)
     QEventLoop wait;
     // Said once the reports of the request that asked for the wait have been shown.
     QTimer::singleShot(0, &wait, [this, seconds] {
-        tell(QCoreApplication::translate("Progress", "Waiting as the engine asked: %1 s").arg(seconds));
+        tell(QCoreApplication::translate("Submit", "Waiting as the engine asked: %1 s").arg(seconds));
     });
     QTimer::singleShot(std::chrono::seconds(seconds), &wait, [&wait] { wait.exit(1); });
     m_wait = &wait;
@@ -272,37 +272,37 @@ void TurnExchange::HttpCli1Command(std::string &)
     const HttpAddress &target = HttpCli1.target();
     const std::string where = target.host + target.path.substr(0, target.path.find('?'));
     const QString activity =
-        QCoreApplication::translate("Progress", "Sending the request to %1").arg(text::toQString(where));
+        QCoreApplication::translate("Submit", "Sending the request to %1").arg(text::toQString(where));
     if (activity != m_progress.activity)
         tell(activity);
 }
 
 void TurnExchange::HttpCli1HeaderBegin()
 {
-    tell(QCoreApplication::translate("Progress", "Receiving HTTP header"));
+    tell(QCoreApplication::translate("Submit", "Receiving HTTP header"));
 }
 
 void TurnExchange::HttpCli1SendBegin()
 {
-    tell(QCoreApplication::translate("Progress", "Sending HTTP request"));
+    tell(QCoreApplication::translate("Submit", "Sending HTTP request"));
 }
 
 void TurnExchange::HttpCli1SendData()
 {
-    tell(QCoreApplication::translate("Progress", "Sending %1 bytes data").arg(HttpCli1.sentCount()));
+    tell(QCoreApplication::translate("Submit", "Sending %1 bytes data").arg(HttpCli1.sentCount()));
 }
 
 void TurnExchange::HttpCli1DocBegin()
 {
-    tell(QCoreApplication::translate("Progress", "Receiving HTTP response"));
+    tell(QCoreApplication::translate("Submit", "Receiving HTTP response"));
 }
 
 void TurnExchange::HttpCli1DocData()
 {
-    tell(QCoreApplication::translate("Progress", "Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
+    tell(QCoreApplication::translate("Submit", "Receiving %1 bytes data ").arg(HttpCli1.rcvdCount()));
 }
 
 void TurnExchange::HttpCli1RequestDone()
 {
-    tell(QCoreApplication::translate("Progress", "Request done"));
+    tell(QCoreApplication::translate("Submit", "Request done"));
 }

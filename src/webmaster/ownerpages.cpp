@@ -25,7 +25,7 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
                                          "The site names no page list (Pages): the engine takes the site's addresses"));
         return false;
     }
-    exchange.tell(QCoreApplication::translate("Progress", "Reading the pages"));
+    exchange.tell(QCoreApplication::translate("Webmaster", "Reading the pages"));
     try {
         const PageList &pages = exchange.pageList(site.pagesSource);
         for (const LeftOutAddress &sitemap : pages.unreadable)

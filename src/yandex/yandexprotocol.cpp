@@ -75,7 +75,7 @@ void YandexProtocol::addSitemap(const EngineTurn &turn, EngineExchange &exchange
     // Yandex reads an added sitemap again by itself: it is told once.
     if (!isWebAddress(source) || toldBefore(turn.section, kSitemapRecord, source))
         return;
-    exchange.tell(QCoreApplication::translate("Progress", "Adding the sitemap"));
+    exchange.tell(QCoreApplication::translate("Yandex", "Adding the sitemap"));
     const std::string path = yandexHostPath(m_userId, turn.site.yandexHost) + "user-added-sitemaps";
     if (call(yandexPostUrl(turn.request.action, path, source), 1, exchange, delivery)) {
         delivery.notes.push_back(Phrase::of("Yandex", QT_TRANSLATE_NOOP("Yandex", "sitemap added")));
@@ -100,7 +100,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         return delivery;
     };
     if (m_userId.empty()) {
-        exchange.tell(QCoreApplication::translate("Progress", "Asking for the user"));
+        exchange.tell(QCoreApplication::translate("Yandex", "Asking for the user"));
         if (!call(yandexGet(turn.request.action, "user"), 1, exchange, delivery))
             return failed();
         m_userId = parseYandexUserId(m_reply).value_or(std::string());
@@ -109,7 +109,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             return delivery;
         }
     }
-    exchange.tell(QCoreApplication::translate("Progress", "Asking for the quota"));
+    exchange.tell(QCoreApplication::translate("Yandex", "Asking for the quota"));
     if (!call(yandexGet(turn.request.action, yandexHostPath(m_userId, host) + "recrawl/quota"), 1, exchange, delivery))
         return failed();
     const std::optional<YandexQuota> quota = parseYandexQuota(m_reply);
@@ -126,7 +126,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     bool usedUp = false;
     std::size_t tried = 0;
     int queued = 0;
-    exchange.tell(QCoreApplication::translate("Progress", "Sending the pages"));
+    exchange.tell(QCoreApplication::translate("Yandex", "Sending the pages"));
     for (; tried < plan.requests.size() && left > 0; ++tried) {
         if (call(plan.requests[tried], tried + 1, exchange, delivery)) {
             taken.push_back(pages[tried]);
