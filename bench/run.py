@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from benchlib import best_of, build_dir, start_nginx, stop_nginx, write
 
@@ -65,6 +66,9 @@ def main():
                   "1=100~ Arts\r\n2=200~ Food\r\n[Automatic]\r\n1=1\r\n2=2\r\n3=2\r\n")
             write(os.path.join(directory, "Default.zpx"), site_file())
 
+        # A file changed within the last second may share its stamp with the next version, so the
+        # program reads it again at every look: the runs measured take a catalogue that has settled.
+        time.sleep(1.1)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         submit = lambda directory: [PROGRAM, "--dir", directory, "--submit"]
         subprocess.run(submit(full), env=env, stdout=subprocess.DEVNULL, check=False)
