@@ -1,7 +1,7 @@
 // Decides which of a site's 100,000 pages an engine gets when only what changed is sent,
-// against a record of the 100,000 addresses it took before: reading the record, comparing,
-// and writing the record back. Prints the best time of each over several runs.
-//   changes_bench DIR [RUNS]
+// against a record of the 100,000 addresses it took before: reading the record from the
+// ledger, comparing, and writing what changed back. Prints the best time of each over several
+// runs.   changes_bench DIR [RUNS]   (DIR: a program directory, where the ledger is made)
 #include "indexnow/keyscope.h"
 #include "pages/pagechanges.h"
 #include "pages/submissionrecord.h"
@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s DIR [RUNS]\n", argv[0]);
         return 2;
     }
-    const QString file = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/www.pizza-napoli.example.tsv");
+    const RecordPlace place =
+        recordPlace(ProgramFiles(QString::fromLocal8Bit(argv[1]) + u'/'), "www.pizza-napoli.example");
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
     const std::int64_t taken = *w3cMilliseconds("2026-12-01T08:00:00Z");
     const std::int64_t modified = *w3cMilliseconds("2026-11-30");
@@ -48,7 +49,6 @@ int main(int argc, char *argv[])
     SubmissionRecord taken100k;
     for (int number = 0; number < kPages; ++number)
         taken100k.take("IndexNow", page(number), TakenAddress{taken, modified});
-    const std::string host = "www.pizza-napoli.example";
     const KeyScope scope("https://www.pizza-napoli.example/5f2b9c0e7a1d4e6b8c3f0a9d2e7b1c4a.txt");
     const std::int64_t changed = *w3cMilliseconds("2026-12-10T09:30:00+01:00");
     std::vector<Page> pages;
@@ -61,10 +61,10 @@ int main(int argc, char *argv[])
     PageCounts counts;
     try {
         for (int run = 0; run < runs; ++run) {
-            taken100k.write(file, host);
+            SubmissionRecord::update(place, [&taken100k](SubmissionRecord &record) { record = taken100k; });
             QElapsedTimer timer;
             timer.start();
-            SubmissionRecord record = SubmissionRecord::read(file);
+            SubmissionRecord record = SubmissionRecord::read(place);
             bestRead = std::min(bestRead, seconds(timer));
             timer.restart();
             const PagesToSend toSend =
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
             counts = toSend.counts;
             noteTaken(record, "IndexNow", toSend, toSend.pages.size(), taken + 86400000);
             timer.restart();
-            record.write(file, host);
+            record.save(place);
             bestWrite = std::min(bestWrite, seconds(timer));
         }
     } catch (const std::exception &error) {

@@ -9,8 +9,10 @@ Each figure is the whole process's time and peak memory (GNU time), the best of 
 
 Usage: bench/record.py [BUILD_DIR]   (the build of ./dev.sh test, by default build/)
 """
+import glob
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -49,15 +51,16 @@ def main():
 
         first = []
         for _ in range(3):
-            shutil.rmtree(os.path.join(directory, "Submitted"), ignore_errors=True)
+            for ledger in glob.glob(os.path.join(directory, "Ledger.db*")):
+                os.remove(ledger)
             first.append(measured(submit, env))
-        record = os.path.join(directory, "Submitted", "127.0.0.1.tsv")
-        with open(record, encoding="utf-8") as lines:
-            taken = sum(1 for line in lines if not line.startswith("#"))
+        record = os.path.join(directory, "Ledger.db")
+        with sqlite3.connect(record) as ledger:
+            taken = ledger.execute("SELECT count(*) FROM taken").fetchone()[0]
         if taken != ENGINES * (PAGES + 1):
-            sys.exit(f"the record holds {taken} lines, not {ENGINES * (PAGES + 1)}")
+            sys.exit(f"the record holds {taken} rows, not {ENGINES * (PAGES + 1)}")
         unchanged = [measured(submit + ["--changed"], env) for _ in range(RUNS)]
-        print(f"{ENGINES} engines, {PAGES} pages, a record of {taken} lines "
+        print(f"{ENGINES} engines, {PAGES} pages, a record of {taken} rows "
               f"({os.path.getsize(record) / 2**20:.1f} MiB)")
         print(f"(a) first run: {min(t for t, _ in first):.2f} s, peak memory {min(m for _, m in first):.0f} MiB")
         print(f"(b) --changed, nothing changed: {min(t for t, _ in unchanged):.2f} s, "

@@ -10,6 +10,7 @@ Target: at most 1.5 times curl.
 
 Usage: bench/yandex.py [BUILD_DIR]   (the build of ./dev.sh test, by default build/)
 """
+import glob
 import json
 import os
 import shutil
@@ -77,7 +78,8 @@ def main():
         submit = [PROGRAM, "--dir", directory, "--submit", "--changed", "--engine", "Yandex Webmaster API"]
 
         def forget():
-            shutil.rmtree(os.path.join(directory, "Submitted"), ignore_errors=True)
+            for ledger in glob.glob(os.path.join(directory, "Ledger.db*")):
+                os.remove(ledger)
 
         ours, printed = timed(submit, env, forget)
         if "sent 10,000, 40,000 waiting for tomorrow's quota" not in printed:

@@ -181,10 +181,6 @@
         <translation>S --submit: posílat vyhledávačům IndexNow jen stránky, které ještě nepřijaly, ty, jejichž &lt;lastmod&gt; je pozdější než okamžik přijetí, a ty, které ze Sitemap zmizely, ledaže soubor Sitemap nelze přečíst nebo jich je víc než polovina toho, co vyhledávač přijal (pak nejprve --forget).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Zapomenout, které stránky vyhledávače pro web přijaly (uloženo v Submitted/&lt;host&gt;.tsv), aby je příští běh poslal všechny; s --submit před během.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>S --submit nebo --forget: vypisovat jeden objekt JSON na řádek: co bylo zapomenuto, jeden na vyhledávač, jeden na vynechanou adresu nebo nečitelný soubor Sitemap, jeden na konci.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Přihlásí web do mnoha vyhledávačů najednou.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Bez --submit, --forget nebo --accounts se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -307,6 +299,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>hledáno v: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export se zadává samostatně</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Zapomenout, které stránky vyhledávače pro web přijaly (uloženo v Ledger.db), aby je příští běh poslal všechny; s --submit před během.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Vypsat, které stránky webu vyhledávače přijaly, každou na jednom řádku: vyhledávač, adresa, kdy ji přijal a &lt;lastmod&gt; stránky v té době, oddělené tabulátory, časy v UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Bez --submit, --forget, --accounts nebo --export se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Mit --submit: IndexNow-Suchmaschinen nur die Seiten senden, die sie noch nicht übernommen haben, die, deren &lt;lastmod&gt; später ist als ihre Übernahme, und die aus der Sitemap verschwundenen, es sei denn, eine Sitemap ist nicht lesbar oder es sind mehr als die Hälfte dessen, was die Suchmaschine übernommen hat (dann zuerst --forget).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Vergessen, welche Seiten die Suchmaschinen für die Website übernommen haben (gespeichert in Submitted/&lt;host&gt;.tsv), damit der nächste Lauf sie alle sendet; mit --submit vor dem Lauf.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>Mit --submit oder --forget: ein JSON-Objekt je Zeile ausgeben: was vergessen wurde, eines je Suchmaschine, eines je ausgelassener Adresse oder nicht lesbarer Sitemap, eines am Ende.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Trägt eine Website in einem Lauf bei vielen Suchmaschinen ein.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Ohne --submit, --forget oder --accounts öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -304,6 +296,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>gesucht in: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export steht allein</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Vergessen, welche Seiten die Suchmaschinen für die Website übernommen haben (gespeichert in Ledger.db), damit der nächste Lauf sie alle sendet; mit --submit vor dem Lauf.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Ausgeben, welche Seiten die Suchmaschinen für die Website übernommen haben, eine Zeile je Seite: die Suchmaschine, die Adresse, wann sie sie übernommen hat und das &lt;lastmod&gt; der Seite damals, durch Tabulatoren getrennt, Zeiten in UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Ohne --submit, --forget, --accounts oder --export öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Con --submit: enviar a los buscadores IndexNow solo las páginas que aún no han aceptado, aquellas cuyo &lt;lastmod&gt; es posterior a cuando las aceptaron y las que ya no están en el sitemap, salvo que un sitemap no pueda leerse o sean más de la mitad de lo que aceptó el buscador (entonces primero --forget).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Olvidar qué páginas del sitio aceptaron los buscadores (guardado en Submitted/&lt;host&gt;.tsv), para que la próxima ejecución las envíe todas; con --submit, antes de la ejecución.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>Con --submit o --forget: imprimir un objeto JSON por línea: lo olvidado, uno por buscador, uno por dirección omitida o sitemap que no se puede leer, uno al final.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Envía un sitio web a muchos buscadores en una sola ejecución.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sin --submit, --forget ni --accounts se abre la ventana, con SITEFILE cargado si se indica.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -304,6 +296,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>buscados en: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export va solo</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Olvidar qué páginas del sitio aceptaron los buscadores (guardado en Ledger.db), para que la próxima ejecución las envíe todas; con --submit, antes de la ejecución.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Mostrar qué páginas del sitio aceptaron los buscadores, una línea cada una: el buscador, la dirección, cuándo la aceptó y el &lt;lastmod&gt; de la página entonces, separados por tabuladores, horas en UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sin --submit, --forget, --accounts ni --export se abre la ventana, con SITEFILE cargado si se indica.</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Avec --submit : n&apos;envoyer aux moteurs IndexNow que les pages qu&apos;ils n&apos;ont pas encore prises, celles dont le &lt;lastmod&gt; est postérieur à leur prise et celles disparues du sitemap, sauf si un sitemap ne peut pas être lu ou si elles dépassent la moitié de ce que le moteur a pris (alors --forget d&apos;abord).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Oublier quelles pages les moteurs ont prises pour le site (conservé dans Submitted/&lt;host&gt;.tsv), afin que la prochaine exécution les envoie toutes ; avec --submit, avant l&apos;exécution.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>Avec --submit ou --forget : afficher un objet JSON par ligne : ce qui a été oublié, un par moteur, un par adresse écartée ou sitemap illisible, un à la fin.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Soumet un site web à de nombreux moteurs de recherche en une seule exécution.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sans --submit, --forget ni --accounts, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -304,6 +296,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>cherchés dans : %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export s&apos;emploie seul</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Oublier quelles pages les moteurs ont prises pour le site (conservé dans Ledger.db), afin que la prochaine exécution les envoie toutes ; avec --submit, avant l&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Afficher quelles pages les moteurs ont prises pour le site, une ligne chacune : le moteur, l&apos;adresse, quand il l&apos;a prise et le &lt;lastmod&gt; de la page alors, séparés par des tabulations, heures en UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sans --submit, --forget, --accounts ni --export, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
     </message>
 </context>
 <context>

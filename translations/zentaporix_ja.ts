@@ -181,10 +181,6 @@
         <translation>--submit と共に: IndexNow 検索エンジンには、まだ受け付けていないページ、受け付けた後に &lt;lastmod&gt; が更新されたページ、サイトマップからなくなったページだけを送ります。ただし、サイトマップを読み取れない場合や、検索エンジンが受け付けた分の半分を超える場合は除きます (その場合は先に --forget)。</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>検索エンジンがサイトのどのページを受け付けたか (Submitted/&lt;host&gt;.tsv に保存) を忘れ、次回の実行ですべて送るようにします。--submit と共に指定すると実行の前に行います。</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>--submit または --forget と共に: 1 行に 1 つの JSON オブジェクトを出力します。忘れた内容、検索エンジンごとに 1 つ、除外したアドレスや読み取れないサイトマップごとに 1 つ、最後に 1 つです。</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>1 回の実行で Web サイトを多くの検索エンジンに送信します。</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>--submit、--forget、--accounts のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -301,6 +293,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>探した場所: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export は単独で指定します</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>検索エンジンがサイトのどのページを受け付けたか (Ledger.db に保存) を忘れ、次回の実行ですべて送るようにします。--submit と共に指定すると実行の前に行います。</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>検索エンジンがサイトのどのページを受け付けたかを 1 ページ 1 行で表示します: 検索エンジン、アドレス、受け付けた日時、その時点のページの &lt;lastmod&gt; をタブ区切りで、時刻は UTC です。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>--submit、--forget、--accounts、--export のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>--submit과 함께: IndexNow 검색엔진에는 아직 받지 않은 페이지, 받은 뒤 &lt;lastmod&gt;가 바뀐 페이지, 사이트맵에서 사라진 페이지만 보냅니다. 단, 사이트맵을 읽을 수 없거나 검색엔진이 받은 것의 절반을 넘으면 예외입니다(그때는 먼저 --forget).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>검색엔진이 사이트의 어떤 페이지를 받았는지(Submitted/&lt;host&gt;.tsv에 보관)를 잊어 다음 실행에서 모두 보내게 합니다. --submit과 함께 쓰면 실행 전에 합니다.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>--submit 또는 --forget과 함께: 한 줄에 JSON 객체 하나를 출력합니다. 잊은 것, 검색엔진마다 하나, 제외된 주소나 읽을 수 없는 사이트맵마다 하나, 마지막에 하나입니다.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>한 번의 실행으로 웹 사이트를 여러 검색엔진에 등록합니다.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>--submit, --forget, --accounts가 없으면 창이 열리며, SITEFILE을 주면 그것을 불러옵니다.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -301,6 +293,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>찾은 곳: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export는 단독으로 씁니다</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>검색엔진이 사이트의 어떤 페이지를 받았는지(Ledger.db에 보관)를 잊어 다음 실행에서 모두 보내게 합니다. --submit과 함께 쓰면 실행 전에 합니다.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>검색엔진이 사이트의 어떤 페이지를 받았는지 한 줄에 하나씩 출력합니다: 검색엔진, 주소, 받은 시각, 그때 페이지의 &lt;lastmod&gt;를 탭으로 구분하며 시각은 UTC입니다.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>--submit, --forget, --accounts, --export가 없으면 창이 열리며, SITEFILE을 주면 그것을 불러옵니다.</translation>
     </message>
 </context>
 <context>

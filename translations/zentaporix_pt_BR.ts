@@ -181,10 +181,6 @@
         <translation>Com --submit: enviar aos mecanismos IndexNow só as páginas que ainda não aceitaram, aquelas cujo &lt;lastmod&gt; é posterior a quando as aceitaram e as que saíram do sitemap, a menos que um sitemap não possa ser lido ou elas sejam mais da metade do que o mecanismo aceitou (então --forget antes).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Esquecer quais páginas do site os mecanismos aceitaram (guardado em Submitted/&lt;host&gt;.tsv), para que a próxima execução envie todas; com --submit, antes da execução.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>Com --submit ou --forget: imprimir um objeto JSON por linha: o que foi esquecido, um por mecanismo, um por endereço deixado de fora ou sitemap ilegível, um no final.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Envia um site a muitos mecanismos de busca em uma só execução.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sem --submit, --forget ou --accounts a janela se abre, com SITEFILE carregado quando informado.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -304,6 +296,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>procurados em: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export vai sozinho</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Esquecer quais páginas do site os mecanismos aceitaram (guardado em Ledger.db), para que a próxima execução envie todas; com --submit, antes da execução.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Mostrar quais páginas do site os mecanismos aceitaram, uma linha cada: o mecanismo, o endereço, quando o aceitou e o &lt;lastmod&gt; da página na época, separados por tabulações, horários em UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sem --submit, --forget, --accounts ou --export a janela se abre, com SITEFILE carregado quando informado.</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>С --submit: отправлять системам IndexNow только страницы, которые они ещё не приняли, те, у которых &lt;lastmod&gt; позже их приёма, и исчезнувшие из Sitemap, кроме случаев, когда Sitemap не читается или их больше половины принятого системой (тогда сначала --forget).</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>Забыть, какие страницы сайта приняли поисковые системы (хранится в Submitted/&lt;host&gt;.tsv), чтобы следующий запуск отправил их все; с --submit — перед запуском.</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>С --submit или --forget: выводить по одному объекту JSON в строке: что забыто, по одному на систему, по одному на пропущенный адрес или нечитаемый Sitemap, один в конце.</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>Отправляет сайт во многие поисковые системы за один запуск.</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Без --submit, --forget и --accounts открывается окно, с загруженным SITEFILE, если он указан.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -307,6 +299,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>где искали: %1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export указывается отдельно</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>Забыть, какие страницы сайта приняли поисковые системы (хранится в Ledger.db), чтобы следующий запуск отправил их все; с --submit — перед запуском.</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>Вывести, какие страницы сайта приняли поисковые системы, по одной в строке: поисковая система, адрес, когда она его приняла и &lt;lastmod&gt; страницы на тот момент, через табуляцию, время в UTC.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Без --submit, --forget, --accounts и --export открывается окно, с загруженным SITEFILE, если он указан.</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>与 --submit 一起：只向 IndexNow 搜索引擎发送它们尚未接受的页面、&lt;lastmod&gt; 晚于接受时间的页面以及已从站点地图中消失的页面，除非某个站点地图无法读取或这些页面超过该搜索引擎已接受数量的一半（此时请先 --forget）。</translation>
     </message>
     <message>
-        <source>Forget which pages the engines took for the site (kept in Submitted/&lt;host&gt;.tsv), so that the next run sends them all; with --submit, before the run.</source>
-        <translation>忘记搜索引擎已接受网站的哪些页面（保存在 Submitted/&lt;host&gt;.tsv 中），使下次运行全部发送；与 --submit 一起时在运行之前执行。</translation>
-    </message>
-    <message>
         <source>With --submit or --forget: print one JSON object per line: what was forgotten, one per engine, one per address left out or sitemap that cannot be read, one at the end.</source>
         <translation>与 --submit 或 --forget 一起：每行输出一个 JSON 对象：忘记的内容、每个搜索引擎一个、每个被省略的地址或无法读取的站点地图一个、最后一个。</translation>
     </message>
@@ -207,10 +203,6 @@
     <message>
         <source>Submits a web site to many search engines in one run.</source>
         <translation>一次运行即可将网站提交给众多搜索引擎。</translation>
-    </message>
-    <message>
-        <source>Without --submit, --forget or --accounts the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>不带 --submit、--forget 或 --accounts 时打开窗口，若给出 SITEFILE 则加载它。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -301,6 +293,22 @@
     <message>
         <source>looked for in %1</source>
         <translation>查找位置：%1</translation>
+    </message>
+    <message>
+        <source>--export goes alone</source>
+        <translation>--export 须单独使用</translation>
+    </message>
+    <message>
+        <source>Forget which pages the engines took for the site (kept in Ledger.db), so that the next run sends them all; with --submit, before the run.</source>
+        <translation>忘记搜索引擎已接受网站的哪些页面（保存在 Ledger.db 中），使下次运行全部发送；与 --submit 一起时在运行之前执行。</translation>
+    </message>
+    <message>
+        <source>Print which pages the engines took for the site, one line each: the engine, the address, when it took it and the page&apos;s &lt;lastmod&gt; then, separated by tabs, times in UTC.</source>
+        <translation>输出搜索引擎已接受网站的哪些页面，每页一行：搜索引擎、地址、接受的时间以及当时页面的 &lt;lastmod&gt;，以制表符分隔，时间为 UTC。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>不带 --submit、--forget、--accounts 或 --export 时打开窗口，若给出 SITEFILE 则加载它。</translation>
     </message>
 </context>
 <context>

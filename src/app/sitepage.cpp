@@ -265,12 +265,11 @@ void TFormMain::listTakenPages()
     const auto forgetting = [this](const std::string &engine) {
         return guarded([this, engine] { forgetTakenPages(engine); });
     };
-    const QString file = m_files.recordFile(host);
     SubmissionRecord record;
     bool damaged = false;
     try {
-        record = SubmissionRecord::read(file);
-        damaged = !record.damage(file).empty();
+        record = SubmissionRecord::read(recordPlace(m_files, host));
+        damaged = !record.damage().empty();
     } catch (const RecordError &) {
         damaged = true;
     }
@@ -304,10 +303,10 @@ void TFormMain::forgetTakenPages(const std::string &engine)
             tr("Forget which pages %1 took for %2? The next run sends them all again.")
                 .arg(who, text::toQString(host))))
         return;
-    const QString file = m_files.recordFile(host);
+    const RecordPlace place = recordPlace(m_files, host);
     // Forgetting every engine needs no reading, so that a damaged record can go too.
     if (engine.empty())
-        SubmissionRecord::remove(file);
+        SubmissionRecord::remove(place);
     else
-        SubmissionRecord::update(file, host, [&engine](SubmissionRecord &record) { record.forget(engine); });
+        SubmissionRecord::update(place, [&engine](SubmissionRecord &record) { record.forget(engine); });
 }

@@ -65,6 +65,11 @@ QString ProgramFiles::responseFile(std::string_view engineSection) const
     return reportDir() + text::toQString(engineSection) + QStringLiteral(".html");
 }
 
+QString ProgramFiles::ledgerFile() const
+{
+    return m_dir + QStringLiteral("Ledger.db");
+}
+
 QString ProgramFiles::recordFile(std::string_view host) const
 {
     QString name;

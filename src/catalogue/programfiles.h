@@ -29,7 +29,10 @@ public:
     // Report/<section>.html as the run names it, safe or not; check isSafeName before use.
     QString responseFile(std::string_view engineSection) const;
 
-    // Submitted/<host>.tsv: what each engine took of the pages of a host, its characters
+    // Ledger.db: what each engine took of the pages of every site.
+    QString ledgerFile() const;
+    // Submitted/<host>.tsv: what each engine took of the pages of a host in earlier versions,
+    // imported into the ledger once; its characters
     // other than letters, digits, "." and "-" written as "_"; a host of more than 200
     // characters gives its first 183, "-" and 16 hexadecimal digits of its SHA-256.
     QString recordFile(std::string_view host) const;

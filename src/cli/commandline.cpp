@@ -38,6 +38,7 @@ const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"));
 const QCommandLineOption kChangedOption(QStringLiteral("changed"));
 const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"));
+const QCommandLineOption kExportOption(QStringLiteral("export"));
 const QCommandLineOption kHelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
@@ -98,7 +99,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
                        kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kAccountsOption,
-                       kHelpOption, kVersionOption});
+                       kExportOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parserError(parser);
@@ -115,8 +116,13 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.submit = parser.isSet(kSubmitOption);
     parsed.options.forget = parser.isSet(kForgetOption);
     parsed.options.accounts = parser.isSet(kAccountsOption);
+    parsed.options.exportRecord = parser.isSet(kExportOption);
     if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
+        return parsed;
+    }
+    if (parsed.options.exportRecord && (parsed.options.submit || parsed.options.forget || parsed.options.accounts)) {
+        parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--export goes alone"));
         return parsed;
     }
     for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
@@ -200,7 +206,7 @@ bool wantsWindow(const QStringList &arguments)
 {
     const ParsedCommandLine parsed = parseArguments(arguments);
     return parsed.error.empty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
-        && !parsed.options.forget && !parsed.options.accounts;
+        && !parsed.options.forget && !parsed.options.accounts && !parsed.options.exportRecord;
 }
 
 QString usageText()
@@ -252,8 +258,13 @@ QString usageText()
         {"--forget",
          QT_TRANSLATE_NOOP("CommandLine",
                            "Forget which pages the engines took for the site (kept in "
-                           "Submitted/<host>.tsv), so that the next run sends them all; "
+                           "Ledger.db), so that the next run sends them all; "
                            "with --submit, before the run.")},
+        {"--export",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Print which pages the engines took for the site, one line each: the "
+                           "engine, the address, when it took it and the page's <lastmod> then, "
+                           "separated by tabs, times in UTC.")},
         {"--json",
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit or --forget: print one JSON object per line: what "
@@ -276,16 +287,16 @@ QString usageText()
     };
     const auto said = [](const char *source) { return QCoreApplication::translate("CommandLine", source); };
     const QString usage = said(QT_TRANSLATE_NOOP("CommandLine", "Usage:")) + u' ';
-    QStringList lines =
-        wrappedLines(QStringLiteral("zentaporix [--dir DIR] [--accounts] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
-                     kHelpWidth, displayWidth(usage));
+    QStringList lines = wrappedLines(
+        QStringLiteral("zentaporix [--dir DIR] [--accounts] [--export] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
+        kHelpWidth, displayWidth(usage));
     lines[0].replace(0, displayWidth(usage), usage);
     lines += wrappedLines(
         said(QT_TRANSLATE_NOOP("CommandLine", "Submits a web site to many search engines in one run.")), kHelpWidth, 0);
     lines << QString();
     lines += wrappedLines(said(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "Without --submit, --forget or --accounts the window "
-                                                 "opens, with SITEFILE loaded when it is given.")),
+                                                 "Without --submit, --forget, --accounts or --export the "
+                                                 "window opens, with SITEFILE loaded when it is given.")),
                           kHelpWidth, 0);
     lines << QString() << said(QT_TRANSLATE_NOOP("CommandLine", "Options:"));
     constexpr int kTextColumn = 23;

@@ -22,6 +22,8 @@ struct StartOptions {
     bool forget = false;
     // List the webmaster API credentials that are set and try each one; alone.
     bool accounts = false;
+    // Print what the engines took for the site, as the ledger holds it; alone.
+    bool exportRecord = false;
 };
 
 struct ParsedCommandLine {
@@ -33,7 +35,7 @@ struct ParsedCommandLine {
     QStringList notices; // what the user should know about the program directory
 };
 
-// zentaporix [--dir DIR] [--accounts] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine
+// zentaporix [--dir DIR] [--accounts] [--export] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine
 // SECTION]...
 // [--pages FILE|URL] [--google-key FILE] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read
 // without looking at the file system: the program directory stays empty.

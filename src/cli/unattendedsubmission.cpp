@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -159,7 +160,7 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
     }
     std::size_t forgotten = 0;
     try {
-        SubmissionRecord::update(files.recordFile(host), host, [&](SubmissionRecord &record) {
+        SubmissionRecord::update(recordPlace(files, host), [&](SubmissionRecord &record) {
             if (engines.empty())
                 forgotten = record.forget();
             for (const std::string &engine : engines)
@@ -173,6 +174,27 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
     for (const std::string &engine : engines)
         names << text::toQString(engine);
     output.forgot(forgotten, names);
+    return 0;
+}
+
+// Prints what the engines took for the site, as lines of tab-separated fields.
+int exportTakenPages(const ProgramFiles &files, const std::string &host, RunOutput &output)
+{
+    if (host.empty()) {
+        output.failed(Phrase::of(
+            "CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
+        return 2;
+    }
+    try {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            throw RecordError("The standard output cannot be written");
+        SubmissionRecord::read(recordPlace(files, host)).writeLines(out, host);
+    } catch (const std::exception &error) {
+        output.failed(Phrase::asIs(std::string(error.what())));
+        return 2;
+    }
     return 0;
 }
 
@@ -228,6 +250,8 @@ int runUnattendedSubmission(const StartOptions &options)
                                   {Phrase::ofText(files.catalogue()), Phrase::ofText(*unknown)}));
         return 2;
     }
+    if (options.exportRecord)
+        return exportTakenPages(files, host, *output);
     if (options.forget) {
         const int status = forgetTakenPages(files, host, source.chosen(), *output);
         if (status != 0 || !options.submit)

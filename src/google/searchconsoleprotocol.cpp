@@ -115,7 +115,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
     }
     if (!readRecord(site, plan.refusal))
         return plan;
-    if (const std::string damage = m_record->damage(m_recordFile); !damage.empty())
+    if (const std::string damage = m_record->damage(); !damage.empty())
         plan.warnings.push_back(Phrase::asIs(damage));
     std::vector<PlannedSitemap> &planned = plan.data.emplace<std::vector<PlannedSitemap>>();
     const TakenAddresses &taken = m_record->takenBy(turn.section);
@@ -142,9 +142,9 @@ bool SearchConsoleProtocol::readRecord(const SiteValues &site, Phrase &refusal)
     if (m_record && host == m_host)
         return true;
     m_host = host;
-    m_recordFile = m_files.recordFile(host);
+    m_recordPlace = recordPlace(m_files, host);
     try {
-        m_record = SubmissionRecord::read(m_recordFile);
+        m_record = SubmissionRecord::read(m_recordPlace);
     } catch (const RecordError &error) {
         m_record.reset();
         refusal = Phrase::asIs(error.what());
@@ -290,5 +290,5 @@ bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const Pla
 void SearchConsoleProtocol::finish()
 {
     if (m_record)
-        m_record->save(m_recordFile, m_host);
+        m_record->save(m_recordPlace);
 }

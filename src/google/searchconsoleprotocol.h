@@ -50,7 +50,7 @@ private:
     ProgramFiles m_files;
     // What the engines took, kept with what the other protocols took for the site.
     std::optional<SubmissionRecord> m_record;
-    QString m_recordFile;
+    RecordPlace m_recordPlace;
     std::string m_host;
     GoogleCredentials m_credentials;
     std::string m_token; // the access token of the engine's turn

@@ -131,14 +131,14 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
 void IndexNowProtocol::readRecord()
 {
     SitePlan &plan = *m_site;
-    plan.recordFile = m_files.recordFile(plan.selected.host);
+    plan.recordPlace = recordPlace(m_files, plan.selected.host);
     try {
-        plan.record = SubmissionRecord::read(plan.recordFile);
+        plan.record = SubmissionRecord::read(plan.recordPlace);
     } catch (const RecordError &error) {
         plan.verdict = Phrase::asIs(error.what());
         return;
     }
-    plan.recordDamage = plan.record.damage(plan.recordFile);
+    plan.recordDamage = plan.record.damage();
     plan.ready = true;
 }
 
@@ -214,5 +214,5 @@ Delivery IndexNowProtocol::send(const EngineTurn &turn, const EnginePlan &plan, 
 void IndexNowProtocol::finish()
 {
     if (m_site && m_site->ready)
-        m_site->record.save(m_site->recordFile, m_site->selected.host);
+        m_site->record.save(m_site->recordPlace);
 }

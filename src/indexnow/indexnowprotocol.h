@@ -36,7 +36,7 @@ private:
         std::size_t unreadableSitemaps = 0;
         IndexNowPages selected;  // the pages, or the site's own address without a list
         SubmissionRecord record; // what each engine took before this run, and in it
-        QString recordFile;
+        RecordPlace recordPlace;
         std::string recordDamage; // what of the record could not be read
     };
 

@@ -1,5 +1,7 @@
 #include "pages/submissionrecord.h"
 
+#include "pages/ledger.h"
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
 #include <array>
@@ -29,43 +30,16 @@ std::optional<std::array<std::string_view, 4>> fieldsOf(std::string_view line)
     return fields;
 }
 
-// A lock whose holder has not renewed it for this long and no longer runs is taken over.
-constexpr std::chrono::seconds kStaleLock{30};
-// How long a run waits for another to finish its write.
-constexpr std::chrono::seconds kLockWait{60};
-
-// The record's lock, held while it is read, changed and written.
-class RecordLock
-{
-public:
-    explicit RecordLock(const QString &fileName)
-        : m_lock(fileName + QStringLiteral(".lock"))
-    {
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
-        m_lock.setStaleLockTime(kStaleLock);
-        if (m_lock.tryLock(kLockWait))
-            return;
-        qint64 holder = 0;
-        QString hostName;
-        QString application;
-        if (m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&holder, &hostName, &application))
-            throw RecordError("The record " + text::fromQString(fileName) + " is in use by another run (process "
-                              + std::to_string(holder) + "); try again when it has ended.");
-        throw RecordError("The record " + text::fromQString(fileName) + " cannot be locked: its lock file "
-                          + text::fromQString(m_lock.fileName()) + " cannot be made there.");
-    }
-
-private:
-    QLockFile m_lock;
-};
-
 } // namespace
 
-SubmissionRecord SubmissionRecord::read(const QString &fileName)
+RecordPlace recordPlace(const ProgramFiles &files, std::string_view host)
+{
+    return {files.ledgerFile(), std::string(host), files.recordFile(host)};
+}
+
+SubmissionRecord SubmissionRecord::readLines(const QString &fileName)
 {
     SubmissionRecord record;
-    // The stamp comes first: a file replaced after it is merged into, never overwritten.
-    record.m_readStamp = stampOf(fileName);
     QFile file(fileName);
     if (!file.exists())
         return record;
@@ -86,7 +60,82 @@ SubmissionRecord SubmissionRecord::read(const QString &fileName)
         }
         pending.remove(0, pending.size() - static_cast<qsizetype>(rest.size()));
     }
+    record.m_importedFile = fileName;
     return record;
+}
+
+SubmissionRecord SubmissionRecord::read(const RecordPlace &place)
+{
+    SubmissionRecord record;
+    try {
+        Ledger ledger(place.ledger);
+        const std::int64_t site = ledger.siteId(place.host);
+        if (!place.importFile.isEmpty())
+            record.importOnce(ledger, site, place.importFile);
+        record.load(ledger, site);
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
+    }
+    return record;
+}
+
+void SubmissionRecord::importOnce(Ledger &ledger, std::int64_t site, const QString &fileName)
+{
+    if (!QFile::exists(fileName))
+        return;
+    if (!ledger.imported(site)) {
+        SqliteDatabase::Transaction import(ledger.database());
+        // Another run may have imported it meanwhile.
+        if (!ledger.imported(site)) {
+            const SubmissionRecord earlier = readLines(fileName);
+            earlier.writeRows(ledger, site);
+            ledger.markImported(site);
+            m_damagedLines = earlier.m_damagedLines;
+            m_importedFile = fileName;
+        }
+        import.commit();
+    }
+    // Kept beside, for a person to look at; the ledger is what counts from now on.
+    const QString kept = fileName + QStringLiteral(".imported");
+    QFile::remove(kept);
+    QFile::rename(fileName, kept);
+}
+
+void SubmissionRecord::load(Ledger &ledger, std::int64_t site)
+{
+    m_engines.clear();
+    SqliteDatabase::Statement rows(ledger.database(),
+                                   "SELECT engines.name, pages.address, taken.at, taken.lastmod FROM taken "
+                                   "JOIN pages ON pages.id = taken.page JOIN engines ON engines.id = taken.engine "
+                                   "WHERE pages.site = ?");
+    rows.bind(1, site);
+    while (rows.step()) {
+        const std::string_view engine = rows.text(0);
+        auto found = m_engines.find(engine);
+        if (found == m_engines.end())
+            found = m_engines.emplace(std::string(engine), TakenAddresses()).first;
+        found->second.insert_or_assign(m_pool->intern(rows.text(1)),
+                                       TakenAddress{rows.integer(2), rows.optionalInteger(3)});
+    }
+}
+
+void SubmissionRecord::writeRow(Ledger &ledger, std::int64_t site, const std::string &engine, std::string_view address,
+                                const TakenAddress *taken)
+{
+    ledger.setTaken(ledger.pageId(site, address), ledger.engineId(engine),
+                    taken ? std::optional<TakenAddress>(*taken) : std::nullopt);
+}
+
+void SubmissionRecord::writeRows(Ledger &ledger, std::int64_t site) const
+{
+    SqliteDatabase::Statement(ledger.database(),
+                              "DELETE FROM taken WHERE page IN (SELECT id FROM pages WHERE site = ?)")
+        .bind(1, site)
+        .step();
+    for (const auto &[engine, taken] : m_engines) {
+        for (const auto &[address, when] : taken)
+            writeRow(ledger, site, engine, address, &when);
+    }
 }
 
 void SubmissionRecord::readLine(std::string_view line, int number)
@@ -108,92 +157,93 @@ void SubmissionRecord::readLine(std::string_view line, int number)
     engine->second.insert_or_assign(m_pool->intern((*fields)[1]), TakenAddress{*taken, lastModified});
 }
 
-void SubmissionRecord::write(const QString &fileName, std::string_view host) const
+void SubmissionRecord::writeLines(QIODevice &device, std::string_view host) const
 {
-    if (std::all_of(m_engines.begin(), m_engines.end(), [](const auto &engine) { return engine.second.empty(); })) {
-        if (QFile::exists(fileName) && !QFile::remove(fileName))
-            throw EFCreateError(fileName);
-        return;
-    }
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    // Line by line: a record of many engines and pages is never held twice in memory.
-    const auto writeLines = [this, host](QIODevice &file) {
-        std::string lines = "# What each engine took of the pages of ";
-        lines += host;
-        lines += ", for sending only what changed.\n# engine\taddress\ttaken (UTC)\tlastmod when taken\n";
-        const auto flush = [&file, &lines] {
-            const bool written =
-                file.write(lines.data(), static_cast<qint64>(lines.size())) == static_cast<qint64>(lines.size());
-            lines.clear();
-            return written;
-        };
-        for (const auto &[engine, taken] : m_engines) {
-            std::vector<const TakenAddresses::value_type *> sorted;
-            sorted.reserve(taken.size());
-            for (const auto &entry : taken)
-                sorted.push_back(&entry);
-            std::sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
-            for (const auto *entry : sorted) {
-                lines += engine;
-                lines += '\t';
-                lines += entry->first;
-                lines += '\t';
-                lines += w3cText(entry->second.taken);
-                lines += '\t';
-                if (entry->second.lastModified)
-                    lines += w3cText(*entry->second.lastModified);
-                lines += '\n';
-                if (lines.size() >= 64 * 1024 && !flush())
-                    return false;
-            }
-        }
-        return flush();
+    std::string lines = "# What each engine took of the pages of ";
+    lines += host;
+    lines += ", for sending only what changed.\n# engine\taddress\ttaken (UTC)\tlastmod when taken\n";
+    const auto flush = [&device, &lines] {
+        if (device.write(lines.data(), static_cast<qint64>(lines.size())) != static_cast<qint64>(lines.size()))
+            throw RecordError("The record cannot be written: " + text::fromQString(device.errorString()));
+        lines.clear();
     };
-    if (!replaceFile(fileName, writeLines, InPlace::Refused))
-        throw EFCreateError(fileName);
+    // Line by line: a record of many engines and pages is never held twice in memory.
+    for (const auto &[engine, taken] : m_engines) {
+        std::vector<const TakenAddresses::value_type *> sorted;
+        sorted.reserve(taken.size());
+        for (const auto &entry : taken)
+            sorted.push_back(&entry);
+        std::sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+        for (const auto *entry : sorted) {
+            lines += engine;
+            lines += '\t';
+            lines += entry->first;
+            lines += '\t';
+            lines += w3cText(entry->second.taken);
+            lines += '\t';
+            if (entry->second.lastModified)
+                lines += w3cText(*entry->second.lastModified);
+            lines += '\n';
+            if (lines.size() >= 64 * 1024)
+                flush();
+        }
+    }
+    flush();
 }
 
-void SubmissionRecord::save(const QString &fileName, std::string_view host)
+void SubmissionRecord::save(const RecordPlace &place)
 {
     if (m_touched.empty())
         return;
-    const RecordLock lock(fileName);
-    if (stampOf(fileName) == m_readStamp) {
-        write(fileName, host);
-    } else {
-        SubmissionRecord onDisk = read(fileName);
+    try {
+        Ledger ledger(place.ledger);
+        SqliteDatabase::Transaction save(ledger.database());
+        const std::int64_t site = ledger.siteId(place.host);
         for (const auto &[engine, addresses] : m_touched) {
             const TakenAddresses &taken = takenBy(engine);
             for (const std::string_view address : addresses) {
-                if (const auto found = taken.find(address); found != taken.end())
-                    onDisk.take(engine, address, found->second);
-                else
-                    onDisk.drop(engine, address);
+                const auto found = taken.find(address);
+                writeRow(ledger, site, engine, address, found == taken.end() ? nullptr : &found->second);
             }
         }
-        onDisk.write(fileName, host);
-        // What the other run wrote counts from now on, here too.
-        m_engines = std::move(onDisk.m_engines);
-        m_pool = std::move(onDisk.m_pool);
+        // What another run wrote counts from now on, here too.
+        load(ledger, site);
+        save.commit();
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
     }
     m_touched.clear();
     m_damagedLines.clear();
-    m_readStamp = stampOf(fileName);
 }
 
-void SubmissionRecord::update(const QString &fileName, std::string_view host,
-                              const std::function<void(SubmissionRecord &)> &change)
+void SubmissionRecord::update(const RecordPlace &place, const std::function<void(SubmissionRecord &)> &change)
 {
-    const RecordLock lock(fileName);
-    SubmissionRecord record = read(fileName);
-    change(record);
-    record.write(fileName, host);
+    try {
+        Ledger ledger(place.ledger);
+        const std::int64_t site = ledger.siteId(place.host);
+        SubmissionRecord record;
+        if (!place.importFile.isEmpty())
+            record.importOnce(ledger, site, place.importFile);
+        SqliteDatabase::Transaction update(ledger.database());
+        record.load(ledger, site);
+        change(record);
+        record.writeRows(ledger, site);
+        update.commit();
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
+    }
 }
 
-void SubmissionRecord::remove(const QString &fileName)
+void SubmissionRecord::remove(const RecordPlace &place)
 {
-    const RecordLock lock(fileName);
-    SubmissionRecord().write(fileName, {});
+    try {
+        Ledger ledger(place.ledger);
+        SqliteDatabase::Transaction removal(ledger.database());
+        SubmissionRecord().writeRows(ledger, ledger.siteId(place.host));
+        removal.commit();
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
+    }
 }
 
 const TakenAddresses &SubmissionRecord::takenBy(const std::string &engine) const
@@ -245,7 +295,7 @@ std::string_view SubmissionRecord::AddressPool::intern(std::string_view address)
     return *found;
 }
 
-std::string SubmissionRecord::damage(const QString &fileName) const
+std::string SubmissionRecord::damage() const
 {
     if (m_damagedLines.empty())
         return {};
@@ -257,7 +307,7 @@ std::string SubmissionRecord::damage(const QString &fileName) const
         }
         lines += (lines.empty() ? "" : ", ") + std::to_string(number);
     }
-    return "The record " + text::fromQString(fileName) + " has "
+    return "The record " + text::fromQString(m_importedFile) + " has "
         + (m_damagedLines.size() == 1 ? "a line" : std::to_string(m_damagedLines.size()) + " lines")
         + " that cannot be read (line" + (m_damagedLines.size() == 1 ? " " : "s ") + lines
         + "), not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out";

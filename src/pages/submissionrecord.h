@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/filestamp.h"
+#include "catalogue/programfiles.h"
 
 #include <QString>
+
+class Ledger;
+class QIODevice;
 
 #include <cstdint>
 #include <functional>
@@ -27,33 +30,44 @@ struct TakenAddress {
 // What one engine took, by address; the addresses are views of the record's own.
 using TakenAddresses = std::unordered_map<std::string_view, TakenAddress>;
 
-// What each engine took of one site's addresses, kept between runs in a text file of
-// tab-separated lines (engine, address, taken, lastmod; times as YYYY-MM-DDThh:mm:ssZ),
-// after comment lines that start with "#". An address is held once however many engines
-// took it, so that the record of many engines costs little more than that of one.
+// Where a site's record is kept: the user's ledger, the site's host in it, and the record file
+// of earlier versions, imported into the ledger once and then kept beside as <file>.imported.
+struct RecordPlace {
+    QString ledger;
+    std::string host;
+    QString importFile;
+};
+RecordPlace recordPlace(const ProgramFiles &files, std::string_view host);
+
+// What each engine took of one site's addresses, as the ledger keeps it between runs. An
+// address is held once however many engines took it, so that the record of many engines costs
+// little more than that of one.
 class SubmissionRecord
 {
 public:
-    // The record a file holds; an empty one when there is no file. A line that cannot be read
-    // is left out and counts among the damage. Throws RecordError when the file cannot be read.
-    static SubmissionRecord read(const QString &fileName);
-    // What of the file read could not be read, for the user; empty when it was read whole. The
-    // next save leaves the damaged lines out.
-    std::string damage(const QString &fileName) const;
-    // Replaces the file as a whole: a run that is killed meanwhile leaves the old file or the
-    // new one, never a part. An empty record removes the file. Throws EFCreateError.
-    void write(const QString &fileName, std::string_view host) const;
-    // Writes what was taken and dropped since the record was read, under the record's lock
-    // (<file>.lock beside it): when another run wrote the file meanwhile, into what it holds
-    // now, which the record then holds too, so that two runs at once each keep what the other
-    // wrote. Throws RecordError when the lock cannot be had or the file cannot be read,
-    // EFCreateError when it cannot be written.
-    void save(const QString &fileName, std::string_view host);
-    // Reads the file, changes the record and writes it back, all under the record's lock.
-    static void update(const QString &fileName, std::string_view host,
-                       const std::function<void(SubmissionRecord &)> &change);
-    // Removes the file under its lock, whatever it holds.
-    static void remove(const QString &fileName);
+    // The site's record in the ledger; an empty one when the ledger holds nothing of it. The
+    // record file of an earlier version is imported first, in one transaction: a line of it that
+    // cannot be read is left out and counts among the damage. Throws RecordError when the
+    // ledger cannot be opened, is damaged or is of a later version.
+    static SubmissionRecord read(const RecordPlace &place);
+    // What of the imported file could not be read, for the user; empty when it was read whole or
+    // nothing was imported.
+    std::string damage() const;
+    // Writes what was taken and dropped since the record was read, in one transaction: what
+    // another run wrote meanwhile stays, and the record holds it too from then on. Throws
+    // RecordError.
+    void save(const RecordPlace &place);
+    // Reads the site's record, changes it and writes it back whole, in one transaction.
+    static void update(const RecordPlace &place, const std::function<void(SubmissionRecord &)> &change);
+    // Forgets what every engine took of the site, whatever the record holds.
+    static void remove(const RecordPlace &place);
+    // The record as lines of tab-separated fields (engine, address, taken, lastmod; times as
+    // YYYY-MM-DDThh:mm:ssZ) after comment lines that start with "#", sorted, for scripts and
+    // for the record files of earlier versions, which read so.
+    void writeLines(QIODevice &device, std::string_view host) const;
+    // The record a file of such lines holds; a line that cannot be read is left out and counts
+    // among the damage. Throws RecordError when the file cannot be read.
+    static SubmissionRecord readLines(const QString &fileName);
 
     // The addresses the engine took; empty when it took none.
     const TakenAddresses &takenBy(const std::string &engine) const;
@@ -85,12 +99,21 @@ private:
 
     // One line of the file, line `number`.
     void readLine(std::string_view line, int number);
+    // The site's rows of the ledger, in place of what the record holds.
+    void load(Ledger &ledger, std::int64_t site);
+    // Moves the record file of an earlier version into the ledger, once.
+    void importOnce(Ledger &ledger, std::int64_t site, const QString &fileName);
+    // The site's rows of the ledger become what the record holds.
+    void writeRows(Ledger &ledger, std::int64_t site) const;
+    // That the engine took the address then, or (none) did not.
+    static void writeRow(Ledger &ledger, std::int64_t site, const std::string &engine, std::string_view address,
+                         const TakenAddress *taken);
 
     std::shared_ptr<AddressPool> m_pool = std::make_shared<AddressPool>();
     std::map<std::string, TakenAddresses, std::less<>> m_engines;
     // What take and drop changed since the file was read, and the file as it was then.
     std::map<std::string, std::vector<std::string_view>> m_touched;
-    FileStamp m_readStamp;
+    QString m_importedFile;
     std::vector<int> m_damagedLines;
 };
 

@@ -35,9 +35,9 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
         m_list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
         m_pages = &pages.pages;
         m_host = host;
-        m_recordFile = m_files.recordFile(m_host);
-        m_record = SubmissionRecord::read(m_recordFile);
-        m_damage = m_record->damage(m_recordFile);
+        m_recordPlace = recordPlace(m_files, m_host);
+        m_record = SubmissionRecord::read(m_recordPlace);
+        m_damage = m_record->damage();
     } catch (const PageListError &error) {
         refusal = Phrase::asIs(error.what());
         return false;
@@ -97,7 +97,7 @@ void OwnerPages::took(const std::string &section, const std::vector<Page> &pages
 void OwnerPages::save()
 {
     if (m_record)
-        m_record->save(m_recordFile, m_host);
+        m_record->save(m_recordPlace);
 }
 
 Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota)

@@ -44,7 +44,7 @@ private:
     const std::vector<Page> *m_pages = nullptr; // the run's page list, which lasts as long as the run
     PageListState m_list = PageListState::None;
     std::optional<SubmissionRecord> m_record;
-    QString m_recordFile;
+    RecordPlace m_recordPlace;
     std::string m_host;
     std::string m_damage;
 };

@@ -392,12 +392,11 @@ void TestSiteFile::changedOnlyChoiceIsSiteInfo()
     QVERIFY(!choice->isChecked());
 }
 
-// "Start over" lists the engines that took pages of the site; each, or all, is forgotten
-// once the user agrees.
+// "Start over" lists the engines that took pages of the site (as the record file of an
+// earlier version holds them, the first time); each, or all, is forgotten once the user agrees.
 void TestSiteFile::startOverForgetsTakenPages()
 {
-    const QString record = QStringLiteral("Submitted/pizza.example.tsv");
-    m_app->dir().write(record,
+    m_app->dir().write(QStringLiteral("Submitted/pizza.example.tsv"),
                        "Now\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n"
                        "Now\thttps://pizza.example/menu\t2026-12-01T00:00:00Z\t\n"
                        "Other\thttps://pizza.example/\t2026-12-01T00:00:00Z\t\n");
@@ -432,13 +431,18 @@ void TestSiteFile::startOverForgetsTakenPages()
     m_app->services().questionAnswers = {true};
     choose(QStringLiteral("Now (2 addresses)"));
     QCOMPARE(items(), QStringList({QStringLiteral("All engines (1 address)"), QStringLiteral("Other (1 address)")}));
+    m_app->services().questionAnswers = {true};
+    choose(QStringLiteral("All engines (1 address)"));
+    QCOMPARE(items(), QStringList{QStringLiteral("No engine has taken pages of pizza.example yet [off]")});
 
-    m_app->dir().write(record, "damaged\n");
+    // A damaged ledger is told, and left as it is for the user to move away.
+    const QByteArray damaged(4096, 'x');
+    m_app->dir().write(QStringLiteral("Ledger.db"), damaged);
     QCOMPARE(items(), QStringList{QStringLiteral("All engines (the record cannot be read)")});
     m_app->services().questionAnswers = {true};
     choose(QStringLiteral("All engines (the record cannot be read)"));
-    QVERIFY(!QFileInfo::exists(m_app->dir().filePath(record)));
-    QCOMPARE(items(), QStringList{QStringLiteral("No engine has taken pages of pizza.example yet [off]")});
+    QVERIFY(m_app->services().messages.last().text.contains(QStringLiteral("is damaged")));
+    QCOMPARE(m_app->dir().read(QStringLiteral("Ledger.db")), damaged);
 }
 
 void TestSiteFile::siteFileGivenAtStart()

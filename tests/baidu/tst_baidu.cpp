@@ -150,7 +150,7 @@ void TestBaidu::refusedAddressesAreNamed()
                           QStringLiteral("https://www.pekarna.example/p/2 Baidu: not a valid address")}));
     // The record holds what Baidu took, so the refused pages are offered again.
     const SubmissionRecord record =
-        SubmissionRecord::read(m_site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
+        SubmissionRecord::read(recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example"));
     QCOMPARE(record.takenBy("Baidu").size(), std::size_t(1));
     QVERIFY(record.takenBy("Baidu").contains("https://www.pekarna.example/p/0"));
 }

@@ -4,9 +4,11 @@
 #include "programdir.h"
 #include "pseudoterminal.h"
 #include "realservers.h"
+#include "recordtext.h"
 #include "scriptedserver.h"
 #include "testkeys.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -170,6 +172,7 @@ private Q_SLOTS:
     void changedPagesAndForget();
     void twoRunsAtOnceKeepBothRecords();
     void aRunWaitsForAnotherRunsLock();
+    void exportPrintsTheRecordForScripts();
     void endlessRepliesStayWithinMemory_data();
     void endlessRepliesStayWithinMemory();
     void unreadableSitemapIsAWarning();
@@ -649,30 +652,64 @@ void TestUnattended::leftOutAddressesAreCountedOnStderr()
 
 // --changed sends an engine only what it has not taken; --forget, alone or before a run,
 // makes the next run send everything again.
-// Another run holds the record's lock: this one waits for it, then changes the record.
+// Another run is writing the ledger: this one waits for it, then changes the record.
 void TestUnattended::aRunWaitsForAnotherRunsLock()
 {
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"}}));
     dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
-    dir.write(QStringLiteral("Submitted/pizza.example.tsv"), "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n");
+    writeRecord(dir.path(), "pizza.example", "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n");
+    // The other run holds the ledger's write lock for two seconds.
     QProcess otherRun;
-    otherRun.start(QStringLiteral("sleep"), {QStringLiteral("3")});
-    QVERIFY(otherRun.waitForStarted());
-    dir.write(QStringLiteral("Submitted/pizza.example.tsv.lock"),
-              QByteArray::number(otherRun.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toLocal8Bit()
-                  + "\n");
-    // The record is still whole when the other run ends: this one waited for it.
-    bool untilTheOtherEnded = false;
-    const Finished run =
-        runProgram(dir, {QStringLiteral("--forget"), dir.filePath(QStringLiteral("pizza.zpx"))}, [&](QProcess &) {
-            untilTheOtherEnded = otherRun.waitForFinished(10000)
-                && QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/pizza.example.tsv")));
-        });
-    QVERIFY(untilTheOtherEnded);
+    otherRun.start(QStringLiteral("python3"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("import sqlite3, sys, time\n"
+                                   "ledger = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                   "ledger.execute('BEGIN IMMEDIATE')\n"
+                                   "print('held', flush=True)\n"
+                                   "time.sleep(2)\n"
+                                   "ledger.execute('COMMIT')\n"),
+                    ProgramFiles(dir.path()).ledgerFile()});
+    QVERIFY(otherRun.waitForReadyRead(10000));
+    QElapsedTimer held;
+    held.start();
+    const Finished run = runProgram(dir, {QStringLiteral("--forget"), dir.filePath(QStringLiteral("pizza.zpx"))});
+    // It could only end once the other let go.
+    QVERIFY2(held.elapsed() >= 1500, qPrintable(QString::number(held.elapsed())));
+    QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(10000));
+    QCOMPARE(otherRun.exitCode(), 0);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines, QStringList{QStringLiteral("Forgot 1 address that the engines took for pizza.example")});
+}
+
+// --export prints the site's record as the ledger holds it, the record file of an earlier
+// version read into it first; a ledger that cannot be read ends with status 2 and says so.
+void TestUnattended::exportPrintsTheRecordForScripts()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"), catalogue({}));
+    dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
+    dir.write(QStringLiteral("Submitted/pizza.example.tsv"),
+              "Now\thttps://pizza.example/menu\t2026-12-01T10:00:00Z\t2026-11-30T08:00:00Z\n"
+              "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n");
+    const QStringList arguments{QStringLiteral("--export"), dir.filePath(QStringLiteral("pizza.zpx"))};
+    Finished run = runProgram(dir, arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.mid(2),
+             (QStringList{QStringLiteral("Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t"),
+                          QStringLiteral("Now\thttps://pizza.example/menu\t2026-12-01T10:00:00Z\t"
+                                         "2026-11-30T08:00:00Z")}));
+    QVERIFY(run.lines.value(0).startsWith(QStringLiteral("# What each engine took of the pages of pizza.example")));
+
+    dir.write(QStringLiteral("Ledger.db"), QByteArray(4096, 'x'));
+    run = runProgram(dir, arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("Ledger.db is damaged"), run.errors.constData());
+
+    run = runProgram(dir, {QStringLiteral("--export"), QStringLiteral("--forget")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("--export goes alone"), run.errors.constData());
 }
 
 void TestUnattended::changedPagesAndForget()
@@ -706,7 +743,7 @@ void TestUnattended::changedPagesAndForget()
     run = runProgram(dir, {QStringLiteral("--forget"), QStringLiteral("--engine"), QStringLiteral("Now"), site});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines, QStringList{QStringLiteral("Forgot 2 addresses that Now took for 127.0.0.1")});
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+    QVERIFY(recordText(dir.path(), "127.0.0.1").isEmpty());
 
     server.replies = {key};
     server.requests.clear();
@@ -773,7 +810,7 @@ void TestUnattended::twoRunsAtOnceKeepBothRecords()
     QCOMPARE(slowRun.exitCode, 0);
     QCOMPARE(server.requests.size(), 4);
 
-    const QByteArray record = dir.read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    const QByteArray record = recordText(dir.path(), "127.0.0.1");
     for (const QByteArray engine : {"Slow", "Quick"}) {
         for (const QByteArray path : {"/", "/a", "/b"})
             QVERIFY2(record.contains(engine + "\t" + server.url(path) + "\t"), record.constData());
@@ -1137,8 +1174,7 @@ void TestUnattended::countsFollowTheLanguagePlurals()
     SubmissionRecord record;
     for (int page = 0; page < forgotten; ++page)
         record.take("IndexNow", "http://p.example/" + std::to_string(page), {1000, std::nullopt});
-    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Submitted"))));
-    record.write(dir.filePath(QStringLiteral("Submitted/p.example.tsv")), "p.example");
+    record.save(recordPlace(ProgramFiles(dir.path()), "p.example"));
 
     const Finished run = runProgram(dir, {QStringLiteral("--forget")}, {}, desktopLanguage(locale));
     QCOMPARE(run.exitCode, 0);

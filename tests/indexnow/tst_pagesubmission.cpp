@@ -1,6 +1,7 @@
 #include "engines/protocols.h"
 #include "platform/productinfo.h"
 #include "programdir.h"
+#include "recordtext.h"
 #include "runfixture.h"
 #include "scriptedserver.h"
 #include "submit/submissionrun.h"
@@ -261,7 +262,7 @@ void TestPageSubmission::changedPagesOnly()
     QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList({"/", "/a", "/b", "/c"}));
     QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
                 .contains("<td>OK (HTTP 200, 4 addresses taken: 4 new)</td>\r\n"));
-    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+    QVERIFY(!recordText(m_dir->path(), "127.0.0.1").isEmpty());
 
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
     m_server->requests.clear();
@@ -363,7 +364,7 @@ void TestPageSubmission::damagedRecordLineIsLeftOut()
                                         "\"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; left out")
                              .arg(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv")))});
     QCOMPARE(urlPathsOf(m_server->requests[1], *m_server), QByteArrayList{"/a"});
-    const QByteArray saved = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    const QByteArray saved = recordText(m_dir->path(), "127.0.0.1");
     QVERIFY(!saved.contains("yesterday"));
     QVERIFY(saved.contains("Now\t" + m_server->url("/b") + "\t2026-12-01T00:00:00Z\t\n"));
 }
@@ -381,7 +382,7 @@ void TestPageSubmission::answerWithoutStatusLineTakesNothing()
     QCOMPARE(result.detail.text(Wording::English),
              QStringLiteral("The engine closed the connection without an answer"));
     QCOMPARE(result.addresses, std::size_t(0));
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+    QVERIFY(recordText(m_dir->path(), "127.0.0.1").isEmpty());
 }
 
 // An engine that answers for ever: its response file keeps 1 MiB and says so.
@@ -444,7 +445,7 @@ void TestPageSubmission::emptyPageListFailsTheIndexNowEngines()
              QStringLiteral("The page list %1 holds no address").arg(m_dir->filePath(QStringLiteral("pages.xml"))));
     QCOMPARE(outcome.results[1].status, EngineStatus::Ok);
     QCOMPARE(m_server->requests.size(), 2);
-    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), record);
+    QCOMPARE(recordText(m_dir->path(), "127.0.0.1"), record);
 }
 
 // When most of what an engine took is gone from the list, nothing goes as removed and the
@@ -455,7 +456,7 @@ void TestPageSubmission::massRemovalIsHeldBack()
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/", "/a", "/b", "/c", "/d"}));
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
     QCOMPARE(run().results[0].addresses, std::size_t(5));
-    const QByteArray taken = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    const QByteArray taken = recordText(m_dir->path(), "127.0.0.1");
 
     m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/", "/a"}));
     m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
@@ -472,7 +473,7 @@ void TestPageSubmission::massRemovalIsHeldBack()
              qPrintable(result.warnings[0].text(Wording::English)));
     QVERIFY(result.warnings[0].text(Wording::English).contains(QStringLiteral("--forget")));
     QCOMPARE(m_server->requests.size(), 2);
-    QCOMPARE(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")), taken);
+    QCOMPARE(recordText(m_dir->path(), "127.0.0.1"), taken);
     QVERIFY(m_dir->read(QStringLiteral("Report/LogFile.html"))
                 .contains("<td>OK, 3 addresses removed from the pages held back: "));
 }
@@ -502,7 +503,7 @@ void TestPageSubmission::unreadableSitemapLeavesTheOthers()
                           QStringLiteral("1 address removed from the pages held back until every sitemap can be "
                                          "read")}));
     QCOMPARE(urlPathsOf(m_server->requests[4], *m_server), QByteArrayList({"/", "/shop/1"}));
-    QVERIFY(m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv")).contains(record));
+    QVERIFY(recordText(m_dir->path(), "127.0.0.1").contains(record));
     const QByteArray log = m_dir->read(QStringLiteral("Report/LogFile.html"));
     QVERIFY(log.contains("<tr><td>" + m_server->url("/blog.xml")
                          + "</td>\r\n<td>Cannot be read</td>\r\n"
@@ -594,11 +595,11 @@ void TestPageSubmission::stoppedRunKeepsWhatWasTaken()
         if (m_server->requests.size() == 3)
             submission.stop();
     };
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Submitted/127.0.0.1.tsv"))));
+    QVERIFY(recordText(m_dir->path(), "127.0.0.1").isEmpty());
     submission.run(m_source);
 
     QVERIFY(submission.stopped());
-    const QByteArray record = m_dir->read(QStringLiteral("Submitted/127.0.0.1.tsv"));
+    const QByteArray record = recordText(m_dir->path(), "127.0.0.1");
     QVERIFY2(record.contains("Now\t" + m_server->url("/a") + "\t"), record.constData());
 }
 

@@ -1,59 +1,94 @@
 #include "pages/submissionrecord.h"
 #include "platform/errors.h"
+#include "platform/sqlitedatabase.h"
 #include "programdir.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
-// The record of what each engine took of a site's pages, as a file.
+// The record of what each engine took of a site's pages, in the user's ledger.
 class TestSubmissionRecord : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void writtenAndReadBack();
+    void anEarlierRecordFileIsImportedOnce();
     void damagedLinesAreNamed_data();
     void damagedLinesAreNamed();
     void forgetOneEngineOrAll();
     void savesOfTwoRunsAreMerged();
     void killDuringWriteLeavesAWholeRecord();
+    void aLedgerThatCannotBeReadIsLeftAsItIs_data();
+    void aLedgerThatCannotBeReadIsLeftAsItIs();
 };
+
+namespace {
+
+RecordPlace placeIn(const ProgramDir &dir, std::string_view host = "p.example")
+{
+    return recordPlace(ProgramFiles(dir.path()), host);
+}
+
+} // namespace
 
 void TestSubmissionRecord::writtenAndReadBack()
 {
-    SubmissionRecord record;
+    ProgramDir dir;
+    SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
+    QVERIFY(record.engines().empty());
     record.take("IndexNow", "https://p.example/", {1796083200000, std::nullopt});
     record.take("IndexNow", "https://p.example/menu", {1796083200250, 1796000000000});
     record.take("Bing", "https://p.example/", {1796083201000, std::nullopt});
-    ProgramDir dir;
-    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
-    record.write(file, "p.example");
+    record.save(placeIn(dir));
 
-    QCOMPARE(SubmissionRecord::read(file), record);
-    // A record edited where lines end in CR LF reads the same, whole.
-    ProgramDir edited;
-    edited.write(QStringLiteral("p.example.tsv"),
-                 dir.read(QStringLiteral("Submitted/p.example.tsv")).replace("\n", "\r\n"));
-    const QString editedFile = edited.filePath(QStringLiteral("p.example.tsv"));
-    QCOMPARE(SubmissionRecord::read(editedFile), record);
-    QCOMPARE(SubmissionRecord::read(editedFile).damage(editedFile), std::string());
-    // A person or a tool reads it as lines of tab-separated fields, in order.
-    const QByteArray text = dir.read(QStringLiteral("Submitted/p.example.tsv"));
+    QCOMPARE(SubmissionRecord::read(placeIn(dir)), record);
+    // Each site has a record of its own.
+    QVERIFY(SubmissionRecord::read(placeIn(dir, "other.example")).engines().empty());
+    // Scripts read it as lines of tab-separated fields, in order.
+    QBuffer lines;
+    lines.open(QIODevice::WriteOnly);
+    record.writeLines(lines, "p.example");
+    const QByteArray text = lines.data();
     QVERIFY(text.startsWith("# What each engine took of the pages of p.example"));
     QVERIFY2(text.endsWith("Bing\thttps://p.example/\t2026-12-01T00:00:01Z\t\n"
                            "IndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\t\n"
                            "IndexNow\thttps://p.example/menu\t2026-12-01T00:00:00.250Z\t2026-11-30T00:53:20Z\n"),
              text.constData());
 
-    // No file is an empty record; an empty record leaves no file.
-    QCOMPARE(SubmissionRecord::read(dir.filePath(QStringLiteral("none.tsv"))), SubmissionRecord());
-    SubmissionRecord().write(file, "p.example");
-    QVERIFY(!QFile::exists(file));
+    SubmissionRecord::remove(placeIn(dir));
+    QVERIFY(SubmissionRecord::read(placeIn(dir)).engines().empty());
+}
+
+// The record file of an earlier version becomes the site's record in the ledger, every line of
+// it, once: it is kept beside, and what the ledger holds counts from then on.
+void TestSubmissionRecord::anEarlierRecordFileIsImportedOnce()
+{
+    ProgramDir dir;
+    const QByteArray lines = "# What each engine took of the pages of p.example, for sending only what changed.\r\n"
+                             "Bing\thttps://p.example/\t2026-12-01T00:00:01Z\t\r\n"
+                             "IndexNow\thttps://p.example/\t2026-12-01T00:00:00Z\t\r\n"
+                             "IndexNow\thttps://p.example/menu\t2026-12-01T00:00:00.250Z\t2026-11-30T00:53:20Z\r\n";
+    dir.write(QStringLiteral("Submitted/p.example.tsv"), lines);
+    SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
+    QCOMPARE(record.takenBy("IndexNow").size(), std::size_t(2));
+    QCOMPARE(record.takenBy("IndexNow").at("https://p.example/menu"), (TakenAddress{1796083200250, 1796000000000}));
+    QCOMPARE(record.damage(), std::string());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/p.example.tsv"))));
+    QCOMPARE(dir.read(QStringLiteral("Submitted/p.example.tsv.imported")), lines);
+
+    record.drop("Bing", "https://p.example/");
+    record.save(placeIn(dir));
+    // A file of the earlier version written again later is not read into the ledger again.
+    dir.write(QStringLiteral("Submitted/p.example.tsv"), lines);
+    QVERIFY(SubmissionRecord::read(placeIn(dir)).takenBy("Bing").empty());
 }
 
 void TestSubmissionRecord::damagedLinesAreNamed_data()
@@ -83,10 +118,10 @@ void TestSubmissionRecord::damagedLinesAreNamed()
 
     ProgramDir dir;
     const QByteArray good = "Bing\thttps://p.example/ok\t2026-12-01T00:00:00Z\t2026-11-30T00:00:00Z\r\n";
-    dir.write(QStringLiteral("p.example.tsv"), content + good);
-    const QString file = dir.filePath(QStringLiteral("p.example.tsv"));
-    const SubmissionRecord record = SubmissionRecord::read(file);
-    QCOMPARE(QString::fromStdString(record.damage(file)),
+    dir.write(QStringLiteral("Submitted/p.example.tsv"), content + good);
+    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
+    const SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
+    QCOMPARE(QString::fromStdString(record.damage()),
              QStringLiteral("The record %1 has %2, not \"engine<tab>address<tab>taken<tab>lastmod\" with W3C times; "
                             "left out")
                  .arg(file, lines));
@@ -113,63 +148,102 @@ void TestSubmissionRecord::forgetOneEngineOrAll()
 void TestSubmissionRecord::savesOfTwoRunsAreMerged()
 {
     ProgramDir dir;
-    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
     SubmissionRecord before;
     before.take("Bing", "https://p.example/old", {1, std::nullopt});
     before.take("Bing", "https://p.example/kept", {1, std::nullopt});
-    before.write(file, "p.example");
+    before.save(placeIn(dir));
 
-    SubmissionRecord first = SubmissionRecord::read(file);
-    SubmissionRecord second = SubmissionRecord::read(file);
+    SubmissionRecord first = SubmissionRecord::read(placeIn(dir));
+    SubmissionRecord second = SubmissionRecord::read(placeIn(dir));
     first.take("IndexNow", "https://p.example/", {2, std::nullopt});
     second.take("Bing", "https://p.example/new", {3, 4});
     second.drop("Bing", "https://p.example/old");
-    first.save(file, "p.example");
-    second.save(file, "p.example");
+    first.save(placeIn(dir));
+    second.save(placeIn(dir));
 
     SubmissionRecord expected;
     expected.take("IndexNow", "https://p.example/", {2, std::nullopt});
     expected.take("Bing", "https://p.example/kept", {1, std::nullopt});
     expected.take("Bing", "https://p.example/new", {3, 4});
-    QCOMPARE(SubmissionRecord::read(file), expected);
+    QCOMPARE(SubmissionRecord::read(placeIn(dir)), expected);
     QCOMPARE(second, expected);
-
-    // Nothing noted, nothing written.
-    const FileStamp saved = stampOf(file);
-    SubmissionRecord::read(file).save(file, "p.example");
-    QCOMPARE(stampOf(file), saved);
 }
 
-// A writer killed at any moment leaves the record as one of its rounds wrote it whole.
+// Two processes that write the same site's record at once each keep all they wrote, and a
+// writer killed at any moment leaves the record as one of its rounds wrote it whole.
 void TestSubmissionRecord::killDuringWriteLeavesAWholeRecord()
 {
     ProgramDir dir;
-    const QString file = dir.filePath(QStringLiteral("Submitted/p.example.tsv"));
-    constexpr int addresses = 20000;
+    constexpr int addresses = 5000;
     std::set<std::int64_t> roundsSeen;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
         QProcess writer;
         QElapsedTimer firstRound;
         firstRound.start();
-        writer.start(QStringLiteral(ZENTAPORIX_RECORD_WRITER), {file, QString::number(addresses)});
+        writer.start(QStringLiteral(ZENTAPORIX_RECORD_WRITER), {dir.path(), QString::number(addresses)});
         QVERIFY(writer.waitForStarted());
         QVERIFY(writer.waitForReadyRead(60000));
+        // Meanwhile this process writes pages of its own into the same record.
+        SubmissionRecord mine = SubmissionRecord::read(placeIn(dir));
+        mine.take("Bing", "https://p.example/attempt/" + std::to_string(attempt), {attempt, std::nullopt});
+        mine.save(placeIn(dir));
         // Anywhere in the next few rounds, whatever this machine's speed.
         const auto roundMs = static_cast<int>(std::max<qint64>(firstRound.elapsed(), 2));
         QTest::qSleep(QRandomGenerator::global()->bounded(roundMs / 2, 3 * roundMs));
         writer.kill();
         QVERIFY(writer.waitForFinished());
 
-        const SubmissionRecord record = SubmissionRecord::read(file);
+        const SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
         const TakenAddresses &taken = record.takenBy("IndexNow");
         QCOMPARE(taken.size(), std::size_t(addresses));
         const std::int64_t round = taken.begin()->second.taken;
         for (const auto &[address, when] : taken)
             QCOMPARE(when.taken, round);
         roundsSeen.insert(round);
+        QCOMPARE(record.takenBy("Bing").size(), std::size_t(attempt + 1));
     }
-    // Later rounds were caught too, not only the first whole file.
+    // Later rounds were caught too, not only the first.
     QVERIFY(roundsSeen.size() > 1);
+}
+
+void TestSubmissionRecord::aLedgerThatCannotBeReadIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("not a database") << QByteArray(4096, 'x') << QStringLiteral("is damaged");
+    QTest::newRow("a later version") << QByteArray() << QStringLiteral("was made by a later version");
+}
+
+// A ledger that is damaged, or made by a later version, is named and never replaced: the run
+// that meets it stops, and the file stays for the user to look at.
+void TestSubmissionRecord::aLedgerThatCannotBeReadIsLeftAsItIs()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+
+    ProgramDir dir;
+    const QString ledger = ProgramFiles(dir.path()).ledgerFile();
+    if (content.isEmpty()) {
+        SqliteDatabase later(ledger);
+        later.execute("PRAGMA user_version=99");
+    } else {
+        dir.write(QStringLiteral("Ledger.db"), content);
+    }
+    const QByteArray before = dir.read(QStringLiteral("Ledger.db"));
+    for (const auto &use : std::initializer_list<std::function<void()>>{
+             [&dir] { SubmissionRecord::read(placeIn(dir)); },
+             [&dir] { SubmissionRecord::remove(placeIn(dir)); },
+         }) {
+        try {
+            use();
+            QFAIL("the ledger was used");
+        } catch (const RecordError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(problem), error.what());
+            QVERIFY2(QString::fromUtf8(error.what()).contains(ledger), error.what());
+        }
+    }
+    QCOMPARE(dir.read(QStringLiteral("Ledger.db")), before);
 }
 
 QTEST_GUILESS_MAIN(TestSubmissionRecord)

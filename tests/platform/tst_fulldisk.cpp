@@ -70,10 +70,8 @@ void TestFullDisk::replacementFailsAndKeepsTheFile_data()
     QTest::newRow("a profile value") << QStringLiteral("value") << QStringLiteral("Unable to write to %1");
     QTest::newRow("the site info") << QStringLiteral("site") << QStringLiteral("Unable to write to %1");
     QTest::newRow("a log file") << QStringLiteral("log") << QStringLiteral("Cannot create file %1");
-    QTest::newRow("the record") << QStringLiteral("record") << QStringLiteral("Cannot create file %1");
     QTest::newRow("the record at the end of a run")
-        << QStringLiteral("saved record")
-        << QStringLiteral("The record %1 cannot be locked: its lock file %1.lock cannot be made there.");
+        << QStringLiteral("saved record") << QStringLiteral("The database %1 cannot be used: database or disk is full");
 }
 
 void TestFullDisk::replacementFailsAndKeepsTheFile()
@@ -98,15 +96,14 @@ void TestFullDisk::replacementFailsAndKeepsTheFile()
         } else {
             SubmissionRecord record;
             record.take("Now", "http://new.example/", {1, std::nullopt});
-            if (writer == QStringLiteral("record"))
-                record.write(m_site, "new.example");
-            else
-                record.save(m_site, "new.example");
+            record.save(recordPlace(ProgramFiles(m_disk->path() + u'/'), "new.example"));
         }
     } catch (const std::exception &failure) {
         error = QString::fromUtf8(failure.what());
     }
-    QCOMPARE(error, message.isEmpty() ? QString() : message.arg(m_site));
+    const QString file =
+        writer == QStringLiteral("saved record") ? ProgramFiles(m_disk->path() + u'/').ledgerFile() : m_site;
+    QCOMPARE(error, message.isEmpty() ? QString() : message.arg(file));
     QCOMPARE(contentOf(m_site), kOldSite);
 }
 

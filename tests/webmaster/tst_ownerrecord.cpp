@@ -110,7 +110,7 @@ void TestOwnerRecord::onlyWhatTheEngineTookIsRecorded()
     QCOMPARE(result.status, ok ? EngineStatus::Ok : EngineStatus::Failed);
     QCOMPARE(rowWords(result), said);
     const SubmissionRecord record =
-        SubmissionRecord::read(site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
+        SubmissionRecord::read(recordPlace(ProgramFiles(site->dir.path()), "www.pekarna.example"));
     const QString section = site->source.engines.constFirst().section(QStringLiteral(" ("), 0, 0);
     QCOMPARE(record.takenBy(section.toStdString()).size(), std::size_t(recorded));
 }

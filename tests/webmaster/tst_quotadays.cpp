@@ -118,7 +118,7 @@ void TestQuotaDays::everyPageArrivesOnce()
         QVERIFY(fake.took.size() <= day * kQuota);
         // What the record holds is what the engine took, nothing more.
         const SubmissionRecord record =
-            SubmissionRecord::read(site->dir.filePath(QStringLiteral("Submitted/www.pekarna.example.tsv")));
+            SubmissionRecord::read(recordPlace(ProgramFiles(site->dir.path()), "www.pekarna.example"));
         const QString section = site->source.engines.constFirst().section(QStringLiteral(" ("), 0, 0);
         QCOMPARE(record.takenBy(section.toStdString()).size(),
                  std::size_t(QSet(fake.took.begin(), fake.took.end()).size()));

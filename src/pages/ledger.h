@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/sqlitedatabase.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct TakenAddress;
+
+// The user's ledger: one database of what each engine took of each site's pages, which runs
+// at once (the window's and cron's) each write in transactions of their own. Its schema
+// carries its version; a ledger of a later version, or a damaged one, is refused as it is.
+class Ledger
+{
+public:
+    static constexpr int kVersion = 1;
+
+    // Opens the ledger, making it or bringing an earlier version up to this one. Throws
+    // RecordError.
+    explicit Ledger(const QString &fileName);
+
+    SqliteDatabase &database() { return m_database; }
+    // The rows of a site, an engine, a page: found, or made.
+    std::int64_t siteId(std::string_view host);
+    std::int64_t engineId(std::string_view engine);
+    std::int64_t pageId(std::int64_t site, std::string_view address);
+    // Whether the record file of an earlier version was imported for the site; marks it so.
+    bool imported(std::int64_t site);
+    void markImported(std::int64_t site);
+
+    // That the engine took the page then, or (none) does not hold it taken.
+    void setTaken(std::int64_t page, std::int64_t engine, std::optional<TakenAddress> taken);
+
+private:
+    void migrate();
+    // The statement of the text, prepared once.
+    SqliteDatabase::Statement &statement(std::string_view sql);
+
+    SqliteDatabase m_database;
+    std::map<std::string_view, std::unique_ptr<SqliteDatabase::Statement>> m_statements;
+    std::map<std::string, std::int64_t, std::less<>> m_engines;
+};
