@@ -10,12 +10,14 @@ namespace {
 
 // Each step brings the schema from the version before it to its own.
 constexpr std::string_view kMigrations[] = {
-    R"(CREATE TABLE sites(id INTEGER PRIMARY KEY, host TEXT NOT NULL UNIQUE, imported INTEGER NOT NULL DEFAULT 0);
+    R"(CREATE TABLE sites(id INTEGER PRIMARY KEY, host TEXT NOT NULL UNIQUE, imported INTEGER NOT NULL DEFAULT 0,
+                          version INTEGER NOT NULL DEFAULT 0);
        CREATE TABLE engines(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
        CREATE TABLE pages(id INTEGER PRIMARY KEY, site INTEGER NOT NULL REFERENCES sites(id),
                           address TEXT NOT NULL, UNIQUE(site, address));
-       CREATE TABLE taken(page INTEGER NOT NULL REFERENCES pages(id), engine INTEGER NOT NULL REFERENCES engines(id),
-                          at INTEGER NOT NULL, lastmod INTEGER, PRIMARY KEY(page, engine)) WITHOUT ROWID;)",
+       CREATE TABLE taken(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
+                          page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, lastmod INTEGER,
+                          PRIMARY KEY(site, engine, page)) WITHOUT ROWID;)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 
@@ -94,11 +96,18 @@ std::int64_t Ledger::engineId(std::string_view engine)
 
 std::int64_t Ledger::pageId(std::int64_t site, std::string_view address)
 {
+    if (site != m_pagesSite) {
+        m_pages.clear();
+        m_pagesSite = site;
+    }
+    if (const auto known = m_pages.find(address); known != m_pages.end())
+        return known->second;
     statement("INSERT OR IGNORE INTO pages(site, address) VALUES(?, ?)").bind(1, site).bind(2, address).step();
     SqliteDatabase::Statement &page = statement("SELECT id FROM pages WHERE site=? AND address=?");
     page.bind(1, site).bind(2, address).step();
     const std::int64_t id = page.integer(0);
     page.step();
+    m_pages.emplace(std::string(address), id);
     return id;
 }
 
@@ -115,15 +124,35 @@ void Ledger::markImported(std::int64_t site)
     statement("UPDATE sites SET imported=1 WHERE id=?").bind(1, site).step();
 }
 
-void Ledger::setTaken(std::int64_t page, std::int64_t engine, std::optional<TakenAddress> taken)
+std::int64_t Ledger::siteVersion(std::int64_t site)
+{
+    SqliteDatabase::Statement &version = statement("SELECT version FROM sites WHERE id=?");
+    const std::int64_t number = version.bind(1, site).step() ? version.integer(0) : 0;
+    version.step();
+    return number;
+}
+
+std::int64_t Ledger::changeSite(std::int64_t site)
+{
+    statement("UPDATE sites SET version = version + 1 WHERE id=?").bind(1, site).step();
+    return siteVersion(site);
+}
+
+void Ledger::setTaken(std::int64_t site, std::int64_t engine, std::int64_t page, std::optional<TakenAddress> taken)
 {
     if (taken)
-        statement("INSERT OR REPLACE INTO taken(page, engine, at, lastmod) VALUES(?, ?, ?, ?)")
-            .bind(1, page)
+        statement("INSERT INTO taken(site, engine, page, at, lastmod) VALUES(?, ?, ?, ?, ?) "
+                  "ON CONFLICT(site, engine, page) DO UPDATE SET at = excluded.at, lastmod = excluded.lastmod")
+            .bind(1, site)
             .bind(2, engine)
-            .bind(3, taken->taken)
-            .bind(4, taken->lastModified)
+            .bind(3, page)
+            .bind(4, taken->taken)
+            .bind(5, taken->lastModified)
             .step();
     else
-        statement("DELETE FROM taken WHERE page = ? AND engine = ?").bind(1, page).bind(2, engine).step();
+        statement("DELETE FROM taken WHERE site = ? AND engine = ? AND page = ?")
+            .bind(1, site)
+            .bind(2, engine)
+            .bind(3, page)
+            .step();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct TakenAddress;
 
@@ -34,8 +35,12 @@ public:
     bool imported(std::int64_t site);
     void markImported(std::int64_t site);
 
-    // That the engine took the page then, or (none) does not hold it taken.
-    void setTaken(std::int64_t page, std::int64_t engine, std::optional<TakenAddress> taken);
+    // How often the site's record was written: a record read at the same number holds all of it.
+    std::int64_t siteVersion(std::int64_t site);
+    // Counts a write of the site's record; its number from then on.
+    std::int64_t changeSite(std::int64_t site);
+    // That the engine took the page of the site then, or (none) does not hold it taken.
+    void setTaken(std::int64_t site, std::int64_t engine, std::int64_t page, std::optional<TakenAddress> taken);
 
 private:
     void migrate();
@@ -45,4 +50,12 @@ private:
     SqliteDatabase m_database;
     std::map<std::string_view, std::unique_ptr<SqliteDatabase::Statement>> m_statements;
     std::map<std::string, std::int64_t, std::less<>> m_engines;
+    // The pages met in this use of the ledger, by site and address: every engine of a site
+    // takes the same pages.
+    std::int64_t m_pagesSite = -1;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> m_pages;
 };

@@ -69,14 +69,19 @@ SubmissionRecord SubmissionRecord::read(const RecordPlace &place)
     SubmissionRecord record;
     try {
         Ledger ledger(place.ledger);
-        const std::int64_t site = ledger.siteId(place.host);
-        if (!place.importFile.isEmpty())
-            record.importOnce(ledger, site, place.importFile);
-        record.load(ledger, site);
+        record.load(ledger, record.openSite(ledger, place));
     } catch (const DatabaseError &error) {
         throw RecordError(error.what());
     }
     return record;
+}
+
+std::int64_t SubmissionRecord::openSite(Ledger &ledger, const RecordPlace &place)
+{
+    const std::int64_t site = ledger.siteId(place.host);
+    if (!place.importFile.isEmpty())
+        importOnce(ledger, site, place.importFile);
+    return site;
 }
 
 void SubmissionRecord::importOnce(Ledger &ledger, std::int64_t site, const QString &fileName)
@@ -88,7 +93,8 @@ void SubmissionRecord::importOnce(Ledger &ledger, std::int64_t site, const QStri
         // Another run may have imported it meanwhile.
         if (!ledger.imported(site)) {
             const SubmissionRecord earlier = readLines(fileName);
-            earlier.writeRows(ledger, site);
+            earlier.addRows(ledger, site);
+            ledger.changeSite(site);
             ledger.markImported(site);
             m_damagedLines = earlier.m_damagedLines;
             m_importedFile = fileName;
@@ -104,37 +110,52 @@ void SubmissionRecord::importOnce(Ledger &ledger, std::int64_t site, const QStri
 void SubmissionRecord::load(Ledger &ledger, std::int64_t site)
 {
     m_engines.clear();
+    m_version = ledger.siteVersion(site);
+    // The site's addresses once, then each engine's rows by number, in the order they are kept.
+    std::unordered_map<std::int64_t, std::string_view> addresses;
+    SqliteDatabase::Statement pages(ledger.database(), "SELECT id, address FROM pages WHERE site = ?");
+    pages.bind(1, site);
+    while (pages.step())
+        addresses.emplace(pages.integer(0), m_pool->intern(pages.text(1)));
+    std::unordered_map<std::int64_t, std::string> names;
+    SqliteDatabase::Statement engines(ledger.database(), "SELECT id, name FROM engines");
+    while (engines.step())
+        names.emplace(engines.integer(0), std::string(engines.text(1)));
     SqliteDatabase::Statement rows(ledger.database(),
-                                   "SELECT engines.name, pages.address, taken.at, taken.lastmod FROM taken "
-                                   "JOIN pages ON pages.id = taken.page JOIN engines ON engines.id = taken.engine "
-                                   "WHERE pages.site = ?");
+                                   "SELECT engine, page, at, lastmod FROM taken WHERE site = ? ORDER BY engine, page");
     rows.bind(1, site);
+    std::int64_t engine = -1;
+    TakenAddresses *taken = nullptr;
     while (rows.step()) {
-        const std::string_view engine = rows.text(0);
-        auto found = m_engines.find(engine);
-        if (found == m_engines.end())
-            found = m_engines.emplace(std::string(engine), TakenAddresses()).first;
-        found->second.insert_or_assign(m_pool->intern(rows.text(1)),
-                                       TakenAddress{rows.integer(2), rows.optionalInteger(3)});
+        if (rows.integer(0) != engine) {
+            engine = rows.integer(0);
+            taken = &m_engines[names.at(engine)];
+            // An engine mostly takes every page of the site.
+            taken->reserve(addresses.size());
+        }
+        taken->insert_or_assign(addresses.at(rows.integer(1)), TakenAddress{rows.integer(2), rows.optionalInteger(3)});
     }
-}
-
-void SubmissionRecord::writeRow(Ledger &ledger, std::int64_t site, const std::string &engine, std::string_view address,
-                                const TakenAddress *taken)
-{
-    ledger.setTaken(ledger.pageId(site, address), ledger.engineId(engine),
-                    taken ? std::optional<TakenAddress>(*taken) : std::nullopt);
 }
 
 void SubmissionRecord::writeRows(Ledger &ledger, std::int64_t site) const
 {
-    SqliteDatabase::Statement(ledger.database(),
-                              "DELETE FROM taken WHERE page IN (SELECT id FROM pages WHERE site = ?)")
-        .bind(1, site)
-        .step();
+    ledger.changeSite(site);
+    SqliteDatabase::Statement(ledger.database(), "DELETE FROM taken WHERE site = ?").bind(1, site).step();
+    addRows(ledger, site);
+}
+
+void SubmissionRecord::addRows(Ledger &ledger, std::int64_t site) const
+{
     for (const auto &[engine, taken] : m_engines) {
+        std::vector<std::pair<std::int64_t, const TakenAddress *>> rows;
+        rows.reserve(taken.size());
         for (const auto &[address, when] : taken)
-            writeRow(ledger, site, engine, address, &when);
+            rows.emplace_back(ledger.pageId(site, address), &when);
+        // In the order the rows are kept, each one goes where the one before it went.
+        std::sort(rows.begin(), rows.end());
+        const std::int64_t engineNumber = ledger.engineId(engine);
+        for (const auto &[page, when] : rows)
+            ledger.setTaken(site, engineNumber, page, *when);
     }
 }
 
@@ -197,17 +218,22 @@ void SubmissionRecord::save(const RecordPlace &place)
         return;
     try {
         Ledger ledger(place.ledger);
+        const std::int64_t site = openSite(ledger, place);
         SqliteDatabase::Transaction save(ledger.database());
-        const std::int64_t site = ledger.siteId(place.host);
+        const bool othersWrote = ledger.siteVersion(site) != m_version;
         for (const auto &[engine, addresses] : m_touched) {
             const TakenAddresses &taken = takenBy(engine);
+            const std::int64_t engineNumber = ledger.engineId(engine);
             for (const std::string_view address : addresses) {
                 const auto found = taken.find(address);
-                writeRow(ledger, site, engine, address, found == taken.end() ? nullptr : &found->second);
+                ledger.setTaken(site, engineNumber, ledger.pageId(site, address),
+                                found == taken.end() ? std::nullopt : std::optional<TakenAddress>(found->second));
             }
         }
         // What another run wrote counts from now on, here too.
-        load(ledger, site);
+        if (othersWrote)
+            load(ledger, site);
+        m_version = ledger.changeSite(site);
         save.commit();
     } catch (const DatabaseError &error) {
         throw RecordError(error.what());
@@ -220,10 +246,8 @@ void SubmissionRecord::update(const RecordPlace &place, const std::function<void
 {
     try {
         Ledger ledger(place.ledger);
-        const std::int64_t site = ledger.siteId(place.host);
         SubmissionRecord record;
-        if (!place.importFile.isEmpty())
-            record.importOnce(ledger, site, place.importFile);
+        const std::int64_t site = record.openSite(ledger, place);
         SqliteDatabase::Transaction update(ledger.database());
         record.load(ledger, site);
         change(record);
@@ -238,8 +262,10 @@ void SubmissionRecord::remove(const RecordPlace &place)
 {
     try {
         Ledger ledger(place.ledger);
+        SubmissionRecord record;
+        const std::int64_t site = record.openSite(ledger, place);
         SqliteDatabase::Transaction removal(ledger.database());
-        SubmissionRecord().writeRows(ledger, ledger.siteId(place.host));
+        record.writeRows(ledger, site);
         removal.commit();
     } catch (const DatabaseError &error) {
         throw RecordError(error.what());

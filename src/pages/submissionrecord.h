@@ -101,19 +101,21 @@ private:
     void readLine(std::string_view line, int number);
     // The site's rows of the ledger, in place of what the record holds.
     void load(Ledger &ledger, std::int64_t site);
+    // The site's rows in the ledger, the record file of an earlier version read into them first
+    // (its damage noted here).
+    std::int64_t openSite(Ledger &ledger, const RecordPlace &place);
     // Moves the record file of an earlier version into the ledger, once.
     void importOnce(Ledger &ledger, std::int64_t site, const QString &fileName);
-    // The site's rows of the ledger become what the record holds.
+    // The site's rows of the ledger become what the record holds, or get what it holds.
     void writeRows(Ledger &ledger, std::int64_t site) const;
-    // That the engine took the address then, or (none) did not.
-    static void writeRow(Ledger &ledger, std::int64_t site, const std::string &engine, std::string_view address,
-                         const TakenAddress *taken);
+    void addRows(Ledger &ledger, std::int64_t site) const;
 
     std::shared_ptr<AddressPool> m_pool = std::make_shared<AddressPool>();
     std::map<std::string, TakenAddresses, std::less<>> m_engines;
     // What take and drop changed since the file was read, and the file as it was then.
     std::map<std::string, std::vector<std::string_view>> m_touched;
     QString m_importedFile;
+    std::int64_t m_version = -1; // of the site's record in the ledger, when it was read or written
     std::vector<int> m_damagedLines;
 };
 

@@ -15,7 +15,7 @@ SqliteDatabase::SqliteDatabase(const QString &fileName)
     : m_fileName(fileName)
 {
     const int opened = sqlite3_open_v2(fileName.toUtf8().constData(), &m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         const std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(opened);
         sqlite3_close(m_db);
@@ -103,7 +103,6 @@ bool SqliteDatabase::Statement::step()
     if (stepped == SQLITE_ROW)
         return true;
     sqlite3_reset(m_statement);
-    sqlite3_clear_bindings(m_statement);
     if (stepped != SQLITE_DONE)
         m_database.fail(stepped);
     return false;

@@ -18,7 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One SQLite database file, opened for reading and writing with its journal written ahead
+// One SQLite database file, used by one thread at a time, opened for reading and writing with its
+// journal written ahead
 // (WAL): readers never wait for a writer, a writer waits for another up to a minute, and a
 // process killed at any moment leaves every transaction it committed and none it had not.
 class SqliteDatabase

@@ -21,6 +21,8 @@ class TestSubmissionRecord : public QObject
 private Q_SLOTS:
     void writtenAndReadBack();
     void anEarlierRecordFileIsImportedOnce();
+    void everyWriteReadsAnEarlierFileFirst_data();
+    void everyWriteReadsAnEarlierFileFirst();
     void damagedLinesAreNamed_data();
     void damagedLinesAreNamed();
     void forgetOneEngineOrAll();
@@ -89,6 +91,46 @@ void TestSubmissionRecord::anEarlierRecordFileIsImportedOnce()
     // A file of the earlier version written again later is not read into the ledger again.
     dir.write(QStringLiteral("Submitted/p.example.tsv"), lines);
     QVERIFY(SubmissionRecord::read(placeIn(dir)).takenBy("Bing").empty());
+}
+
+void TestSubmissionRecord::everyWriteReadsAnEarlierFileFirst_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QStringList>("engines");
+
+    QTest::newRow("a save of a record not read")
+        << QStringLiteral("save") << QStringList{QStringLiteral("Bing"), QStringLiteral("IndexNow")};
+    QTest::newRow("forgetting one engine") << QStringLiteral("forget") << QStringList{QStringLiteral("IndexNow")};
+    QTest::newRow("forgetting every engine") << QStringLiteral("remove") << QStringList();
+}
+
+// However the ledger is first written for a site, the earlier record file goes into it first,
+// so that it never comes back over what was written.
+void TestSubmissionRecord::everyWriteReadsAnEarlierFileFirst()
+{
+    QFETCH(QString, write);
+    QFETCH(QStringList, engines);
+
+    ProgramDir dir;
+    dir.write(QStringLiteral("Submitted/p.example.tsv"), "Bing\thttps://p.example/\t2026-12-01T00:00:01Z\t\n");
+    if (write == QStringLiteral("save")) {
+        SubmissionRecord record;
+        record.take("IndexNow", "https://p.example/", {1, std::nullopt});
+        record.save(placeIn(dir));
+    } else if (write == QStringLiteral("forget")) {
+        SubmissionRecord::update(placeIn(dir), [](SubmissionRecord &record) {
+            record.take("IndexNow", "https://p.example/", {1, std::nullopt});
+            record.forget("Bing");
+        });
+    } else {
+        SubmissionRecord::remove(placeIn(dir));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Submitted/p.example.tsv"))));
+    QStringList held;
+    const SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
+    for (const auto &[engine, taken] : record.engines())
+        held << QString::fromStdString(engine);
+    QCOMPARE(held, engines);
 }
 
 void TestSubmissionRecord::damagedLinesAreNamed_data()
