@@ -6,23 +6,9 @@ namespace {
 
 constexpr SiteField kFields[] = {{SiteField::Kind::Optional, "Baidu", "Site", &SiteInfo::baiduSite}};
 
-} // namespace
-
-const BaiduAccount kBaiduAccount;
-
-BaiduAccount::BaiduAccount()
-    : OwnerAccount(kBaiduCredential, kBaiduApi)
-{
-}
-
-std::span<const SiteField> BaiduAccount::siteFields() const
-{
-    return kFields;
-}
-
 // A token is Baidu's for one site: it is tried with the site the site file names.
-void BaiduAccount::tryCredential(const AccountCheckContext &context, const std::string &api, const std::string &secret,
-                                 AccountCheck &check) const
+void tryCredential(const AccountCheckContext &context, const std::string &api, const std::string &secret,
+                   AccountCheck &check)
 {
     if (context.site.baiduSite.empty()) {
         check.checked = false;
@@ -31,3 +17,7 @@ void BaiduAccount::tryCredential(const AccountCheckContext &context, const std::
     }
     check.problem = baiduTokenProblem(context.client, context.network, api, context.site.baiduSite, secret);
 }
+
+} // namespace
+
+const OwnerAccount kBaiduAccount(kBaiduCredential, kBaiduApi, kFields, tryCredential);

@@ -2,16 +2,5 @@
 
 #include "webmaster/owneraccount.h"
 
-class BaiduAccount : public OwnerAccount
-{
-public:
-    BaiduAccount();
-
-    std::span<const SiteField> siteFields() const override;
-
-protected:
-    void tryCredential(const AccountCheckContext &context, const std::string &api, const std::string &secret,
-                       AccountCheck &check) const override;
-};
-
-extern const BaiduAccount kBaiduAccount;
+// The Baidu token, and the site as Baidu's search resource platform verified it.
+extern const OwnerAccount kBaiduAccount;

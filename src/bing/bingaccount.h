@@ -2,16 +2,5 @@
 
 #include "webmaster/owneraccount.h"
 
-class BingAccount : public OwnerAccount
-{
-public:
-    BingAccount();
-
-    std::span<const SiteField> siteFields() const override;
-
-protected:
-    void tryCredential(const AccountCheckContext &context, const std::string &api, const std::string &secret,
-                       AccountCheck &check) const override;
-};
-
-extern const BingAccount kBingAccount;
+// The Bing API key, and the site as Bing Webmaster Tools spells it.
+extern const OwnerAccount kBingAccount;

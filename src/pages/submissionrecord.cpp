@@ -260,16 +260,7 @@ void SubmissionRecord::update(const RecordPlace &place, const std::function<void
 
 void SubmissionRecord::remove(const RecordPlace &place)
 {
-    try {
-        Ledger ledger(place.ledger);
-        SubmissionRecord record;
-        const std::int64_t site = record.openSite(ledger, place);
-        SqliteDatabase::Transaction removal(ledger.database());
-        record.writeRows(ledger, site);
-        removal.commit();
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    update(place, [](SubmissionRecord &record) { record.forget(); });
 }
 
 const TakenAddresses &SubmissionRecord::takenBy(const std::string &engine) const

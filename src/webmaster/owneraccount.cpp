@@ -2,9 +2,12 @@
 
 #include "platform/secretstore.h"
 
-OwnerAccount::OwnerAccount(const OwnerCredential &credential, std::string defaultApi)
+OwnerAccount::OwnerAccount(const OwnerCredential &credential, std::string defaultApi, std::span<const SiteField> fields,
+                           Trial trial)
     : m_credential(credential)
     , m_defaultApi(std::move(defaultApi))
+    , m_fields(fields)
+    , m_trial(trial)
 {
 }
 
@@ -38,6 +41,6 @@ AccountCheck OwnerAccount::check(const AccountCheckContext &context) const
         return check;
     }
     check.checked = true;
-    tryCredential(context, apiAddress(context.catalogue), secret, check);
+    m_trial(context, apiAddress(context.catalogue), secret, check);
     return check;
 }
