@@ -411,6 +411,48 @@
         <source>Submitting the sitemap</source>
         <translation>Odesílá se soubor Sitemap</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>zkontrolována %Ln stránka: v indexu Google %1, mimo %2</numerusform>
+            <numerusform>zkontrolovány %Ln stránky: v indexu Google %1, mimo %2</numerusform>
+            <numerusform>zkontrolováno %Ln stránek: v indexu Google %1, mimo %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln stránka nově v indexu Google</numerusform>
+            <numerusform>%Ln stránky nově v indexu Google</numerusform>
+            <numerusform>%Ln stránek nově v indexu Google</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln stránka od poslední kontroly vypadla z indexu Google</numerusform>
+            <numerusform>%Ln stránky od poslední kontroly vypadly z indexu Google</numerusform>
+            <numerusform>%Ln stránek od poslední kontroly vypadlo z indexu Google</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>kontroly zastaveny: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln stránka čeká na zítřejší kontroly</numerusform>
+            <numerusform>%Ln stránky čekají na zítřejší kontroly</numerusform>
+            <numerusform>%Ln stránek čeká na zítřejší kontroly</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Kontrola stránek: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -405,6 +405,44 @@
         <source>Submitting the sitemap</source>
         <translation>Die Sitemap wird eingereicht</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln Seite geprüft: %1 im Google-Index, %2 nicht</numerusform>
+            <numerusform>%Ln Seiten geprüft: %1 im Google-Index, %2 nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln Seite neu im Google-Index</numerusform>
+            <numerusform>%Ln Seiten neu im Google-Index</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln Seite seit der letzten Prüfung aus dem Google-Index gefallen</numerusform>
+            <numerusform>%Ln Seiten seit der letzten Prüfung aus dem Google-Index gefallen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>Prüfungen abgebrochen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln Seite wartet auf die Prüfungen von morgen</numerusform>
+            <numerusform>%Ln Seiten warten auf die Prüfungen von morgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Seiten werden geprüft: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

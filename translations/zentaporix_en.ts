@@ -49,6 +49,35 @@
             <numerusform>%Ln addresses listed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln page inspected: %1 in Google&apos;s index, %2 not</numerusform>
+            <numerusform>%Ln pages inspected: %1 in Google&apos;s index, %2 not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln page newly in Google&apos;s index</numerusform>
+            <numerusform>%Ln pages newly in Google&apos;s index</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln page dropped from Google&apos;s index since the last inspection</numerusform>
+            <numerusform>%Ln pages dropped from Google&apos;s index since the last inspection</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln page left for tomorrow&apos;s inspections</numerusform>
+            <numerusform>%Ln pages left for tomorrow&apos;s inspections</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IndexNow</name>

@@ -405,6 +405,44 @@
         <source>Submitting the sitemap</source>
         <translation>Enviando el sitemap</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln página inspeccionada: %1 en el índice de Google, %2 no</numerusform>
+            <numerusform>%Ln páginas inspeccionadas: %1 en el índice de Google, %2 no</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln página nueva en el índice de Google</numerusform>
+            <numerusform>%Ln páginas nuevas en el índice de Google</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln página salió del índice de Google desde la última inspección</numerusform>
+            <numerusform>%Ln páginas salieron del índice de Google desde la última inspección</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>inspecciones detenidas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln página queda para las inspecciones de mañana</numerusform>
+            <numerusform>%Ln páginas quedan para las inspecciones de mañana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Inspeccionando las páginas: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

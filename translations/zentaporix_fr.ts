@@ -405,6 +405,44 @@
         <source>Submitting the sitemap</source>
         <translation>Soumission du sitemap</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln page inspectée : %1 dans l&apos;index de Google, %2 non</numerusform>
+            <numerusform>%Ln pages inspectées : %1 dans l&apos;index de Google, %2 non</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln page nouvellement dans l&apos;index de Google</numerusform>
+            <numerusform>%Ln pages nouvellement dans l&apos;index de Google</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln page sortie de l&apos;index de Google depuis la dernière inspection</numerusform>
+            <numerusform>%Ln pages sorties de l&apos;index de Google depuis la dernière inspection</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>inspections arrêtées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln page reste pour les inspections de demain</numerusform>
+            <numerusform>%Ln pages restent pour les inspections de demain</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Inspection des pages : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -399,6 +399,40 @@
         <source>Submitting the sitemap</source>
         <translation>사이트맵을 제출하는 중</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>페이지 %Ln개 검사: Google 색인에 %1개, 없음 %2개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>페이지 %Ln개가 새로 Google 색인에 포함됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>페이지 %Ln개가 지난 검사 이후 Google 색인에서 빠짐</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>검사 중단: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>페이지 %Ln개는 내일 검사로 넘어감</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>페이지 검사 중: %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

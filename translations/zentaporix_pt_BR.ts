@@ -405,6 +405,44 @@
         <source>Submitting the sitemap</source>
         <translation>Enviando o sitemap</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln página inspecionada: %1 no índice do Google, %2 não</numerusform>
+            <numerusform>%Ln páginas inspecionadas: %1 no índice do Google, %2 não</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln página nova no índice do Google</numerusform>
+            <numerusform>%Ln páginas novas no índice do Google</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln página saiu do índice do Google desde a última inspeção</numerusform>
+            <numerusform>%Ln páginas saíram do índice do Google desde a última inspeção</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>inspeções interrompidas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln página fica para as inspeções de amanhã</numerusform>
+            <numerusform>%Ln páginas ficam para as inspeções de amanhã</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Inspecionando as páginas: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

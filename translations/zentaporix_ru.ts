@@ -411,6 +411,48 @@
         <source>Submitting the sitemap</source>
         <translation>Отправка Sitemap</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>проверена %Ln страница: в индексе Google %1, нет %2</numerusform>
+            <numerusform>проверено %Ln страницы: в индексе Google %1, нет %2</numerusform>
+            <numerusform>проверено %Ln страниц: в индексе Google %1, нет %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln страница впервые в индексе Google</numerusform>
+            <numerusform>%Ln страницы впервые в индексе Google</numerusform>
+            <numerusform>%Ln страниц впервые в индексе Google</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln страница выпала из индекса Google после прошлой проверки</numerusform>
+            <numerusform>%Ln страницы выпали из индекса Google после прошлой проверки</numerusform>
+            <numerusform>%Ln страниц выпали из индекса Google после прошлой проверки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>проверки остановлены: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln страница ждёт завтрашних проверок</numerusform>
+            <numerusform>%Ln страницы ждут завтрашних проверок</numerusform>
+            <numerusform>%Ln страниц ждут завтрашних проверок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>Проверка страниц: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

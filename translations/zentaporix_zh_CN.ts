@@ -399,6 +399,40 @@
         <source>Submitting the sitemap</source>
         <translation>正在提交站点地图</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) inspected: %1 in Google&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were inspected; %1 of them are in Google&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>已检查 %Ln 个页面：%1 个在 Google 索引中，%2 个不在</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Google&apos;s index</source>
+        <translation>
+            <numerusform>%Ln 个页面新进入 Google 索引</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Google&apos;s index since the last inspection</source>
+        <translation>
+            <numerusform>%Ln 个页面自上次检查以来已从 Google 索引中移除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>inspections stopped: %1</source>
+        <extracomment>%1 is Google&apos;s answer that ended the inspections</extracomment>
+        <translation>检查已停止：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s inspections</source>
+        <translation>
+            <numerusform>%Ln 个页面留待明天检查</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inspecting the pages: %1 of %2</source>
+        <translation>正在检查页面：第 %1 个，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -1,6 +1,9 @@
 #include "google/searchconsoleprotocol.h"
 
 #include "google/googleaddresses.h"
+#include "google/indexinspection.h"
+#include "google/urlinspection.h"
+#include "pages/indexreadings.h"
 #include "pages/pagesource.h"
 #include "pages/sitemap.h"
 #include "platform/addresstext.h"
@@ -47,6 +50,19 @@ std::string sitemapAddress(const std::string &api, const std::string &property, 
 }
 
 // What the shared retry rule said of a wait too long to take ("(retry after 3600 seconds)").
+std::string retryNote(const std::string &errorText);
+
+} // namespace
+
+// Where an engine's user tokens are renewed, and where its pages are inspected (empty: they
+// are not).
+struct SearchConsoleProtocol::Addresses {
+    std::string token;
+    std::string inspection;
+};
+
+namespace {
+
 std::string retryNote(const std::string &errorText)
 {
     const std::size_t note = errorText.rfind(" (retry after ");
@@ -71,8 +87,12 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     request.method = EngineRequest::Method::Put;
     request.action = api;
     request.url = api;
-    // Where the engine's user tokens are renewed.
-    return EngineTurn{section, site, request, catalogue.readString(section, "TokenAddress", GoogleAddresses().token)};
+    // Where the engine's user tokens are renewed, and where its pages are inspected.
+    Addresses addresses{catalogue.readString(section, "TokenAddress", GoogleAddresses().token),
+                        catalogue.readInteger(section, "InspectPages", 0) != 0
+                            ? catalogue.readString(section, "InspectionAddress", kInspectionApi)
+                            : std::string()};
+    return EngineTurn{section, site, request, addresses};
 }
 
 EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
@@ -102,7 +122,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
              Phrase::asIs(root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString())});
         return plan;
     }
-    if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const std::string &>(turn.data), plan.refusal))
+    if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const Addresses &>(turn.data).token, plan.refusal))
         return plan;
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
@@ -274,7 +294,59 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
     }
     delivery.delivered = true;
     delivery.facts.insert(QStringLiteral("sitemaps"), sitemaps);
+    if (!std::any_cast<const Addresses &>(turn.data).inspection.empty())
+        inspectPages(turn, exchange, delivery);
     return delivery;
+}
+
+void SearchConsoleProtocol::inspectPages(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery)
+{
+    const SiteValues &site = turn.site;
+    const std::string &engine = turn.section;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    std::vector<Page> pages;
+    std::unordered_map<std::string, IndexReading> before;
+    int left = 0;
+    try {
+        pages = exchange.pageList(site.pagesSource).pages;
+        before = indexreadings::latest(m_recordPlace, engine);
+        left = kInspectionsPerDay - indexreadings::countSince(m_recordPlace, engine, inspectionDayStart(now));
+    } catch (const std::exception &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+        return;
+    }
+    const std::vector<std::string> order = inspectionOrder(pages, before);
+    InspectionPace pace([] { return QDateTime::currentMSecsSinceEpoch(); },
+                        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
+    std::vector<std::pair<std::string, IndexReading>> read;
+    std::optional<std::string> stopped;
+    for (const std::string &address : order) {
+        if (static_cast<int>(read.size()) >= left || !pace.next())
+            break;
+        exchange.tell(QCoreApplication::translate("Google", "Inspecting the pages: %1 of %2")
+                          .arg(read.size() + 1)
+                          .arg(std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)))));
+        OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
+        own.authorization = "Bearer " + m_token;
+        const ApiAnswer answer = exchange.call(
+            inspectionRequest(std::any_cast<const Addresses &>(turn.data).inspection, site.googleProperty, address),
+            own, m_credentials.secrets());
+        const std::optional<IndexStatus> status =
+            answer.errorText.empty() ? parseIndexStatus(answer.body) : std::nullopt;
+        if (!status) {
+            stopped = answer.errorText.empty()
+                ? "Google's answer holds no index status"
+                : googleErrorText(answer.body, answer.status, m_credentials.serviceAccount());
+            break;
+        }
+        read.emplace_back(address, readingOf(*status, QDateTime::currentMSecsSinceEpoch()));
+    }
+    try {
+        indexreadings::add(m_recordPlace, engine, read);
+    } catch (const RecordError &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+    }
+    tellInspections(read, before, order.size(), stopped, delivery);
 }
 
 bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const PlannedSitemap &sitemap,

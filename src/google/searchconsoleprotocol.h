@@ -13,7 +13,11 @@
 // submitted for the site's property and its status read back, with an access token of the
 // service account whose key file the site names, else of the user who signed in. The
 // section's Action is the address of the API ("https://www.googleapis.com/webmasters/v3/"),
-// its TokenAddress where a user's tokens are renewed.
+// its TokenAddress where a user's tokens are renewed. With InspectPages=1, the site's pages are
+// then inspected within the day's and the minute's quota of the property (at its
+// InspectionAddress): first the pages changed since they were last inspected, then those never
+// inspected, then the longest unchecked; what Google's index holds of each is kept in the
+// ledger, and the row tells how many are in it, how many came in and how many dropped out.
 class SearchConsoleProtocol : public SubmissionProtocol
 {
 public:
@@ -46,6 +50,11 @@ private:
     // Whether Google has read the sitemap since the engine took it, and found no fault in it.
     bool readSinceTaken(const std::string &section, const PlannedSitemap &sitemap, const SitemapStatus &status) const;
     bool readRecord(const SiteValues &site, Phrase &refusal);
+    // The pages inspected, as many as the day's quota still holds, and what Google's index holds
+    // of them told.
+    void inspectPages(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery);
+
+    struct Addresses;
 
     ProgramFiles m_files;
     // What the engines took, kept with what the other protocols took for the site.

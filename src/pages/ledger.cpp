@@ -18,6 +18,11 @@ constexpr std::string_view kMigrations[] = {
        CREATE TABLE taken(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
                           page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, lastmod INTEGER,
                           PRIMARY KEY(site, engine, page)) WITHOUT ROWID;)",
+    R"(CREATE TABLE readings(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
+                             page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, indexed INTEGER NOT NULL,
+                             state TEXT NOT NULL, detail TEXT NOT NULL,
+                             PRIMARY KEY(site, engine, page, at)) WITHOUT ROWID;
+       CREATE INDEX readings_by_moment ON readings(site, engine, at);)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 

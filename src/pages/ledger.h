@@ -20,7 +20,8 @@ struct TakenAddress;
 class Ledger
 {
 public:
-    static constexpr int kVersion = 1;
+    // 1: what each engine took; 2: what each engine read back of its index, and when.
+    static constexpr int kVersion = 2;
 
     // Opens the ledger, making it or bringing an earlier version up to this one. Throws
     // RecordError.

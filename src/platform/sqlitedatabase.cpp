@@ -24,7 +24,13 @@ SqliteDatabase::SqliteDatabase(const QString &fileName)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyWaitMs);
-    execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    try {
+        execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    } catch (const DatabaseError &) {
+        // A constructor that throws runs no destructor.
+        sqlite3_close_v2(m_db);
+        throw;
+    }
 }
 
 SqliteDatabase::~SqliteDatabase()

@@ -18,6 +18,7 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ struct Delivery {
     // fields for the JSON output.
     std::vector<Phrase> notes;
     QJsonObject facts;
+    // What went wrong once the engine had taken what it got (as a plan's warnings do).
+    std::vector<Phrase> warnings;
 };
 
 // What one of an engine's requests came to: answered well or not, the status of its answer (0
@@ -84,6 +87,8 @@ public:
     virtual ApiAnswer call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) = 0;
     // Tells what is being done.
     virtual void tell(const QString &activity) = 0;
+    // Waits so long, as an engine's quota asks; Skip and Stop end the wait: false then.
+    virtual bool pause(std::int64_t milliseconds) = 0;
     // The site's page list, read once a run for every engine that needs it; throws PageListError
     // when it cannot be read, for every engine that asks.
     virtual const PageList &pageList(const std::string &source) = 0;

@@ -148,6 +148,8 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.failedBatch = delivery.failedBatch;
         for (const Phrase &note : delivery.notes)
             result.notes.push_back(m_exchange.hidden(note));
+        for (const Phrase &warning : delivery.warnings)
+            result.warnings.push_back(m_exchange.hidden(warning));
         result.facts = delivery.facts;
         delivery.errorText = m_exchange.hidden(delivery.errorText);
     }

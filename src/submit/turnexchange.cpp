@@ -244,12 +244,17 @@ void TurnExchange::taken(std::size_t addresses)
 // Waits as the engine asked; Skip and Stop end the wait. True when the wait ran its course.
 bool TurnExchange::waitBeforeRetry(int seconds)
 {
-    QEventLoop wait;
     // Said once the reports of the request that asked for the wait have been shown.
-    QTimer::singleShot(0, &wait, [this, seconds] {
+    QTimer::singleShot(0, this, [this, seconds] {
         tell(QCoreApplication::translate("Submit", "Waiting as the engine asked: %1 s").arg(seconds));
     });
-    QTimer::singleShot(std::chrono::seconds(seconds), &wait, [&wait] { wait.exit(1); });
+    return pause(std::int64_t(seconds) * 1000);
+}
+
+bool TurnExchange::pause(std::int64_t milliseconds)
+{
+    QEventLoop wait;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), &wait, [&wait] { wait.exit(1); });
     m_wait = &wait;
     const bool completed = wait.exec() == 1;
     m_wait = nullptr;

@@ -55,6 +55,7 @@ public:
     const NetworkSettings &network() const override { return m_network; }
     ApiAnswer call(const EngineRequest &request, const OwnRequest &own, const Redaction &secrets) override;
     void tell(const QString &activity) override;
+    bool pause(std::int64_t milliseconds) override;
     const PageList &pageList(const std::string &source) override;
     QByteArray fetchPageList(const std::string &address) override;
     void leftOut(const LeftOutAddress &address) override;

@@ -1,4 +1,6 @@
 #include "google/googlesignin.h"
+#include "google/urlinspection.h"
+#include "pages/indexreadings.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
 #include "runfixture.h"
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void oneTokenServesTheRun();
     void anExpiredTokenIsAskedForAgain();
     void eachSitemapOfAnIndex();
+    void pagesAreInspectedWithinTheDaysQuota();
     void anEchoedTokenLeavesNoTrace();
     void signInThroughTheBrowserThenSubmit();
     void unattendedRunTellsTheStatusAndNoSecret();
@@ -435,6 +438,91 @@ void TestSearchConsole::eachSitemapOfAnIndex()
     const QByteArray encodedServer = QUrl::toPercentEncoding(QString::fromLatin1(m_server->url("/")));
     QCOMPARE(requestLine(m_server->requests[2]), "PUT " + sitemaps + encodedServer + "bread.xml HTTP/1.0");
     QCOMPARE(requestLine(m_server->requests[4]), "PUT " + sitemaps + encodedServer + "cakes.xml HTTP/1.0");
+}
+
+namespace {
+
+ScriptedServer::Reply inspected(const QByteArray &verdict, const QByteArray &coverage)
+{
+    return json("200 OK",
+                R"({"inspectionResult":{"indexStatusResult":{"verdict":")" + verdict + R"(","coverageState":")"
+                    + coverage + R"(","robotsTxtState":"ALLOWED"}}})");
+}
+
+} // namespace
+
+// With InspectPages, the sitemap's pages are inspected after it went, as many as the day's quota
+// still holds; what Google's index holds of each is kept, pages that came into it or dropped out
+// since are told, and what waits for tomorrow too.
+void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
+{
+    const QString ini = QStringLiteral("Zentaporix.ini");
+    m_dir->write(ini,
+                 m_dir->read(ini).replace("Protocol=GoogleSearchConsole\r\n",
+                                          "Protocol=GoogleSearchConsole\r\nInspectPages=1\r\nInspectionAddress="
+                                              + m_server->url("/v1/") + "\r\n"));
+    m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
+    QByteArray sitemap = "<?xml version=\"1.0\"?><urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">";
+    for (const char *page : {"/a", "/b", "/c"})
+        sitemap += "<url><loc>" + m_server->url(page) + "</loc></url>";
+    sitemap += "</urlset>";
+    const ScriptedServer::Reply pages{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {sitemap}};
+    const ScriptedServer::Reply indexed = inspected("PASS", "Submitted and indexed");
+    const ScriptedServer::Reply notIndexed = inspected("NEUTRAL", "Crawled - currently not indexed");
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus), pages, indexed, notIndexed, indexed};
+    RunRecord run = runOnce(m_dir->path(), m_source);
+
+    EngineResult result = run.results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(texts(result.notes, Wording::English).value(1),
+             QStringLiteral("3 pages inspected: 2 in Google's index, 1 not"));
+    QVERIFY(result.warnings.empty());
+    QCOMPARE(m_server->requests.size(), 7);
+    const QByteArray &inspection = m_server->requests[4];
+    QCOMPARE(requestLine(inspection), "POST /v1/urlInspection/index:inspect HTTP/1.0");
+    QVERIFY(inspection.contains("Authorization: Bearer " + kToken + "\r\n"));
+    QCOMPARE(QJsonDocument::fromJson(bodyOf(inspection)).object(),
+             (QJsonObject{{QStringLiteral("inspectionUrl"), QString::fromLatin1(m_server->url("/a"))},
+                          {QStringLiteral("siteUrl"), QStringLiteral("sc-domain:pekarna.example")}}));
+    const RecordPlace place = recordPlace(ProgramFiles(m_dir->path()), "pekarna.example");
+    const auto kept = indexreadings::latest(place, "Google1");
+    QCOMPARE(kept.size(), std::size_t(3));
+    QCOMPARE(kept.at(m_server->url("/b").toStdString()).state, std::string("Crawled - currently not indexed"));
+    QVERIFY(!kept.at(m_server->url("/b").toStdString()).indexed);
+
+    // The next day, /b came into the index and /a dropped out; the day's quota holds two
+    // inspections more, and the page inspected longest ago waits.
+    std::vector<std::pair<std::string, IndexReading>> earlier;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (int page = 0; page < kInspectionsPerDay - 3 - 2; ++page)
+        earlier.emplace_back("https://pekarna.example/other/" + std::to_string(page),
+                             IndexReading{now, true, "Submitted and indexed", "{}"});
+    indexreadings::add(place, "Google1", earlier);
+    m_server->requests.clear();
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus), pages, notIndexed, indexed};
+    run = runOnce(m_dir->path(), m_source);
+    result = run.results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Ok);
+    QCOMPARE(texts(result.notes, Wording::English).mid(1),
+             (QStringList{QStringLiteral("2 pages inspected: 1 in Google's index, 1 not"),
+                          QStringLiteral("1 page newly in Google's index"),
+                          QStringLiteral("1 page left for tomorrow's inspections")}));
+    QCOMPARE(texts(result.warnings, Wording::English),
+             QStringList{QStringLiteral("1 page dropped from Google's index since the last inspection")});
+    QCOMPARE(m_server->requests.size(), 6);
+    const QJsonObject facts = result.facts.value(QStringLiteral("inspection")).toObject();
+    QCOMPARE(facts.value(QStringLiteral("dropped")).toInteger(), 1);
+    QCOMPARE(facts.value(QStringLiteral("waiting")).toInteger(), 1);
+    QCOMPARE(indexreadings::history(place, "Google1", m_server->url("/a").toStdString()).size(), std::size_t(2));
+    QCOMPARE(indexreadings::countSince(place, "Google1", inspectionDayStart(now)), kInspectionsPerDay);
+
+    // The day's quota is spent: nothing is asked, and the row says what waits.
+    m_server->requests.clear();
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus), pages};
+    run = runOnce(m_dir->path(), m_source);
+    QCOMPARE(texts(run.results.constFirst().notes, Wording::English).mid(1),
+             QStringList{QStringLiteral("3 pages left for tomorrow's inspections")});
+    QCOMPARE(m_server->requests.size(), 4);
 }
 
 void TestSearchConsole::anEchoedTokenLeavesNoTrace()

@@ -1,3 +1,5 @@
+#include "pages/indexreadings.h"
+#include "pages/ledger.h"
 #include "pages/submissionrecord.h"
 #include "platform/errors.h"
 #include "platform/sqlitedatabase.h"
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void forgetOneEngineOrAll();
     void savesOfTwoRunsAreMerged();
     void killDuringWriteLeavesAWholeRecord();
+    void aLedgerOfTheVersionBeforeIsBroughtUp();
     void aLedgerThatCannotBeReadIsLeftAsItIs_data();
     void aLedgerThatCannotBeReadIsLeftAsItIs();
 };
@@ -246,6 +249,36 @@ void TestSubmissionRecord::killDuringWriteLeavesAWholeRecord()
     }
     // Later rounds were caught too, not only the first.
     QVERIFY(roundsSeen.size() > 1);
+}
+
+// A ledger that the version before made (schema 1: what each engine took) opens with all it
+// holds, and holds what each engine reads back of its index from then on.
+void TestSubmissionRecord::aLedgerOfTheVersionBeforeIsBroughtUp()
+{
+    ProgramDir dir;
+    const QString file = ProgramFiles(dir.path()).ledgerFile();
+    {
+        SqliteDatabase before(file);
+        before.execute(
+            "CREATE TABLE sites(id INTEGER PRIMARY KEY, host TEXT NOT NULL UNIQUE, imported INTEGER NOT NULL DEFAULT 0,"
+            " version INTEGER NOT NULL DEFAULT 0);"
+            "CREATE TABLE engines(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+            "CREATE TABLE pages(id INTEGER PRIMARY KEY, site INTEGER NOT NULL REFERENCES sites(id),"
+            " address TEXT NOT NULL, UNIQUE(site, address));"
+            "CREATE TABLE taken(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES "
+            "engines(id), page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, lastmod INTEGER,"
+            " PRIMARY KEY(site, engine, page)) WITHOUT ROWID;"
+            "INSERT INTO sites(id, host, imported, version) VALUES(1, 'p.example', 1, 3);"
+            "INSERT INTO engines(id, name) VALUES(1, 'Bing');"
+            "INSERT INTO pages(id, site, address) VALUES(1, 1, 'https://p.example/');"
+            "INSERT INTO taken VALUES(1, 1, 1, 1796083200000, NULL);"
+            "PRAGMA user_version=1;");
+    }
+    const SubmissionRecord record = SubmissionRecord::read(placeIn(dir));
+    QCOMPARE(record.takenBy("Bing").at("https://p.example/"), (TakenAddress{1796083200000, std::nullopt}));
+    indexreadings::add(placeIn(dir), "Google", {{"https://p.example/", {1, true, "Submitted and indexed", "{}"}}});
+    QCOMPARE(indexreadings::latest(placeIn(dir), "Google").size(), std::size_t(1));
+    QCOMPARE(SqliteDatabase(file).userVersion(), Ledger::kVersion);
 }
 
 void TestSubmissionRecord::aLedgerThatCannotBeReadIsLeftAsItIs_data()

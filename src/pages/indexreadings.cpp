@@ -1,0 +1,94 @@
+#include "pages/indexreadings.h"
+
+#include "pages/ledger.h"
+
+namespace indexreadings {
+
+namespace {
+
+// Runs the use of the ledger, its failures told as the record's.
+template <typename Use>
+auto withLedger(const RecordPlace &place, Use use)
+{
+    try {
+        Ledger ledger(place.ledger);
+        return use(ledger, ledger.siteId(place.host));
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
+    }
+}
+
+IndexReading readingOf(const SqliteDatabase::Statement &row, int first)
+{
+    return {row.integer(first), row.integer(first + 1) != 0, std::string(row.text(first + 2)),
+            std::string(row.text(first + 3))};
+}
+
+} // namespace
+
+std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, const std::string &engine)
+{
+    return withLedger(place, [&engine](Ledger &ledger, std::int64_t site) {
+        std::unordered_map<std::string, IndexReading> readings;
+        SqliteDatabase::Statement rows(ledger.database(),
+                                       "SELECT pages.address, readings.at, readings.indexed, readings.state, "
+                                       "readings.detail FROM readings JOIN pages ON pages.id = readings.page "
+                                       "WHERE readings.site = ? AND readings.engine = ? ORDER BY readings.at");
+        rows.bind(1, site).bind(2, ledger.engineId(engine));
+        while (rows.step())
+            readings.insert_or_assign(std::string(rows.text(0)), readingOf(rows, 1));
+        return readings;
+    });
+}
+
+int countSince(const RecordPlace &place, const std::string &engine, std::int64_t since)
+{
+    return withLedger(place, [&engine, since](Ledger &ledger, std::int64_t site) {
+        SqliteDatabase::Statement count(ledger.database(),
+                                        "SELECT count(*) FROM readings WHERE site = ? AND engine = ? AND at >= ?");
+        count.bind(1, site).bind(2, ledger.engineId(engine)).bind(3, since).step();
+        const auto read = static_cast<int>(count.integer(0));
+        count.step();
+        return read;
+    });
+}
+
+std::vector<IndexReading> history(const RecordPlace &place, const std::string &engine, const std::string &address)
+{
+    return withLedger(place, [&engine, &address](Ledger &ledger, std::int64_t site) {
+        std::vector<IndexReading> readings;
+        SqliteDatabase::Statement rows(ledger.database(),
+                                       "SELECT at, indexed, state, detail FROM readings WHERE site = ? AND "
+                                       "engine = ? AND page = ? ORDER BY at");
+        rows.bind(1, site).bind(2, ledger.engineId(engine)).bind(3, ledger.pageId(site, address));
+        while (rows.step())
+            readings.push_back(readingOf(rows, 0));
+        return readings;
+    });
+}
+
+void add(const RecordPlace &place, const std::string &engine,
+         const std::vector<std::pair<std::string, IndexReading>> &readings)
+{
+    withLedger(place, [&engine, &readings](Ledger &ledger, std::int64_t site) {
+        SqliteDatabase::Transaction add(ledger.database());
+        const std::int64_t engineNumber = ledger.engineId(engine);
+        SqliteDatabase::Statement row(ledger.database(),
+                                      "INSERT OR REPLACE INTO readings(site, engine, page, at, indexed, state, "
+                                      "detail) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        for (const auto &[address, reading] : readings) {
+            row.bind(1, site)
+                .bind(2, engineNumber)
+                .bind(3, ledger.pageId(site, address))
+                .bind(4, reading.at)
+                .bind(5, std::int64_t(reading.indexed ? 1 : 0))
+                .bind(6, reading.state)
+                .bind(7, reading.detail)
+                .step();
+        }
+        add.commit();
+        return 0;
+    });
+}
+
+} // namespace indexreadings

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pages/submissionrecord.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// What an engine told of a page's place in its index, and when it was read.
+struct IndexReading {
+    std::int64_t at = 0; // milliseconds since 1970 UTC
+    bool indexed = false;
+    std::string state;  // the engine's own words for it, such as Google's coverage state
+    std::string detail; // the rest of what it told, as a JSON object
+
+    bool operator==(const IndexReading &) const = default;
+};
+
+// The readings of a site's pages, kept in the ledger with every earlier one. Each throws
+// RecordError when the ledger cannot be used.
+namespace indexreadings {
+
+// The last reading of each page by the engine, by address.
+std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, const std::string &engine);
+// How many times the engine was asked since the moment.
+int countSince(const RecordPlace &place, const std::string &engine, std::int64_t since);
+// Every reading of a page by the engine, the oldest first.
+std::vector<IndexReading> history(const RecordPlace &place, const std::string &engine, const std::string &address);
+// Keeps the readings, in one transaction.
+void add(const RecordPlace &place, const std::string &engine,
+         const std::vector<std::pair<std::string, IndexReading>> &readings);
+
+} // namespace indexreadings
