@@ -313,8 +313,16 @@
         <translation>Vypsat, které stránky webu vyhledávače přijaly, každou na jednom řádku: vyhledávač, adresa, kdy ji přijal a &lt;lastmod&gt; stránky v té době, oddělené tabulátory, časy v UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Bez --submit, --forget, --accounts nebo --export se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
+        <source>--status goes alone</source>
+        <translation>--status se zadává samostatně</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Vypsat pro každý vyhledávač (nebo ty z --engine), kolik stránek webu přijal a kolik z těch, které zkontroloval, je v jeho indexu, jak je vede záznam; s --json jeden řádek na vyhledávač a jeden na stránku a vyhledávač.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Bez --submit, --forget, --accounts, --export nebo --status se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
     </message>
 </context>
 <context>

@@ -310,8 +310,16 @@
         <translation>Ausgeben, welche Seiten die Suchmaschinen für die Website übernommen haben, eine Zeile je Seite: die Suchmaschine, die Adresse, wann sie sie übernommen hat und das &lt;lastmod&gt; der Seite damals, durch Tabulatoren getrennt, Zeiten in UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Ohne --submit, --forget, --accounts oder --export öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
+        <source>--status goes alone</source>
+        <translation>--status steht allein</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Für jede Suchmaschine (oder die von --engine) ausgeben, wie viele Seiten der Website sie übernommen hat und wie viele der von ihr geprüften in ihrem Index sind, wie das Register sie führt; mit --json eine Zeile je Suchmaschine und eine je Seite und Suchmaschine.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Ohne --submit, --forget, --accounts, --export oder --status öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
     </message>
 </context>
 <context>

@@ -310,8 +310,16 @@
         <translation>Mostrar qué páginas del sitio aceptaron los buscadores, una línea cada una: el buscador, la dirección, cuándo la aceptó y el &lt;lastmod&gt; de la página entonces, separados por tabuladores, horas en UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sin --submit, --forget, --accounts ni --export se abre la ventana, con SITEFILE cargado si se indica.</translation>
+        <source>--status goes alone</source>
+        <translation>--status va solo</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Mostrar, para cada buscador (o los de --engine), cuántas páginas del sitio aceptó y cuántas de las que inspeccionó están en su índice, según el registro; con --json, una línea por buscador y una por página y buscador.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sin --submit, --forget, --accounts, --export ni --status se abre la ventana, con SITEFILE cargado si se indica.</translation>
     </message>
 </context>
 <context>

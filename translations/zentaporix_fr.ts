@@ -310,8 +310,16 @@
         <translation>Afficher quelles pages les moteurs ont prises pour le site, une ligne chacune : le moteur, l&apos;adresse, quand il l&apos;a prise et le &lt;lastmod&gt; de la page alors, séparés par des tabulations, heures en UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sans --submit, --forget, --accounts ni --export, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
+        <source>--status goes alone</source>
+        <translation>--status s&apos;emploie seul</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Afficher, pour chaque moteur (ou ceux de --engine), combien de pages du site il a prises et combien de celles qu&apos;il a inspectées sont dans son index, selon le registre ; avec --json, une ligne par moteur et une par page et moteur.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sans --submit, --forget, --accounts, --export ni --status, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
     </message>
 </context>
 <context>

@@ -307,8 +307,16 @@
         <translation>検索エンジンがサイトのどのページを受け付けたかを 1 ページ 1 行で表示します: 検索エンジン、アドレス、受け付けた日時、その時点のページの &lt;lastmod&gt; をタブ区切りで、時刻は UTC です。</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>--submit、--forget、--accounts、--export のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
+        <source>--status goes alone</source>
+        <translation>--status は単独で指定します</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>検索エンジンごと (または --engine の検索エンジン) に、サイトのページをいくつ受け付け、検査したもののうちいくつがインデックスにあるかを記録のとおり表示します。--json では検索エンジンごとに 1 行、ページと検索エンジンごとに 1 行です。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>--submit、--forget、--accounts、--export、--status のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
     </message>
 </context>
 <context>

@@ -310,8 +310,16 @@
         <translation>Mostrar quais páginas do site os mecanismos aceitaram, uma linha cada: o mecanismo, o endereço, quando o aceitou e o &lt;lastmod&gt; da página na época, separados por tabulações, horários em UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Sem --submit, --forget, --accounts ou --export a janela se abre, com SITEFILE carregado quando informado.</translation>
+        <source>--status goes alone</source>
+        <translation>--status vai sozinho</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Mostrar, para cada mecanismo (ou os de --engine), quantas páginas do site ele aceitou e quantas das que inspecionou estão no seu índice, como o registro as guarda; com --json, uma linha por mecanismo e uma por página e mecanismo.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Sem --submit, --forget, --accounts, --export ou --status a janela se abre, com SITEFILE carregado quando informado.</translation>
     </message>
 </context>
 <context>

@@ -313,8 +313,16 @@
         <translation>Вывести, какие страницы сайта приняли поисковые системы, по одной в строке: поисковая система, адрес, когда она его приняла и &lt;lastmod&gt; страницы на тот момент, через табуляцию, время в UTC.</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>Без --submit, --forget, --accounts и --export открывается окно, с загруженным SITEFILE, если он указан.</translation>
+        <source>--status goes alone</source>
+        <translation>--status указывается отдельно</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Вывести для каждой поисковой системы (или указанных в --engine), сколько страниц сайта она приняла и сколько из проверенных ею есть в её индексе, по данным учёта; с --json — строка на систему и строка на страницу и систему.</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>Без --submit, --forget, --accounts, --export и --status открывается окно, с загруженным SITEFILE, если он указан.</translation>
     </message>
 </context>
 <context>

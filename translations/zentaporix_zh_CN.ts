@@ -307,8 +307,16 @@
         <translation>输出搜索引擎已接受网站的哪些页面，每页一行：搜索引擎、地址、接受的时间以及当时页面的 &lt;lastmod&gt;，以制表符分隔，时间为 UTC。</translation>
     </message>
     <message>
-        <source>Without --submit, --forget, --accounts or --export the window opens, with SITEFILE loaded when it is given.</source>
-        <translation>不带 --submit、--forget、--accounts 或 --export 时打开窗口，若给出 SITEFILE 则加载它。</translation>
+        <source>--status goes alone</source>
+        <translation>--status 须单独使用</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>按记录输出每个搜索引擎（或 --engine 指定的）接受了网站的多少页面，以及其检查过的页面中有多少在其索引中；带 --json 时每个搜索引擎一行，每个页面与搜索引擎一行。</translation>
+    </message>
+    <message>
+        <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
+        <translation>不带 --submit、--forget、--accounts、--export 或 --status 时打开窗口，若给出 SITEFILE 则加载它。</translation>
     </message>
 </context>
 <context>

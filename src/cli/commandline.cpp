@@ -39,6 +39,7 @@ const QCommandLineOption kChangedOption(QStringLiteral("changed"));
 const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"));
 const QCommandLineOption kExportOption(QStringLiteral("export"));
+const QCommandLineOption kStatusOption(QStringLiteral("status"));
 const QCommandLineOption kHelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
@@ -99,7 +100,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
                        kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kAccountsOption,
-                       kExportOption, kHelpOption, kVersionOption});
+                       kExportOption, kStatusOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parserError(parser);
@@ -117,6 +118,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.forget = parser.isSet(kForgetOption);
     parsed.options.accounts = parser.isSet(kAccountsOption);
     parsed.options.exportRecord = parser.isSet(kExportOption);
+    parsed.options.status = parser.isSet(kStatusOption);
     if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
         return parsed;
@@ -125,11 +127,16 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--export goes alone"));
         return parsed;
     }
+    if (parsed.options.status
+        && (parsed.options.submit || parsed.options.forget || parsed.options.accounts || parsed.options.exportRecord)) {
+        parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--status goes alone"));
+        return parsed;
+    }
     for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
                                              kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption}) {
-        // --engine also names the engines whose record is forgotten, and --json tells it so.
-        const bool withForget =
-            parsed.options.forget && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
+        // --engine also names the engines whose record is forgotten or shown, and --json tells it so.
+        const bool withForget = (parsed.options.forget || parsed.options.status)
+            && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
         // --accounts reaches the engines as a run would, Google with the key file named.
         const bool withAccounts = parsed.options.accounts
             && (option.names() == kGoogleKeyOption.names() || option.names() == kTimeoutOption.names()
@@ -206,7 +213,7 @@ bool wantsWindow(const QStringList &arguments)
 {
     const ParsedCommandLine parsed = parseArguments(arguments);
     return parsed.error.empty() && parsed.request == ParsedCommandLine::Request::Start && !parsed.options.submit
-        && !parsed.options.forget && !parsed.options.accounts && !parsed.options.exportRecord;
+        && !parsed.options.forget && !parsed.options.accounts && !parsed.options.exportRecord && !parsed.options.status;
 }
 
 QString usageText()
@@ -265,6 +272,11 @@ QString usageText()
                            "Print which pages the engines took for the site, one line each: the "
                            "engine, the address, when it took it and the page's <lastmod> then, "
                            "separated by tabs, times in UTC.")},
+        {"--status",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Print, for each engine (or those of --engine), how many pages of the site it "
+                           "took and how many of those it inspected are in its index, as the ledger holds "
+                           "them; with --json, one line per engine and one per page and engine.")},
         {"--json",
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit or --forget: print one JSON object per line: what "
@@ -288,15 +300,17 @@ QString usageText()
     const auto said = [](const char *source) { return QCoreApplication::translate("CommandLine", source); };
     const QString usage = said(QT_TRANSLATE_NOOP("CommandLine", "Usage:")) + u' ';
     QStringList lines = wrappedLines(
-        QStringLiteral("zentaporix [--dir DIR] [--accounts] [--export] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
+        QStringLiteral(
+            "zentaporix [--dir DIR] [--accounts] [--export] [--status] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
         kHelpWidth, displayWidth(usage));
     lines[0].replace(0, displayWidth(usage), usage);
     lines += wrappedLines(
         said(QT_TRANSLATE_NOOP("CommandLine", "Submits a web site to many search engines in one run.")), kHelpWidth, 0);
     lines << QString();
     lines += wrappedLines(said(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "Without --submit, --forget, --accounts or --export the "
-                                                 "window opens, with SITEFILE loaded when it is given.")),
+                                                 "Without --submit, --forget, --accounts, --export or "
+                                                 "--status the window opens, with SITEFILE loaded when it "
+                                                 "is given.")),
                           kHelpWidth, 0);
     lines << QString() << said(QT_TRANSLATE_NOOP("CommandLine", "Options:"));
     constexpr int kTextColumn = 23;

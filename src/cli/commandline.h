@@ -24,6 +24,9 @@ struct StartOptions {
     bool accounts = false;
     // Print what the engines took for the site, as the ledger holds it; alone.
     bool exportRecord = false;
+    // Print what the engines took and what their index holds of it, by engine (all, or those of
+    // `engines`); alone.
+    bool status = false;
 };
 
 struct ParsedCommandLine {
@@ -35,8 +38,8 @@ struct ParsedCommandLine {
     QStringList notices; // what the user should know about the program directory
 };
 
-// zentaporix [--dir DIR] [--accounts] [--export] [--forget] [--submit [--timeout SECONDS] [--proxy HOST:PORT] [--engine
-// SECTION]...
+// zentaporix [--dir DIR] [--accounts] [--export] [--status] [--forget] [--submit [--timeout SECONDS] [--proxy
+// HOST:PORT] [--engine SECTION]...
 // [--pages FILE|URL] [--google-key FILE] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read
 // without looking at the file system: the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);

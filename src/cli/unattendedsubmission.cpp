@@ -9,6 +9,7 @@
 #include "engines/accounts.h"
 #include "engines/protocols.h"
 #include "indexnow/keyscope.h"
+#include "pages/indexreadings.h"
 #include "pages/pagesource.h"
 #include "pages/submissionrecord.h"
 #include "platform/interruptwatcher.h"
@@ -17,16 +18,19 @@
 #include "platform/text.h"
 #include "platform/uilanguage.h"
 #include "platform/usersettings.h"
+#include "platform/w3cdatetime.h"
 #include "submit/submissionrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -198,6 +202,74 @@ int exportTakenPages(const ProgramFiles &files, const std::string &host, RunOutp
     return 0;
 }
 
+// Prints, for each engine chosen (every engine the ledger names for the site when none is), how
+// many pages it took and how many of those it inspected are in its index; with json, each page
+// as well.
+int showStatus(const ProgramFiles &files, const std::string &host, const std::vector<std::string> &chosen, bool json,
+               RunOutput &output)
+{
+    if (host.empty()) {
+        output.failed(Phrase::of(
+            "CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
+        return 2;
+    }
+    try {
+        const RecordPlace place = recordPlace(files, host);
+        const SubmissionRecord record = SubmissionRecord::read(place);
+        std::vector<std::string> engines = chosen;
+        if (engines.empty()) {
+            for (const auto &[engine, taken] : record.engines())
+                engines.push_back(engine);
+            for (std::string &engine : indexreadings::engines(place)) {
+                if (std::find(engines.begin(), engines.end(), engine) == engines.end())
+                    engines.push_back(std::move(engine));
+            }
+            std::sort(engines.begin(), engines.end());
+        }
+        if (!json)
+            printLine(QStringLiteral("# engine\ttaken\tin its index\tnot in its index"));
+        for (const std::string &engine : engines) {
+            const TakenAddresses &taken = record.takenBy(engine);
+            const auto readings = indexreadings::latest(place, engine);
+            const auto indexed = static_cast<qint64>(std::count_if(
+                readings.begin(), readings.end(), [](const auto &reading) { return reading.second.indexed; }));
+            const auto notIndexed = static_cast<qint64>(readings.size()) - indexed;
+            const QString name = text::toQString(engine);
+            if (!json) {
+                printLine(printable(name)
+                          + QStringLiteral("\t%1\t%2\t%3").arg(taken.size()).arg(indexed).arg(notIndexed));
+                continue;
+            }
+            printJson({{QStringLiteral("engine"), name},
+                       {QStringLiteral("taken"), static_cast<qint64>(taken.size())},
+                       {QStringLiteral("indexed"), indexed},
+                       {QStringLiteral("notIndexed"), notIndexed}});
+            std::set<std::string_view> addresses;
+            for (const auto &[address, when] : taken)
+                addresses.insert(address);
+            for (const auto &[address, reading] : readings)
+                addresses.insert(address);
+            for (const std::string_view address : addresses) {
+                QJsonObject line{{QStringLiteral("engine"), name},
+                                 {QStringLiteral("url"), text::toQString(std::string(address))}};
+                if (const auto took = taken.find(address); took != taken.end())
+                    line.insert(QStringLiteral("taken"), QString::fromStdString(w3cText(took->second.taken)));
+                if (const auto read = readings.find(std::string(address)); read != readings.end()) {
+                    line.insert(QStringLiteral("indexed"), read->second.indexed);
+                    line.insert(QStringLiteral("state"), QString::fromStdString(read->second.state));
+                    line.insert(QStringLiteral("read"), QString::fromStdString(w3cText(read->second.at)));
+                }
+                printJson(line);
+            }
+        }
+    } catch (const std::exception &error) {
+        output.failed(Phrase::asIs(std::string(error.what())));
+        return 2;
+    }
+    return 0;
+}
+
 // Lists each credential and whether it works, then where the secrets were looked for: 0 when
 // every one set works, else 1.
 int listAccounts(const StartOptions &options)
@@ -252,6 +324,8 @@ int runUnattendedSubmission(const StartOptions &options)
     }
     if (options.exportRecord)
         return exportTakenPages(files, host, *output);
+    if (options.status)
+        return showStatus(files, host, source.chosen(), options.json, *output);
     if (options.forget) {
         const int status = forgetTakenPages(files, host, source.chosen(), *output);
         if (status != 0 || !options.submit)

@@ -41,6 +41,20 @@ std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, c
     });
 }
 
+std::vector<std::string> engines(const RecordPlace &place)
+{
+    return withLedger(place, [](Ledger &ledger, std::int64_t site) {
+        std::vector<std::string> names;
+        SqliteDatabase::Statement rows(ledger.database(),
+                                       "SELECT DISTINCT engines.name FROM readings JOIN engines ON engines.id = "
+                                       "readings.engine WHERE readings.site = ? ORDER BY engines.name");
+        rows.bind(1, site);
+        while (rows.step())
+            names.emplace_back(rows.text(0));
+        return names;
+    });
+}
+
 int countSince(const RecordPlace &place, const std::string &engine, std::int64_t since)
 {
     return withLedger(place, [&engine, since](Ledger &ledger, std::int64_t site) {

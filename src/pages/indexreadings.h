@@ -24,6 +24,8 @@ namespace indexreadings {
 
 // The last reading of each page by the engine, by address.
 std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, const std::string &engine);
+// The engines that read back anything of the site's pages.
+std::vector<std::string> engines(const RecordPlace &place);
 // How many times the engine was asked since the moment.
 int countSince(const RecordPlace &place, const std::string &engine, std::int64_t since);
 // Every reading of a page by the engine, the oldest first.

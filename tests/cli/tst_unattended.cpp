@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pages/indexreadings.h"
 #include "pages/submissionrecord.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
     void twoRunsAtOnceKeepBothRecords();
     void aRunWaitsForAnotherRunsLock();
     void exportPrintsTheRecordForScripts();
+    void statusCountsWhatEachEngineTookAndWhatIsIndexed();
     void endlessRepliesStayWithinMemory_data();
     void endlessRepliesStayWithinMemory();
     void unreadableSitemapIsAWarning();
@@ -710,6 +712,47 @@ void TestUnattended::exportPrintsTheRecordForScripts()
     run = runProgram(dir, {QStringLiteral("--export"), QStringLiteral("--forget")});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("--export goes alone"), run.errors.constData());
+}
+
+// --status counts, per engine, the pages it took and those of its index; --json adds one line
+// per page and engine, and --engine chooses the engines.
+void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
+{
+    ProgramDir dir;
+    dir.write(QStringLiteral("Zentaporix.ini"),
+              catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"},
+                         {"Google", "Action=http://127.0.0.1:1/\r\nProtocol=GoogleSearchConsole\r\n"}}));
+    dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
+    writeRecord(dir.path(), "pizza.example",
+                "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n"
+                "Now\thttps://pizza.example/menu\t2026-12-01T10:00:00Z\t\n");
+    const RecordPlace place = recordPlace(ProgramFiles(dir.path()), "pizza.example");
+    indexreadings::add(
+        place, "Google",
+        {{"https://pizza.example/", {1796083200000, true, "Submitted and indexed", "{}"}},
+         {"https://pizza.example/menu", {1796083200000, false, "Crawled - currently not indexed", "{}"}}});
+    const QString site = dir.filePath(QStringLiteral("pizza.zpx"));
+    Finished run = runProgram(dir, {QStringLiteral("--status"), site});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines,
+             (QStringList{QStringLiteral("# engine\ttaken\tin its index\tnot in its index"),
+                          QStringLiteral("Google\t0\t1\t1"), QStringLiteral("Now\t2\t0\t0")}));
+
+    run = runProgram(dir,
+                     {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                      QStringLiteral("Google"), site});
+    QCOMPARE(run.exitCode, 0);
+    const QList<QJsonObject> lines = jsonLines(run);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].value(QStringLiteral("indexed")).toInteger(), 1);
+    QCOMPARE(lines[2].value(QStringLiteral("url")).toString(), QStringLiteral("https://pizza.example/menu"));
+    QCOMPARE(lines[2].value(QStringLiteral("state")).toString(), QStringLiteral("Crawled - currently not indexed"));
+    QCOMPARE(lines[2].value(QStringLiteral("indexed")).toBool(true), false);
+    QCOMPARE(lines[2].value(QStringLiteral("read")).toString(), QStringLiteral("2026-12-01T00:00:00Z"));
+
+    run = runProgram(dir, {QStringLiteral("--status"), QStringLiteral("--submit")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("--status goes alone"), run.errors.constData());
 }
 
 void TestUnattended::changedPagesAndForget()
