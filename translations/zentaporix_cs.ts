@@ -324,6 +324,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Bez --submit, --forget, --accounts, --export nebo --status se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>S --submit: neptat se vyhledávačů, co jejich index obsahuje z přijatých stránek, což spotřebovává denní kontroly.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

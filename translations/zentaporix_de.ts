@@ -321,6 +321,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Ohne --submit, --forget, --accounts, --export oder --status öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>Mit --submit: die Suchmaschinen nicht fragen, was ihr Index von den erhaltenen Seiten enthält, was die Prüfungen des Tages verbraucht.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -321,6 +321,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sin --submit, --forget, --accounts, --export ni --status se abre la ventana, con SITEFILE cargado si se indica.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>Con --submit: no preguntar a los buscadores qué tiene su índice de las páginas tras recibirlas, lo que gasta las inspecciones del día.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -321,6 +321,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sans --submit, --forget, --accounts, --export ni --status, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>Avec --submit : ne pas demander aux moteurs ce que leur index contient des pages après les avoir reçues, ce qui dépense les inspections du jour.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -318,6 +318,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>--submit、--forget、--accounts、--export、--status のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>--submit と共に: ページを受け取った検索エンジンに、そのインデックスの内容を問い合わせません (1 日の検査回数を使うため)。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -318,6 +318,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>--submit, --forget, --accounts, --export, --status가 없으면 창이 열리며, SITEFILE을 주면 그것을 불러옵니다.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>--submit과 함께: 페이지를 받은 검색엔진에 색인 상태를 묻지 않습니다(하루 검사 횟수를 씁니다).</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -321,6 +321,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sem --submit, --forget, --accounts, --export ou --status a janela se abre, com SITEFILE carregado quando informado.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>Com --submit: não perguntar aos mecanismos o que o índice deles tem das páginas depois de recebê-las, o que gasta as inspeções do dia.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -324,6 +324,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Без --submit, --forget, --accounts, --export и --status открывается окно, с загруженным SITEFILE, если он указан.</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>С --submit: не спрашивать поисковые системы, что их индекс содержит из принятых страниц (это расходует дневные проверки).</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -318,6 +318,10 @@
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>不带 --submit、--forget、--accounts、--export 或 --status 时打开窗口，若给出 SITEFILE 则加载它。</translation>
     </message>
+    <message>
+        <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
+        <translation>与 --submit 一起：不在搜索引擎收到页面后询问其索引中的情况（这会消耗当天的检查次数）。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -36,6 +36,7 @@ const QCommandLineOption kGoogleKeyOption(QStringLiteral("google-key"), {}, QStr
 const QCommandLineOption kJsonOption(QStringLiteral("json"));
 const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"));
 const QCommandLineOption kChangedOption(QStringLiteral("changed"));
+const QCommandLineOption kNoStatusOption(QStringLiteral("no-status"));
 const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"));
 const QCommandLineOption kExportOption(QStringLiteral("export"));
@@ -99,8 +100,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 {
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kForgetOption, kAccountsOption,
-                       kExportOption, kStatusOption, kHelpOption, kVersionOption});
+                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kNoStatusOption, kForgetOption,
+                       kAccountsOption, kExportOption, kStatusOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parserError(parser);
@@ -132,8 +133,9 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--status goes alone"));
         return parsed;
     }
-    for (const QCommandLineOption &option : {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                                             kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption}) {
+    for (const QCommandLineOption &option :
+         {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kGoogleKeyOption, kJsonOption, kDryRunOption,
+          kChangedOption, kNoStatusOption}) {
         // --engine also names the engines whose record is forgotten or shown, and --json tells it so.
         const bool withForget = (parsed.options.forget || parsed.options.status)
             && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
@@ -184,6 +186,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.json = parser.isSet(kJsonOption);
     parsed.options.dryRun = parser.isSet(kDryRunOption);
     parsed.options.changedOnly = parser.isSet(kChangedOption);
+    parsed.options.noStatus = parser.isSet(kNoStatusOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument: %1"),
@@ -262,6 +265,10 @@ QString usageText()
                            "yet, those whose <lastmod> is later than when they took them, and those "
                            "gone from the sitemap, unless a sitemap cannot be read or they are more "
                            "than half of what the engine took (then --forget first).")},
+        {"--no-status",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: do not ask the engines what their index holds of the pages "
+                           "after they got them, which spends the day's inspections.")},
         {"--forget",
          QT_TRANSLATE_NOOP("CommandLine",
                            "Forget which pages the engines took for the site (kept in "

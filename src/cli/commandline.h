@@ -18,6 +18,7 @@ struct StartOptions {
     bool json = false;        // print JSON lines
     bool dryRun = false;      // check the key and tell what would be sent, sending no submission
     bool changedOnly = false; // send IndexNow engines only the pages they have not taken as they are
+    bool noStatus = false;    // ask no engine what its index holds of the pages
     // Forget what the engines (all, or those of `engines`) took for the site; with submit, before the run.
     bool forget = false;
     // List the webmaster API credentials that are set and try each one; alone.
@@ -40,7 +41,8 @@ struct ParsedCommandLine {
 
 // zentaporix [--dir DIR] [--accounts] [--export] [--status] [--forget] [--submit [--timeout SECONDS] [--proxy
 // HOST:PORT] [--engine SECTION]...
-// [--pages FILE|URL] [--google-key FILE] [--changed] [--json] [--dry-run]] [SITEFILE] | --help | --version, read
+// [--pages FILE|URL] [--google-key FILE] [--changed] [--no-status] [--json] [--dry-run]] [SITEFILE] | --help |
+// --version, read
 // without looking at the file system: the program directory stays empty.
 ParsedCommandLine parseArguments(const QStringList &arguments);
 

@@ -125,6 +125,7 @@ public:
     }
     SiteValues siteValues() const override { return m_values; }
     void sendChangedPagesOnly() { m_values.changedPagesOnly = true; }
+    void readNoIndexStatus() { m_values.readIndexStatus = false; }
 
 private:
     const std::vector<std::string> m_engines;
@@ -333,6 +334,8 @@ int runUnattendedSubmission(const StartOptions &options)
     }
     if (options.changedOnly)
         source.sendChangedPagesOnly();
+    if (options.noStatus)
+        source.readNoIndexStatus();
 
     SubmissionRun run(files, networkSettings(options), makeProtocol);
     run.setDryRun(options.dryRun);

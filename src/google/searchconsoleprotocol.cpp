@@ -294,7 +294,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
     }
     delivery.delivered = true;
     delivery.facts.insert(QStringLiteral("sitemaps"), sitemaps);
-    if (!std::any_cast<const Addresses &>(turn.data).inspection.empty())
+    if (!std::any_cast<const Addresses &>(turn.data).inspection.empty() && turn.site.readIndexStatus)
         inspectPages(turn, exchange, delivery);
     return delivery;
 }

@@ -130,6 +130,9 @@ void writeSiteFile(const QString &fileName, const SiteInfo &site, std::span<cons
 struct SiteValues : SiteInfo {
     std::string language;
     std::string country;
+    // Whether the engines that can are asked what their index holds of the pages, after they got
+    // them; a run from the command line may leave it (--no-status).
+    bool readIndexStatus = true;
 };
 
 // The values of a site info as the window shows them: a position outside its list becomes

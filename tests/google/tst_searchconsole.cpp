@@ -523,6 +523,14 @@ void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
     QCOMPARE(texts(run.results.constFirst().notes, Wording::English).mid(1),
              QStringList{QStringLiteral("3 pages left for tomorrow's inspections")});
     QCOMPARE(m_server->requests.size(), 4);
+
+    // A run that asks for no index status (--no-status) leaves the pages alone.
+    m_source.site.readIndexStatus = false;
+    m_server->requests.clear();
+    m_server->replies = {tokenReply(), kTaken, json("200 OK", kSitemapStatus)};
+    run = runOnce(m_dir->path(), m_source);
+    QCOMPARE(run.results.constFirst().notes.size(), std::size_t(1));
+    QCOMPARE(m_server->requests.size(), 3);
 }
 
 void TestSearchConsole::anEchoedTokenLeavesNoTrace()
