@@ -153,16 +153,10 @@ NetworkSettings networkSettings(const StartOptions &options)
     return settings;
 }
 
-// Forgets what the engines chosen, or all of them, took for the site, and says how much.
+// Forgets what the engines chosen, or all of them, took for the site (of a host), and says how much.
 int forgetTakenPages(const ProgramFiles &files, const std::string &host, const std::vector<std::string> &engines,
                      RunOutput &output)
 {
-    if (host.empty()) {
-        output.failed(Phrase::of(
-            "CommandLine",
-            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
-        return 2;
-    }
     std::size_t forgotten = 0;
     try {
         SubmissionRecord::update(recordPlace(files, host), [&](SubmissionRecord &record) {
@@ -185,12 +179,6 @@ int forgetTakenPages(const ProgramFiles &files, const std::string &host, const s
 // Prints what the engines took for the site, as lines of tab-separated fields.
 int exportTakenPages(const ProgramFiles &files, const std::string &host, RunOutput &output)
 {
-    if (host.empty()) {
-        output.failed(Phrase::of(
-            "CommandLine",
-            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
-        return 2;
-    }
     try {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly))
@@ -209,12 +197,6 @@ int exportTakenPages(const ProgramFiles &files, const std::string &host, RunOutp
 int showStatus(const ProgramFiles &files, const std::string &host, const std::vector<std::string> &chosen, bool json,
                RunOutput &output)
 {
-    if (host.empty()) {
-        output.failed(Phrase::of(
-            "CommandLine",
-            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
-        return 2;
-    }
     try {
         const RecordPlace place = recordPlace(files, host);
         const SubmissionRecord record = SubmissionRecord::read(place);
@@ -321,6 +303,12 @@ int runUnattendedSubmission(const StartOptions &options)
     if (const auto unknown = source.choose(options.engines)) {
         output->failed(Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the catalogue %1 has no engine %2"),
                                   {Phrase::ofText(files.catalogue()), Phrase::ofText(*unknown)}));
+        return 2;
+    }
+    if ((options.exportRecord || options.status || options.forget) && host.empty()) {
+        output->failed(Phrase::of(
+            "CommandLine",
+            QT_TRANSLATE_NOOP("CommandLine", "the site has no URL, so no record of taken pages belongs to it")));
         return 2;
     }
     if (options.exportRecord)
