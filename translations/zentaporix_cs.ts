@@ -317,16 +317,16 @@
         <translation>--status se zadává samostatně</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Vypsat pro každý vyhledávač (nebo ty z --engine), kolik stránek webu přijal a kolik z těch, které zkontroloval, je v jeho indexu, jak je vede záznam; s --json jeden řádek na vyhledávač a jeden na stránku a vyhledávač.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Bez --submit, --forget, --accounts, --export nebo --status se otevře okno, s načteným SITEFILE, je-li zadán.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>S --submit: neptat se vyhledávačů, co jejich index obsahuje z přijatých stránek, což spotřebovává denní kontroly.</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Vypsat pro každý vyhledávač (nebo ty z --engine), kolik stránek webu přijal, kolik na něj čeká a kolik z těch, které zkontroloval, je v jeho indexu, jak je vede záznam; s --json jeden řádek na vyhledávač a jeden na stránku a vyhledávač.</translation>
     </message>
 </context>
 <context>

@@ -314,16 +314,16 @@
         <translation>--status steht allein</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Für jede Suchmaschine (oder die von --engine) ausgeben, wie viele Seiten der Website sie übernommen hat und wie viele der von ihr geprüften in ihrem Index sind, wie das Register sie führt; mit --json eine Zeile je Suchmaschine und eine je Seite und Suchmaschine.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Ohne --submit, --forget, --accounts, --export oder --status öffnet sich das Fenster, mit geladener SITEFILE, wenn sie angegeben ist.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>Mit --submit: die Suchmaschinen nicht fragen, was ihr Index von den erhaltenen Seiten enthält, was die Prüfungen des Tages verbraucht.</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Für jede Suchmaschine (oder die von --engine) ausgeben, wie viele Seiten der Website sie übernommen hat, wie viele auf sie warten und wie viele der von ihr geprüften in ihrem Index sind, wie das Register sie führt; mit --json eine Zeile je Suchmaschine und eine je Seite und Suchmaschine.</translation>
     </message>
 </context>
 <context>

@@ -314,16 +314,16 @@
         <translation>--status va solo</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Mostrar, para cada buscador (o los de --engine), cuántas páginas del sitio aceptó y cuántas de las que inspeccionó están en su índice, según el registro; con --json, una línea por buscador y una por página y buscador.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sin --submit, --forget, --accounts, --export ni --status se abre la ventana, con SITEFILE cargado si se indica.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>Con --submit: no preguntar a los buscadores qué tiene su índice de las páginas tras recibirlas, lo que gasta las inspecciones del día.</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Mostrar, para cada buscador (o los de --engine), cuántas páginas del sitio aceptó, cuántas esperan por él y cuántas de las que inspeccionó están en su índice, según el registro; con --json, una línea por buscador y una por página y buscador.</translation>
     </message>
 </context>
 <context>

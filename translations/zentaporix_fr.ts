@@ -314,16 +314,16 @@
         <translation>--status s&apos;emploie seul</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Afficher, pour chaque moteur (ou ceux de --engine), combien de pages du site il a prises et combien de celles qu&apos;il a inspectées sont dans son index, selon le registre ; avec --json, une ligne par moteur et une par page et moteur.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sans --submit, --forget, --accounts, --export ni --status, la fenêtre s&apos;ouvre, avec SITEFILE chargé s&apos;il est donné.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>Avec --submit : ne pas demander aux moteurs ce que leur index contient des pages après les avoir reçues, ce qui dépense les inspections du jour.</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Afficher, pour chaque moteur (ou ceux de --engine), combien de pages du site il a prises, combien l&apos;attendent et combien de celles qu&apos;il a inspectées sont dans son index, selon le registre ; avec --json, une ligne par moteur et une par page et moteur.</translation>
     </message>
 </context>
 <context>

@@ -311,16 +311,16 @@
         <translation>--status は単独で指定します</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>検索エンジンごと (または --engine の検索エンジン) に、サイトのページをいくつ受け付け、検査したもののうちいくつがインデックスにあるかを記録のとおり表示します。--json では検索エンジンごとに 1 行、ページと検索エンジンごとに 1 行です。</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>--submit、--forget、--accounts、--export、--status のいずれもなければウィンドウが開き、SITEFILE を指定するとそれを読み込みます。</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>--submit と共に: ページを受け取った検索エンジンに、そのインデックスの内容を問い合わせません (1 日の検査回数を使うため)。</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>検索エンジンごと (または --engine の検索エンジン) に、サイトのページをいくつ受け付け、いくつが送信待ちで、検査したもののうちいくつがインデックスにあるかを記録のとおり表示します。--json では検索エンジンごとに 1 行、ページと検索エンジンごとに 1 行です。</translation>
     </message>
 </context>
 <context>

@@ -311,16 +311,16 @@
         <translation>--status는 단독으로 씁니다</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>검색엔진마다(또는 --engine의 검색엔진) 사이트의 페이지를 몇 개 받았는지, 검사한 것 중 몇 개가 색인에 있는지 기록대로 출력합니다. --json이면 검색엔진마다 한 줄, 페이지와 검색엔진마다 한 줄입니다.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>--submit, --forget, --accounts, --export, --status가 없으면 창이 열리며, SITEFILE을 주면 그것을 불러옵니다.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>--submit과 함께: 페이지를 받은 검색엔진에 색인 상태를 묻지 않습니다(하루 검사 횟수를 씁니다).</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>검색엔진마다(또는 --engine의 검색엔진) 사이트의 페이지를 몇 개 받았는지, 몇 개가 대기 중인지, 검사한 것 중 몇 개가 색인에 있는지 기록대로 출력합니다. --json이면 검색엔진마다 한 줄, 페이지와 검색엔진마다 한 줄입니다.</translation>
     </message>
 </context>
 <context>

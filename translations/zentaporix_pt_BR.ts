@@ -314,16 +314,16 @@
         <translation>--status vai sozinho</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Mostrar, para cada mecanismo (ou os de --engine), quantas páginas do site ele aceitou e quantas das que inspecionou estão no seu índice, como o registro as guarda; com --json, uma linha por mecanismo e uma por página e mecanismo.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Sem --submit, --forget, --accounts, --export ou --status a janela se abre, com SITEFILE carregado quando informado.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>Com --submit: não perguntar aos mecanismos o que o índice deles tem das páginas depois de recebê-las, o que gasta as inspeções do dia.</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Mostrar, para cada mecanismo (ou os de --engine), quantas páginas do site ele aceitou, quantas esperam por ele e quantas das que inspecionou estão no seu índice, como o registro as guarda; com --json, uma linha por mecanismo e uma por página e mecanismo.</translation>
     </message>
 </context>
 <context>

@@ -317,16 +317,16 @@
         <translation>--status указывается отдельно</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>Вывести для каждой поисковой системы (или указанных в --engine), сколько страниц сайта она приняла и сколько из проверенных ею есть в её индексе, по данным учёта; с --json — строка на систему и строка на страницу и систему.</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>Без --submit, --forget, --accounts, --export и --status открывается окно, с загруженным SITEFILE, если он указан.</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>С --submit: не спрашивать поисковые системы, что их индекс содержит из принятых страниц (это расходует дневные проверки).</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>Вывести для каждой поисковой системы (или указанных в --engine), сколько страниц сайта она приняла, сколько ждут отправки и сколько из проверенных ею есть в её индексе, по данным учёта; с --json — строка на систему и строка на страницу и систему.</translation>
     </message>
 </context>
 <context>

@@ -311,16 +311,16 @@
         <translation>--status 须单独使用</translation>
     </message>
     <message>
-        <source>Print, for each engine (or those of --engine), how many pages of the site it took and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
-        <translation>按记录输出每个搜索引擎（或 --engine 指定的）接受了网站的多少页面，以及其检查过的页面中有多少在其索引中；带 --json 时每个搜索引擎一行，每个页面与搜索引擎一行。</translation>
-    </message>
-    <message>
         <source>Without --submit, --forget, --accounts, --export or --status the window opens, with SITEFILE loaded when it is given.</source>
         <translation>不带 --submit、--forget、--accounts、--export 或 --status 时打开窗口，若给出 SITEFILE 则加载它。</translation>
     </message>
     <message>
         <source>With --submit: do not ask the engines what their index holds of the pages after they got them, which spends the day&apos;s inspections.</source>
         <translation>与 --submit 一起：不在搜索引擎收到页面后询问其索引中的情况（这会消耗当天的检查次数）。</translation>
+    </message>
+    <message>
+        <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
+        <translation>按记录输出每个搜索引擎（或 --engine 指定的）接受了网站的多少页面、有多少页面在等待，以及其检查过的页面中有多少在其索引中；带 --json 时每个搜索引擎一行，每个页面与搜索引擎一行。</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
 {
     Delivery delivery;
     const std::vector<Page> &pages = planned(plan);
-    Taking taking = startTaking(turn.section);
+    Taking taking = startTaking(turn.section, planned(plan));
     std::vector<Page> &taken = taking.pages;
     const NetworkSettings &network = exchange.network();
     const OwnRequest own = network.ownRequest("Baidu", kAnswerLimit, network.limits.answers);

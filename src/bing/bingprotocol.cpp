@@ -69,7 +69,7 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
     Delivery delivery;
     const std::string &site = turn.site.bingSite;
     const std::vector<Page> &pages = planned(plan);
-    Taking taking = startTaking(turn.section);
+    Taking taking = startTaking(turn.section, planned(plan));
     std::vector<Page> &taken = taking.pages;
     exchange.tell(QCoreApplication::translate("Bing", "Asking for the quota"));
     EngineRequest askQuota = bingGet(turn.request.action, "GetUrlSubmissionQuota");

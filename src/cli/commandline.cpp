@@ -282,8 +282,9 @@ QString usageText()
         {"--status",
          QT_TRANSLATE_NOOP("CommandLine",
                            "Print, for each engine (or those of --engine), how many pages of the site it "
-                           "took and how many of those it inspected are in its index, as the ledger holds "
-                           "them; with --json, one line per engine and one per page and engine.")},
+                           "took, how many wait for it and how many of those it inspected are in its "
+                           "index, as the ledger holds them; with --json, one line per engine and one per "
+                           "page and engine.")},
         {"--json",
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit or --forget: print one JSON object per line: what "

@@ -12,6 +12,7 @@
 #include "pages/indexreadings.h"
 #include "pages/pagesource.h"
 #include "pages/submissionrecord.h"
+#include "pages/waitingpages.h"
 #include "platform/interruptwatcher.h"
 #include "platform/proxysettings.h"
 #include "platform/secretstore.h"
@@ -192,8 +193,8 @@ int exportTakenPages(const ProgramFiles &files, const std::string &host, RunOutp
 }
 
 // Prints, for each engine chosen (every engine the ledger names for the site when none is), how
-// many pages it took and how many of those it inspected are in its index; with json, each page
-// as well.
+// many pages it took, how many wait for it and how many of those it inspected are in its index;
+// with json, each page as well.
 int showStatus(const ProgramFiles &files, const std::string &host, const std::vector<std::string> &chosen, bool json,
                RunOutput &output)
 {
@@ -211,21 +212,27 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
             std::sort(engines.begin(), engines.end());
         }
         if (!json)
-            printLine(QStringLiteral("# engine\ttaken\tin its index\tnot in its index"));
+            printLine(QStringLiteral("# engine\ttaken\twaiting\tin its index\tnot in its index"));
         for (const std::string &engine : engines) {
             const TakenAddresses &taken = record.takenBy(engine);
             const auto readings = indexreadings::latest(place, engine);
+            const auto waiting = waitingpages::of(place, engine);
             const auto indexed = static_cast<qint64>(std::count_if(
                 readings.begin(), readings.end(), [](const auto &reading) { return reading.second.indexed; }));
             const auto notIndexed = static_cast<qint64>(readings.size()) - indexed;
             const QString name = text::toQString(engine);
             if (!json) {
                 printLine(printable(name)
-                          + QStringLiteral("\t%1\t%2\t%3").arg(taken.size()).arg(indexed).arg(notIndexed));
+                          + QStringLiteral("\t%1\t%2\t%3\t%4")
+                                .arg(taken.size())
+                                .arg(waiting.size())
+                                .arg(indexed)
+                                .arg(notIndexed));
                 continue;
             }
             printJson({{QStringLiteral("engine"), name},
                        {QStringLiteral("taken"), static_cast<qint64>(taken.size())},
+                       {QStringLiteral("waiting"), static_cast<qint64>(waiting.size())},
                        {QStringLiteral("indexed"), indexed},
                        {QStringLiteral("notIndexed"), notIndexed}});
             std::set<std::string_view> addresses;
@@ -233,11 +240,15 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
                 addresses.insert(address);
             for (const auto &[address, reading] : readings)
                 addresses.insert(address);
+            for (const auto &[address, since] : waiting)
+                addresses.insert(address);
             for (const std::string_view address : addresses) {
                 QJsonObject line{{QStringLiteral("engine"), name},
                                  {QStringLiteral("url"), text::toQString(std::string(address))}};
                 if (const auto took = taken.find(address); took != taken.end())
                     line.insert(QStringLiteral("taken"), QString::fromStdString(w3cText(took->second.taken)));
+                if (const auto waits = waiting.find(std::string(address)); waits != waiting.end())
+                    line.insert(QStringLiteral("waitingSince"), QString::fromStdString(w3cText(waits->second)));
                 if (const auto read = readings.find(std::string(address)); read != readings.end()) {
                     line.insert(QStringLiteral("indexed"), read->second.indexed);
                     line.insert(QStringLiteral("state"), QString::fromStdString(read->second.state));

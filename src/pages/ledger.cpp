@@ -23,6 +23,9 @@ constexpr std::string_view kMigrations[] = {
                              state TEXT NOT NULL, detail TEXT NOT NULL,
                              PRIMARY KEY(site, engine, page, at)) WITHOUT ROWID;
        CREATE INDEX readings_by_moment ON readings(site, engine, at);)",
+    R"(CREATE TABLE waiting(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
+                            page INTEGER NOT NULL REFERENCES pages(id), since INTEGER NOT NULL,
+                            PRIMARY KEY(site, engine, page)) WITHOUT ROWID;)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 

@@ -20,8 +20,9 @@ struct TakenAddress;
 class Ledger
 {
 public:
-    // 1: what each engine took; 2: what each engine read back of its index, and when.
-    static constexpr int kVersion = 2;
+    // 1: what each engine took; 2: what each engine read back of its index, and when; 3: the
+    // pages each engine is still to get, and since when.
+    static constexpr int kVersion = 3;
 
     // Opens the ledger, making it or bringing an earlier version up to this one. Throws
     // RecordError.

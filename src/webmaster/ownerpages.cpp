@@ -1,6 +1,7 @@
 #include "webmaster/ownerpages.h"
 
 #include "pages/pagesource.h"
+#include "pages/waitingpages.h"
 #include "submit/answerwords.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <unordered_set>
 
 OwnerPages::OwnerPages(ProgramFiles files)
     : m_files(std::move(files))
@@ -85,19 +87,35 @@ bool OwnerPages::holds(const std::string &engine, const std::string &address) co
     return m_record && m_record->takenBy(engine).contains(address);
 }
 
-void OwnerPages::took(const std::string &section, const std::vector<Page> &pages)
+void OwnerPages::took(const std::string &section, const std::vector<Page> &pages, const std::vector<Page> *planned)
 {
     if (!m_record)
         return;
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    for (const Page &page : pages)
+    std::unordered_set<std::string_view> taken;
+    for (const Page &page : pages) {
         m_record->take(section, page.address, {now, page.lastModified});
+        taken.insert(page.address);
+    }
+    if (!planned)
+        return;
+    std::vector<std::string> &waiting = m_waiting[section];
+    waiting.clear();
+    for (const Page &page : *planned) {
+        if (!taken.contains(page.address))
+            waiting.push_back(page.address);
+    }
 }
 
 void OwnerPages::save()
 {
-    if (m_record)
-        m_record->save(m_recordPlace);
+    if (!m_record)
+        return;
+    m_record->save(m_recordPlace);
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (const auto &[section, waiting] : m_waiting)
+        waitingpages::replace(m_recordPlace, section, waiting, now);
+    m_waiting.clear();
 }
 
 Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota)

@@ -6,6 +6,7 @@
 #include "submit/protocol.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ public:
     // Whether the record holds the address for the engine (or what it keeps under that name).
     bool holds(const std::string &engine, const std::string &address) const;
 
-    // The engine of section took these pages now.
-    void took(const std::string &section, const std::vector<Page> &pages);
+    // The engine of section took these pages now; of those it was to get (planned), the others
+    // wait.
+    void took(const std::string &section, const std::vector<Page> &pages, const std::vector<Page> *planned = nullptr);
     void save();
 
 private:
@@ -47,6 +49,8 @@ private:
     RecordPlace m_recordPlace;
     std::string m_host;
     std::string m_damage;
+    // The pages each engine of the run was to get and did not take, kept in the ledger at the end.
+    std::map<std::string, std::vector<std::string>> m_waiting;
 };
 
 // The host of an address, or of a site named by its host alone ("www.example.com"), in lower

@@ -49,16 +49,18 @@ protected:
     bool toldBefore(const std::string &section, const std::string &what, const std::string &address) const;
     void toldNow(const std::string &section, const std::string &what, const std::string &address);
     // The pages the engine takes in its turn: noted in the record when the turn ends, however it
-    // ends, so that what the engine took counts from then on and what waits is not in the record.
+    // ends, so that what the engine took counts from then on, and what it was to get and did not
+    // take waits.
     class Taking
     {
     public:
-        Taking(OwnerPages &record, std::string section)
+        Taking(OwnerPages &record, std::string section, const std::vector<Page> &planned)
             : m_record(record)
             , m_section(std::move(section))
+            , m_planned(planned)
         {
         }
-        ~Taking() { m_record.took(m_section, pages); }
+        ~Taking() { m_record.took(m_section, pages, &m_planned); }
         Taking(const Taking &) = delete;
         Taking &operator=(const Taking &) = delete;
 
@@ -67,8 +69,12 @@ protected:
     private:
         OwnerPages &m_record;
         std::string m_section;
+        const std::vector<Page> &m_planned;
     };
-    Taking startTaking(const std::string &section) { return Taking(m_pages, section); }
+    Taking startTaking(const std::string &section, const std::vector<Page> &planned)
+    {
+        return Taking(m_pages, section, planned);
+    }
 
 private:
     OwnerPages m_pages;

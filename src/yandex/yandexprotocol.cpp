@@ -120,7 +120,7 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     addSitemap(turn, exchange, delivery);
 
     const std::vector<Page> &pages = planned(plan);
-    Taking taking = startTaking(turn.section);
+    Taking taking = startTaking(turn.section, planned(plan));
     std::vector<Page> &taken = taking.pages;
     qint64 left = quota->remainder;
     bool usedUp = false;

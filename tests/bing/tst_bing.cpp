@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pages/waitingpages.h"
 #include "platform/usersettings.h"
 #include "testkeys.h"
 
@@ -91,6 +92,12 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     QCOMPARE(headerValue(first, "Content-Type"), QByteArray("application/json; charset=utf-8"));
     QCOMPARE(bodyOf(first), batchBody(0, 500));
     QCOMPARE(bodyOf(m_site->server.requests.at(2)), batchBody(500, 100));
+    // The ledger says which pages wait, and since when.
+    const RecordPlace place = recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example");
+    const std::string section = m_site->source.engines.constFirst().section(QStringLiteral(" ("), 0, 0).toStdString();
+    const auto waiting = waitingpages::of(place, section);
+    QCOMPARE(waiting.size(), std::size_t(100));
+    const std::int64_t since = waiting.begin()->second;
 
     // The next run sends what waited, and only that.
     m_site->server.requests.clear();
@@ -100,6 +107,8 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     QVERIFY(run.results.constFirst().notes.empty());
     QCOMPARE(m_site->server.requests.size(), 2);
     QCOMPARE(bodyOf(m_site->server.requests.at(1)), batchBody(600, 100));
+    QVERIFY(waitingpages::of(place, section).empty());
+    QVERIFY(since <= QDateTime::currentMSecsSinceEpoch());
     QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
 }
 

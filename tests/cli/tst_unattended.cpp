@@ -1,6 +1,7 @@
 #include "fakeapi.h"
 #include "pages/indexreadings.h"
 #include "pages/submissionrecord.h"
+#include "pages/waitingpages.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
 #include "pseudoterminal.h"
@@ -731,12 +732,13 @@ void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
         place, "Google",
         {{"https://pizza.example/", {1796083200000, true, "Submitted and indexed", "{}"}},
          {"https://pizza.example/menu", {1796083200000, false, "Crawled - currently not indexed", "{}"}}});
+    waitingpages::replace(place, "Now", {"https://pizza.example/new"}, 1796083200000);
     const QString site = dir.filePath(QStringLiteral("pizza.zpx"));
     Finished run = runProgram(dir, {QStringLiteral("--status"), site});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines,
-             (QStringList{QStringLiteral("# engine\ttaken\tin its index\tnot in its index"),
-                          QStringLiteral("Google\t0\t1\t1"), QStringLiteral("Now\t2\t0\t0")}));
+             (QStringList{QStringLiteral("# engine\ttaken\twaiting\tin its index\tnot in its index"),
+                          QStringLiteral("Google\t0\t0\t1\t1"), QStringLiteral("Now\t2\t1\t0\t0")}));
 
     run = runProgram(dir,
                      {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--engine"),

@@ -1,6 +1,7 @@
 #include "pages/indexreadings.h"
 #include "pages/ledger.h"
 #include "pages/submissionrecord.h"
+#include "pages/waitingpages.h"
 #include "platform/errors.h"
 #include "platform/sqlitedatabase.h"
 #include "programdir.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void savesOfTwoRunsAreMerged();
     void killDuringWriteLeavesAWholeRecord();
     void aLedgerOfTheVersionBeforeIsBroughtUp();
+    void aPageWaitsSinceTheFirstRunThatLeftIt();
     void aLedgerThatCannotBeReadIsLeftAsItIs_data();
     void aLedgerThatCannotBeReadIsLeftAsItIs();
 };
@@ -279,6 +281,20 @@ void TestSubmissionRecord::aLedgerOfTheVersionBeforeIsBroughtUp()
     indexreadings::add(placeIn(dir), "Google", {{"https://p.example/", {1, true, "Submitted and indexed", "{}"}}});
     QCOMPARE(indexreadings::latest(placeIn(dir), "Google").size(), std::size_t(1));
     QCOMPARE(SqliteDatabase(file).userVersion(), Ledger::kVersion);
+}
+
+void TestSubmissionRecord::aPageWaitsSinceTheFirstRunThatLeftIt()
+{
+    ProgramDir dir;
+    waitingpages::replace(placeIn(dir), "Bing", {"https://p.example/a", "https://p.example/b"}, 1000);
+    waitingpages::replace(placeIn(dir), "Bing", {"https://p.example/b", "https://p.example/c"}, 2000);
+    waitingpages::replace(placeIn(dir), "Yandex", {"https://p.example/a"}, 3000);
+    QCOMPARE(
+        waitingpages::of(placeIn(dir), "Bing"),
+        (std::unordered_map<std::string, std::int64_t>{{"https://p.example/b", 1000}, {"https://p.example/c", 2000}}));
+    QCOMPARE(waitingpages::of(placeIn(dir), "Yandex").size(), std::size_t(1));
+    waitingpages::replace(placeIn(dir), "Bing", {}, 4000);
+    QVERIFY(waitingpages::of(placeIn(dir), "Bing").empty());
 }
 
 void TestSubmissionRecord::aLedgerThatCannotBeReadIsLeftAsItIs_data()
