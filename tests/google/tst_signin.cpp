@@ -134,14 +134,18 @@ void TestSignIn::onlyTheRightStateCounts()
     comeBack(QStringLiteral("state=%1&code=4%2Fthe-code").arg(state));
     QTRY_COMPARE(m_finished->size(), 1);
     QCOMPARE(m_finished->constFirst().at(1).toString(), QString());
-    QCOMPARE(m_tokenService->requests.size(), 1);
-    QVERIFY(m_tokenService->requests.constFirst().contains("code=4%2Fthe-code"));
+    // Only the user's own code was exchanged (Qt's network access may send the one exchange again
+    // on a connection the server closed, which is the same request).
+    QVERIFY(!m_tokenService->requests.isEmpty());
+    for (const QByteArray &request : m_tokenService->requests)
+        QVERIFY(request.contains("code=4%2Fthe-code"));
     QVERIFY(!m_signIn->listening());
 
+    const auto exchanged = m_tokenService->requests.size();
     comeBack(QStringLiteral("state=%1&code=second").arg(state));
     QTest::qWait(100);
     QCOMPARE(m_finished->size(), 1);
-    QCOMPARE(m_tokenService->requests.size(), 1);
+    QCOMPARE(m_tokenService->requests.size(), exchanged);
 }
 
 // The user cancels at Google: the refusal is told once the browser has had its answer, so that
