@@ -465,6 +465,36 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>Kontrola stránek: %1 z %2</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>blokováno v robots.txt</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>kanonická adresa jinde</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln stránka se sama drží mimo index Google (%1)</numerusform>
+            <numerusform>%Ln stránky se samy drží mimo index Google (%1)</numerusform>
+            <numerusform>%Ln stránek se samo drží mimo index Google (%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -455,6 +455,35 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>Seiten werden geprüft: %1 von %2</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>durch robots.txt gesperrt</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>kanonische Adresse anderswo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln Seite hält sich selbst aus dem Google-Index (%1)</numerusform>
+            <numerusform>%Ln Seiten halten sich selbst aus dem Google-Index (%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

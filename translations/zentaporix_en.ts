@@ -78,6 +78,14 @@
             <numerusform>%Ln pages left for tomorrow&apos;s inspections</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln page kept out of Google&apos;s index by the page itself (%1)</numerusform>
+            <numerusform>%Ln pages kept out of Google&apos;s index by the page itself (%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IndexNow</name>

@@ -455,6 +455,35 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>Inspeccionando las páginas: %1 de %2</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>bloqueada por robots.txt</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>canónica en otra dirección</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln página se excluye a sí misma del índice de Google (%1)</numerusform>
+            <numerusform>%Ln páginas se excluyen a sí mismas del índice de Google (%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -445,6 +445,34 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>페이지 검사 중: %1/%2</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>robots.txt로 차단됨</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>다른 곳의 표준 주소</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>페이지 %Ln개가 페이지 자체의 이유로 Google 색인에서 제외됨(%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -455,6 +455,35 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>Inspecionando as páginas: %1 de %2</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>bloqueada pelo robots.txt</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrada</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>canônica em outro endereço</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln página fica fora do índice do Google por ela mesma (%1)</numerusform>
+            <numerusform>%Ln páginas ficam fora do índice do Google por elas mesmas (%1)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

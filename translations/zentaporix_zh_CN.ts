@@ -445,6 +445,34 @@
         <source>Inspecting the pages: %1 of %2</source>
         <translation>正在检查页面：第 %1 个，共 %2 个</translation>
     </message>
+    <message>
+        <source>noindex</source>
+        <translation>noindex</translation>
+    </message>
+    <message>
+        <source>blocked by robots.txt</source>
+        <translation>被 robots.txt 阻止</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>a canonical elsewhere</source>
+        <translation>规范网址在别处</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason a page keeps itself out of Google&apos;s index, and how many pages it keeps out</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) kept out of Google&apos;s index by the page itself (%1)</source>
+        <extracomment>%1 lists the reasons, such as &quot;noindex: 2, not found: 1&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln 个页面因页面自身原因不在 Google 索引中（%1）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 std::vector<std::string> inspectionOrder(const std::vector<Page> &pages,
@@ -51,6 +52,44 @@ IndexReading readingOf(const IndexStatus &status, std::int64_t at)
             QJsonDocument(detail).toJson(QJsonDocument::Compact).toStdString()};
 }
 
+namespace {
+
+// Why a page keeps itself out of Google's index, as its reading tells it; a resubmission does not
+// help it. Each with the key of the JSON output.
+struct PageSideReason {
+    const char *key;
+    const char *words;
+};
+constexpr PageSideReason kPageSideReasons[] = {
+    {"noindex", QT_TRANSLATE_NOOP("Google", "noindex")},
+    {"robotsTxt", QT_TRANSLATE_NOOP("Google", "blocked by robots.txt")},
+    {"notFound", QT_TRANSLATE_NOOP("Google", "not found")},
+    {"canonicalElsewhere", QT_TRANSLATE_NOOP("Google", "a canonical elsewhere")},
+};
+
+// The reason of kPageSideReasons that keeps the page out, if one does.
+std::optional<std::size_t> pageSideReason(const std::string &address, const IndexReading &reading)
+{
+    const QJsonObject detail = QJsonDocument::fromJson(QByteArray::fromStdString(reading.detail)).object();
+    const auto is = [&detail](const char *field, std::initializer_list<const char *> values) {
+        const QString value = detail.value(QLatin1String(field)).toString();
+        return std::any_of(values.begin(), values.end(),
+                           [&value](const char *one) { return value == QLatin1String(one); });
+    };
+    if (is("indexingState", {"BLOCKED_BY_META_TAG", "BLOCKED_BY_HTTP_HEADER"}))
+        return 0;
+    if (is("robotsTxtState", {"DISALLOWED"}) || is("indexingState", {"BLOCKED_BY_ROBOTS_TXT"}))
+        return 1;
+    if (is("pageFetchState", {"NOT_FOUND", "SOFT_404"}))
+        return 2;
+    const QString canonical = detail.value(QStringLiteral("userCanonical")).toString();
+    if (!canonical.isEmpty() && canonical != QString::fromStdString(address))
+        return 3;
+    return std::nullopt;
+}
+
+} // namespace
+
 void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &read,
                      const std::unordered_map<std::string, IndexReading> &before, std::size_t candidates,
                      const std::optional<std::string> &stopped, Delivery &delivery)
@@ -58,8 +97,11 @@ void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &re
     std::size_t indexed = 0;
     std::size_t cameIn = 0;
     std::size_t droppedOut = 0;
+    std::array<std::size_t, std::size(kPageSideReasons)> keptOut{};
     for (const auto &[address, reading] : read) {
         indexed += reading.indexed ? 1 : 0;
+        if (const auto reason = reading.indexed ? std::nullopt : pageSideReason(address, reading))
+            ++keptOut[*reason];
         const auto last = before.find(address);
         if (last != before.end() && last->second.indexed != reading.indexed)
             ++(reading.indexed ? cameIn : droppedOut);
@@ -80,6 +122,26 @@ void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &re
                                                 "%Ln page(s) dropped from Google's index since the "
                                                 "last inspection"),
                             static_cast<int>(droppedOut)));
+    // What keeps pages out that is the page's own doing, which a resubmission does not change.
+    Phrase reasons;
+    std::size_t keptOutPages = 0;
+    QJsonObject keptOutFacts;
+    for (std::size_t reason = 0; reason < keptOut.size(); ++reason) {
+        if (keptOut[reason] == 0)
+            continue;
+        keptOutPages += keptOut[reason];
+        keptOutFacts.insert(QLatin1String(kPageSideReasons[reason].key), static_cast<qint64>(keptOut[reason]));
+        //: A reason a page keeps itself out of Google's index, and how many pages it keeps out
+        const Phrase one =
+            Phrase::of("Google", QT_TRANSLATE_NOOP("Google", "%1: %2"),
+                       {Phrase::of("Google", kPageSideReasons[reason].words), Phrase::ofNumber(keptOut[reason])});
+        reasons = reasons.empty() ? one : Phrase::of("Google", "%1, %2", {reasons, one});
+    }
+    if (keptOutPages > 0)
+        //: %1 lists the reasons, such as "noindex: 2, not found: 1"
+        delivery.notes.push_back(Phrase::counted(
+            "Google", QT_TRANSLATE_N_NOOP("Google", "%Ln page(s) kept out of Google's index by the page itself (%1)"),
+            static_cast<int>(keptOutPages), {reasons}));
     if (stopped)
         //: %1 is Google's answer that ended the inspections
         delivery.notes.push_back(
@@ -94,5 +156,6 @@ void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &re
                                       {QStringLiteral("notIndexed"), static_cast<qint64>(read.size() - indexed)},
                                       {QStringLiteral("newlyIndexed"), static_cast<qint64>(cameIn)},
                                       {QStringLiteral("dropped"), static_cast<qint64>(droppedOut)},
-                                      {QStringLiteral("waiting"), static_cast<qint64>(waiting)}});
+                                      {QStringLiteral("waiting"), static_cast<qint64>(waiting)},
+                                      {QStringLiteral("keptOutByThePage"), keptOutFacts}});
 }

@@ -2,6 +2,7 @@
 #include "google/urlinspection.h"
 #include "platform/w3cdatetime.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 #include <deque>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void theDayBeginsAtMidnightInCalifornia_data();
     void theDayBeginsAtMidnightInCalifornia();
     void anAnswerGivesItsIndexStatus();
+    void whatThePageItselfKeepsOutIsNamed();
 };
 
 void TestUrlInspection::changedPagesGoFirstThenNewOnesThenTheLongestUnchecked()
@@ -104,6 +106,37 @@ void TestUrlInspection::anAnswerGivesItsIndexStatus()
     QVERIFY(!status->indexed());
     QVERIFY(!parseIndexStatus(R"({"error":{"code":403}})"));
     QVERIFY(!parseIndexStatus("not JSON"));
+}
+
+// A page kept out of the index by its own doing (which no resubmission changes) is counted by
+// its reason; one Google has not indexed for its own reasons is not.
+void TestUrlInspection::whatThePageItselfKeepsOutIsNamed()
+{
+    const auto status = [](const char *indexing, const char *robots, const char *fetch, const char *canonical) {
+        return IndexStatus{"NEUTRAL", "Excluded", indexing, robots, fetch, "", "", canonical};
+    };
+    const std::vector<std::pair<std::string, IndexReading>> read{
+        {"https://p.example/a", readingOf(status("BLOCKED_BY_META_TAG", "ALLOWED", "SUCCESSFUL", ""), 1)},
+        {"https://p.example/b", readingOf(status("INDEXING_ALLOWED", "ALLOWED", "NOT_FOUND", ""), 1)},
+        {"https://p.example/c",
+         readingOf(status("INDEXING_ALLOWED", "ALLOWED", "SUCCESSFUL", "https://p.example/"), 1)},
+        {"https://p.example/d", readingOf(status("INDEXING_ALLOWED", "DISALLOWED", "SUCCESSFUL", ""), 1)},
+        {"https://p.example/e", readingOf(status("BLOCKED_BY_HTTP_HEADER", "ALLOWED", "SUCCESSFUL", ""), 1)},
+        {"https://p.example/f",
+         readingOf(status("INDEXING_ALLOWED", "ALLOWED", "SUCCESSFUL", "https://p.example/f"), 1)},
+    };
+    Delivery delivery;
+    tellInspections(read, {}, read.size(), std::nullopt, delivery);
+    QCOMPARE(texts(delivery.notes, Wording::English),
+             (QStringList{QStringLiteral("6 pages inspected: 0 in Google's index, 6 not"),
+                          QStringLiteral("5 pages kept out of Google's index by the page itself (noindex: 2, blocked "
+                                         "by robots.txt: 1, not found: 1, a canonical elsewhere: 1)")}));
+    const QJsonObject keptOut = delivery.facts.value(QStringLiteral("inspection"))
+                                    .toObject()
+                                    .value(QStringLiteral("keptOutByThePage"))
+                                    .toObject();
+    QCOMPARE(keptOut.value(QStringLiteral("noindex")).toInteger(), 2);
+    QCOMPARE(keptOut.value(QStringLiteral("canonicalElsewhere")).toInteger(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestUrlInspection)
