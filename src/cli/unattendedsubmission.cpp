@@ -8,6 +8,7 @@
 #include "cli/runoutput.h"
 #include "engines/accounts.h"
 #include "engines/protocols.h"
+#include "google/googleaddresses.h"
 #include "indexnow/keyscope.h"
 #include "pages/indexreadings.h"
 #include "pages/pagesource.h"
@@ -213,6 +214,7 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
         }
         if (!json)
             printLine(QStringLiteral("# engine\ttaken\twaiting\tin its index\tnot in its index"));
+        const TIniFile catalogue(files.catalogue());
         for (const std::string &engine : engines) {
             const TakenAddresses &taken = record.takenBy(engine);
             const auto readings = indexreadings::latest(place, engine);
@@ -220,21 +222,29 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
             const auto indexed = static_cast<qint64>(std::count_if(
                 readings.begin(), readings.end(), [](const auto &reading) { return reading.second.indexed; }));
             const auto notIndexed = static_cast<qint64>(readings.size()) - indexed;
+            // Only Google's engines are asked what their index holds; the others offer nothing to ask.
+            const bool offersStatus = !readings.empty()
+                || text::equalsIgnoringCase(catalogue.readString(engine, "Protocol", {}), kGoogleProtocol);
             const QString name = text::toQString(engine);
             if (!json) {
                 printLine(printable(name)
                           + QStringLiteral("\t%1\t%2\t%3\t%4")
                                 .arg(taken.size())
                                 .arg(waiting.size())
-                                .arg(indexed)
-                                .arg(notIndexed));
+                                .arg(offersStatus ? QString::number(indexed) : QStringLiteral("-"),
+                                     offersStatus ? QString::number(notIndexed) : QStringLiteral("-")));
                 continue;
             }
-            printJson({{QStringLiteral("engine"), name},
-                       {QStringLiteral("taken"), static_cast<qint64>(taken.size())},
-                       {QStringLiteral("waiting"), static_cast<qint64>(waiting.size())},
-                       {QStringLiteral("indexed"), indexed},
-                       {QStringLiteral("notIndexed"), notIndexed}});
+            QJsonObject summary{{QStringLiteral("engine"), name},
+                                {QStringLiteral("taken"), static_cast<qint64>(taken.size())},
+                                {QStringLiteral("waiting"), static_cast<qint64>(waiting.size())}};
+            if (offersStatus) {
+                summary.insert(QStringLiteral("indexed"), indexed);
+                summary.insert(QStringLiteral("notIndexed"), notIndexed);
+            } else {
+                summary.insert(QStringLiteral("indexStatus"), QStringLiteral("not offered"));
+            }
+            printJson(summary);
             std::set<std::string_view> addresses;
             for (const auto &[address, when] : taken)
                 addresses.insert(address);

@@ -738,7 +738,7 @@ void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines,
              (QStringList{QStringLiteral("# engine\ttaken\twaiting\tin its index\tnot in its index"),
-                          QStringLiteral("Google\t0\t0\t1\t1"), QStringLiteral("Now\t2\t1\t0\t0")}));
+                          QStringLiteral("Google\t0\t0\t1\t1"), QStringLiteral("Now\t2\t1\t-\t-")}));
 
     run = runProgram(dir,
                      {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--engine"),
@@ -751,6 +751,12 @@ void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
     QCOMPARE(lines[2].value(QStringLiteral("state")).toString(), QStringLiteral("Crawled - currently not indexed"));
     QCOMPARE(lines[2].value(QStringLiteral("indexed")).toBool(true), false);
     QCOMPARE(lines[2].value(QStringLiteral("read")).toString(), QStringLiteral("2026-12-01T00:00:00Z"));
+
+    // An engine that offers no index status says so.
+    run = runProgram(dir,
+                     {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--engine"),
+                      QStringLiteral("Now"), site});
+    QCOMPARE(jsonLines(run).value(0).value(QStringLiteral("indexStatus")).toString(), QStringLiteral("not offered"));
 
     run = runProgram(dir, {QStringLiteral("--status"), QStringLiteral("--submit")});
     QCOMPARE(run.exitCode, 2);
