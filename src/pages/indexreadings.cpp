@@ -6,16 +6,11 @@ namespace indexreadings {
 
 namespace {
 
-// Runs the use of the ledger, its failures told as the record's.
+// Runs the use of the ledger with the site's row.
 template <typename Use>
 auto withLedger(const RecordPlace &place, Use use)
 {
-    try {
-        Ledger ledger(place.ledger);
-        return use(ledger, ledger.siteId(place.host));
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    return useLedger(place.ledger, [&place, &use](Ledger &ledger) { return use(ledger, ledger.siteId(place.host)); });
 }
 
 IndexReading readingOf(const SqliteDatabase::Statement &row, int first)
@@ -30,13 +25,14 @@ std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, c
 {
     return withLedger(place, [&engine](Ledger &ledger, std::int64_t site) {
         std::unordered_map<std::string, IndexReading> readings;
+        // SQLite takes the other columns from the row whose moment is the greatest.
         SqliteDatabase::Statement rows(ledger.database(),
-                                       "SELECT pages.address, readings.at, readings.indexed, readings.state, "
+                                       "SELECT pages.address, max(readings.at), readings.indexed, readings.state, "
                                        "readings.detail FROM readings JOIN pages ON pages.id = readings.page "
-                                       "WHERE readings.site = ? AND readings.engine = ? ORDER BY readings.at");
+                                       "WHERE readings.site = ? AND readings.engine = ? GROUP BY readings.page");
         rows.bind(1, site).bind(2, ledger.engineId(engine));
         while (rows.step())
-            readings.insert_or_assign(std::string(rows.text(0)), readingOf(rows, 1));
+            readings.emplace(std::string(rows.text(0)), readingOf(rows, 1));
         return readings;
     });
 }

@@ -1,6 +1,5 @@
 #include "pages/ledger.h"
 
-#include "pages/submissionrecord.h"
 #include "platform/text.h"
 
 #include <QDir>

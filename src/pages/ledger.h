@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/submissionrecord.h"
 #include "platform/sqlitedatabase.h"
 
 #include <QString>
@@ -61,3 +62,15 @@ private:
     };
     std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> m_pages;
 };
+
+// Opens the ledger of the file for the use, whose failures come as the record's (RecordError).
+template <typename Use>
+auto useLedger(const QString &fileName, Use use)
+{
+    try {
+        Ledger ledger(fileName);
+        return use(ledger);
+    } catch (const DatabaseError &error) {
+        throw RecordError(error.what());
+    }
+}

@@ -1,15 +1,10 @@
 #include "pages/submissionrecord.h"
 
 #include "pages/ledger.h"
-
-#include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/w3cdatetime.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -67,12 +62,7 @@ SubmissionRecord SubmissionRecord::readLines(const QString &fileName)
 SubmissionRecord SubmissionRecord::read(const RecordPlace &place)
 {
     SubmissionRecord record;
-    try {
-        Ledger ledger(place.ledger);
-        record.load(ledger, record.openSite(ledger, place));
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    useLedger(place.ledger, [&record, &place](Ledger &ledger) { record.load(ledger, record.openSite(ledger, place)); });
     return record;
 }
 
@@ -216,8 +206,7 @@ void SubmissionRecord::save(const RecordPlace &place)
 {
     if (m_touched.empty())
         return;
-    try {
-        Ledger ledger(place.ledger);
+    useLedger(place.ledger, [this, &place](Ledger &ledger) {
         const std::int64_t site = openSite(ledger, place);
         SqliteDatabase::Transaction save(ledger.database());
         const bool othersWrote = ledger.siteVersion(site) != m_version;
@@ -235,17 +224,14 @@ void SubmissionRecord::save(const RecordPlace &place)
             load(ledger, site);
         m_version = ledger.changeSite(site);
         save.commit();
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    });
     m_touched.clear();
     m_damagedLines.clear();
 }
 
 void SubmissionRecord::update(const RecordPlace &place, const std::function<void(SubmissionRecord &)> &change)
 {
-    try {
-        Ledger ledger(place.ledger);
+    useLedger(place.ledger, [&place, &change](Ledger &ledger) {
         SubmissionRecord record;
         const std::int64_t site = record.openSite(ledger, place);
         SqliteDatabase::Transaction update(ledger.database());
@@ -253,9 +239,7 @@ void SubmissionRecord::update(const RecordPlace &place, const std::function<void
         change(record);
         record.writeRows(ledger, site);
         update.commit();
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    });
 }
 
 void SubmissionRecord::remove(const RecordPlace &place)

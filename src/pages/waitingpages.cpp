@@ -6,8 +6,7 @@ namespace waitingpages {
 
 std::unordered_map<std::string, std::int64_t> of(const RecordPlace &place, const std::string &engine)
 {
-    try {
-        Ledger ledger(place.ledger);
+    return useLedger(place.ledger, [&place, &engine](Ledger &ledger) {
         std::unordered_map<std::string, std::int64_t> waiting;
         SqliteDatabase::Statement rows(ledger.database(),
                                        "SELECT pages.address, waiting.since FROM waiting JOIN pages ON pages.id = "
@@ -16,16 +15,13 @@ std::unordered_map<std::string, std::int64_t> of(const RecordPlace &place, const
         while (rows.step())
             waiting.emplace(std::string(rows.text(0)), rows.integer(1));
         return waiting;
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    });
 }
 
 void replace(const RecordPlace &place, const std::string &engine, const std::vector<std::string> &addresses,
              std::int64_t now)
 {
-    try {
-        Ledger ledger(place.ledger);
+    useLedger(place.ledger, [&place, &engine, &addresses, now](Ledger &ledger) {
         SqliteDatabase::Transaction replace(ledger.database());
         const std::int64_t site = ledger.siteId(place.host);
         const std::int64_t engineNumber = ledger.engineId(engine);
@@ -47,9 +43,7 @@ void replace(const RecordPlace &place, const std::string &engine, const std::vec
             .bind(2, engineNumber)
             .step();
         replace.commit();
-    } catch (const DatabaseError &error) {
-        throw RecordError(error.what());
-    }
+    });
 }
 
 } // namespace waitingpages

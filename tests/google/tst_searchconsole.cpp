@@ -514,6 +514,8 @@ void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
     QCOMPARE(facts.value(QStringLiteral("dropped")).toInteger(), 1);
     QCOMPARE(facts.value(QStringLiteral("waiting")).toInteger(), 1);
     QCOMPARE(indexreadings::history(place, "Google1", m_server->url("/a").toStdString()).size(), std::size_t(2));
+    // The last reading of each page is the one that counts.
+    QVERIFY(!indexreadings::latest(place, "Google1").at(m_server->url("/a").toStdString()).indexed);
     QCOMPARE(indexreadings::countSince(place, "Google1", inspectionDayStart(now)), kInspectionsPerDay);
 
     // The day's quota is spent: nothing is asked, and the row says what waits.
