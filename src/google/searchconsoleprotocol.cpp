@@ -316,21 +316,21 @@ void SearchConsoleProtocol::inspectPages(const EngineTurn &turn, EngineExchange 
         return;
     }
     const std::vector<std::string> order = inspectionOrder(pages, before);
+    const std::size_t today = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)));
+    const std::string &api = std::any_cast<const Addresses &>(turn.data).inspection;
+    OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
+    own.authorization = "Bearer " + m_token;
     InspectionPace pace([] { return QDateTime::currentMSecsSinceEpoch(); },
                         [&exchange](std::int64_t ms) { return exchange.pause(ms); });
     std::vector<std::pair<std::string, IndexReading>> read;
     std::optional<std::string> stopped;
     for (const std::string &address : order) {
-        if (static_cast<int>(read.size()) >= left || !pace.next())
+        if (read.size() >= today || !pace.next())
             break;
-        exchange.tell(QCoreApplication::translate("Google", "Inspecting the pages: %1 of %2")
-                          .arg(read.size() + 1)
-                          .arg(std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)))));
-        OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
-        own.authorization = "Bearer " + m_token;
-        const ApiAnswer answer = exchange.call(
-            inspectionRequest(std::any_cast<const Addresses &>(turn.data).inspection, site.googleProperty, address),
-            own, m_credentials.secrets());
+        exchange.tell(
+            QCoreApplication::translate("Google", "Inspecting the pages: %1 of %2").arg(read.size() + 1).arg(today));
+        const ApiAnswer answer =
+            exchange.call(inspectionRequest(api, site.googleProperty, address), own, m_credentials.secrets());
         const std::optional<IndexStatus> status =
             answer.errorText.empty() ? parseIndexStatus(answer.body) : std::nullopt;
         if (!status) {
