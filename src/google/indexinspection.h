@@ -11,12 +11,6 @@
 #include <utility>
 #include <vector>
 
-// The site's pages in the order the day's inspections go to them: first those changed since
-// they were last inspected (their <lastmod> is later), then those never inspected, then the
-// longest unchecked; each address once.
-std::vector<std::string> inspectionOrder(const std::vector<Page> &pages,
-                                         const std::unordered_map<std::string, IndexReading> &before);
-
 // What the ledger keeps of an index status read at the moment.
 IndexReading readingOf(const IndexStatus &status, std::int64_t at);
 

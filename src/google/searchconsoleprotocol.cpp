@@ -5,9 +5,11 @@
 #include "google/urlinspection.h"
 #include "pages/indexreadings.h"
 #include "pages/pagesource.h"
+#include "pages/readingorder.h"
 #include "pages/sitemap.h"
 #include "platform/addresstext.h"
 #include "platform/w3cdatetime.h"
+#include "submit/callpace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -315,13 +317,14 @@ void SearchConsoleProtocol::inspectPages(const EngineTurn &turn, EngineExchange 
         delivery.warnings.push_back(Phrase::asIs(error.what()));
         return;
     }
-    const std::vector<std::string> order = inspectionOrder(pages, before);
+    const std::vector<std::string> order = readingOrder(pages, before);
     const std::size_t today = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)));
     const std::string &api = std::any_cast<const Addresses &>(turn.data).inspection;
     OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
     own.authorization = "Bearer " + m_token;
-    InspectionPace pace([] { return QDateTime::currentMSecsSinceEpoch(); },
-                        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
+    CallPace pace(
+        kInspectionsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
+        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
     std::vector<std::pair<std::string, IndexReading>> read;
     std::optional<std::string> stopped;
     for (const std::string &address : order) {

@@ -52,22 +52,3 @@ std::int64_t inspectionDayStart(std::int64_t now)
     const QDateTime there = QDateTime::fromMSecsSinceEpoch(now, pacific);
     return QDateTime(there.date(), QTime(0, 0), pacific).toMSecsSinceEpoch();
 }
-
-InspectionPace::InspectionPace(std::function<std::int64_t()> now, std::function<bool(std::int64_t)> wait)
-    : m_now(std::move(now))
-    , m_wait(std::move(wait))
-{
-}
-
-bool InspectionPace::next()
-{
-    constexpr std::int64_t kMinuteMs = 60'000;
-    if (m_recent.size() == static_cast<std::size_t>(kInspectionsPerMinute)) {
-        const std::int64_t free = m_recent.front() + kMinuteMs;
-        if (const std::int64_t now = m_now(); now < free && !m_wait(free - now))
-            return false;
-        m_recent.pop_front();
-    }
-    m_recent.push_back(m_now());
-    return true;
-}

@@ -5,8 +5,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,19 +43,3 @@ std::optional<IndexStatus> parseIndexStatus(const QByteArray &answer);
 // When the day's inspections of a property began: the last midnight of Pacific Time, when
 // Google's day of quota begins; milliseconds since 1970 UTC.
 std::int64_t inspectionDayStart(std::int64_t now);
-
-// Keeps the inspections within the minute's quota: before each one, waits while the last
-// kInspectionsPerMinute of them were all within a minute.
-class InspectionPace
-{
-public:
-    // now: the clock in milliseconds; wait: sleeps so long, false when the run was ended meanwhile.
-    InspectionPace(std::function<std::int64_t()> now, std::function<bool(std::int64_t)> wait);
-    // False when the wait was ended.
-    bool next();
-
-private:
-    std::function<std::int64_t()> m_now;
-    std::function<bool(std::int64_t)> m_wait;
-    std::deque<std::int64_t> m_recent;
-};

@@ -5,71 +5,17 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <deque>
-
-// Which pages the day's inspections go to first, the minute's quota kept with a clock of the
-// test's own, and when Google's day of quota begins.
+// When Google's day of quota begins, and what an inspection answers.
 class TestUrlInspection : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void changedPagesGoFirstThenNewOnesThenTheLongestUnchecked();
-    void neverMoreThanTheMinutesQuota();
     void theDayBeginsAtMidnightInCalifornia_data();
     void theDayBeginsAtMidnightInCalifornia();
     void anAnswerGivesItsIndexStatus();
     void whatThePageItselfKeepsOutIsNamed();
 };
-
-void TestUrlInspection::changedPagesGoFirstThenNewOnesThenTheLongestUnchecked()
-{
-    const std::vector<Page> pages{{"https://p.example/old", 100},
-                                  {"https://p.example/new", std::nullopt},
-                                  {"https://p.example/changed", 900},
-                                  {"https://p.example/older", std::nullopt},
-                                  {"https://p.example/new", std::nullopt}};
-    const std::unordered_map<std::string, IndexReading> before{
-        {"https://p.example/old", {500, true, "Submitted and indexed", "{}"}},
-        {"https://p.example/changed", {600, false, "Crawled - currently not indexed", "{}"}},
-        {"https://p.example/older", {200, true, "Submitted and indexed", "{}"}}};
-    QCOMPARE(inspectionOrder(pages, before),
-             (std::vector<std::string>{"https://p.example/changed", "https://p.example/new", "https://p.example/older",
-                                       "https://p.example/old"}));
-}
-
-// However the calls fall, no minute ever holds more than 600 of them, and the waits are no longer
-// than they must be.
-void TestUrlInspection::neverMoreThanTheMinutesQuota()
-{
-    std::int64_t now = 1'800'000'000'000;
-    std::int64_t waited = 0;
-    InspectionPace pace([&now] { return now; },
-                        [&now, &waited](std::int64_t ms) {
-        now += ms;
-        waited += ms;
-        return true;
-    });
-    std::deque<std::int64_t> calls;
-    for (int call = 0; call < 2000; ++call) {
-        QVERIFY(pace.next());
-        calls.push_back(now);
-        // Each call takes a little while, as a real one does.
-        now += 7;
-        while (calls.front() <= now - 60'000)
-            calls.pop_front();
-        QVERIFY2(calls.size() <= std::size_t(kInspectionsPerMinute), qPrintable(QString::number(call)));
-    }
-    // 2,000 calls fill three minutes and a third, at the quota's pace and no slower.
-    QVERIFY2(waited <= 3 * 60'000, qPrintable(QString::number(waited)));
-    QVERIFY(waited >= 3 * 60'000 - 2000 * 7);
-
-    // A wait that is ended ends the inspections.
-    InspectionPace ended([&now] { return now; }, [](std::int64_t) { return false; });
-    for (int call = 0; call < kInspectionsPerMinute; ++call)
-        QVERIFY(ended.next());
-    QVERIFY(!ended.next());
-}
 
 void TestUrlInspection::theDayBeginsAtMidnightInCalifornia_data()
 {
