@@ -74,6 +74,48 @@
         <source>Sending the pages</source>
         <translation>Odesílají se stránky</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Čte se, co Bing ví o stránkách: %1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln stránka přečtena: %1 v indexu Bingu, %2 ne</numerusform>
+            <numerusform>%Ln stránky přečteny: %1 v indexu Bingu, %2 ne</numerusform>
+            <numerusform>%Ln stránek přečteno: %1 v indexu Bingu, %2 ne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln stránka nově v indexu Bingu</numerusform>
+            <numerusform>%Ln stránky nově v indexu Bingu</numerusform>
+            <numerusform>%Ln stránek nově v indexu Bingu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln stránka od posledního čtení vypadla z indexu Bingu</numerusform>
+            <numerusform>%Ln stránky od posledního čtení vypadly z indexu Bingu</numerusform>
+            <numerusform>%Ln stránek od posledního čtení vypadlo z indexu Bingu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>čtení zastaveno: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln stránka zbývá na zítřejší čtení</numerusform>
+            <numerusform>%Ln stránky zbývají na zítřejší čtení</numerusform>
+            <numerusform>%Ln stránek zbývá na zítřejší čtení</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -495,6 +537,14 @@
             <numerusform>%Ln stránek se samo drží mimo index Google (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>odesláno znovu kvůli %Ln stránce, kterou Google našel nebo procházel a neindexoval</numerusform>
+            <numerusform>odesláno znovu kvůli %Ln stránkám, které Google našel nebo procházel a neindexoval</numerusform>
+            <numerusform>odesláno znovu kvůli %Ln stránkám, které Google našel nebo procházel a neindexoval</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -732,6 +782,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>index souborů Sitemap uvnitř indexu souborů Sitemap, který se neprochází</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 nabídnuto znovu</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -858,6 +912,11 @@
     <message>
         <source>Request done</source>
         <translation>Požadavek dokončen</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 nabídnuto znovu</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,44 @@
         <source>Sending the pages</source>
         <translation>Die Seiten werden gesendet</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Es wird gelesen, was Bing von den Seiten weiß: %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln Seite zurückgelesen: %1 im Index von Bing, %2 nicht</numerusform>
+            <numerusform>%Ln Seiten zurückgelesen: %1 im Index von Bing, %2 nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln Seite neu im Index von Bing</numerusform>
+            <numerusform>%Ln Seiten neu im Index von Bing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln Seite seit dem letzten Lesen aus dem Index von Bing gefallen</numerusform>
+            <numerusform>%Ln Seiten seit dem letzten Lesen aus dem Index von Bing gefallen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>Lesen angehalten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln Seite bleibt für das Lesen von morgen</numerusform>
+            <numerusform>%Ln Seiten bleiben für das Lesen von morgen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -484,6 +522,13 @@
             <numerusform>%Ln Seiten halten sich selbst aus dem Google-Index (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>erneut eingereicht für %Ln Seite, die Google gefunden oder gecrawlt und nicht indexiert hat</numerusform>
+            <numerusform>erneut eingereicht für %Ln Seiten, die Google gefunden oder gecrawlt und nicht indexiert hat</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -717,6 +762,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>ein Sitemap-Index in einem Sitemap-Index, dem nicht gefolgt wird</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 erneut angeboten</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -840,6 +889,11 @@
     <message>
         <source>Request done</source>
         <translation>Anfrage erledigt</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 erneut angeboten</translation>
     </message>
 </context>
 <context>

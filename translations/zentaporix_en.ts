@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Bing</name>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln page read back: %1 in Bing&apos;s index, %2 not</numerusform>
+            <numerusform>%Ln pages read back: %1 in Bing&apos;s index, %2 not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln page newly in Bing&apos;s index</numerusform>
+            <numerusform>%Ln pages newly in Bing&apos;s index</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln page dropped from Bing&apos;s index since the last reading</numerusform>
+            <numerusform>%Ln pages dropped from Bing&apos;s index since the last reading</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln page left for tomorrow&apos;s readings</numerusform>
+            <numerusform>%Ln pages left for tomorrow&apos;s readings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message numerus="yes">
         <source>Forgot %n address(es) that the engines took for %1</source>
@@ -84,6 +116,13 @@
         <translation>
             <numerusform>%Ln page kept out of Google&apos;s index by the page itself (%1)</numerusform>
             <numerusform>%Ln pages kept out of Google&apos;s index by the page itself (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>submitted again for %Ln page Google found or crawled and did not index</numerusform>
+            <numerusform>submitted again for %Ln pages Google found or crawled and did not index</numerusform>
         </translation>
     </message>
 </context>

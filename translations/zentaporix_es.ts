@@ -74,6 +74,44 @@
         <source>Sending the pages</source>
         <translation>Enviando las páginas</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Leyendo lo que Bing sabe de las páginas: %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln página leída: %1 en el índice de Bing, %2 no</numerusform>
+            <numerusform>%Ln páginas leídas: %1 en el índice de Bing, %2 no</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln página nueva en el índice de Bing</numerusform>
+            <numerusform>%Ln páginas nuevas en el índice de Bing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln página salió del índice de Bing desde la última lectura</numerusform>
+            <numerusform>%Ln páginas salieron del índice de Bing desde la última lectura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>lecturas detenidas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln página queda para las lecturas de mañana</numerusform>
+            <numerusform>%Ln páginas quedan para las lecturas de mañana</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -484,6 +522,13 @@
             <numerusform>%Ln páginas se excluyen a sí mismas del índice de Google (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>enviado de nuevo por %Ln página que Google encontró o rastreó y no indexó</numerusform>
+            <numerusform>enviado de nuevo por %Ln páginas que Google encontró o rastreó y no indexó</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -717,6 +762,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>un índice de sitemaps dentro de otro índice de sitemaps, que no se sigue</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 ofrecidas de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -840,6 +889,11 @@
     <message>
         <source>Request done</source>
         <translation>Solicitud terminada</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 ofrecidas de nuevo</translation>
     </message>
 </context>
 <context>

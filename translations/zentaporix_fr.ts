@@ -74,6 +74,44 @@
         <source>Sending the pages</source>
         <translation>Envoi des pages</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Lecture de ce que Bing sait des pages : %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln page relue : %1 dans l&apos;index de Bing, %2 non</numerusform>
+            <numerusform>%Ln pages relues : %1 dans l&apos;index de Bing, %2 non</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln page nouvellement dans l&apos;index de Bing</numerusform>
+            <numerusform>%Ln pages nouvellement dans l&apos;index de Bing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln page sortie de l&apos;index de Bing depuis la dernière lecture</numerusform>
+            <numerusform>%Ln pages sorties de l&apos;index de Bing depuis la dernière lecture</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>lectures arrêtées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln page laissée aux lectures de demain</numerusform>
+            <numerusform>%Ln pages laissées aux lectures de demain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -484,6 +522,13 @@
             <numerusform>%Ln pages se tiennent elles-mêmes hors de l&apos;index de Google (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>soumis à nouveau pour %Ln page que Google a trouvée ou explorée sans l&apos;indexer</numerusform>
+            <numerusform>soumis à nouveau pour %Ln pages que Google a trouvées ou explorées sans les indexer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -717,6 +762,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>un index de sitemaps dans un index de sitemaps, qui n&apos;est pas suivi</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 proposées à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -840,6 +889,11 @@
     <message>
         <source>Request done</source>
         <translation>Requête terminée</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 proposées à nouveau</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,40 @@
         <source>Sending the pages</source>
         <translation>ページを送信しています</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Bing がページについて把握している内容を読み取り中: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln ページを読み取り: Bing のインデックスに %1、なし %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln ページが新たに Bing のインデックスに登録</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>前回の読み取り以降 %Ln ページが Bing のインデックスから外れました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>読み取りを中止: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln ページを明日の読み取りに残しました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -473,6 +507,12 @@
             <numerusform>%Ln ページがページ自身の理由で Google のインデックス外 (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>Google が検出またはクロールしてインデックスしなかった %Ln ページのため再送信</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -702,6 +742,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>サイトマップインデックス内のサイトマップインデックス（たどりません）</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 件を再送</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -822,6 +866,11 @@
     <message>
         <source>Request done</source>
         <translation>要求が完了しました</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 件を再送</translation>
     </message>
 </context>
 <context>

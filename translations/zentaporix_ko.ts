@@ -74,6 +74,40 @@
         <source>Sending the pages</source>
         <translation>페이지를 보내는 중</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Bing이 페이지에 대해 아는 내용을 읽는 중: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln 페이지 읽음: Bing 색인에 %1, 없음 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln 페이지가 새로 Bing 색인에 등록됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>마지막 읽기 이후 %Ln 페이지가 Bing 색인에서 빠짐</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>읽기 중단: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln 페이지를 내일 읽기로 남김</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -473,6 +507,12 @@
             <numerusform>페이지 %Ln개가 페이지 자체의 이유로 Google 색인에서 제외됨(%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>Google이 발견하거나 크롤링하고 색인하지 않은 %Ln 페이지 때문에 다시 제출</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -702,6 +742,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>사이트맵 인덱스 안의 사이트맵 인덱스(따라가지 않음)</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1개 다시 제출</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -822,6 +866,11 @@
     <message>
         <source>Request done</source>
         <translation>요청 완료</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1개 다시 제출</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,44 @@
         <source>Sending the pages</source>
         <translation>Enviando as páginas</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Lendo o que o Bing sabe das páginas: %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln página lida: %1 no índice do Bing, %2 não</numerusform>
+            <numerusform>%Ln páginas lidas: %1 no índice do Bing, %2 não</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln página nova no índice do Bing</numerusform>
+            <numerusform>%Ln páginas novas no índice do Bing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln página saiu do índice do Bing desde a última leitura</numerusform>
+            <numerusform>%Ln páginas saíram do índice do Bing desde a última leitura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>leituras interrompidas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln página fica para as leituras de amanhã</numerusform>
+            <numerusform>%Ln páginas ficam para as leituras de amanhã</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -484,6 +522,13 @@
             <numerusform>%Ln páginas ficam fora do índice do Google por elas mesmas (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>enviado de novo por %Ln página que o Google encontrou ou rastreou e não indexou</numerusform>
+            <numerusform>enviado de novo por %Ln páginas que o Google encontrou ou rastreou e não indexou</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -717,6 +762,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>um índice de sitemaps dentro de um índice de sitemaps, que não é seguido</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 oferecidas de novo</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -840,6 +889,11 @@
     <message>
         <source>Request done</source>
         <translation>Requisição concluída</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 oferecidas de novo</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,48 @@
         <source>Sending the pages</source>
         <translation>Отправка страниц</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>Чтение того, что Bing знает о страницах: %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>%Ln страница прочитана: %1 в индексе Bing, %2 нет</numerusform>
+            <numerusform>%Ln страницы прочитаны: %1 в индексе Bing, %2 нет</numerusform>
+            <numerusform>%Ln страниц прочитано: %1 в индексе Bing, %2 нет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln страница впервые в индексе Bing</numerusform>
+            <numerusform>%Ln страницы впервые в индексе Bing</numerusform>
+            <numerusform>%Ln страниц впервые в индексе Bing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>%Ln страница выпала из индекса Bing с последнего чтения</numerusform>
+            <numerusform>%Ln страницы выпали из индекса Bing с последнего чтения</numerusform>
+            <numerusform>%Ln страниц выпало из индекса Bing с последнего чтения</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>чтение остановлено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln страница оставлена на завтрашнее чтение</numerusform>
+            <numerusform>%Ln страницы оставлены на завтрашнее чтение</numerusform>
+            <numerusform>%Ln страниц оставлено на завтрашнее чтение</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -495,6 +537,14 @@
             <numerusform>%Ln страниц сами не попадают в индекс Google (%1)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>отправлено снова ради %Ln страницы, которую Google нашёл или просканировал и не проиндексировал</numerusform>
+            <numerusform>отправлено снова ради %Ln страниц, которые Google нашёл или просканировал и не проиндексировал</numerusform>
+            <numerusform>отправлено снова ради %Ln страниц, которые Google нашёл или просканировал и не проиндексировал</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -732,6 +782,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>индекс файлов Sitemap внутри индекса файлов Sitemap, по нему не переходят</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>%1 предложено снова</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -858,6 +912,11 @@
     <message>
         <source>Request done</source>
         <translation>Запрос выполнен</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>%1 предложено снова</translation>
     </message>
 </context>
 <context>

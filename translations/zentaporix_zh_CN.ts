@@ -74,6 +74,40 @@
         <source>Sending the pages</source>
         <translation>正在发送页面</translation>
     </message>
+    <message>
+        <source>Reading what Bing knows of the pages: %1 of %2</source>
+        <translation>正在读取 Bing 对各页面的了解：第 %1 个，共 %2 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) read back: %1 in Bing&apos;s index, %2 not</source>
+        <extracomment>%Ln pages were read back from Bing; %1 of them are in Bing&apos;s index, %2 are not</extracomment>
+        <translation>
+            <numerusform>已读回 %Ln 个页面：%1 个在 Bing 索引中，%2 个不在</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) newly in Bing&apos;s index</source>
+        <translation>
+            <numerusform>%Ln 个页面新进入 Bing 索引</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) dropped from Bing&apos;s index since the last reading</source>
+        <translation>
+            <numerusform>自上次读取以来 %Ln 个页面已从 Bing 索引中移除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>readings stopped: %1</source>
+        <extracomment>%1 is Bing&apos;s answer that ended the readings</extracomment>
+        <translation>读取已停止：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) left for tomorrow&apos;s readings</source>
+        <translation>
+            <numerusform>%Ln 个页面留待明天读取</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BingAccountPage</name>
@@ -473,6 +507,12 @@
             <numerusform>%Ln 个页面因页面自身原因不在 Google 索引中（%1）</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>submitted again for %Ln page(s) Google found or crawled and did not index</source>
+        <translation>
+            <numerusform>因 %Ln 个页面被 Google 发现或抓取但未编入索引而再次提交</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GoogleAccountPage</name>
@@ -702,6 +742,10 @@
         <source>a sitemap index inside a sitemap index, which is not followed</source>
         <translation>站点地图索引中的站点地图索引，不会跟随</translation>
     </message>
+    <message>
+        <source>%1 offered again</source>
+        <translation>再次提交 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -822,6 +866,11 @@
     <message>
         <source>Request done</source>
         <translation>请求完成</translation>
+    </message>
+    <message>
+        <source>%1 offered again</source>
+        <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
+        <translation>再次提交 %1 个</translation>
     </message>
 </context>
 <context>

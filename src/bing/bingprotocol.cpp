@@ -1,10 +1,14 @@
 #include "bing/bingprotocol.h"
 
 #include "bing/bingapi.h"
+#include "bing/bingurlinfo.h"
+#include "pages/readingorder.h"
 #include "submit/answerwords.h"
 #include "submit/apicall.h"
+#include "submit/callpace.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -19,16 +23,43 @@ std::vector<std::string> addressesOf(const std::vector<Page> &pages, std::size_t
     return addresses;
 }
 
+constexpr std::int64_t kDayMs = 86'400'000;
+
 } // namespace
+
+// How the engine's section has Bing's index read back: whether at all, how many pages a day and
+// a minute, and how long a page waits before it is offered again.
+struct BingProtocol::Readings {
+    bool read = false;
+    int perDay = kBingReadingsPerDay;
+    int perMinute = kBingReadingsPerMinute;
+    OfferAgain again;
+};
 
 BingProtocol::BingProtocol(ProgramFiles files)
     : OwnerProtocol(std::move(files), kBingCredential, kBingApi)
 {
 }
 
+std::optional<EngineTurn> BingProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                             const SiteValues &site,
+                                             const std::function<std::string()> &engineCategory) const
+{
+    std::optional<EngineTurn> turn = OwnerProtocol::turn(catalogue, section, site, engineCategory);
+    Readings readings;
+    readings.read = catalogue.readInteger(section, "InspectPages", 0) != 0;
+    readings.perDay = std::max(0, catalogue.readInteger(section, "InspectionsPerDay", kBingReadingsPerDay));
+    readings.perMinute = std::max(1, catalogue.readInteger(section, "InspectionsPerMinute", kBingReadingsPerMinute));
+    readings.again = {std::max(0, catalogue.readInteger(section, "ResubmitAfterDays", 7)) * kDayMs,
+                      bingOfferAgainHelps};
+    turn->data = readings;
+    return turn;
+}
+
 EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
     const std::string &site = turn.site.bingSite;
+    const auto &readings = std::any_cast<const Readings &>(turn.data);
     EnginePlan plan;
     const std::vector<Page> *pages = planPages(
         turn,
@@ -36,7 +67,7 @@ EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
             site,
             Phrase::of("Bing", QT_TRANSLATE_NOOP("Bing", "Choose the Bing site for this site (Tools, Accounts…)")),
             "Bing"),
-        exchange, plan);
+        exchange, plan, readings.read ? &readings.again : nullptr);
     if (!pages)
         return plan;
     for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {
@@ -62,9 +93,18 @@ bool BingProtocol::call(const EngineRequest &request, std::size_t number, const 
     return false;
 }
 
+Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
+{
+    Delivery delivery = submit(turn, plan, exchange);
+    const auto &readings = std::any_cast<const Readings &>(turn.data);
+    if (delivery.delivered && readings.read && turn.site.readIndexStatus)
+        readBack(turn, readings, exchange, delivery);
+    return delivery;
+}
+
 // Bing is asked what it takes today, then gets as many batches as that holds, the last one
 // cut to what is left.
-Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
+Delivery BingProtocol::submit(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
     const std::string &site = turn.site.bingSite;
@@ -121,4 +161,59 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
         QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("monthly"), quota->monthly}});
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
     return delivery;
+}
+
+// What Bing knows of the pages it took, the day's readings going first to those taken since they
+// were last read, then to those never read, then to the longest unchecked.
+void BingProtocol::readBack(const EngineTurn &turn, const Readings &readings, EngineExchange &exchange,
+                            Delivery &delivery)
+{
+    const std::string &site = turn.site.bingSite;
+    const std::string &engine = turn.section;
+    const RecordPlace &place = pages().place();
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const EngineSite bingSite = siteOnHost(site, {}, "Bing");
+    std::unordered_map<std::string, IndexReading> before;
+    int left = 0;
+    try {
+        before = indexreadings::latest(place, engine);
+        left = readings.perDay - indexreadings::countSince(place, engine, now - now % kDayMs);
+    } catch (const RecordError &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+        return;
+    }
+    const std::vector<std::string> order = readingOrder(pages().takenPages(engine, bingSite.holds), before);
+    const std::size_t today = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)));
+    OwnRequest own = exchange.network().ownRequest("Bing", kAnswerLimit, exchange.network().limits.answers);
+    own.keepAlive = true;
+    CallPace pace(
+        readings.perMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
+        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
+    std::vector<std::pair<std::string, IndexReading>> read;
+    std::optional<std::string> stopped;
+    for (const std::string &address : order) {
+        if (read.size() >= today || !pace.next())
+            break;
+        exchange.tell(QCoreApplication::translate("Bing", "Reading what Bing knows of the pages: %1 of %2")
+                          .arg(read.size() + 1)
+                          .arg(today));
+        const ApiAnswer answer =
+            exchange.call(withBingKey(bingUrlInfoRequest(turn.request.action, site, address), secret()), own, hidden());
+        const std::optional<BingUrlInfo> info =
+            answer.errorText.empty() && !isBingError(answer.body) ? parseBingUrlInfo(answer.body) : std::nullopt;
+        if (!info) {
+            stopped = !answer.errorText.empty() && answer.status == 0 ? answer.errorText
+                : isBingError(answer.body) || !answer.errorText.empty()
+                ? bingErrorText(answer.status, answer.body, site)
+                : std::string("Bing's answer tells nothing of the page");
+            break;
+        }
+        read.emplace_back(address, bingReading(*info, QDateTime::currentMSecsSinceEpoch()));
+    }
+    try {
+        indexreadings::add(place, engine, read);
+    } catch (const RecordError &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+    }
+    tellBingReadings(read, before, order.size(), stopped, delivery);
 }

@@ -1,5 +1,7 @@
 #include "google/indexinspection.h"
 
+#include "platform/w3cdatetime.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -57,21 +59,28 @@ std::optional<std::size_t> pageSideReason(const std::string &address, const Inde
 
 } // namespace
 
+bool googleOfferAgainHelps(const Page &page, const IndexReading &reading)
+{
+    if (pageSideReason(page.address, reading))
+        return false;
+    if (!reading.indexed)
+        return reading.state == "Discovered - currently not indexed"
+            || reading.state == "Crawled - currently not indexed";
+    const QJsonObject detail = QJsonDocument::fromJson(QByteArray::fromStdString(reading.detail)).object();
+    const std::optional<std::int64_t> crawled =
+        w3cMilliseconds(detail.value(QStringLiteral("lastCrawlTime")).toString().toStdString());
+    return page.lastModified && crawled && *crawled < *page.lastModified;
+}
+
 void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &read,
                      const std::unordered_map<std::string, IndexReading> &before, std::size_t candidates,
                      const std::optional<std::string> &stopped, Delivery &delivery)
 {
-    std::size_t indexed = 0;
-    std::size_t cameIn = 0;
-    std::size_t droppedOut = 0;
+    const auto [indexed, cameIn, droppedOut] = readingChanges(read, before);
     std::array<std::size_t, std::size(kPageSideReasons)> keptOut{};
     for (const auto &[address, reading] : read) {
-        indexed += reading.indexed ? 1 : 0;
         if (const auto reason = reading.indexed ? std::nullopt : pageSideReason(address, reading))
             ++keptOut[*reason];
-        const auto last = before.find(address);
-        if (last != before.end() && last->second.indexed != reading.indexed)
-            ++(reading.indexed ? cameIn : droppedOut);
     }
     const std::size_t waiting = candidates - read.size();
     if (!read.empty())

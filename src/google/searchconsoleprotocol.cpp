@@ -22,22 +22,27 @@
 
 namespace {
 
-// The newest <lastmod> a sitemap lists; nothing when one of its entries has none, or it cannot
-// be read (it is then submitted, and Google says what it makes of it).
-std::optional<std::int64_t> newestLastModified(const std::string &sitemap, EngineExchange &exchange)
+// The entries of a sitemap; nothing when it cannot be read (it is then submitted, and Google
+// says what it makes of it).
+std::optional<std::vector<Page>> sitemapEntries(const std::string &sitemap, EngineExchange &exchange)
 {
     try {
-        const PageListContent content = parsePageList(exchange.fetchPageList(sitemap));
-        std::optional<std::int64_t> newest;
-        for (const Page &entry : content.entries) {
-            if (!entry.lastModified)
-                return std::nullopt;
-            newest = std::max(newest.value_or(*entry.lastModified), *entry.lastModified);
-        }
-        return newest;
+        return parsePageList(exchange.fetchPageList(sitemap)).entries;
     } catch (const PageListError &) {
         return std::nullopt;
     }
+}
+
+// The newest <lastmod> of the entries; nothing when one of them has none.
+std::optional<std::int64_t> newestLastModified(const std::vector<Page> &entries)
+{
+    std::optional<std::int64_t> newest;
+    for (const Page &entry : entries) {
+        if (!entry.lastModified)
+            return std::nullopt;
+        newest = std::max(newest.value_or(*entry.lastModified), *entry.lastModified);
+    }
+    return newest;
 }
 
 std::string pathSegment(const std::string &text)
@@ -56,11 +61,12 @@ std::string retryNote(const std::string &errorText);
 
 } // namespace
 
-// Where an engine's user tokens are renewed, and where its pages are inspected (empty: they
-// are not).
-struct SearchConsoleProtocol::Addresses {
+// Where an engine's user tokens are renewed, where its pages are inspected (empty: they are
+// not), and how long after Google took a sitemap it goes again for its pages not in the index.
+struct SearchConsoleProtocol::Settings {
     std::string token;
     std::string inspection;
+    std::int64_t offerAgainAfterMs = 0;
 };
 
 namespace {
@@ -89,12 +95,13 @@ std::optional<EngineTurn> SearchConsoleProtocol::turn(const TIniFile &catalogue,
     request.method = EngineRequest::Method::Put;
     request.action = api;
     request.url = api;
-    // Where the engine's user tokens are renewed, and where its pages are inspected.
-    Addresses addresses{catalogue.readString(section, "TokenAddress", GoogleAddresses().token),
-                        catalogue.readInteger(section, "InspectPages", 0) != 0
-                            ? catalogue.readString(section, "InspectionAddress", kInspectionApi)
-                            : std::string()};
-    return EngineTurn{section, site, request, addresses};
+    constexpr std::int64_t kDayMs = 86'400'000;
+    Settings settings{catalogue.readString(section, "TokenAddress", GoogleAddresses().token),
+                      catalogue.readInteger(section, "InspectPages", 0) != 0
+                          ? catalogue.readString(section, "InspectionAddress", kInspectionApi)
+                          : std::string(),
+                      std::max(0, catalogue.readInteger(section, "ResubmitAfterDays", 7)) * kDayMs};
+    return EngineTurn{section, site, request, settings};
 }
 
 EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
@@ -124,7 +131,7 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
              Phrase::asIs(root + QFileInfo(QString::fromStdString(site.pagesSource)).fileName().toStdString())});
         return plan;
     }
-    if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const Addresses &>(turn.data).token, plan.refusal))
+    if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const Settings &>(turn.data).token, plan.refusal))
         return plan;
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
@@ -141,18 +148,38 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
         plan.warnings.push_back(Phrase::asIs(damage));
     std::vector<PlannedSitemap> &planned = plan.data.emplace<std::vector<PlannedSitemap>>();
     const TakenAddresses &taken = m_record->takenBy(turn.section);
+    const Settings &settings = std::any_cast<const Settings &>(turn.data);
+    std::optional<std::unordered_map<std::string, IndexReading>> readings;
     for (const std::string &sitemap : sitemaps) {
         PlannedSitemap &next = planned.emplace_back(PlannedSitemap{
-            sitemap, sitemapAddress(turn.request.action, site.googleProperty, sitemap), std::nullopt, false});
-        if (site.changedPagesOnly) {
-            next.newest = newestLastModified(sitemap, exchange);
-            const auto before = taken.find(sitemap);
-            next.mayBeUnchanged = next.newest && before != taken.end() && before->second.lastModified
-                && *before->second.lastModified >= *next.newest;
-        }
+            sitemap, sitemapAddress(turn.request.action, site.googleProperty, sitemap), std::nullopt, false, 0});
         EngineRequest request = turn.request;
         request.url = next.apiAddress;
         plan.requests.push_back(request);
+        if (!site.changedPagesOnly)
+            continue;
+        const std::optional<std::vector<Page>> entries = sitemapEntries(sitemap, exchange);
+        next.newest = entries ? newestLastModified(*entries) : std::nullopt;
+        const auto before = taken.find(sitemap);
+        next.mayBeUnchanged = next.newest && before != taken.end() && before->second.lastModified
+            && *before->second.lastModified >= *next.newest;
+        if (!next.mayBeUnchanged || settings.inspection.empty()
+            || QDateTime::currentMSecsSinceEpoch() - before->second.taken < settings.offerAgainAfterMs)
+            continue;
+        try {
+            if (!readings)
+                readings = indexreadings::latest(m_recordPlace, turn.section);
+        } catch (const RecordError &error) {
+            plan.warnings.push_back(Phrase::asIs(error.what()));
+            readings.emplace();
+        }
+        next.offeredAgain = static_cast<std::size_t>(std::count_if(entries->begin(), entries->end(),
+                                                                   [&readings, &before](const Page &entry) {
+            const auto read = readings->find(entry.address);
+            return read != readings->end() && read->second.at >= before->second.taken
+                && googleOfferAgainHelps(entry, read->second);
+        }));
+        next.mayBeUnchanged = next.offeredAgain == 0;
     }
     return plan;
 }
@@ -286,6 +313,12 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
             return delivery;
         }
         submitted.push_back(sitemap);
+        if (sitemap.offeredAgain > 0)
+            delivery.notes.push_back(Phrase::counted(
+                "Google",
+                QT_TRANSLATE_N_NOOP("Google",
+                                    "submitted again for %Ln page(s) Google found or crawled and did not index"),
+                static_cast<int>(sitemap.offeredAgain)));
         exchange.tell(QCoreApplication::translate("Google", "Reading the sitemap's status"));
         if (!call(status, number, exchange, delivery))
             return delivery;
@@ -296,7 +329,7 @@ Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &p
     }
     delivery.delivered = true;
     delivery.facts.insert(QStringLiteral("sitemaps"), sitemaps);
-    if (!std::any_cast<const Addresses &>(turn.data).inspection.empty() && turn.site.readIndexStatus)
+    if (!std::any_cast<const Settings &>(turn.data).inspection.empty() && turn.site.readIndexStatus)
         inspectPages(turn, exchange, delivery);
     return delivery;
 }
@@ -319,7 +352,7 @@ void SearchConsoleProtocol::inspectPages(const EngineTurn &turn, EngineExchange 
     }
     const std::vector<std::string> order = readingOrder(pages, before);
     const std::size_t today = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)));
-    const std::string &api = std::any_cast<const Addresses &>(turn.data).inspection;
+    const std::string &api = std::any_cast<const Settings &>(turn.data).inspection;
     OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
     own.authorization = "Bearer " + m_token;
     CallPace pace(

@@ -17,7 +17,9 @@
 // then inspected within the day's and the minute's quota of the property (at its
 // InspectionAddress): first the pages changed since they were last inspected, then those never
 // inspected, then the longest unchecked; what Google's index holds of each is kept in the
-// ledger, and the row tells how many are in it, how many came in and how many dropped out.
+// ledger, and the row tells how many are in it, how many came in and how many dropped out. With
+// changed sitemaps only, an unchanged sitemap goes again, once ResubmitAfterDays (7) have passed
+// since Google took it, when Google found or crawled pages of it and left them out of its index.
 class SearchConsoleProtocol : public SubmissionProtocol
 {
 public:
@@ -46,6 +48,8 @@ private:
         std::string apiAddress;
         std::optional<std::int64_t> newest;
         bool mayBeUnchanged = false; // the engine took it when it was as new as it is now
+        // Of its pages, those not in Google's index that another submission may bring in.
+        std::size_t offeredAgain = 0;
     };
     // Whether Google has read the sitemap since the engine took it, and found no fault in it.
     bool readSinceTaken(const std::string &section, const PlannedSitemap &sitemap, const SitemapStatus &status) const;
@@ -54,7 +58,7 @@ private:
     // of them told.
     void inspectPages(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery);
 
-    struct Addresses;
+    struct Settings;
 
     ProgramFiles m_files;
     // What the engines took, kept with what the other protocols took for the site.

@@ -102,3 +102,16 @@ void add(const RecordPlace &place, const std::string &engine,
 }
 
 } // namespace indexreadings
+
+ReadingChanges readingChanges(const std::vector<std::pair<std::string, IndexReading>> &read,
+                              const std::unordered_map<std::string, IndexReading> &before)
+{
+    ReadingChanges changes;
+    for (const auto &[address, reading] : read) {
+        changes.indexed += reading.indexed ? 1 : 0;
+        const auto last = before.find(address);
+        if (last != before.end() && last->second.indexed != reading.indexed)
+            ++(reading.indexed ? changes.cameIn : changes.droppedOut);
+    }
+    return changes;
+}

@@ -18,6 +18,16 @@ struct IndexReading {
     bool operator==(const IndexReading &) const = default;
 };
 
+// What a day's readings came to against the last ones before them: how many of the pages read are
+// in the engine's index, how many came into it and how many dropped out of it.
+struct ReadingChanges {
+    std::size_t indexed = 0;
+    std::size_t cameIn = 0;
+    std::size_t droppedOut = 0;
+};
+ReadingChanges readingChanges(const std::vector<std::pair<std::string, IndexReading>> &read,
+                              const std::unordered_map<std::string, IndexReading> &before);
+
 // The readings of a site's pages, kept in the ledger with every earlier one. Each throws
 // RecordError when the ledger cannot be used.
 namespace indexreadings {

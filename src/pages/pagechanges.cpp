@@ -15,6 +15,7 @@ std::string changeSummary(const PageCounts &counts, Wording wording)
         {counts.fresh, QT_TRANSLATE_NOOP("Pages", "%1 new")},
         {counts.updated, QT_TRANSLATE_NOOP("Pages", "%1 updated")},
         {counts.removed, QT_TRANSLATE_NOOP("Pages", "%1 removed")},
+        {counts.again, QT_TRANSLATE_NOOP("Pages", "%1 offered again")},
         {counts.unchanged, QT_TRANSLATE_NOOP("Pages", "%1 unchanged")},
     };
     for (const auto &[count, name] : parts) {

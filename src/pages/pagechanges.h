@@ -17,9 +17,10 @@ struct PageCounts {
     std::size_t unchanged = 0; // taken, and not changed since
     std::size_t removed = 0;   // taken, no longer among the pages, and sent once more
     std::size_t heldBack = 0;  // taken, no longer among the pages, and not sent (see pagesToSend)
+    std::size_t again = 0;     // taken, not changed, and offered again: not in the engine's index
 };
 
-// "10 new, 2 updated, 1 removed, 1229 unchanged", the counts that are not 0.
+// "10 new, 2 updated, 1 removed, 3 offered again, 1229 unchanged", the counts that are not 0.
 std::string changeSummary(const PageCounts &counts, Wording wording = Wording::English);
 
 // A page changed since it was taken when its <lastmod> is later than the one it had then, or,

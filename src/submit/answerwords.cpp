@@ -25,7 +25,7 @@ std::string join(std::string first, std::string_view separator, std::string_view
     return first;
 }
 
-// The pages that were to be sent, by why: "1 new, 2 updated, 1 removed".
+// The pages that were to be sent, by why: "1 new, 2 updated, 1 removed, 3 offered again".
 std::string toSend(const PageCounts &counts, Wording wording)
 {
     std::string words;
@@ -35,7 +35,9 @@ std::string toSend(const PageCounts &counts, Wording wording)
         //: A count of pages whose <lastmod> is later than when the engine took them
         {counts.updated, QT_TRANSLATE_NOOP("Submit", "%1 updated")},
         //: A count of pages gone from the site, sent once more
-        {counts.removed, QT_TRANSLATE_NOOP("Submit", "%1 removed")}};
+        {counts.removed, QT_TRANSLATE_NOOP("Submit", "%1 removed")},
+        //: A count of pages not changed, offered again as the engine's index does not hold them
+        {counts.again, QT_TRANSLATE_NOOP("Submit", "%1 offered again")}};
     for (const auto &[count, name] : parts) {
         if (count > 0)
             words = join(words, ", ", phrase(wording, name, -1, countText(count)));
@@ -51,7 +53,7 @@ std::string unchanged(std::size_t count, Wording wording)
 
 std::size_t toSendCount(const PageCounts &counts)
 {
-    return counts.fresh + counts.updated + counts.removed;
+    return counts.fresh + counts.updated + counts.removed + counts.again;
 }
 
 bool failedInBatches(const Answer &answer)

@@ -52,7 +52,8 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
 
 std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const SiteValues &site,
                                               const std::function<bool(const std::string &)> &onSite,
-                                              const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal)
+                                              const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal,
+                                              const OfferAgain *again)
 {
     std::vector<Page> onTheSite;
     for (const Page &page : *m_pages) {
@@ -79,6 +80,52 @@ std::optional<PagesToSend> OwnerPages::toSend(const std::string &section, const 
     };
     std::stable_sort(pages.pages.begin(), pages.pages.end(),
                      [&rank](const Page &a, const Page &b) { return rank(a) < rank(b); });
+    if (again && site.changedPagesOnly) {
+        try {
+            offerAgain(section, onTheSite, *again, pages);
+        } catch (const RecordError &error) {
+            refusal = Phrase::asIs(error.what());
+            return std::nullopt;
+        }
+    }
+    return pages;
+}
+
+void OwnerPages::offerAgain(const std::string &section, const std::vector<Page> &onTheSite, const OfferAgain &again,
+                            PagesToSend &pages) const
+{
+    const TakenAddresses &taken = m_record->takenBy(section);
+    const auto readings = indexreadings::latest(m_recordPlace, section);
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    std::unordered_set<std::string_view> going;
+    for (const Page &page : pages.pages)
+        going.insert(page.address);
+    for (const Page &page : onTheSite) {
+        const auto took = taken.find(page.address);
+        const auto read = readings.find(page.address);
+        if (took == taken.end() || read == readings.end() || going.contains(page.address)
+            || now - took->second.taken < again.afterMs || read->second.at < took->second.taken
+            || !again.helps(page, read->second))
+            continue;
+        going.insert(page.address);
+        pages.pages.push_back(page);
+        --pages.counts.unchanged;
+        ++pages.counts.again;
+    }
+    pages.firstRemoved = pages.pages.size();
+}
+
+std::vector<Page> OwnerPages::takenPages(const std::string &section,
+                                         const std::function<bool(const std::string &)> &onSite) const
+{
+    std::vector<Page> pages;
+    if (!m_record)
+        return pages;
+    const TakenAddresses &taken = m_record->takenBy(section);
+    for (const Page &page : *m_pages) {
+        if (const auto took = taken.find(page.address); took != taken.end() && onSite(page.address))
+            pages.push_back({page.address, took->second.taken});
+    }
     return pages;
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 
 #include "catalogue/programfiles.h"
+#include "pages/indexreadings.h"
 #include "pages/pagechanges.h"
 #include "pages/submissionrecord.h"
 #include "submit/protocol.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The pages an engine's index does not hold for a reason another offer may mend: with changed
+// pages only, offered again once so long has passed since the engine took them.
+struct OfferAgain {
+    std::int64_t afterMs = 0;
+    std::function<bool(const Page &page, const IndexReading &reading)> helps;
+};
 
 // The site's pages for the engines that take them from the site's verified owner, and the
 // record of what each of them took, read at the first engine of a run and kept at its end.
@@ -25,10 +34,18 @@ public:
     // What the engine of section is to get of the pages that lie on its site (the others are
     // named as left out, "not on <siteWords>"): new and changed pages with changed pages only,
     // else all; what it has not taken yet first (so that what waited goes next), then what
-    // changed since it took it. Nothing, with the refusal, when no page lies on its site.
+    // changed since it took it, then what is to be offered again (again, when the engine reads
+    // back its index). Nothing, with the refusal, when no page lies on its site.
     std::optional<PagesToSend> toSend(const std::string &section, const SiteValues &site,
                                       const std::function<bool(const std::string &address)> &onSite,
-                                      const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal);
+                                      const Phrase &siteWords, EngineExchange &exchange, Phrase &refusal,
+                                      const OfferAgain *again = nullptr);
+
+    // The pages of the list on the engine's site that it took, each with the moment it took it as
+    // its last change, for reading its index back.
+    std::vector<Page> takenPages(const std::string &section,
+                                 const std::function<bool(const std::string &address)> &onSite) const;
+    const RecordPlace &place() const { return m_recordPlace; }
 
     // What of the record could not be read, for the user; empty when it was read whole.
     const std::string &damage() const { return m_damage; }
@@ -42,6 +59,11 @@ public:
     void save();
 
 private:
+    // Adds to the pages those of the site the engine's last reading says another offer may help,
+    // read since the engine took them.
+    void offerAgain(const std::string &section, const std::vector<Page> &onTheSite, const OfferAgain &again,
+                    PagesToSend &pages) const;
+
     ProgramFiles m_files;
     const std::vector<Page> *m_pages = nullptr; // the run's page list, which lasts as long as the run
     PageListState m_list = PageListState::None;

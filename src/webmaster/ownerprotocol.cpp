@@ -30,7 +30,7 @@ OwnerProtocol::EngineSite OwnerProtocol::siteOnHost(const std::string &name, Phr
 }
 
 const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const EngineSite &site,
-                                                  EngineExchange &exchange, EnginePlan &plan)
+                                                  EngineExchange &exchange, EnginePlan &plan, const OfferAgain *again)
 {
     if (site.name.empty()) {
         plan.refusal = site.missing;
@@ -56,7 +56,7 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
     if (!m_pages.damage().empty())
         plan.warnings.push_back(Phrase::asIs(m_pages.damage()));
     std::optional<PagesToSend> toSend =
-        m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal);
+        m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal, again);
     if (!toSend)
         return nullptr;
     if (turn.site.changedPagesOnly)

@@ -37,9 +37,13 @@ protected:
 
     // The pages the engine is to get, in the order they are to go; nothing, with the plan's
     // refusal, when it is to get none.
+    // again: what is offered again, when the engine reads back its index.
     const std::vector<Page> *planPages(const EngineTurn &turn, const EngineSite &site, EngineExchange &exchange,
-                                       EnginePlan &plan);
+                                       EnginePlan &plan, const OfferAgain *again = nullptr);
     const std::string &secret() const { return m_secret; }
+    // The secret, as the run hides it.
+    const Redaction &hidden() const { return m_hidden; }
+    const OwnerPages &pages() const { return m_pages; }
     static const std::vector<Page> &planned(const EnginePlan &plan)
     {
         return std::any_cast<const std::vector<Page> &>(plan.data);

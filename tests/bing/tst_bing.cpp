@@ -1,4 +1,6 @@
+#include "bing/bingurlinfo.h"
 #include "fakeapi.h"
+#include "pages/indexreadings.h"
 #include "pages/waitingpages.h"
 #include "platform/usersettings.h"
 #include "testkeys.h"
@@ -38,6 +40,24 @@ QByteArray batchBody(int first, int count)
     return R"({"siteUrl":"https://www.pekarna.example/","urlList":[)" + list + "]}";
 }
 
+// GetUrlInfo's answer for a page as Bing tells it: its status, when found and when last crawled
+// (the least date when never).
+ScriptedServer::Reply urlInfo(int status, const QByteArray &discovered, const QByteArray &crawled)
+{
+    return jsonAnswer("200 OK",
+                      R"({"d":{"__type":"UrlInfo:#Microsoft.Bing.Webmaster.Api","AnchorCount":0,)"
+                      R"("DiscoveryDate":"\/Date()"
+                          + discovered + R"()\/","DocumentSize":2048,"HttpStatus":)" + QByteArray::number(status)
+                          + R"(,"IsPage":true,"LastCrawledDate":"\/Date()" + crawled
+                          + R"()\/","TotalChildUrlCount":0,"Url":"https:\/\/www.pekarna.example\/"}})");
+}
+
+const QByteArray kNever = "-62135596800000";
+const ScriptedServer::Reply kCrawled = urlInfo(200, "1767225600000-0800", "1767312000000-0800");
+const ScriptedServer::Reply kNotFound = urlInfo(404, "1767225600000-0800", "1767312000000-0800");
+const ScriptedServer::Reply kOnlyFound = urlInfo(0, "1767225600000", kNever);
+const ScriptedServer::Reply kUnknown = urlInfo(0, kNever, kNever);
+
 } // namespace
 
 // Bing's URL submission through a fake of its JSON API on loopback: the quota asked first,
@@ -55,6 +75,10 @@ private Q_SLOTS:
     void answersSayWhatToDo_data();
     void answersSayWhatToDo();
     void aKeySetButOutOfReachIsSaidSo();
+    void anAnswerTellsWhatBingKnows_data();
+    void anAnswerTellsWhatBingKnows();
+    void whatBingKnowsIsReadBackWithinTheDay();
+    void onlyWhatAnotherOfferMayHelpIsOfferedAgain();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -193,6 +217,125 @@ void TestBing::aKeySetButOutOfReachIsSaidSo()
                             "%1): keep it for runs without a desktop (Tools, Accounts…)")
                  .arg(SecretStore::forUser().fileName()));
     QVERIFY(m_site->server.requests.isEmpty());
+}
+
+void TestBing::anAnswerTellsWhatBingKnows_data()
+{
+    QTest::addColumn<ScriptedServer::Reply>("answer");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("indexed");
+
+    QTest::newRow("crawled") << kCrawled << "Crawled" << true;
+    QTest::newRow("crawled, not found") << kNotFound << "Crawled, HTTP 404" << false;
+    QTest::newRow("found, not crawled") << kOnlyFound << "Discovered, not crawled" << false;
+    QTest::newRow("unknown") << kUnknown << "Not known to Bing" << false;
+}
+
+void TestBing::anAnswerTellsWhatBingKnows()
+{
+    QFETCH(ScriptedServer::Reply, answer);
+    QFETCH(QString, state);
+    QFETCH(bool, indexed);
+
+    const std::optional<BingUrlInfo> info = parseBingUrlInfo(answer.bodyChunks.value(0));
+    QVERIFY(info);
+    const IndexReading reading = bingReading(*info, 1);
+    QCOMPARE(QString::fromStdString(reading.state), state);
+    QCOMPARE(reading.indexed, indexed);
+    QCOMPARE(bingDate(QStringLiteral("/Date(1767225600000-0800)/")), std::optional<std::int64_t>(1767225600000));
+    QCOMPARE(bingDate(QStringLiteral("/Date(1767225600000)/")), std::optional<std::int64_t>(1767225600000));
+    QVERIFY(!bingDate(QStringLiteral("/Date(") + QString::fromLatin1(kNever) + QStringLiteral(")/")));
+    QVERIFY(!bingDate(QStringLiteral("2026-01-01")));
+    QVERIFY(!parseBingUrlInfo(R"({"d":null})"));
+}
+
+namespace {
+
+// The engine's section asks for Bing's index to be read back: readingsPerDay a day, pages
+// offered again once so many days passed.
+void readBack(FakeApiSite &site, int readingsPerDay, int offerAgainAfterDays)
+{
+    site.dir.write(QStringLiteral("Zentaporix.ini"),
+                   "[ListOfSites]\r\nNumberOfSites=1\r\n1=Bing Webmaster API (URL submission)\r\n"
+                   "[Bing Webmaster API]\r\nAction="
+                       + site.server.url(kApiPath)
+                       + "\r\nProtocol=BingWebmaster\r\nInspectPages=1\r\nInspectionsPerDay="
+                       + QByteArray::number(readingsPerDay)
+                       + "\r\nResubmitAfterDays=" + QByteArray::number(offerAgainAfterDays) + "\r\n");
+}
+
+// The pages a run asked Bing about, in order.
+QList<QByteArray> pagesAskedAbout(const QList<QByteArray> &requests)
+{
+    QList<QByteArray> pages;
+    for (const QByteArray &request : requests) {
+        const QByteArray line = requestLine(request);
+        if (line.contains("GetUrlInfo"))
+            pages << QByteArray::fromPercentEncoding(line.mid(line.indexOf("&url=") + 5).split('&').value(0));
+    }
+    return pages;
+}
+
+} // namespace
+
+// After the pages are sent, what Bing knows of each is asked, with the key, as far as the day's
+// readings go; the rest waits for tomorrow, and the next run goes first to what was never read.
+// A page Bing did not crawl is not offered again before its wait is over.
+void TestBing::whatBingKnowsIsReadBackWithinTheDay()
+{
+    readBack(*m_site, 4, 7);
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kCrawled, kOnlyFound, kNotFound};
+    RunRecord run = runOnce(m_site->dir.path(), m_site->source);
+    const EngineResult &first = run.results.constFirst();
+    QCOMPARE(first.status, EngineStatus::Ok);
+    QCOMPARE(texts(first.notes, Wording::English),
+             QStringList(QStringLiteral("3 pages read back: 1 in Bing's index, 2 not")));
+    const QByteArray asked = m_site->server.requests.value(2);
+    QCOMPARE(
+        requestLine(asked),
+        "GET " + kApiPath
+            + "GetUrlInfo?siteUrl=https%3A%2F%2Fwww.pekarna.example%2F&url=https%3A%2F%2Fwww.pekarna.example%2Fp%2F0"
+              "&apikey="
+            + kKey + " HTTP/1.0");
+    const RecordPlace place = recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example");
+    const auto readings = indexreadings::latest(place, "Bing Webmaster API");
+    QCOMPARE(readings.size(), std::size_t(3));
+    QCOMPARE(readings.at("https://www.pekarna.example/p/1").state, std::string("Discovered, not crawled"));
+    QCOMPARE(first.facts.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("indexed")).toInteger(),
+             1);
+
+    // Two more pages on the list: one reading is left today, and it goes to a page never read.
+    m_site->writePages(5);
+    m_site->server.requests.clear();
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kCrawled};
+    run = runOnce(m_site->dir.path(), m_site->source);
+    QCOMPARE(bodyOf(m_site->server.requests.value(1)), batchBody(3, 2));
+    QCOMPARE(pagesAskedAbout(m_site->server.requests), QList<QByteArray>{"https://www.pekarna.example/p/3"});
+    QVERIFY(texts(run.results.constFirst().notes, Wording::English)
+                .contains(QStringLiteral("4 pages left for tomorrow's readings")));
+    QVERIFY(!everythingWritten(m_site->dir).contains(kKey));
+}
+
+// A page Bing found and did not crawl is offered again; one that answered Bing 404, or that
+// Bing crawled, is not. A page that was in Bing's index and no longer is gets a warning.
+void TestBing::onlyWhatAnotherOfferMayHelpIsOfferedAgain()
+{
+    readBack(*m_site, 100, 0);
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kCrawled, kOnlyFound, kNotFound};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+
+    m_site->server.requests.clear();
+    // The page offered again is read first, then those read the longest ago.
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kCrawled, kUnknown, kNotFound};
+    const EngineResult again = runOnce(m_site->dir.path(), m_site->source).results.constFirst();
+    QCOMPARE(again.status, EngineStatus::Ok);
+    const QByteArray offeredAgain =
+        R"({"siteUrl":"https://www.pekarna.example/","urlList":["https://www.pekarna.example/p/1"]})";
+    QCOMPARE(bodyOf(m_site->server.requests.value(1)), offeredAgain);
+    QCOMPARE(again.changes->again, std::size_t(1));
+    QCOMPARE(texts(again.warnings, Wording::English),
+             QStringList(QStringLiteral("1 page dropped from Bing's index since the last reading")));
+    QVERIFY(texts(again.notes, Wording::English).contains(QStringLiteral("1 page newly in Bing's index")));
 }
 
 QTEST_GUILESS_MAIN(TestBing)

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void unattendedRunTellsTheStatusAndNoSecret();
     void onlyChangedSitemapsAreSubmittedAgain_data();
     void onlyChangedSitemapsAreSubmittedAgain();
+    void pagesGoogleLeftOutSendTheSitemapAgain_data();
+    void pagesGoogleLeftOutSendTheSitemapAgain();
 
 private:
     KeyPair m_keys;
@@ -722,6 +724,64 @@ void TestSearchConsole::onlyChangedSitemapsAreSubmittedAgain()
         lines << (sitemaps >= 0 ? line.left(sitemaps + 10) : line.left(line.indexOf(" HTTP")));
     }
     QCOMPARE(lines, secondRun);
+}
+
+void TestSearchConsole::pagesGoogleLeftOutSendTheSitemapAgain_data()
+{
+    QTest::addColumn<QByteArray>("coverage");      // what Google's last inspection of the page said
+    QTest::addColumn<QByteArray>("indexingState"); // and why, where a rule keeps it out
+    QTest::addColumn<bool>("sentAgain");
+
+    QTest::newRow("crawled, not indexed")
+        << QByteArray("Crawled - currently not indexed") << QByteArray("INDEXING_ALLOWED") << true;
+    QTest::newRow("discovered, not indexed")
+        << QByteArray("Discovered - currently not indexed") << QByteArray("INDEXING_ALLOWED") << true;
+    QTest::newRow("indexed") << QByteArray("Submitted and indexed") << QByteArray("INDEXING_ALLOWED") << false;
+    QTest::newRow("noindex") << QByteArray("Excluded by 'noindex' tag") << QByteArray("BLOCKED_BY_META_TAG") << false;
+}
+
+// With changed sitemaps only, an unchanged sitemap goes again when Google's last inspection of a
+// page of it found the page left out for a reason another submission may mend, and is only
+// read back otherwise.
+void TestSearchConsole::pagesGoogleLeftOutSendTheSitemapAgain()
+{
+    QFETCH(QByteArray, coverage);
+    QFETCH(QByteArray, indexingState);
+    QFETCH(bool, sentAgain);
+
+    const QString ini = QStringLiteral("Zentaporix.ini");
+    m_dir->write(ini,
+                 m_dir->read(ini).replace("Protocol=GoogleSearchConsole\r\n",
+                                          "Protocol=GoogleSearchConsole\r\nInspectPages=1\r\nInspectionAddress="
+                                              + m_server->url("/v1/") + "\r\nResubmitAfterDays=0\r\n"));
+    m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
+    m_source.site.changedPagesOnly = true;
+    m_source.site.readIndexStatus = false;
+    const ScriptedServer::Reply sitemap{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                        .bodyChunks = {"<?xml version=\"1.0\"?><urlset "
+                                                       "xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\"><url>"
+                                                       "<loc>https://pekarna.example/chleb</loc><lastmod>2026-12-01"
+                                                       "</lastmod></url></urlset>"}};
+    const QByteArray read =
+        R"({"path":"x","lastDownloaded":"2099-01-01T00:00:00Z","errors":"0","warnings":"0","isPending":false})";
+    m_server->replies = {sitemap, tokenReply(), kTaken, json("200 OK", read)};
+    QCOMPARE(runOnce(m_dir->path(), m_source).results.constFirst().status, EngineStatus::Ok);
+    const QByteArray detail = R"({"verdict":"NEUTRAL","indexingState":")" + indexingState + R"("})";
+    indexreadings::add(recordPlace(ProgramFiles(m_dir->path()), "pekarna.example"), "Google1",
+                       {{"https://pekarna.example/chleb",
+                         IndexReading{QDateTime::currentMSecsSinceEpoch() + 1, coverage == "Submitted and indexed",
+                                      coverage.toStdString(), detail.toStdString()}}});
+
+    m_server->requests.clear();
+    m_server->replies = {sitemap, tokenReply(), json("200 OK", read), kTaken, json("200 OK", read)};
+    const EngineResult result = runOnce(m_dir->path(), m_source).results.constFirst();
+    QCOMPARE(result.status, EngineStatus::Ok);
+    const bool submitted = std::any_of(m_server->requests.begin(), m_server->requests.end(),
+                                       [](const QByteArray &request) { return request.startsWith("PUT "); });
+    QCOMPARE(submitted, sentAgain);
+    QCOMPARE(texts(result.notes, Wording::English)
+                 .contains(QStringLiteral("submitted again for 1 page Google found or crawled and did not index")),
+             sentAgain);
 }
 
 QTEST_GUILESS_MAIN(TestSearchConsole)
