@@ -222,9 +222,9 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
             const auto indexed = static_cast<qint64>(std::count_if(
                 readings.begin(), readings.end(), [](const auto &reading) { return reading.second.indexed; }));
             const auto notIndexed = static_cast<qint64>(readings.size()) - indexed;
-            // Only Google's engines are asked what their index holds; the others offer nothing to ask.
-            const bool offersStatus = !readings.empty()
-                || text::equalsIgnoringCase(catalogue.readString(engine, "Protocol", {}), kGoogleProtocol);
+            // Only the engines whose section asks read back what their index holds (Google's and
+            // Bing's); the others offer nothing to ask.
+            const bool offersStatus = !readings.empty() || catalogue.readInteger(engine, "InspectPages", 0) != 0;
             const QString name = text::toQString(engine);
             if (!json) {
                 printLine(printable(name)
