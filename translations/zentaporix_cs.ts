@@ -1879,6 +1879,31 @@
         <source>Sending the pages</source>
         <translation>Odesílají se stránky</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln stránka od posledního běhu znovu procházena robotem Yandexu</numerusform>
+            <numerusform>%Ln stránky od posledního běhu znovu procházeny robotem Yandexu</numerusform>
+            <numerusform>%Ln stránek od posledního běhu znovu procházeno robotem Yandexu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Robot Yandexu nemohl procházet %Ln stránku: ověřte, že ji robot dosáhne</numerusform>
+            <numerusform>Robot Yandexu nemohl procházet %Ln stránky: ověřte, že je robot dosáhne</numerusform>
+            <numerusform>Robot Yandexu nemohl procházet %Ln stránek: ověřte, že je robot dosáhne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>úlohy opětovného procházení nepřečteny: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Čtou se úlohy opětovného procházení: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

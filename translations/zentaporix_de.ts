@@ -1850,6 +1850,29 @@
         <source>Sending the pages</source>
         <translation>Die Seiten werden gesendet</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln Seite seit dem letzten Lauf vom Yandex-Robot neu gecrawlt</numerusform>
+            <numerusform>%Ln Seiten seit dem letzten Lauf vom Yandex-Robot neu gecrawlt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Der Yandex-Robot konnte %Ln Seite nicht crawlen: Stellen Sie sicher, dass der Robot sie erreicht</numerusform>
+            <numerusform>Der Yandex-Robot konnte %Ln Seiten nicht crawlen: Stellen Sie sicher, dass der Robot sie erreicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>Neu-Crawl-Aufträge nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Die Neu-Crawl-Aufträge werden gelesen: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

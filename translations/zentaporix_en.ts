@@ -231,5 +231,19 @@
             <numerusform>%Ln already in Yandex&apos;s recrawl queue</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln page recrawled by Yandex&apos;s robot since the last run</numerusform>
+            <numerusform>%Ln pages recrawled by Yandex&apos;s robot since the last run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Yandex&apos;s robot could not crawl %Ln page: make sure the robot can reach it</numerusform>
+            <numerusform>Yandex&apos;s robot could not crawl %Ln pages: make sure the robot can reach them</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1850,6 +1850,29 @@
         <source>Sending the pages</source>
         <translation>Enviando las páginas</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln página rastreada de nuevo por el robot de Yandex desde la última ejecución</numerusform>
+            <numerusform>%Ln páginas rastreadas de nuevo por el robot de Yandex desde la última ejecución</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>El robot de Yandex no pudo rastrear %Ln página: asegúrese de que el robot pueda llegar a ella</numerusform>
+            <numerusform>El robot de Yandex no pudo rastrear %Ln páginas: asegúrese de que el robot pueda llegar a ellas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>tareas de nuevo rastreo no leídas: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Leyendo las tareas de nuevo rastreo: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

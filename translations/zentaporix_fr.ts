@@ -1850,6 +1850,29 @@
         <source>Sending the pages</source>
         <translation>Envoi des pages</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln page réexplorée par le robot de Yandex depuis la dernière exécution</numerusform>
+            <numerusform>%Ln pages réexplorées par le robot de Yandex depuis la dernière exécution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Le robot de Yandex n&apos;a pas pu explorer %Ln page : vérifiez que le robot peut l&apos;atteindre</numerusform>
+            <numerusform>Le robot de Yandex n&apos;a pas pu explorer %Ln pages : vérifiez que le robot peut les atteindre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>tâches de réexploration non lues : %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Lecture des tâches de réexploration : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

@@ -1821,6 +1821,27 @@
         <source>Sending the pages</source>
         <translation>ページを送信しています</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>前回の実行以降、Yandex のロボットが %Ln ページを再クロールしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Yandex のロボットが %Ln ページをクロールできませんでした: ロボットがアクセスできることを確認してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>再クロールタスクを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>再クロールタスクを読み取り中: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

@@ -1821,6 +1821,27 @@
         <source>Sending the pages</source>
         <translation>페이지를 보내는 중</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>마지막 실행 이후 Yandex 로봇이 %Ln 페이지를 다시 크롤링함</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Yandex 로봇이 %Ln 페이지를 크롤링하지 못함: 로봇이 접근할 수 있는지 확인하세요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>재크롤링 작업을 읽지 못함: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>재크롤링 작업을 읽는 중: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

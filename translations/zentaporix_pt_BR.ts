@@ -1850,6 +1850,29 @@
         <source>Sending the pages</source>
         <translation>Enviando as páginas</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln página rastreada de novo pelo robô do Yandex desde a última execução</numerusform>
+            <numerusform>%Ln páginas rastreadas de novo pelo robô do Yandex desde a última execução</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>O robô do Yandex não conseguiu rastrear %Ln página: verifique se o robô consegue alcançá-la</numerusform>
+            <numerusform>O robô do Yandex não conseguiu rastrear %Ln páginas: verifique se o robô consegue alcançá-las</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>tarefas de novo rastreamento não lidas: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Lendo as tarefas de novo rastreamento: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

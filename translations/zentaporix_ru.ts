@@ -1879,6 +1879,31 @@
         <source>Sending the pages</source>
         <translation>Отправка страниц</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>%Ln страница переобойдена роботом Яндекса с последнего запуска</numerusform>
+            <numerusform>%Ln страницы переобойдены роботом Яндекса с последнего запуска</numerusform>
+            <numerusform>%Ln страниц переобойдено роботом Яндекса с последнего запуска</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Робот Яндекса не смог обойти %Ln страницу: проверьте, что робот может до неё добраться</numerusform>
+            <numerusform>Робот Яндекса не смог обойти %Ln страницы: проверьте, что робот может до них добраться</numerusform>
+            <numerusform>Робот Яндекса не смог обойти %Ln страниц: проверьте, что робот может до них добраться</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>задачи на переобход не прочитаны: %1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>Чтение задач на переобход: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

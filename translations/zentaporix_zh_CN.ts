@@ -1821,6 +1821,27 @@
         <source>Sending the pages</source>
         <translation>正在发送页面</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) recrawled by Yandex&apos;s robot since the last run</source>
+        <translation>
+            <numerusform>自上次运行以来 Yandex 机器人重新抓取了 %Ln 个页面</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yandex&apos;s robot could not crawl %Ln page(s): make sure the robot can reach them</source>
+        <translation>
+            <numerusform>Yandex 机器人无法抓取 %Ln 个页面：请确认机器人可以访问它们</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>recrawl tasks not read: %1</source>
+        <extracomment>%1 is Yandex&apos;s answer that ended the reading of the recrawl tasks</extracomment>
+        <translation>未读取重新抓取任务：%1</translation>
+    </message>
+    <message>
+        <source>Reading the recrawl tasks: %1 of %2</source>
+        <translation>正在读取重新抓取任务：第 %1 个，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>YandexAccountPage</name>

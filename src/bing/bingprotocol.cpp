@@ -70,6 +70,7 @@ EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
         exchange, plan, readings.read ? &readings.again : nullptr);
     if (!pages)
         return plan;
+    plan.readsBack = readings.read && turn.site.readIndexStatus;
     for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {
         const std::size_t count = std::min(kBingBatchLimit, pages->size() - first);
         plan.requests.push_back(bingSubmitUrlBatch(turn.request.action, site, addressesOf(*pages, first, count)));
@@ -107,6 +108,10 @@ Delivery BingProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Engi
 Delivery BingProtocol::submit(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
+    if (plan.requests.empty()) {
+        delivery.delivered = true;
+        return delivery;
+    }
     const std::string &site = turn.site.bingSite;
     const std::vector<Page> &pages = planned(plan);
     Taking taking = startTaking(turn.section, planned(plan));

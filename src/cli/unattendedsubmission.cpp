@@ -219,12 +219,16 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
             const TakenAddresses &taken = record.takenBy(engine);
             const auto readings = indexreadings::latest(place, engine);
             const auto waiting = waitingpages::of(place, engine);
-            const auto indexed = static_cast<qint64>(std::count_if(
-                readings.begin(), readings.end(), [](const auto &reading) { return reading.second.indexed; }));
-            const auto notIndexed = static_cast<qint64>(readings.size()) - indexed;
+            const auto count = [&readings](bool indexed) {
+                return static_cast<qint64>(std::count_if(readings.begin(), readings.end(), [indexed](const auto &read) {
+                    return read.second.tellsIndex && read.second.indexed == indexed;
+                }));
+            };
+            const qint64 indexed = count(true);
+            const qint64 notIndexed = count(false);
             // Only the engines whose section asks read back what their index holds (Google's and
-            // Bing's); the others offer nothing to ask.
-            const bool offersStatus = !readings.empty() || catalogue.readInteger(engine, "InspectPages", 0) != 0;
+            // Bing's); the others offer nothing to ask, or tell only what became of a request.
+            const bool offersStatus = indexed + notIndexed > 0 || catalogue.readInteger(engine, "InspectPages", 0) != 0;
             const QString name = text::toQString(engine);
             if (!json) {
                 printLine(printable(name)
@@ -260,7 +264,8 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
                 if (const auto waits = waiting.find(std::string(address)); waits != waiting.end())
                     line.insert(QStringLiteral("waitingSince"), QString::fromStdString(w3cText(waits->second)));
                 if (const auto read = readings.find(std::string(address)); read != readings.end()) {
-                    line.insert(QStringLiteral("indexed"), read->second.indexed);
+                    if (read->second.tellsIndex)
+                        line.insert(QStringLiteral("indexed"), read->second.indexed);
                     line.insert(QStringLiteral("state"), QString::fromStdString(read->second.state));
                     line.insert(QStringLiteral("read"), QString::fromStdString(w3cText(read->second.at)));
                 }

@@ -15,8 +15,9 @@ auto withLedger(const RecordPlace &place, Use use)
 
 IndexReading readingOf(const SqliteDatabase::Statement &row, int first)
 {
-    return {row.integer(first), row.integer(first + 1) != 0, std::string(row.text(first + 2)),
-            std::string(row.text(first + 3))};
+    const std::optional<std::int64_t> indexed = row.optionalInteger(first + 1);
+    return {row.integer(first), indexed.value_or(0) != 0, std::string(row.text(first + 2)),
+            std::string(row.text(first + 3)), indexed.has_value()};
 }
 
 } // namespace
@@ -91,7 +92,7 @@ void add(const RecordPlace &place, const std::string &engine,
                 .bind(2, engineNumber)
                 .bind(3, ledger.pageId(site, address))
                 .bind(4, reading.at)
-                .bind(5, std::int64_t(reading.indexed ? 1 : 0))
+                .bind(5, reading.tellsIndex ? std::optional<std::int64_t>(reading.indexed ? 1 : 0) : std::nullopt)
                 .bind(6, reading.state)
                 .bind(7, reading.detail)
                 .step();
@@ -108,9 +109,11 @@ ReadingChanges readingChanges(const std::vector<std::pair<std::string, IndexRead
 {
     ReadingChanges changes;
     for (const auto &[address, reading] : read) {
+        if (!reading.tellsIndex)
+            continue;
         changes.indexed += reading.indexed ? 1 : 0;
         const auto last = before.find(address);
-        if (last != before.end() && last->second.indexed != reading.indexed)
+        if (last != before.end() && last->second.tellsIndex && last->second.indexed != reading.indexed)
             ++(reading.indexed ? changes.cameIn : changes.droppedOut);
     }
     return changes;

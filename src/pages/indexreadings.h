@@ -14,12 +14,16 @@ struct IndexReading {
     bool indexed = false;
     std::string state;  // the engine's own words for it, such as Google's coverage state
     std::string detail; // the rest of what it told, as a JSON object
+    // False where the engine told what became of a request (a recrawl task's state) and nothing
+    // of its index: indexed says nothing then.
+    bool tellsIndex = true;
 
     bool operator==(const IndexReading &) const = default;
 };
 
 // What a day's readings came to against the last ones before them: how many of the pages read are
-// in the engine's index, how many came into it and how many dropped out of it.
+// in the engine's index, how many came into it and how many dropped out of it (of the readings
+// that tell the index).
 struct ReadingChanges {
     std::size_t indexed = 0;
     std::size_t cameIn = 0;

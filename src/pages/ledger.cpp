@@ -25,6 +25,16 @@ constexpr std::string_view kMigrations[] = {
     R"(CREATE TABLE waiting(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
                             page INTEGER NOT NULL REFERENCES pages(id), since INTEGER NOT NULL,
                             PRIMARY KEY(site, engine, page)) WITHOUT ROWID;)",
+    // A reading may tell nothing of the index (a recrawl task's state): its indexed is NULL.
+    R"(CREATE TABLE readings_told(site INTEGER NOT NULL REFERENCES sites(id),
+                                  engine INTEGER NOT NULL REFERENCES engines(id),
+                                  page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, indexed INTEGER,
+                                  state TEXT NOT NULL, detail TEXT NOT NULL,
+                                  PRIMARY KEY(site, engine, page, at)) WITHOUT ROWID;
+       INSERT INTO readings_told SELECT site, engine, page, at, indexed, state, detail FROM readings;
+       DROP TABLE readings;
+       ALTER TABLE readings_told RENAME TO readings;
+       CREATE INDEX readings_by_moment ON readings(site, engine, at);)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 

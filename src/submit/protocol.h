@@ -43,6 +43,9 @@ struct EnginePlan {
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine will not get that it should have; the plan goes ahead all the same.
     std::vector<Phrase> warnings;
+    // The send reads back what the engine's index holds of the pages, and is to come even when
+    // no request is planned.
+    bool readsBack = false;
     std::any data; // what the protocol planned, for its send
 };
 

@@ -136,13 +136,15 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
         result.status = EngineStatus::Failed;
         delivery.errorText = m_exchange.hidden(plan.refusal).in(Wording::English);
         result.code = plan.refusalCode;
-    } else if (plan.requests.empty()) {
+    } else if (plan.requests.empty() && (!plan.readsBack || m_dryRun)) {
         result.status = EngineStatus::NothingToSend;
     } else {
         result.batches = plan.requests.size();
         m_exchange.willSend(plan.requests);
         delivery = protocol.send(turn, plan, m_exchange);
-        result.status = delivery.delivered ? EngineStatus::Ok : EngineStatus::Failed;
+        result.status = !delivery.delivered ? EngineStatus::Failed
+            : plan.requests.empty()         ? EngineStatus::NothingToSend
+                                            : EngineStatus::Ok;
         result.code = delivery.code;
         result.addresses = delivery.taken;
         result.failedBatch = delivery.failedBatch;

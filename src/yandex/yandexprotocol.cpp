@@ -2,10 +2,16 @@
 
 #include "pages/pagesource.h"
 #include "submit/answerwords.h"
+#include "submit/callpace.h"
+#include "yandex/recrawltasks.h"
 #include "yandex/yandexapi.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +35,77 @@ YandexProtocol::YandexProtocol(ProgramFiles files)
 {
 }
 
+// The turn's data: whether the recrawl tasks are kept and read back.
+std::optional<EngineTurn> YandexProtocol::turn(const TIniFile &catalogue, const std::string &section,
+                                               const SiteValues &site,
+                                               const std::function<std::string()> &engineCategory) const
+{
+    std::optional<EngineTurn> turn = OwnerProtocol::turn(catalogue, section, site, engineCategory);
+    turn->data = catalogue.readInteger(section, "InspectPages", 0) != 0;
+    return turn;
+}
+
+void YandexProtocol::readTasks(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery)
+{
+    std::vector<std::pair<std::string, IndexReading>> waiting;
+    try {
+        for (auto &[address, reading] : indexreadings::latest(pages().place(), turn.section)) {
+            if (!reading.tellsIndex && reading.state == kRecrawlInProgress && !recrawlTaskOf(reading).empty())
+                waiting.emplace_back(address, std::move(reading));
+        }
+    } catch (const RecordError &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+        return;
+    }
+    if (waiting.empty())
+        return;
+    // The oldest tasks first: they are the likeliest to be done.
+    std::sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.second.at, a.first) < std::tie(b.second.at, b.first);
+    });
+    OwnRequest own = exchange.network().ownRequest("Yandex", kAnswerLimit, exchange.network().limits.answers);
+    own.authorization = yandexAuthorization(secret());
+    own.keepAlive = true;
+    CallPace pace(
+        kRecrawlReadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
+        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
+    const std::string hostPath = yandexHostPath(m_userId, turn.site.yandexHost);
+    std::vector<std::pair<std::string, IndexReading>> changed;
+    RecrawlStates states;
+    std::optional<std::string> stopped;
+    for (std::size_t read = 0; read < waiting.size() && pace.next(); ++read) {
+        exchange.tell(QCoreApplication::translate("Yandex", "Reading the recrawl tasks: %1 of %2")
+                          .arg(read + 1)
+                          .arg(waiting.size()));
+        const std::string task = recrawlTaskOf(waiting[read].second);
+        const ApiAnswer answer = exchange.call(recrawlTaskRequest(turn.request.action, hostPath, task), own, hidden());
+        const std::optional<std::string> state =
+            answer.errorText.empty() ? parseRecrawlTaskState(answer.body) : std::nullopt;
+        if (!state) {
+            stopped = answer.status > 0     ? yandexErrorText(answer.status, answer.body, turn.site.yandexHost)
+                : !answer.errorText.empty() ? answer.errorText
+                                            : std::string("Yandex's answer tells no state");
+            break;
+        }
+        ++(*state == "DONE" ? states.done : *state == "FAILED" ? states.failed : states.inProgress);
+        if (*state != kRecrawlInProgress)
+            changed.emplace_back(waiting[read].first,
+                                 recrawlReading(task, *state, QDateTime::currentMSecsSinceEpoch()));
+    }
+    keepTasks(turn, changed, delivery);
+    tellRecrawlTasks(states, stopped, delivery);
+}
+
+void YandexProtocol::keepTasks(const EngineTurn &turn, const std::vector<std::pair<std::string, IndexReading>> &tasks,
+                               Delivery &delivery)
+{
+    try {
+        indexreadings::add(pages().place(), turn.section, tasks);
+    } catch (const RecordError &error) {
+        delivery.warnings.push_back(Phrase::asIs(error.what()));
+    }
+}
+
 EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
 {
     const std::string &host = turn.site.yandexHost;
@@ -42,6 +119,7 @@ EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange
         exchange, plan);
     if (!pages)
         return plan;
+    plan.readsBack = std::any_cast<bool>(turn.data) && turn.site.readIndexStatus;
     const std::string queue = yandexHostPath(kYandexUserId, host) + "recrawl/queue";
     plan.requests.reserve(pages->size());
     for (const Page &page : *pages)
@@ -117,6 +195,9 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         delivery.errorText = "Yandex's answer tells no quota";
         return delivery;
     }
+    const bool keepsTasks = std::any_cast<bool>(turn.data);
+    if (keepsTasks && turn.site.readIndexStatus)
+        readTasks(turn, exchange, delivery);
     addSitemap(turn, exchange, delivery);
 
     const std::vector<Page> &pages = planned(plan);
@@ -126,9 +207,13 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
     bool usedUp = false;
     std::size_t tried = 0;
     int queued = 0;
+    std::vector<std::pair<std::string, IndexReading>> tasks;
     exchange.tell(QCoreApplication::translate("Yandex", "Sending the pages"));
     for (; tried < plan.requests.size() && left > 0; ++tried) {
         if (call(plan.requests[tried], tried + 1, exchange, delivery)) {
+            if (const std::optional<std::string> task = parseRecrawlTaskId(m_reply); task && keepsTasks)
+                tasks.emplace_back(pages[tried].address,
+                                   recrawlReading(*task, kRecrawlInProgress, QDateTime::currentMSecsSinceEpoch()));
             taken.push_back(pages[tried]);
             --left;
             delivery.taken = taken.size();
@@ -156,8 +241,10 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             continue;
         }
         delivery.failedBatch = plan.requests.size() > 1 ? tried + 1 : 0;
+        keepTasks(turn, tasks, delivery);
         return failed();
     }
+    keepTasks(turn, tasks, delivery);
     delivery.errorText.clear();
     delivery.delivered = true;
     const std::size_t waiting = pages.size() - tried;

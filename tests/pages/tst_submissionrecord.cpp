@@ -32,6 +32,7 @@ private Q_SLOTS:
     void savesOfTwoRunsAreMerged();
     void killDuringWriteLeavesAWholeRecord();
     void aLedgerOfTheVersionBeforeIsBroughtUp();
+    void readingsOfTheVersionBeforeAreKept();
     void aPageWaitsSinceTheFirstRunThatLeftIt();
     void aLedgerThatCannotBeReadIsLeftAsItIs_data();
     void aLedgerThatCannotBeReadIsLeftAsItIs();
@@ -281,6 +282,34 @@ void TestSubmissionRecord::aLedgerOfTheVersionBeforeIsBroughtUp()
     indexreadings::add(placeIn(dir), "Google", {{"https://p.example/", {1, true, "Submitted and indexed", "{}"}}});
     QCOMPARE(indexreadings::latest(placeIn(dir), "Google").size(), std::size_t(1));
     QCOMPARE(SqliteDatabase(file).userVersion(), Ledger::kVersion);
+}
+
+// The readings of a ledger of schema 3, where every reading told the index, stay as they were,
+// and a reading that tells nothing of the index is kept as such from then on.
+void TestSubmissionRecord::readingsOfTheVersionBeforeAreKept()
+{
+    ProgramDir dir;
+    const QString file = ProgramFiles(dir.path()).ledgerFile();
+    {
+        Ledger current(file);
+        current.database().execute(
+            "DROP TABLE readings;"
+            "CREATE TABLE readings(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES "
+            "engines(id), page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, indexed INTEGER NOT NULL,"
+            " state TEXT NOT NULL, detail TEXT NOT NULL, PRIMARY KEY(site, engine, page, at)) WITHOUT ROWID;"
+            "CREATE INDEX readings_by_moment ON readings(site, engine, at);"
+            "INSERT INTO sites(id, host) VALUES(1, 'p.example');"
+            "INSERT INTO engines(id, name) VALUES(1, 'Google');"
+            "INSERT INTO pages(id, site, address) VALUES(1, 1, 'https://p.example/');"
+            "INSERT INTO readings VALUES(1, 1, 1, 1796083200000, 1, 'Submitted and indexed', '{}');"
+            "PRAGMA user_version=3;");
+    }
+    QCOMPARE(indexreadings::latest(placeIn(dir), "Google").at("https://p.example/"),
+             (IndexReading{1796083200000, true, "Submitted and indexed", "{}", true}));
+    QCOMPARE(SqliteDatabase(file).userVersion(), Ledger::kVersion);
+    const IndexReading task{1796083300000, false, "IN_PROGRESS", R"({"taskId":"t"})", false};
+    indexreadings::add(placeIn(dir), "Yandex", {{"https://p.example/", task}});
+    QCOMPARE(indexreadings::latest(placeIn(dir), "Yandex").at("https://p.example/"), task);
 }
 
 void TestSubmissionRecord::aPageWaitsSinceTheFirstRunThatLeftIt()

@@ -1,4 +1,5 @@
 #include "fakeapi.h"
+#include "pages/indexreadings.h"
 #include "testkeys.h"
 
 #include <QTest>
@@ -34,6 +35,22 @@ ScriptedServer::Reply yandexError(const QByteArray &status, const QByteArray &co
     return jsonAnswer(status, R"({"error_code":")" + code + R"(","error_message":")" + message + R"("})");
 }
 
+// The answer to a page sent for recrawl, naming its task.
+ScriptedServer::Reply queuedAs(const QByteArray &task, int remainder)
+{
+    return jsonAnswer("202 Accepted",
+                      "{\"task_id\":\"" + task + "\",\"quota_remainder\":" + QByteArray::number(remainder) + "}");
+}
+
+// Yandex's answer for a recrawl task in the state.
+ScriptedServer::Reply taskIn(const QByteArray &task, int page, const QByteArray &state)
+{
+    return jsonAnswer("200 OK",
+                      "{\"task_id\":\"" + task + "\",\"url\":\"https://www.pekarna.example/p/"
+                          + QByteArray::number(page) + "\",\"added_time\":\"2027-01-01T10:00:00,000+0300\",\"state\":\""
+                          + state + "\"}");
+}
+
 } // namespace
 
 // Yandex's recrawl queue through a fake of its API on loopback: the user and the quota asked
@@ -52,6 +69,7 @@ private Q_SLOTS:
     void aSitemapAddressIsAddedToTheHost();
     void changedPagesGoBeforeUnchangedOnes();
     void whatWaitedGoesBeforeWhatChanged();
+    void theRecrawlTasksAreReadBackUntilTheyEnd();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -224,6 +242,47 @@ void TestYandex::whatWaitedGoesBeforeWhatChanged()
     QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
     QCOMPARE(m_site->server.requests.size(), 3);
     QCOMPARE(bodyOf(m_site->server.requests.at(2)), recrawlBody(2));
+}
+
+// Where the section asks, each page's task is kept, and the next run asks Yandex, before it
+// sends (and when it has nothing to send), what became of those still in the queue; a task that ended is not asked
+// again. A page the robot crawled is not said to be in Yandex's index.
+void TestYandex::theRecrawlTasksAreReadBackUntilTheyEnd()
+{
+    const QString ini = QStringLiteral("Zentaporix.ini");
+    m_site->dir.write(ini, m_site->dir.read(ini) + "InspectPages=1\r\n");
+    m_site->server.replies = {kUser, quota(10, 10), queuedAs("t-0", 9), queuedAs("t-1", 8), queuedAs("t-2", 7)};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+    const RecordPlace place = recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example");
+    const std::string engine = "Yandex Webmaster API";
+    QCOMPARE(indexreadings::latest(place, engine).at("https://www.pekarna.example/p/1").state,
+             std::string("IN_PROGRESS"));
+
+    m_site->server.requests.clear();
+    m_site->server.replies = {kUser, quota(10, 10), taskIn("t-0", 0, "DONE"), taskIn("t-1", 1, "FAILED"),
+                              taskIn("t-2", 2, "IN_PROGRESS")};
+    EngineResult result = runOnce(m_site->dir.path(), m_site->source).results.constFirst();
+    // Nothing changed to send, and the tasks are read all the same.
+    QCOMPARE(result.status, EngineStatus::NothingToSend);
+    QCOMPARE(requestLine(m_site->server.requests.value(2)), "GET " + kHostPath + "recrawl/queue/t-0 HTTP/1.0");
+    QCOMPARE(headerValue(m_site->server.requests.value(2), "Authorization"), "OAuth " + kToken);
+    QCOMPARE(texts(result.notes, Wording::English),
+             QStringList(QStringLiteral("1 page recrawled by Yandex's robot since the last run")));
+    QCOMPARE(texts(result.warnings, Wording::English),
+             QStringList(QStringLiteral("Yandex's robot could not crawl 1 page: make sure the robot can reach it")));
+    const auto readings = indexreadings::latest(place, engine);
+    QCOMPARE(readings.at("https://www.pekarna.example/p/0").state, std::string("DONE"));
+    QVERIFY(!readings.at("https://www.pekarna.example/p/0").tellsIndex);
+    QCOMPARE(readings.at("https://www.pekarna.example/p/2").state, std::string("IN_PROGRESS"));
+
+    // Only the task still in the queue is asked about.
+    m_site->server.requests.clear();
+    m_site->server.replies = {kUser, quota(10, 10), taskIn("t-2", 2, "DONE")};
+    result = runOnce(m_site->dir.path(), m_site->source).results.constFirst();
+    QCOMPARE(m_site->server.requests.size(), 3);
+    QCOMPARE(requestLine(m_site->server.requests.value(2)), "GET " + kHostPath + "recrawl/queue/t-2 HTTP/1.0");
+    QVERIFY(result.warnings.empty());
+    QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
 }
 
 QTEST_GUILESS_MAIN(TestYandex)
