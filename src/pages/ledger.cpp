@@ -35,6 +35,10 @@ constexpr std::string_view kMigrations[] = {
        DROP TABLE readings;
        ALTER TABLE readings_told RENAME TO readings;
        CREATE INDEX readings_by_moment ON readings(site, engine, at);)",
+    R"(CREATE TABLE coverage(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES engines(id),
+                             day INTEGER NOT NULL, taken INTEGER NOT NULL, waiting INTEGER NOT NULL,
+                             indexed INTEGER NOT NULL, not_indexed INTEGER NOT NULL,
+                             PRIMARY KEY(site, engine, day)) WITHOUT ROWID;)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 

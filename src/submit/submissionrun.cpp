@@ -1,6 +1,7 @@
 #include "submit/submissionrun.h"
 
 #include "catalogue/captiontext.h"
+#include "pages/coveragehistory.h"
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <utility>
 
@@ -42,6 +44,7 @@ void SubmissionRun::run(const SubmissionSource &source)
     FStopRequested = false;
     m_protocols.clear();
     m_keptLog.clear();
+    m_sections.clear();
     m_log = &log;
     // The protocols hold the run's credentials: they go with the run.
     const auto endOfRun = qScopeGuard([this] {
@@ -63,6 +66,7 @@ void SubmissionRun::run(const SubmissionSource &source)
     if (m_dryRun)
         return;
     finishProtocols();
+    recordCoverage(atStart);
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
     m_keptLog = keptLogFile(m_files, start);
@@ -110,8 +114,22 @@ void SubmissionRun::finishProtocols()
         protocol->finish();
 }
 
+// The day's coverage of the site by each engine of the run, for the chart of the Pages view. A
+// ledger that cannot be written was told on the engines' rows already.
+void SubmissionRun::recordCoverage(const SiteValues &site) const
+{
+    const std::string host = QUrl::fromUserInput(text::toQString(site.url)).host().toLower().toStdString();
+    if (host.empty() || m_sections.empty())
+        return;
+    try {
+        coveragehistory::record(recordPlace(m_files, host), m_sections, QDateTime::currentMSecsSinceEpoch());
+    } catch (const RecordError &) {
+    }
+}
+
 void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn &turn)
 {
+    m_sections.push_back(turn.section);
     EngineResult result;
     result.engineSection = text::toQString(turn.section);
     Q_EMIT engineStarted(result.engineSection);

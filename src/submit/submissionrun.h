@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class LogLines;
 
@@ -83,6 +84,7 @@ private:
     SubmissionProtocol &protocolOf(const TIniFile &catalogue, const std::string &section);
     void submitEngine(SubmissionProtocol &protocol, const EngineTurn &turn);
     void finishProtocols();
+    void recordCoverage(const SiteValues &site) const;
 
     const ProgramFiles m_files;
     const ProtocolFactory m_makeProtocol;
@@ -90,6 +92,7 @@ private:
     std::map<std::string, std::unique_ptr<SubmissionProtocol>> m_protocols; // of this run, by kind
     LogLines *m_log = nullptr;                                              // of this run, while it lasts
     QString m_keptLog;
+    std::vector<std::string> m_sections; // the engines that had a turn in this run
     bool m_dryRun = false;
     // FStopRequested keeps the name it has in the window the run came from.
     bool FStopRequested = false;
