@@ -43,6 +43,9 @@ void record(const RecordPlace &place, const std::vector<std::string> &engines, s
             coverage.indexed = read.integer(0);
             coverage.notIndexed = read.integer(1) - coverage.indexed;
             read.step();
+            // An engine that keeps nothing in the ledger (a form) covers nothing to chart.
+            if (coverage.taken + coverage.waiting + coverage.indexed + coverage.notIndexed == 0)
+                continue;
             keep.bind(1, site)
                 .bind(2, number)
                 .bind(3, coverage.day)

@@ -24,7 +24,8 @@ struct Coverage {
 // counts). Each throws RecordError when the ledger cannot be used.
 namespace coveragehistory {
 
-// Counts the engines' coverage as the ledger holds it now, as the day's.
+// Counts the engines' coverage as the ledger holds it now, as the day's; an engine of which the
+// ledger holds nothing is left out.
 void record(const RecordPlace &place, const std::vector<std::string> &engines, std::int64_t now);
 // The engine's coverage, day by day, the oldest first.
 std::vector<Coverage> of(const RecordPlace &place, const std::string &engine);

@@ -121,8 +121,12 @@ void SubmissionRun::recordCoverage(const SiteValues &site) const
     const std::string host = QUrl::fromUserInput(text::toQString(site.url)).host().toLower().toStdString();
     if (host.empty() || m_sections.empty())
         return;
+    const RecordPlace place = recordPlace(m_files, host);
+    // No engine of the run kept anything: there is no ledger to count.
+    if (!QFileInfo::exists(place.ledger))
+        return;
     try {
-        coveragehistory::record(recordPlace(m_files, host), m_sections, QDateTime::currentMSecsSinceEpoch());
+        coveragehistory::record(place, m_sections, QDateTime::currentMSecsSinceEpoch());
     } catch (const RecordError &) {
     }
 }

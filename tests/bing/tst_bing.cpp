@@ -1,5 +1,6 @@
 #include "bing/bingurlinfo.h"
 #include "fakeapi.h"
+#include "pages/coveragehistory.h"
 #include "pages/indexreadings.h"
 #include "pages/waitingpages.h"
 #include "platform/usersettings.h"
@@ -303,6 +304,12 @@ void TestBing::whatBingKnowsIsReadBackWithinTheDay()
     QCOMPARE(readings.at("https://www.pekarna.example/p/1").state, std::string("Discovered, not crawled"));
     QCOMPARE(first.facts.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("indexed")).toInteger(),
              1);
+    // The run counted the day's coverage for the chart.
+    const std::vector<Coverage> coverage = coveragehistory::of(place, "Bing Webmaster API");
+    QCOMPARE(coverage.size(), std::size_t(1));
+    QCOMPARE(coverage[0].taken, 3);
+    QCOMPARE(coverage[0].indexed, 1);
+    QCOMPARE(coverage[0].notIndexed, 2);
 
     // Two more pages on the list: one reading is left today, and it goes to a page never read.
     m_site->writePages(5);
