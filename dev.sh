@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running needs; the tests also need the servers they talk to and the tools they check with.
-run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-networkauth-dev qtkeychain-qt6-dev libgl-dev zlib1g-dev libsqlite3-dev libssl-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-networkauth-dev qt6-charts-dev libqt6opengl6-dev qtkeychain-qt6-dev libgl-dev zlib1g-dev libsqlite3-dev libssl-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(iproute2 nginx tinyproxy openssl curl time python3 dpkg-dev desktop-file-utils appstream shared-mime-info man-db lintian clang-format)
 
 install_missing() {

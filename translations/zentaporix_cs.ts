@@ -736,6 +736,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Historie %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Kdy</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Co</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>přijato (jeho poslední odeslání)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>čeká na kvótu vyhledávače od</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>v indexu: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>mimo index: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>Záznam o této stránce nic neobsahuje.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -785,6 +824,162 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 nabídnuto znovu</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>v indexu (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>mimo index: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>čeká od %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>přijato %1, nezkontrolováno</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Stránka</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Stránky a index</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Stránky</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Hledat:</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Zobrazí stránky, jejichž adresa obsahuje tento text</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>&amp;Vyhledávač:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>S&amp;tav:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Jeden řádek na stránku: její adresa, pak její stav u každého vyhledávače</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historie...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Vše, co záznam obsahuje o zvolené stránce</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovat...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Uloží zobrazené stránky do souboru CSV</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>Pokr&amp;ytí</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Vyhle&amp;dávač:</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Pokrytí</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Pro každý den, kolik stránek webu je v indexu vyhledávače, mimo něj, čeká a není zkontrolováno</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Stránky a index %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Libovolný vyhledávač</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Libovolný stav</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>V indexu</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Mimo index</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>Čeká na kvótu</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Přijato, nezkontrolováno</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>Nepřijato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln stránka</numerusform>
+            <numerusform>%Ln stránky</numerusform>
+            <numerusform>%Ln stránek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Export stránek</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Web zatím nepokrývá žádný vyhledávač</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Žádný běh zatím nespočítal pokrytí tohoto vyhledávače</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +1879,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Soubory Sitemap a seznamy stránek (*.xml *.gz *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Každá stránka webu se stavem u každého vyhledávače a pokrytí každého vyhledávače v čase</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Stránky a inde&amp;x...</translation>
     </message>
 </context>
 <context>

@@ -717,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>übernommen (zuletzt eingereicht)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>wartet seit diesem Zeitpunkt auf das Kontingent der Suchmaschine</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>im Index: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>nicht im Index: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>Das Register enthält nichts zu dieser Seite.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -765,6 +804,161 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 erneut angeboten</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>im Index (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>nicht im Index: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>wartet seit %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>übernommen %1, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Seiten und Index</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Zeigt die Seiten, deren Adresse diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>Such&amp;maschine:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>&amp;Zustand:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Eine Zeile je Seite: ihre Adresse, dann ihr Zustand bei jeder Suchmaschine</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Alles, was das Register zur gewählten Seite enthält</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Speichert die angezeigten Seiten als CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>&amp;Abdeckung</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Suchmasc&amp;hine:</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Für jeden Tag, wie viele Seiten der Website im Index der Suchmaschine sind, außerhalb davon, wartend und nicht geprüft</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Seiten und Index von %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Jede Suchmaschine</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Jeder Zustand</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>Im Index</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Nicht im Index</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>Wartet auf das Kontingent</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Übernommen, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>Nicht übernommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln Seite</numerusform>
+            <numerusform>%Ln Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Seiten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Noch keine Suchmaschine deckt die Website ab</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Noch kein Lauf hat die Abdeckung dieser Suchmaschine gezählt</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1850,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Sitemaps und Seitenlisten (*.xml *.gz *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Jede Seite der Website mit ihrem Zustand bei jeder Suchmaschine, und die Abdeckung jeder Suchmaschine im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Seiten und I&amp;ndex...</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,16 @@
     </message>
 </context>
 <context>
+    <name>PagesWindow</name>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Submit</name>
     <message numerus="yes">
         <source>%Ln address(es) taken before</source>

@@ -717,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>aceptada (su último envío)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>esperando la cuota del buscador desde</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>en el índice: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>fuera del índice: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>El registro no contiene nada de esta página.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -765,6 +804,161 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 ofrecidas de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>en el índice (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>fuera del índice: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>esperando desde %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>aceptada %1, sin comprobar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Páginas e índice</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Muestra las páginas cuya dirección contiene este texto</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>B&amp;uscador:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Una fila por página: su dirección y luego su estado en cada buscador</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Todo lo que el registro contiene de la página elegida</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Guarda las páginas mostradas en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>Co&amp;bertura</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Busca&amp;dor:</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Para cada día, cuántas páginas del sitio están en el índice del buscador, fuera de él, en espera y sin comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Páginas e índice de %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Cualquier buscador</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Cualquier estado</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>En el índice</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Fuera del índice</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>Esperando la cuota</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Aceptadas, sin comprobar</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>No aceptadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Exportar las páginas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Ningún buscador cubre aún el sitio</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Ninguna ejecución ha contado aún la cobertura de este buscador</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1850,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Sitemaps y listas de páginas (*.xml *.gz *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Cada página del sitio con su estado en cada buscador, y la cobertura de cada buscador a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Páginas e índi&amp;ce...</translation>
     </message>
 </context>
 <context>

@@ -717,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>prise (sa dernière soumission)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>en attente du quota du moteur depuis</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>dans l&apos;index : %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>hors de l&apos;index : %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>Le registre ne contient rien de cette page.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -765,6 +804,161 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 proposées à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>dans l&apos;index (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>hors de l&apos;index : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>en attente depuis %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>prise %1, non vérifiée</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Pages et index</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Affiche les pages dont l&apos;adresse contient ce texte</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>&amp;Moteur :</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>É&amp;tat :</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Une ligne par page : son adresse, puis son état pour chaque moteur</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Tout ce que le registre contient de la page choisie</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Enregistre les pages affichées dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>Co&amp;uverture</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Mo&amp;teur :</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Pour chaque jour, combien de pages du site sont dans l&apos;index du moteur, hors de celui-ci, en attente et non vérifiées</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Pages et index de %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Tout moteur</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Tout état</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>Dans l&apos;index</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Hors de l&apos;index</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>En attente du quota</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Prises, non vérifiées</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>Non prises</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Exporter les pages</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Aucun moteur ne couvre encore le site</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Aucune exécution n&apos;a encore compté la couverture de ce moteur</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1850,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Sitemaps et listes de pages (*.xml *.gz *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Chaque page du site avec son état pour chaque moteur, et la couverture de chaque moteur au fil du temps</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Pages et inde&amp;x...</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 の履歴</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>受け付け済み (最後の送信)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>検索エンジンの割り当て待ち (開始日時)</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>インデックスにあり: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>インデックスになし: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>記録にはこのページの情報がありません。</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -745,6 +784,160 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 件を再送</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>インデックスにあり (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>インデックスになし: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>%1 から待機中</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>%1 に受け付け、未確認</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>ページとインデックス</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>ページ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>検索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>アドレスにこの文字列を含むページを表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>検索エンジン(&amp;E):</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>状態(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>ページごとに 1 行: アドレスと、検索エンジンごとの状態</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>履歴(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>選んだページについて記録にあるすべて</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>エクスポート(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>表示中のページを CSV ファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>カバレッジ(&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>検索エンジン(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>カバレッジ</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>日ごとの、検索エンジンのインデックスにあるページ数、ないページ数、待機中と未確認のページ数</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>%1 のページとインデックス</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>すべての検索エンジン</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>すべての状態</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>インデックスにあり</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>インデックスになし</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>割り当て待ち</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>受け付け済み、未確認</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>未受け付け</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln ページ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>ページのエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>まだサイトをカバーしている検索エンジンはありません</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>この検索エンジンのカバレッジを数えた実行はまだありません</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1821,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>サイトマップとページ一覧 (*.xml *.gz *.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>サイトの各ページと検索エンジンごとの状態、および各検索エンジンのカバレッジの推移</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>ページとインデックス(&amp;X)...</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 기록</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>내용</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>받음 (마지막 제출)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>검색엔진 할당량 대기 시작</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>색인에 있음: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>색인에 없음: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>이 페이지에 대한 기록이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -745,6 +784,160 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1개 다시 제출</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>색인에 있음 (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>색인에 없음: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>%1부터 대기 중</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>%1에 받음, 확인 안 됨</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>페이지</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>페이지와 색인</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>페이지(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>검색(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>주소에 이 텍스트가 있는 페이지를 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>검색엔진(&amp;E):</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>상태(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>페이지마다 한 행: 주소, 그다음 검색엔진마다 상태</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>기록(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>선택한 페이지에 대해 기록에 있는 모든 것</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>내보내기(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>표시된 페이지를 CSV 파일로 저장합니다</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>적용 범위(&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>검색엔진(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>적용 범위</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>날마다 사이트의 페이지 중 검색엔진 색인에 있는 수, 없는 수, 대기 중인 수와 확인 안 된 수</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>%1의 페이지와 색인</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>모든 검색엔진</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>모든 상태</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>색인에 있음</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>색인에 없음</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>할당량 대기 중</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>받음, 확인 안 됨</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>받지 않음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln 페이지</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>페이지 내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>아직 사이트를 다루는 검색엔진이 없습니다</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>아직 이 검색엔진의 적용 범위를 센 실행이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1821,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>사이트맵과 페이지 목록 (*.xml *.gz *.txt);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>사이트의 모든 페이지와 검색엔진별 상태, 그리고 검색엔진별 적용 범위의 변화</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>페이지와 색인(&amp;X)...</translation>
     </message>
 </context>
 <context>

@@ -717,6 +717,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>aceita (seu último envio)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>aguardando a cota do mecanismo desde</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>no índice: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>fora do índice: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>O registro não guarda nada desta página.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -765,6 +804,161 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 oferecidas de novo</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>no índice (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>fora do índice: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>aguardando desde %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>aceita %1, não verificada</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Páginas e índice</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Pesquisar:</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Mostra as páginas cujo endereço contém este texto</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>&amp;Mecanismo:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Uma linha por página: seu endereço e depois seu estado em cada mecanismo</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Histórico...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Tudo o que o registro guarda da página escolhida</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Salva as páginas mostradas em um arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>Co&amp;bertura</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Meca&amp;nismo:</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Para cada dia, quantas páginas do site estão no índice do mecanismo, fora dele, aguardando e não verificadas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Páginas e índice de %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Qualquer mecanismo</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Qualquer estado</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>No índice</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Fora do índice</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>Aguardando a cota</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Aceitas, não verificadas</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>Não aceitas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Exportar as páginas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Nenhum mecanismo cobre o site ainda</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Nenhuma execução contou ainda a cobertura deste mecanismo</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1850,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Sitemaps e listas de páginas (*.xml *.gz *.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Cada página do site com seu estado em cada mecanismo, e a cobertura de cada mecanismo ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Páginas e índi&amp;ce...</translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>История %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>принята (последняя отправка)</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>ждёт квоты поисковой системы с</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>в индексе: %1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>не в индексе: %1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>Учёт ничего не содержит об этой странице.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -785,6 +824,162 @@
     <message>
         <source>%1 offered again</source>
         <translation>%1 предложено снова</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>в индексе (%1)</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>не в индексе: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>ждёт с %1</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>принята %1, не проверена</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>Страницы и индекс</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>&amp;Страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>Показывает страницы, адрес которых содержит этот текст</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>П&amp;оисковая система:</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>С&amp;остояние:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>Одна строка на страницу: её адрес, затем её состояние в каждой поисковой системе</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;История...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>Всё, что учёт содержит о выбранной странице</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>Сохраняет показанные страницы в файл CSV</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>&amp;Охват</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>Поиско&amp;вая система:</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Охват</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>Для каждого дня: сколько страниц сайта в индексе поисковой системы, вне его, ждут и не проверены</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>Страницы и индекс %1</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>Любая поисковая система</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>Любое состояние</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>В индексе</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>Не в индексе</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>Ждут квоты</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>Приняты, не проверены</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>Не приняты</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln страница</numerusform>
+            <numerusform>%Ln страницы</numerusform>
+            <numerusform>%Ln страниц</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>Экспорт страниц</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>Пока ни одна поисковая система не охватывает сайт</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>Ни один запуск ещё не подсчитал охват этой поисковой системы</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +1879,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>Файлы Sitemap и списки страниц (*.xml *.gz *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>Каждая страница сайта с её состоянием в каждой поисковой системе и охват каждой поисковой системы во времени</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>Страницы и инде&amp;кс...</translation>
     </message>
 </context>
 <context>

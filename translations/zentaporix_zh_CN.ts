@@ -698,6 +698,45 @@
     </message>
 </context>
 <context>
+    <name>PageHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 的历史</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>taken (its last submission)</source>
+        <translation>已接受（最后一次提交）</translation>
+    </message>
+    <message>
+        <source>waiting for the engine&apos;s quota since</source>
+        <translation>自此等待搜索引擎配额</translation>
+    </message>
+    <message>
+        <source>in the index: %1</source>
+        <translation>在索引中：%1</translation>
+    </message>
+    <message>
+        <source>not in the index: %1</source>
+        <translation>不在索引中：%1</translation>
+    </message>
+    <message>
+        <source>The ledger holds nothing of this page.</source>
+        <translation>记录中没有此页面的信息。</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>%1 new</source>
@@ -745,6 +784,160 @@
     <message>
         <source>%1 offered again</source>
         <translation>再次提交 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>PagesModel</name>
+    <message>
+        <source>in the index (%1)</source>
+        <extracomment>A page&apos;s state for an engine: %1 is when the engine said so</extracomment>
+        <translation>在索引中（%1）</translation>
+    </message>
+    <message>
+        <source>not in the index: %1 (%2)</source>
+        <extracomment>%1 is the engine&apos;s own words, such as &quot;Crawled - currently not indexed&quot;; %2 when it said so</extracomment>
+        <translation>不在索引中：%1（%2）</translation>
+    </message>
+    <message>
+        <source>waiting since %1</source>
+        <translation>自 %1 起等待</translation>
+    </message>
+    <message>
+        <source>taken %1, not checked</source>
+        <translation>%1 已接受，未检查</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
+    <name>PagesWindow</name>
+    <message>
+        <source>Pages and index</source>
+        <translation>页面与索引</translation>
+    </message>
+    <message>
+        <source>&amp;Pages</source>
+        <translation>页面(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Shows the pages whose address holds this text</source>
+        <translation>显示地址包含此文本的页面</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <translation>搜索引擎(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>S&amp;tate:</source>
+        <translation>状态(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>One row per page: its address, then its state for each engine</source>
+        <translation>每个页面一行：其地址，然后是其在各搜索引擎的状态</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>历史(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Everything the ledger holds of the page chosen</source>
+        <translation>记录中关于所选页面的全部内容</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>导出(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Saves the pages shown as a CSV file</source>
+        <translation>将显示的页面保存为 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Co&amp;verage</source>
+        <translation>覆盖(&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;ngine:</source>
+        <translation>搜索引擎(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>For each day, how many of the site&apos;s pages are in the engine&apos;s index, out of it, waiting and not checked</source>
+        <translation>每天网站有多少页面在搜索引擎索引中、不在其中、等待中以及未检查</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pages and index of %1</source>
+        <translation>%1 的页面与索引</translation>
+    </message>
+    <message>
+        <source>Any engine</source>
+        <translation>任意搜索引擎</translation>
+    </message>
+    <message>
+        <source>Any state</source>
+        <translation>任意状态</translation>
+    </message>
+    <message>
+        <source>In the index</source>
+        <translation>在索引中</translation>
+    </message>
+    <message>
+        <source>Not in the index</source>
+        <translation>不在索引中</translation>
+    </message>
+    <message>
+        <source>Waiting for the quota</source>
+        <translation>等待配额</translation>
+    </message>
+    <message>
+        <source>Taken, not checked</source>
+        <translation>已接受，未检查</translation>
+    </message>
+    <message>
+        <source>Not taken</source>
+        <translation>未接受</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln 个页面</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the pages</source>
+        <translation>导出页面</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>No engine covers the site yet</source>
+        <translation>尚无搜索引擎覆盖此网站</translation>
+    </message>
+    <message>
+        <source>No run has counted this engine&apos;s coverage yet</source>
+        <translation>尚无运行统计过此搜索引擎的覆盖</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1821,14 @@
     <message>
         <source>Sitemaps and page lists (*.xml *.gz *.txt);;All files (*)</source>
         <translation>站点地图和页面列表 (*.xml *.gz *.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Every page of the site with its state for each engine, and each engine&apos;s coverage over time</source>
+        <translation>网站的每个页面及其在各搜索引擎的状态，以及各搜索引擎随时间的覆盖</translation>
+    </message>
+    <message>
+        <source>Pages and inde&amp;x...</source>
+        <translation>页面与索引(&amp;X)...</translation>
     </message>
 </context>
 <context>

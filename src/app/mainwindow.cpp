@@ -177,6 +177,7 @@ void TFormMain::connectHandlers()
         {ui->BitBtnSkip, &TFormMain::BitBtnSkipClick},
         {ui->BitBtnLogFile, &TFormMain::BitBtnLogFileClick},
         {ui->BitBtnServer, &TFormMain::BitBtnServerClick},
+        {ui->BitBtnPagesView, &TFormMain::BitBtnPagesViewClick},
         {ui->BitBtnLoadSite, &TFormMain::BitBtnLoadSiteClick},
         {ui->BitBtnSaveSite, &TFormMain::BitBtnSaveSiteClick},
         {ui->BitBtnPages, &TFormMain::BitBtnPagesClick},

@@ -137,11 +137,12 @@ private:
     void BitBtnStopClick();    // "Stop"
     void BitBtnSkipClick();    // "Skip"
     void openReportFile(const QString &path);
-    void BitBtnLogFileClick(); // "View log file..."
-    void BitBtnServerClick();  // "View server response"
-    void listEarlierLogs();    // the menu of "Earlier runs"
-    void stopAfterAsking();    // Esc during a run
-    void submitFromKeyboard(); // Ctrl+Return
+    void BitBtnLogFileClick();   // "View log file..."
+    void BitBtnServerClick();    // "View server response"
+    void listEarlierLogs();      // the menu of "Earlier runs"
+    void BitBtnPagesViewClick(); // "Pages and index..."
+    void stopAfterAsking();      // Esc during a run
+    void submitFromKeyboard();   // Ctrl+Return
 
     // Tools and Help menus (toolsmenu.cpp)
     void readProxySettings();

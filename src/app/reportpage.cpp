@@ -2,6 +2,7 @@
 
 #include "desktop/desktopservices.h"
 #include "desktop/errorbox.h"
+#include "indexnow/keyscope.h"
 #include "pages/pagesource.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
@@ -9,6 +10,7 @@
 #include "submit/loghistory.h"
 #include "submit/placeholders.h"
 #include "submit/runprogress.h"
+#include "tools/pageswindow.h"
 #include "ui_mainwindow.h"
 
 #include <QFileInfo>
@@ -286,6 +288,20 @@ void TFormMain::listEarlierLogs()
     }
     if (menu->isEmpty())
         menu->addAction(tr("No run yet"))->setEnabled(false);
+}
+
+// Beside the window, for the site as it stands now; it reads the ledger, not the run.
+void TFormMain::BitBtnPagesViewClick()
+{
+    const std::string host = keyHost(currentSiteInfo());
+    if (host.empty()) {
+        DesktopServices::instance().showMessage(this, DesktopServices::MessageKind::MissingInput, applicationTitle(),
+                                                tr("The site has no URL yet"));
+        return;
+    }
+    auto *window = new PagesWindow(recordPlace(m_files, host), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void TFormMain::BitBtnLogFileClick()

@@ -160,7 +160,7 @@ void TestPageWorkflow::tabKeyFollowsTheFormOrder_data()
     QTest::newRow("Report") << QStringLiteral("TabSheet3")
                             << QString::fromLatin1(
                                    "StringGridReport ListBoxLeftOut BitBtnSubmit2 BitBtnStop BitBtnSkip BitBtnLogFile "
-                                   "BitBtnServer BitBtn6 BitBtnEarlierLogs BitBtn11 BitBtn12")
+                                   "BitBtnServer BitBtn6 BitBtnEarlierLogs BitBtnPagesView BitBtn11 BitBtn12")
                                    .split(u' ');
     QTest::newRow("Manual Submit")
         << QStringLiteral("TabSheet4")
