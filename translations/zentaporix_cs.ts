@@ -370,6 +370,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Vypsat pro každý vyhledávač (nebo ty z --engine), kolik stránek webu přijal, kolik na něj čeká a kolik z těch, které zkontroloval, je v jeho indexu, jak je vede záznam; s --json jeden řádek na vyhledávač a jeden na stránku a vyhledávač.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check patří k --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>S --status: zeptat se každého vyhledávače, který vrací svůj index (Google, Bing a Yandex tam, kde katalog uvádí InspectPages=1), co obsahuje ze stránek webu, v rámci denní kvóty, a nic neodeslat; vypíše jeden řádek na vyhledávač jako --submit, se stejným návratovým kódem.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>žádný vyhledávač nezkontrolován: katalog %1 nemá žádný, který vrací svůj index, nebo žádný nemá nastavené přihlašovací údaje</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1112,6 +1124,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 nabídnuto znovu</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>index načten, nic neodesláno</translation>
     </message>
 </context>
 <context>

@@ -363,6 +363,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Für jede Suchmaschine (oder die von --engine) ausgeben, wie viele Seiten der Website sie übernommen hat, wie viele auf sie warten und wie viele der von ihr geprüften in ihrem Index sind, wie das Register sie führt; mit --json eine Zeile je Suchmaschine und eine je Seite und Suchmaschine.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check gehört zu --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>Mit --status: jede Suchmaschine, die ihren Index zurückmeldet (Google, Bing und Yandex, wo der Katalog InspectPages=1 sagt), fragen, was er von den Seiten der Website enthält, im Rahmen des Tageskontingents, und nichts eintragen; gibt wie --submit eine Zeile je Suchmaschine aus, mit demselben Exit-Status.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>keine Suchmaschine geprüft: der Katalog %1 hat keine, die ihren Index zurückmeldet, oder bei keiner sind die Zugangsdaten gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1088,6 +1100,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 erneut angeboten</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>Index zurückgelesen, nichts gesendet</translation>
     </message>
 </context>
 <context>

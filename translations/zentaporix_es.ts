@@ -363,6 +363,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Mostrar, para cada buscador (o los de --engine), cuántas páginas del sitio aceptó, cuántas esperan por él y cuántas de las que inspeccionó están en su índice, según el registro; con --json, una línea por buscador y una por página y buscador.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check va con --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>Con --status: preguntar a cada buscador que devuelve su índice (los de Google, Bing y Yandex donde el catálogo dice InspectPages=1) qué contiene de las páginas del sitio, dentro de la cuota del día, sin enviar nada; muestra una línea por buscador como --submit, con el mismo estado de salida.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>no se comprobó ningún buscador: el catálogo %1 no tiene ninguno que devuelva su índice, o ninguno tiene su credencial configurada</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1088,6 +1100,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 ofrecidas de nuevo</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>índice leído, nada enviado</translation>
     </message>
 </context>
 <context>

@@ -363,6 +363,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Afficher, pour chaque moteur (ou ceux de --engine), combien de pages du site il a prises, combien l&apos;attendent et combien de celles qu&apos;il a inspectées sont dans son index, selon le registre ; avec --json, une ligne par moteur et une par page et moteur.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check va avec --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>Avec --status : demander à chaque moteur qui renvoie son index (ceux de Google, de Bing et de Yandex où le catalogue indique InspectPages=1) ce qu&apos;il contient des pages du site, dans le quota du jour, sans rien soumettre ; affiche une ligne par moteur comme --submit, avec le même code de sortie.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>aucun moteur vérifié : le catalogue %1 n&apos;en a aucun qui renvoie son index, ou aucun n&apos;a ses identifiants définis</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1088,6 +1100,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 proposées à nouveau</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>index relu, rien envoyé</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>検索エンジンごと (または --engine の検索エンジン) に、サイトのページをいくつ受け付け、いくつが送信待ちで、検査したもののうちいくつがインデックスにあるかを記録のとおり表示します。--json では検索エンジンごとに 1 行、ページと検索エンジンごとに 1 行です。</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check は --status と一緒に使います</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>--status と併用: インデックスを読み戻せる各検索エンジン (カタログに InspectPages=1 とある Google、Bing、Yandex) に、サイトのページについてインデックスが持つ内容をその日の割り当ての範囲で問い合わせ、何も送信しません。--submit と同じく検索エンジンごとに 1 行を出力し、終了ステータスも同じです。</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>どの検索エンジンも確認されませんでした: カタログ %1 にインデックスを読み戻せるものがないか、どれも資格情報が設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1064,6 +1076,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 件を再送</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>インデックスを読み戻しました。何も送信していません</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>검색엔진마다(또는 --engine의 검색엔진) 사이트의 페이지를 몇 개 받았는지, 몇 개가 대기 중인지, 검사한 것 중 몇 개가 색인에 있는지 기록대로 출력합니다. --json이면 검색엔진마다 한 줄, 페이지와 검색엔진마다 한 줄입니다.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check는 --status와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>--status와 함께: 색인을 돌려주는 각 검색엔진(카탈로그에 InspectPages=1이 있는 Google, Bing, Yandex)에 사이트 페이지에 대해 색인이 가진 내용을 그날 할당량 안에서 묻고 아무것도 제출하지 않습니다. --submit처럼 검색엔진마다 한 줄을 출력하며 종료 상태도 같습니다.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>확인한 검색엔진 없음: 카탈로그 %1에 색인을 돌려주는 검색엔진이 없거나 자격 증명이 설정된 것이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1064,6 +1076,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1개 다시 제출</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>색인을 읽어 옴, 보낸 것 없음</translation>
     </message>
 </context>
 <context>

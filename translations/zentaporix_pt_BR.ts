@@ -363,6 +363,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Mostrar, para cada mecanismo (ou os de --engine), quantas páginas do site ele aceitou, quantas esperam por ele e quantas das que inspecionou estão no seu índice, como o registro as guarda; com --json, uma linha por mecanismo e uma por página e mecanismo.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check vai com --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>Com --status: perguntar a cada mecanismo que devolve seu índice (os do Google, do Bing e do Yandex onde o catálogo diz InspectPages=1) o que ele contém das páginas do site, dentro da cota do dia, sem enviar nada; mostra uma linha por mecanismo como --submit, com o mesmo status de saída.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>nenhum mecanismo verificado: o catálogo %1 não tem nenhum que devolva seu índice, ou nenhum tem sua credencial definida</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1088,6 +1100,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 oferecidas de novo</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>índice lido, nada enviado</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>Вывести для каждой поисковой системы (или указанных в --engine), сколько страниц сайта она приняла, сколько ждут отправки и сколько из проверенных ею есть в её индексе, по данным учёта; с --json — строка на систему и строка на страницу и систему.</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check используется с --status</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>С --status: спросить каждую поисковую систему, которая сообщает свой индекс (Google, Bing и Яндекс, где каталог указывает InspectPages=1), что в нём есть из страниц сайта, в пределах дневной квоты, ничего не отправляя; выводит по строке на поисковую систему, как --submit, с тем же кодом завершения.</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>ни одна поисковая система не проверена: в каталоге %1 нет ни одной, сообщающей свой индекс, или ни у одной не заданы учётные данные</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1112,6 +1124,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>%1 предложено снова</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>индекс прочитан, ничего не отправлено</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,18 @@
         <source>Print, for each engine (or those of --engine), how many pages of the site it took, how many wait for it and how many of those it inspected are in its index, as the ledger holds them; with --json, one line per engine and one per page and engine.</source>
         <translation>按记录输出每个搜索引擎（或 --engine 指定的）接受了网站的多少页面、有多少页面在等待，以及其检查过的页面中有多少在其索引中；带 --json 时每个搜索引擎一行，每个页面与搜索引擎一行。</translation>
     </message>
+    <message>
+        <source>--check goes with --status</source>
+        <translation>--check 须与 --status 一起使用</translation>
+    </message>
+    <message>
+        <source>With --status: ask each engine that reads back its index (Google&apos;s, Bing&apos;s and Yandex&apos;s where the catalogue says InspectPages=1) what it holds of the site&apos;s pages, within the day&apos;s quota, and submit nothing; prints one line per engine as --submit does, with the same exit status.</source>
+        <translation>与 --status 一起使用：在当天配额内询问每个能读回其索引的搜索引擎（目录中写有 InspectPages=1 的 Google、Bing 和 Yandex）其索引中有网站的哪些页面，不提交任何内容；像 --submit 一样每个搜索引擎输出一行，退出状态相同。</translation>
+    </message>
+    <message>
+        <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
+        <translation>未检查任何搜索引擎：目录 %1 中没有能读回其索引的搜索引擎，或都未设置凭据</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1064,6 +1076,10 @@
         <source>%1 offered again</source>
         <extracomment>A count of pages not changed, offered again as the engine&apos;s index does not hold them</extracomment>
         <translation>再次提交 %1 个</translation>
+    </message>
+    <message>
+        <source>index read back, nothing sent</source>
+        <translation>已读回索引，未发送任何内容</translation>
     </message>
 </context>
 <context>

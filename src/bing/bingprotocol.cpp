@@ -71,6 +71,10 @@ EnginePlan BingProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
     if (!pages)
         return plan;
     plan.readsBack = readings.read && turn.site.readIndexStatus;
+    if (turn.site.checkOnly) {
+        plan.changes.reset();
+        return plan;
+    }
     for (std::size_t first = 0; first < pages->size(); first += kBingBatchLimit) {
         const std::size_t count = std::min(kBingBatchLimit, pages->size() - first);
         plan.requests.push_back(bingSubmitUrlBatch(turn.request.action, site, addressesOf(*pages, first, count)));
@@ -166,6 +170,11 @@ Delivery BingProtocol::submit(const EngineTurn &turn, const EnginePlan &plan, En
         QJsonObject{{QStringLiteral("daily"), quota->daily}, {QStringLiteral("monthly"), quota->monthly}});
     delivery.facts.insert(QStringLiteral("waiting"), static_cast<qint64>(waiting));
     return delivery;
+}
+
+bool BingProtocol::readsBack(const EngineTurn &turn) const
+{
+    return std::any_cast<const Readings &>(turn.data).read;
 }
 
 // What Bing knows of the pages it took, the day's readings going first to those taken since they

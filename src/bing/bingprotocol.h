@@ -20,6 +20,7 @@ public:
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
+    bool readsBack(const EngineTurn &turn) const override;
 
 private:
     struct Readings;

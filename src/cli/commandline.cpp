@@ -41,6 +41,7 @@ const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"));
 const QCommandLineOption kExportOption(QStringLiteral("export"));
 const QCommandLineOption kStatusOption(QStringLiteral("status"));
+const QCommandLineOption kCheckOption(QStringLiteral("check"));
 const QCommandLineOption kHelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
@@ -101,7 +102,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
                        kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kNoStatusOption, kForgetOption,
-                       kAccountsOption, kExportOption, kStatusOption, kHelpOption, kVersionOption});
+                       kAccountsOption, kExportOption, kStatusOption, kCheckOption, kHelpOption, kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parserError(parser);
@@ -120,6 +121,11 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.accounts = parser.isSet(kAccountsOption);
     parsed.options.exportRecord = parser.isSet(kExportOption);
     parsed.options.status = parser.isSet(kStatusOption);
+    parsed.options.check = parser.isSet(kCheckOption);
+    if (parsed.options.check && !parsed.options.status) {
+        parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--check goes with --status"));
+        return parsed;
+    }
     if (parsed.options.accounts && (parsed.options.submit || parsed.options.forget)) {
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--accounts goes alone"));
         return parsed;
@@ -139,8 +145,8 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
         // --engine also names the engines whose record is forgotten or shown, and --json tells it so.
         const bool withForget = (parsed.options.forget || parsed.options.status)
             && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
-        // --accounts reaches the engines as a run would, Google with the key file named.
-        const bool withAccounts = parsed.options.accounts
+        // --accounts, and a check, reach the engines as a run would, Google with the key file named.
+        const bool withAccounts = (parsed.options.accounts || parsed.options.check)
             && (option.names() == kGoogleKeyOption.names() || option.names() == kTimeoutOption.names()
                 || option.names() == kProxyOption.names());
         if (parser.isSet(option) && !parsed.options.submit && !withForget && !withAccounts) {
@@ -285,6 +291,12 @@ QString usageText()
                            "took, how many wait for it and how many of those it inspected are in its "
                            "index, as the ledger holds them; with --json, one line per engine and one per "
                            "page and engine.")},
+        {"--check",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --status: ask each engine that reads back its index (Google's, Bing's and "
+                           "Yandex's where the catalogue says InspectPages=1) what it holds of the site's "
+                           "pages, within the day's quota, and submit nothing; prints one line per engine "
+                           "as --submit does, with the same exit status.")},
         {"--json",
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit or --forget: print one JSON object per line: what "
@@ -307,10 +319,9 @@ QString usageText()
     };
     const auto said = [](const char *source) { return QCoreApplication::translate("CommandLine", source); };
     const QString usage = said(QT_TRANSLATE_NOOP("CommandLine", "Usage:")) + u' ';
-    QStringList lines = wrappedLines(
-        QStringLiteral(
-            "zentaporix [--dir DIR] [--accounts] [--export] [--status] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
-        kHelpWidth, displayWidth(usage));
+    QStringList lines = wrappedLines(QStringLiteral("zentaporix [--dir DIR] [--accounts] [--export] [--status "
+                                                    "[--check]] [--forget] [--submit [OPTIONS]] [SITEFILE]"),
+                                     kHelpWidth, displayWidth(usage));
     lines[0].replace(0, displayWidth(usage), usage);
     lines += wrappedLines(
         said(QT_TRANSLATE_NOOP("CommandLine", "Submits a web site to many search engines in one run.")), kHelpWidth, 0);

@@ -28,6 +28,9 @@ struct StartOptions {
     // Print what the engines took and what their index holds of it, by engine (all, or those of
     // `engines`); alone.
     bool status = false;
+    // With status: ask the engines that read back their index what it holds of the pages, within
+    // the day's quota, and send nothing.
+    bool check = false;
 };
 
 struct ParsedCommandLine {
@@ -39,7 +42,7 @@ struct ParsedCommandLine {
     QStringList notices; // what the user should know about the program directory
 };
 
-// zentaporix [--dir DIR] [--accounts] [--export] [--status] [--forget] [--submit [--timeout SECONDS] [--proxy
+// zentaporix [--dir DIR] [--accounts] [--export] [--status [--check]] [--forget] [--submit [--timeout SECONDS] [--proxy
 // HOST:PORT] [--engine SECTION]...
 // [--pages FILE|URL] [--google-key FILE] [--changed] [--no-status] [--json] [--dry-run]] [SITEFILE] | --help |
 // --version, read

@@ -128,6 +128,7 @@ public:
     SiteValues siteValues() const override { return m_values; }
     void sendChangedPagesOnly() { m_values.changedPagesOnly = true; }
     void readNoIndexStatus() { m_values.readIndexStatus = false; }
+    void checkOnly() { m_values.checkOnly = true; }
 
 private:
     const std::vector<std::string> m_engines;
@@ -339,8 +340,10 @@ int runUnattendedSubmission(const StartOptions &options)
     }
     if (options.exportRecord)
         return exportTakenPages(files, host, *output);
-    if (options.status)
+    if (options.status && !options.check)
         return showStatus(files, host, source.chosen(), options.json, *output);
+    if (options.check)
+        source.checkOnly();
     if (options.forget) {
         const int status = forgetTakenPages(files, host, source.chosen(), *output);
         if (status != 0 || !options.submit)
@@ -392,6 +395,15 @@ int runUnattendedSubmission(const StartOptions &options)
     if (run.stopped()) {
         output->finished(RunOutput::Ending::Stopped, ok, failed, run.keptLog());
         return kStoppedStatus;
+    }
+    if (ok + failed + planned == 0 && options.check) {
+        output->failed(
+            Phrase::of("CommandLine",
+                       QT_TRANSLATE_NOOP("CommandLine",
+                                         "no engine was checked: the catalogue %1 has none that reads back its "
+                                         "index, or none has its credential set"),
+                       {Phrase::ofText(files.catalogue())}));
+        return 2;
     }
     if (ok + failed + planned == 0) {
         output->failed(Phrase::of(

@@ -133,6 +133,10 @@ EnginePlan SearchConsoleProtocol::plan(const EngineTurn &turn, EngineExchange &e
     }
     if (!m_credentials.prepare(site.googleKeyFile, std::any_cast<const Settings &>(turn.data).token, plan.refusal))
         return plan;
+    if (site.checkOnly) {
+        plan.readsBack = readRecord(site, plan.refusal);
+        return plan;
+    }
     std::vector<std::string> sitemaps{site.pagesSource};
     if (site.googleEachSitemap) {
         std::string problem;
@@ -275,6 +279,13 @@ bool SearchConsoleProtocol::call(const EngineRequest &request, std::size_t numbe
 Delivery SearchConsoleProtocol::send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange)
 {
     Delivery delivery;
+    if (turn.site.checkOnly) {
+        if (ensureToken(exchange, false, delivery)) {
+            delivery.delivered = true;
+            inspectPages(turn, exchange, delivery);
+        }
+        return delivery;
+    }
     QJsonArray sitemaps;
     // What Google was given counts from now on, however the turn ends; kept in the record at the
     // end of the run.
@@ -393,6 +404,11 @@ bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const Pla
     const std::optional<std::int64_t> downloaded = w3cMilliseconds(status.lastDownloaded);
     return before != taken.end() && downloaded && *downloaded >= before->second.taken && status.errors == 0
         && !status.pending;
+}
+
+bool SearchConsoleProtocol::readsBack(const EngineTurn &turn) const
+{
+    return !std::any_cast<const Settings &>(turn.data).inspection.empty();
 }
 
 void SearchConsoleProtocol::finish()

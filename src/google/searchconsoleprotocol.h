@@ -30,6 +30,7 @@ public:
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
     void finish() override;
+    bool readsBack(const EngineTurn &turn) const override;
 
 private:
     static std::vector<std::string> sitemapsOfIndex(const std::string &source, EngineExchange &exchange,

@@ -152,6 +152,9 @@ public:
     virtual Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) = 0;
     // Keeps what the engines took once the run has sent: at its end, or when an error ends it.
     virtual void finish() = 0;
+    // Whether the engine of the turn reads back what its index holds; a run that only checks
+    // passes the others by.
+    virtual bool readsBack(const EngineTurn &) const { return false; }
 };
 
 // The protocol of an engine kind, as its section names it (Protocol=); one that the program

@@ -133,6 +133,9 @@ struct SiteValues : SiteInfo {
     // Whether the engines that can are asked what their index holds of the pages, after they got
     // them; a run from the command line may leave it (--no-status).
     bool readIndexStatus = true;
+    // Whether the run only asks the engines that can what their index holds, and sends nothing
+    // (--status --check).
+    bool checkOnly = false;
 };
 
 // The values of a site info as the window shows them: a position outside its list becomes

@@ -86,7 +86,7 @@ void SubmissionRun::submitEngines(const SubmissionSource &source)
         SubmissionProtocol &protocol = protocolOf(catalogue, section);
         const auto turn = protocol.turn(
             catalogue, section, site, [&] { return categoryOfEngine(site, position, m_files.categoryFile(section)); });
-        if (!turn)
+        if (!turn || (site.checkOnly && !protocol.readsBack(*turn)))
             continue;
         submitEngine(protocol, *turn);
         // Input that came during the request (Stop among it) is handled before the next engine.
@@ -180,10 +180,12 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     m_exchange.closeResponseFile();
     const bool nothingToSend = result.status == EngineStatus::NothingToSend;
     const bool succeeded = result.status == EngineStatus::Ok;
-    result.detail = nothingToSend ? Phrase::of("Submit", QT_TRANSLATE_NOOP("Submit", "nothing changed"))
-        : succeeded               ? Phrase::asIs(text::fromQString(path))
-        : !plan.refusal.empty()   ? m_exchange.hidden(plan.refusal)
-                                  : Phrase::asIs(delivery.errorText);
+    result.detail = nothingToSend && turn.site.checkOnly
+        ? Phrase::of("Submit", QT_TRANSLATE_NOOP("Submit", "index read back, nothing sent"))
+        : nothingToSend         ? Phrase::of("Submit", QT_TRANSLATE_NOOP("Submit", "nothing changed"))
+        : succeeded             ? Phrase::asIs(text::fromQString(path))
+        : !plan.refusal.empty() ? m_exchange.hidden(plan.refusal)
+                                : Phrase::asIs(delivery.errorText);
     if (succeeded || QFileInfo(path).size() > 0)
         result.responseFile = path;
     result.seconds = m_exchange.turnSeconds();

@@ -45,6 +45,11 @@ std::optional<EngineTurn> YandexProtocol::turn(const TIniFile &catalogue, const 
     return turn;
 }
 
+bool YandexProtocol::readsBack(const EngineTurn &turn) const
+{
+    return std::any_cast<bool>(turn.data);
+}
+
 void YandexProtocol::readTasks(const EngineTurn &turn, EngineExchange &exchange, Delivery &delivery)
 {
     std::vector<std::pair<std::string, IndexReading>> waiting;
@@ -120,6 +125,10 @@ EnginePlan YandexProtocol::plan(const EngineTurn &turn, EngineExchange &exchange
     if (!pages)
         return plan;
     plan.readsBack = std::any_cast<bool>(turn.data) && turn.site.readIndexStatus;
+    if (turn.site.checkOnly) {
+        plan.changes.reset();
+        return plan;
+    }
     const std::string queue = yandexHostPath(kYandexUserId, host) + "recrawl/queue";
     plan.requests.reserve(pages->size());
     for (const Page &page : *pages)
@@ -186,6 +195,11 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
             delivery.errorText = "Yandex's answer names no user";
             return delivery;
         }
+    }
+    if (turn.site.checkOnly) {
+        readTasks(turn, exchange, delivery);
+        delivery.delivered = true;
+        return delivery;
     }
     exchange.tell(QCoreApplication::translate("Yandex", "Asking for the quota"));
     if (!call(yandexGet(turn.request.action, yandexHostPath(m_userId, host) + "recrawl/quota"), 1, exchange, delivery))

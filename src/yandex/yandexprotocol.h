@@ -21,6 +21,7 @@ public:
                                    const std::function<std::string()> &engineCategory) const override;
     EnginePlan plan(const EngineTurn &turn, EngineExchange &exchange) override;
     Delivery send(const EngineTurn &turn, const EnginePlan &plan, EngineExchange &exchange) override;
+    bool readsBack(const EngineTurn &turn) const override;
 
 private:
     // Sends the request with the token; false when Yandex refused it or no answer came, the

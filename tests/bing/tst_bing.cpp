@@ -80,6 +80,7 @@ private Q_SLOTS:
     void anAnswerTellsWhatBingKnows();
     void whatBingKnowsIsReadBackWithinTheDay();
     void onlyWhatAnotherOfferMayHelpIsOfferedAgain();
+    void aCheckReadsBackAndSendsNothing();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -343,6 +344,28 @@ void TestBing::onlyWhatAnotherOfferMayHelpIsOfferedAgain()
     QCOMPARE(texts(again.warnings, Wording::English),
              QStringList(QStringLiteral("1 page dropped from Bing's index since the last reading")));
     QVERIFY(texts(again.notes, Wording::English).contains(QStringLiteral("1 page newly in Bing's index")));
+}
+
+// A run that only checks (--status --check) asks what Bing knows of the pages it took, and
+// neither asks the quota nor sends a page, however many are new.
+void TestBing::aCheckReadsBackAndSendsNothing()
+{
+    readBack(*m_site, 100, 0);
+    m_site->server.replies = {quota(600, 9000), kSubmitted, kCrawled, kOnlyFound, kNotFound};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+    m_site->writePages(10);
+    m_site->server.requests.clear();
+    m_site->server.replies = {kCrawled, kCrawled, kCrawled};
+    m_site->source.site.checkOnly = true;
+    const EngineResult checked = runOnce(m_site->dir.path(), m_site->source).results.constFirst();
+    QCOMPARE(checked.status, EngineStatus::NothingToSend);
+    QCOMPARE(checked.detail.text(Wording::English), QStringLiteral("index read back, nothing sent"));
+    QCOMPARE(pagesAskedAbout(m_site->server.requests).size(), 3);
+    QCOMPARE(m_site->server.requests.size(), 3);
+    QCOMPARE(texts(checked.notes, Wording::English).value(0),
+             QStringLiteral("3 pages read back: 3 in Bing's index, 0 not"));
+    const RecordPlace place = recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example");
+    QVERIFY(waitingpages::of(place, "Bing Webmaster API").empty());
 }
 
 QTEST_GUILESS_MAIN(TestBing)

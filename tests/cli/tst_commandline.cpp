@@ -153,6 +153,13 @@ void TestCommandLine::runsWithoutADisplay_data()
         << QStringList{QStringLiteral("--dry-run")} << 2 << QString() << QStringLiteral("--dry-run goes with --submit");
     QTest::newRow("--changed without --submit")
         << QStringList{QStringLiteral("--changed")} << 2 << QString() << QStringLiteral("--changed goes with --submit");
+    QTest::newRow("--check without --status") << QStringList{QStringLiteral("--submit"), QStringLiteral("--check")} << 2
+                                              << QString() << QStringLiteral("--check goes with --status");
+    QTest::newRow("--status --check takes the run's network options")
+        << QStringList{QStringLiteral("--dir"),     dir,
+                       QStringLiteral("--status"),  QStringLiteral("--check"),
+                       QStringLiteral("--timeout"), QStringLiteral("5")}
+        << 2 << QString() << QStringLiteral("the site has no URL");
     QTest::newRow("--forget of a site without an address")
         << QStringList{QStringLiteral("--dir"), dir, QStringLiteral("--forget")} << 2 << QString()
         << QStringLiteral("the site has no URL, so no record of taken pages belongs to it");

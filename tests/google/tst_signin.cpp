@@ -135,17 +135,23 @@ void TestSignIn::onlyTheRightStateCounts()
     QTRY_COMPARE(m_finished->size(), 1);
     QCOMPARE(m_finished->constFirst().at(1).toString(), QString());
     // Only the user's own code was exchanged (Qt's network access may send the one exchange again
-    // on a connection the server closed, which is the same request).
-    QVERIFY(!m_tokenService->requests.isEmpty());
-    for (const QByteArray &request : m_tokenService->requests)
+    // on a connection the server closed, which is the same request, and may open a connection
+    // it sends nothing on).
+    const auto sent = [this] {
+        QList<QByteArray> requests = m_tokenService->requests;
+        requests.removeAll(QByteArray());
+        return requests;
+    };
+    QVERIFY(!sent().isEmpty());
+    for (const QByteArray &request : sent())
         QVERIFY(request.contains("code=4%2Fthe-code"));
     QVERIFY(!m_signIn->listening());
 
-    const auto exchanged = m_tokenService->requests.size();
+    const auto exchanged = sent().size();
     comeBack(QStringLiteral("state=%1&code=second").arg(state));
     QTest::qWait(100);
     QCOMPARE(m_finished->size(), 1);
-    QCOMPARE(m_tokenService->requests.size(), exchanged);
+    QCOMPARE(sent().size(), exchanged);
 }
 
 // The user cancels at Google: the refusal is told once the browser has had its answer, so that
