@@ -112,6 +112,18 @@ void LogLines::addNamed(std::string_view address, std::string_view status, std::
     m_lines.push_back(join({"<td>", withCharacterReferences(reason), "</td></tr>"}));
 }
 
+void LogLines::addPagesFile(std::string_view path, std::string_view counts)
+{
+    m_lines.emplace_back("<tr><td>Pages sent and waiting</td>");
+    m_lines.push_back(join({"<td>", withCharacterReferences(counts), "</td>"}));
+    m_lines.push_back(join({"<td><a href=\"", fileLink(path), "\">", withCharacterReferences(path), "</a></td></tr>"}));
+}
+
+void LogLines::addPagesFileProblem(std::string_view problem)
+{
+    addNamed("Pages sent and waiting", "Not written", problem);
+}
+
 void LogLines::addFooter(std::string_view productPage)
 {
     m_lines.emplace_back("</table>");

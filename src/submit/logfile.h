@@ -28,6 +28,11 @@ public:
     void addLeftOut(std::string_view address, std::string_view reason);
     // A sitemap of the site's index that could not be read, and why.
     void addUnreadable(std::string_view sitemap, std::string_view reason);
+    // The file that lists the pages each engine was sent and those that wait, with their counts
+    // ("Bing: 600 sent, 100 waiting").
+    void addPagesFile(std::string_view path, std::string_view counts);
+    // Why that file could not be written.
+    void addPagesFileProblem(std::string_view problem);
     void addFooter(std::string_view productPage);
 
     const std::vector<std::string> &lines() const { return m_lines; }

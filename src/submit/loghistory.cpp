@@ -45,11 +45,18 @@ std::vector<KeptLog> keptLogs(const ProgramFiles &files)
     return logs;
 }
 
+QString keptPagesFile(const QString &keptLog)
+{
+    return keptLog.left(keptLog.size() - kSuffix.size()) + QStringLiteral("-pages.tsv");
+}
+
 void pruneKeptLogs(const ProgramFiles &files)
 {
     const std::vector<KeptLog> logs = keptLogs(files);
-    for (std::size_t i = kKeptLogs; i < logs.size(); ++i)
+    for (std::size_t i = kKeptLogs; i < logs.size(); ++i) {
         QFile::remove(logs[i].file);
+        QFile::remove(keptPagesFile(logs[i].file));
+    }
 }
 
 RunOutcome outcomeOf(const KeptLog &log)

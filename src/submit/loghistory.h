@@ -14,7 +14,10 @@ inline constexpr int kKeptLogs = 50;
 // The name the log of a run that started at this moment is kept under.
 QString keptLogFile(const ProgramFiles &files, const QDateTime &moment);
 
-// Removes the kept logs beyond the newest kKeptLogs.
+// The list of the pages a kept log's run sent and left waiting, beside it.
+QString keptPagesFile(const QString &keptLog);
+
+// Removes the kept logs beyond the newest kKeptLogs, with their lists of pages.
 void pruneKeptLogs(const ProgramFiles &files);
 
 struct KeptLog {

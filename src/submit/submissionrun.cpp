@@ -2,6 +2,7 @@
 
 #include "catalogue/captiontext.h"
 #include "pages/coveragehistory.h"
+#include "pages/runpages.h"
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
@@ -66,10 +67,11 @@ void SubmissionRun::run(const SubmissionSource &source)
     if (m_dryRun)
         return;
     finishProtocols();
-    recordCoverage(atStart);
+    const QString keptLog = keptLogFile(m_files, start);
+    recordPages(atStart, start.toMSecsSinceEpoch(), keptLog, log);
     log.addFooter(kProductPage);
     log.saveToFile(m_files.logFile());
-    m_keptLog = keptLogFile(m_files, start);
+    m_keptLog = keptLog;
     log.saveToFile(m_keptLog);
     pruneKeptLogs(m_files);
 }
@@ -114,9 +116,10 @@ void SubmissionRun::finishProtocols()
         protocol->finish();
 }
 
-// The day's coverage of the site by each engine of the run, for the chart of the Pages view. A
-// ledger that cannot be written was told on the engines' rows already.
-void SubmissionRun::recordCoverage(const SiteValues &site) const
+// The day's coverage of the site by each engine of the run, for the chart of the Pages view, and
+// the list of the pages each was sent and left waiting, beside the kept log and named in it; what
+// cannot be read or written is named in the log instead.
+void SubmissionRun::recordPages(const SiteValues &site, std::int64_t start, const QString &keptLog, LogLines &log) const
 {
     const std::string host = QUrl::fromUserInput(text::toQString(site.url)).host().toLower().toStdString();
     if (host.empty() || m_sections.empty())
@@ -127,7 +130,16 @@ void SubmissionRun::recordCoverage(const SiteValues &site) const
         return;
     try {
         coveragehistory::record(place, m_sections, QDateTime::currentMSecsSinceEpoch());
-    } catch (const RecordError &) {
+        const QString pagesFile = keptPagesFile(keptLog);
+        const auto counts = writeRunPages(place, m_sections, start, pagesFile);
+        std::string words;
+        for (const auto &[engine, count] : counts)
+            words += (words.empty() ? "" : "; ") + engine + ": " + std::to_string(count.sent) + " sent, "
+                + std::to_string(count.waiting) + " waiting";
+        if (!counts.empty())
+            log.addPagesFile(text::fromQString(QDir::toNativeSeparators(pagesFile)), words);
+    } catch (const RecordError &error) {
+        log.addPagesFileProblem(error.what());
     }
 }
 

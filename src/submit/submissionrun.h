@@ -84,7 +84,7 @@ private:
     SubmissionProtocol &protocolOf(const TIniFile &catalogue, const std::string &section);
     void submitEngine(SubmissionProtocol &protocol, const EngineTurn &turn);
     void finishProtocols();
-    void recordCoverage(const SiteValues &site) const;
+    void recordPages(const SiteValues &site, std::int64_t start, const QString &keptLog, LogLines &log) const;
 
     const ProgramFiles m_files;
     const ProtocolFactory m_makeProtocol;

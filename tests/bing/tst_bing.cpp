@@ -4,6 +4,8 @@
 #include "pages/indexreadings.h"
 #include "pages/waitingpages.h"
 #include "platform/usersettings.h"
+#include "platform/w3cdatetime.h"
+#include "submit/loghistory.h"
 #include "testkeys.h"
 
 #include <QScopeGuard>
@@ -124,6 +126,19 @@ void TestBing::theQuotaSplitsTheSiteAcrossTwoRuns()
     const auto waiting = waitingpages::of(place, section);
     QCOMPARE(waiting.size(), std::size_t(100));
     const std::int64_t since = waiting.begin()->second;
+    // The kept log names the list of what was sent and what waits, beside it.
+    const std::vector<KeptLog> logs = keptLogs(ProgramFiles(m_site->dir.path()));
+    QCOMPARE(logs.size(), std::size_t(1));
+    const QByteArray log = m_site->dir.read(QDir(m_site->dir.path()).relativeFilePath(logs[0].file));
+    QVERIFY2(log.contains("<td>Bing Webmaster API: 600 sent, 100 waiting</td>"), log.constData());
+    const QList<QByteArray> listed =
+        m_site->dir.read(QDir(m_site->dir.path()).relativeFilePath(keptPagesFile(logs[0].file))).split('\n');
+    QCOMPARE(listed.count(), 1 + 700 + 1);
+    QVERIFY(listed.contains("Bing Webmaster API\thttps://www.pekarna.example/p/650\twaiting\t"
+                            + QByteArray::fromStdString(w3cText(since))));
+    QCOMPARE(
+        std::count_if(listed.begin(), listed.end(), [](const QByteArray &line) { return line.contains("\tsent\t"); }),
+        600);
 
     // The next run sends what waited, and only that.
     m_site->server.requests.clear();
