@@ -28,6 +28,7 @@ PagesWindow::PagesWindow(const RecordPlace &place, QWidget *parent)
     ui->GridPages->setModel(m_model);
     // Rows of one height and columns of a set width: the view asks only for the rows it shows.
     ui->GridPages->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->GridPages->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     ui->GridPages->verticalHeader()->hide();
     ui->GridPages->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ui->GridPages->horizontalHeader()->setDefaultSectionSize(220);
@@ -142,6 +143,7 @@ void PagesWindow::showCoverage()
         series->attachAxis(count);
     }
     count->setRange(0, static_cast<qreal>(most));
+    count->applyNiceNumbers();
     if (days.empty()) {
         chart->setTitle(tr("No run has counted this engine's coverage yet"));
         return;
