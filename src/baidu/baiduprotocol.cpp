@@ -143,6 +143,7 @@ Delivery BaiduProtocol::send(const EngineTurn &turn, const EnginePlan &plan, Eng
             for (const QJsonValue &address : answer.value(QLatin1String(list)).toArray()) {
                 refused.insert(address.toString().toStdString());
                 exchange.leftOut({address.toString().toStdString(), Phrase::of("Baidu", reason)});
+                OwnerProtocol::refused(turn.section, address.toString().toStdString(), list);
             }
         }
         refusedCount += refused.size();

@@ -1,5 +1,6 @@
 #include "webmaster/ownerpages.h"
 
+#include "pages/indexreadings.h"
 #include "pages/pagesource.h"
 #include "pages/waitingpages.h"
 #include "submit/answerwords.h"
@@ -154,6 +155,11 @@ void OwnerPages::took(const std::string &section, const std::vector<Page> &pages
     }
 }
 
+void OwnerPages::refused(const std::string &section, const std::string &address, const std::string &reason)
+{
+    m_refused[section].emplace_back(address, reason);
+}
+
 void OwnerPages::save()
 {
     if (!m_record)
@@ -163,6 +169,13 @@ void OwnerPages::save()
     for (const auto &[section, waiting] : m_waiting)
         waitingpages::replace(m_recordPlace, section, waiting, now);
     m_waiting.clear();
+    for (const auto &[section, pages] : m_refused) {
+        std::vector<std::pair<std::string, IndexReading>> refusals;
+        for (const auto &[address, reason] : pages)
+            refusals.emplace_back(address, IndexReading{now, false, "Refused: " + reason, "{}", false});
+        indexreadings::add(m_recordPlace, section, refusals);
+    }
+    m_refused.clear();
 }
 
 Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota)

@@ -56,6 +56,9 @@ public:
     // The engine of section took these pages now; of those it was to get (planned), the others
     // wait.
     void took(const std::string &section, const std::vector<Page> &pages, const std::vector<Page> *planned = nullptr);
+    // The engine of section refused the page now, for the reason in its own words; kept in the
+    // ledger as what became of the page there.
+    void refused(const std::string &section, const std::string &address, const std::string &reason);
     void save();
 
 private:
@@ -73,6 +76,8 @@ private:
     std::string m_damage;
     // The pages each engine of the run was to get and did not take, kept in the ledger at the end.
     std::map<std::string, std::vector<std::string>> m_waiting;
+    // The pages each engine refused, with the reason, kept in the ledger at the end.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_refused;
 };
 
 // The host of an address, or of a site named by its host alone ("www.example.com"), in lower

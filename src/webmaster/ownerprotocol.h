@@ -52,6 +52,11 @@ protected:
     // the record under "<section> (what)".
     bool toldBefore(const std::string &section, const std::string &what, const std::string &address) const;
     void toldNow(const std::string &section, const std::string &what, const std::string &address);
+    // The engine refused the page, for the reason in its words: kept in the ledger.
+    void refused(const std::string &section, const std::string &address, const std::string &reason)
+    {
+        m_pages.refused(section, address, reason);
+    }
     // The pages the engine takes in its turn: noted in the record when the turn ends, however it
     // ends, so that what the engine took counts from then on, and what it was to get and did not
     // take waits.

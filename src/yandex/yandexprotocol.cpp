@@ -249,9 +249,9 @@ Delivery YandexProtocol::send(const EngineTurn &turn, const EnginePlan &plan, En
         }
         if (delivery.code == 400 || delivery.code == 422) {
             const std::string message = yandexErrorMessage(reply);
-            exchange.leftOut(
-                {pages[tried].address,
-                 Phrase::asIs("Yandex: " + yandexErrorCode(reply) + (message.empty() ? "" : ", " + message))});
+            const std::string reason = yandexErrorCode(reply) + (message.empty() ? "" : ", " + message);
+            exchange.leftOut({pages[tried].address, Phrase::asIs("Yandex: " + reason)});
+            refused(turn.section, pages[tried].address, reason);
             continue;
         }
         delivery.failedBatch = plan.requests.size() > 1 ? tried + 1 : 0;

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void changedPagesGoBeforeUnchangedOnes();
     void whatWaitedGoesBeforeWhatChanged();
     void theRecrawlTasksAreReadBackUntilTheyEnd();
+    void aRefusedPageIsKeptWithItsReason();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -283,6 +284,22 @@ void TestYandex::theRecrawlTasksAreReadBackUntilTheyEnd()
     QCOMPARE(requestLine(m_site->server.requests.value(2)), "GET " + kHostPath + "recrawl/queue/t-2 HTTP/1.0");
     QVERIFY(result.warnings.empty());
     QVERIFY(!everythingWritten(m_site->dir).contains(kToken));
+}
+
+// The ledger keeps what Yandex said of a page it refused, for the Pages window; the refusal tells
+// nothing of its index.
+void TestYandex::aRefusedPageIsKeptWithItsReason()
+{
+    m_site->server.replies = {kUser, quota(100, 100), queued(99),
+                              yandexError("422 Unprocessable Entity", "URL_NOT_ALLOWED", "not on the host"),
+                              queued(98)};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().status, EngineStatus::Ok);
+    const auto readings = indexreadings::latest(recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example"),
+                                                "Yandex Webmaster API");
+    QCOMPARE(readings.size(), std::size_t(1));
+    const IndexReading &refusal = readings.at("https://www.pekarna.example/p/1");
+    QCOMPARE(refusal.state, std::string("Refused: URL_NOT_ALLOWED, not on the host"));
+    QVERIFY(!refusal.tellsIndex);
 }
 
 QTEST_GUILESS_MAIN(TestYandex)
