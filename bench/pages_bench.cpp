@@ -43,7 +43,9 @@ int postBodies(const std::string &url, const QStringList &files)
         bodies.append(file.readAll());
     }
     THttpCli http;
-    const OwnRequest own{programUserAgent(), "engine", 0, {}, {}};
+    OwnRequest own;
+    own.userAgent = programUserAgent();
+    own.peer = "engine";
     double best = 1e9;
     try {
         for (int run = 0; run < 7; ++run) {

@@ -188,7 +188,8 @@ void THttpCli::sendRequest()
                                static_cast<std::uint64_t>(m_bodyLength),
                                m_own ? m_own->userAgent : std::string(),
                                m_own ? m_own->authorization : std::string(),
-                               m_own && m_own->keepAlive && !m_connection.throughProxy()};
+                               m_own && m_own->keepAlive && !m_connection.throughProxy(),
+                               m_own ? m_own->headerFields : std::vector<std::string>()};
     std::string header;
     for (std::string line : httpRequestLines(spec)) {
         if (m_events.OnCommand)
@@ -376,6 +377,8 @@ bool THttpCli::isFailureReply() const
 bool THttpCli::isRedirection() const
 {
     const int status = m_header.statusCode();
+    if (m_own && !m_own->followRedirections)
+        return false;
     return m_own ? status >= 300 && status <= 399 : status < 400;
 }
 
@@ -438,7 +441,8 @@ void THttpCli::finish(bool success, std::string errorText, int errorCode)
                  m_header.contentLength(),
                  m_header.retryAfterSeconds(QDateTime::currentMSecsSinceEpoch()),
                  m_bodyCut,
-                 m_header.encoded()};
+                 m_header.encoded(),
+                 m_header.fields()};
     if (m_loop)
         m_loop->quit();
 }

@@ -35,6 +35,10 @@ struct OwnRequest {
     // clear text is allowed (an engine that documents only http).
     bool credentialed = false;
     bool clearTextAllowed = false;
+    // More header lines, "Name: value" (a conditional GET's If-None-Match).
+    std::vector<std::string> headerFields;
+    // A 3xx is followed; when not, it is the request's answer (a failure, as any other than 2xx).
+    bool followRedirections = true;
 
     bool carriesCredential() const { return credentialed || !authorization.empty(); }
 };
@@ -75,7 +79,8 @@ public:
         std::optional<std::uint64_t> contentLength;
         std::optional<int> retryAfterSeconds;
         bool bodyCut = false;
-        bool bodyEncoded = false; // compressed, as its Content-Encoding said
+        bool bodyEncoded = false;                                      // compressed, as its Content-Encoding said
+        std::vector<std::pair<std::string, std::string>> headerFields; // of the last reply, as they came
     };
 
     explicit THttpCli(QObject *parent = nullptr);

@@ -157,6 +157,7 @@ std::vector<std::string> httpRequestLines(const HttpRequestHead &request)
         lines.push_back("Authorization: " + request.authorization);
     if (request.keepAlive)
         lines.emplace_back("Connection: keep-alive");
+    lines.insert(lines.end(), request.fields.begin(), request.fields.end());
     lines.emplace_back();
     return lines;
 }
@@ -205,6 +206,7 @@ void HttpReplyHeader::takeLine(std::string_view line)
         return;
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = withoutLeadingBlanks(line.substr(colon + 1));
+    m_fields.emplace_back(name, value);
     if (!m_location && text::equalsIgnoringCase(name, "Location"))
         m_location = std::string(value);
     if (!m_retryAfterSeconds && !m_retryAfterDate && text::equalsIgnoringCase(name, "Retry-After")) {

@@ -55,8 +55,9 @@ struct HttpRequestHead {
     // host alone; else a User-Agent line, and a Host line with the port unless it is the
     // scheme's own.
     std::string userAgent;
-    std::string authorization; // the Authorization line's value; empty: no such line
-    bool keepAlive = false;    // a Connection: keep-alive line
+    std::string authorization;       // the Authorization line's value; empty: no such line
+    bool keepAlive = false;          // a Connection: keep-alive line
+    std::vector<std::string> fields; // more header lines, "Name: value", after the others
 };
 
 // The header lines in the order they are sent, the empty line last; each is sent with CR LF.
@@ -90,6 +91,8 @@ public:
     bool keepsAlive() const { return m_keepsAlive; }
     // Whether the body is compressed (a Content-Encoding other than identity).
     bool encoded() const { return m_encoded; }
+    // Every header field as it came, name and value, in order.
+    const std::vector<std::pair<std::string, std::string>> &fields() const { return m_fields; }
 
 private:
     void takeLine(std::string_view line);
@@ -108,4 +111,5 @@ private:
     std::optional<std::uint64_t> m_contentLength;
     bool m_encoded = false;
     bool m_keepsAlive = false;
+    std::vector<std::pair<std::string, std::string>> m_fields;
 };

@@ -24,7 +24,12 @@ struct NetworkSettings {
     // bodyLimit bytes.
     OwnRequest ownRequest(std::string peer, qint64 bodyLimit, std::chrono::seconds timeLimit) const
     {
-        return {userAgent, std::move(peer), bodyLimit, timeLimit, {}, false};
+        OwnRequest own;
+        own.userAgent = userAgent;
+        own.peer = std::move(peer);
+        own.bodyLimit = bodyLimit;
+        own.timeLimit = timeLimit;
+        return own;
     }
 };
 

@@ -7,9 +7,22 @@
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTest>
+
 #include <QTimer>
+#include <functional>
 
 namespace {
+
+// A request of the program's own to the peer, with what change makes of the rest.
+OwnRequest ownRequest(const char *peer, const std::function<void(OwnRequest &)> &change = {})
+{
+    OwnRequest own;
+    own.userAgent = "Zentaporix/1.0";
+    own.peer = peer;
+    if (change)
+        change(own);
+    return own;
+}
 
 struct Outcome {
     bool success = false;
@@ -93,6 +106,7 @@ private Q_SLOTS:
     void ownRequestNeedsAStatusLine_data();
     void ownRequestNeedsAStatusLine();
     void ownRequestKeepsItsLimit();
+    void aConditionalRequestSeesTheRedirectionItself();
     void ownRequestEndsInTime();
     void aKeptConnectionClosedMeanwhileIsReplaced();
     void aKeptConnectionServesItsOriginOnly();
@@ -629,7 +643,7 @@ void TestHttpCli::ownRequestNeedsAStatusLine()
         server.replies = {reply};
         Client client;
         if (own)
-            client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, false};
+            client.own = ownRequest("engine");
         const Outcome outcome = client.post(server.url("/indexnow"), "{}");
         QCOMPARE(outcome.errorText, own ? ownError : formError);
         QCOMPARE(outcome.success, (own ? ownError : formError).isEmpty());
@@ -644,12 +658,37 @@ void TestHttpCli::ownRequestKeepsItsLimit()
     endless.endless = true;
     server.replies = {endless};
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 100000, {}, {}, false};
+    client.own = ownRequest("engine", [](OwnRequest &own) { own.bodyLimit = 100000; });
     const Outcome outcome = client.get(server.url("/indexnow"));
     QVERIFY(outcome.success);
     QCOMPARE(outcome.body.size(), 100000);
     QVERIFY(outcome.body.startsWith("startxxx"));
     QVERIFY(client.http.lastOutcome().bodyCut);
+}
+
+// A page check asks with header lines of its own, takes a 3xx as the answer rather than follow
+// it, and reads every header field of the reply.
+void TestHttpCli::aConditionalRequestSeesTheRedirectionItself()
+{
+    ScriptedServer server;
+    server.replies = {{.head = "HTTP/1.0 301 Moved Permanently\r\nLocation: /new\r\nX-Robots-Tag: noindex\r\n"
+                               "X-Robots-Tag: bingbot: none\r\nContent-Length: 0\r\n\r\n"}};
+    Client client;
+    client.own = ownRequest("site", [](OwnRequest &own) {
+        own.headerFields = {"If-None-Match: \"v1\""};
+        own.followRedirections = false;
+    });
+    const Outcome outcome = client.get(server.url("/old"));
+    QVERIFY(!outcome.success);
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(server.requests.at(0).contains("\r\nIf-None-Match: \"v1\"\r\n"));
+    QCOMPARE(client.http.lastOutcome().statusCode, 301);
+    const auto &fields = client.http.lastOutcome().headerFields;
+    QCOMPARE(
+        std::count(fields.begin(), fields.end(), std::pair<std::string, std::string>("X-Robots-Tag", "bingbot: none")),
+        1);
+    QVERIFY(std::find(fields.begin(), fields.end(), std::pair<std::string, std::string>("Location", "/new"))
+            != fields.end());
 }
 
 // The server said it keeps the connection, then closed it while it was idle: the next POST
@@ -661,7 +700,7 @@ void TestHttpCli::aKeptConnectionClosedMeanwhileIsReplaced()
         .head = "HTTP/1.0 202 Accepted\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n", .bodyChunks = {"ok"}};
     server.replies = {kept, kept};
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, true};
+    client.own = ownRequest("engine", [](OwnRequest &own) { own.keepAlive = true; });
     QVERIFY(client.post(server.url("/queue"), R"({"url":"a"})").success);
     const Outcome second = client.post(server.url("/queue"), R"({"url":"b"})");
     QVERIFY2(second.success, second.errorText.constData());
@@ -680,7 +719,7 @@ void TestHttpCli::aKeptConnectionServesItsOriginOnly()
     bing.replies = {
         {.head = "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n", .bodyChunks = {"ok"}}};
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, true};
+    client.own = ownRequest("engine", [](OwnRequest &own) { own.keepAlive = true; });
     QVERIFY(client.get(bing.url("/quota")).success);
     client.own->authorization = "OAuth y0_token";
     QVERIFY(client.get(yandex.url("/v4/user")).success);
@@ -697,7 +736,7 @@ void TestHttpCli::ownRequestEndsInTime()
         {.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = QList<QByteArray>(50, "x"), .chunkDelayMs = 200}};
     Client client;
     client.http.setTimeout(std::chrono::seconds(5));
-    client.own = OwnRequest{"Zentaporix/1.0", "site", 0, std::chrono::seconds(1), {}, false};
+    client.own = ownRequest("site", [](OwnRequest &own) { own.timeLimit = std::chrono::seconds(1); });
     const Outcome outcome = client.get(server.url("/sitemap.txt"));
     QCOMPARE(outcome.errorText, QByteArray("The site did not answer in full within 1 second"));
     QVERIFY(!client.http.busy());
@@ -754,7 +793,7 @@ void TestHttpCli::aCredentialStaysWithItsOrigin()
     ScriptedServer first;
     ScriptedServer elsewhere;
     Client client;
-    client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, "Bearer ya29.token", false};
+    client.own = ownRequest("engine", [](OwnRequest &own) { own.authorization = "Bearer ya29.token"; });
     QByteArray url = first.url("/api");
     if (kind == "elsewhere")
         first.replies = {
@@ -795,7 +834,7 @@ void TestHttpCli::addressesThatNoRequestCarries()
     ScriptedServer server;
     Client client;
     if (own)
-        client.own = OwnRequest{"Zentaporix/1.0", "engine", 0, {}, {}, false};
+        client.own = ownRequest("engine");
     const Outcome outcome = client.get(server.url(path));
     QCOMPARE(outcome.success, sent);
     // The request has ended when the client returns: one sent has reached the server by then.

@@ -226,7 +226,8 @@ void TestHttpMessage::requestLines()
                                static_cast<std::uint64_t>(length),
                                userAgent.toStdString(),
                                authorization.toStdString(),
-                               false};
+                               false,
+                               {}};
     QCOMPARE(joined(httpRequestLines(spec)), header);
 }
 
