@@ -1,0 +1,138 @@
+#include "scriptedserver.h"
+#include "submit/pagechecker.h"
+#include "testclient.h"
+
+#include <QTest>
+
+namespace {
+
+ScriptedServer::Reply page(const QByteArray &head, const QByteArray &body = {})
+{
+    return {.head = "HTTP/1.0 " + head + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n",
+            .bodyChunks = {body}};
+}
+
+// A small site: its robots.txt asks for two seconds between requests; each page answers as its
+// path says, the page /etag with a validator it honours.
+ScriptedServer::Reply site(const QByteArray &request)
+{
+    const QByteArray line = request.left(request.indexOf("\r\n"));
+    if (line.contains(" /robots.txt "))
+        return page("200 OK", "User-agent: *\nCrawl-delay: 2\nDisallow: /private\n");
+    if (line.contains(" /etag ")) {
+        if (request.contains("\r\nIf-None-Match: \"v1\"\r\n"))
+            return page("304 Not Modified\r\nETag: \"v1\"");
+        return page("200 OK\r\nETag: \"v1\"\r\nLast-Modified: Fri, 01 Jan 2027 10:00:00 GMT",
+                    "<html><head><meta name=\"robots\" content=\"noindex\"></head></html>");
+    }
+    if (line.contains(" /moved "))
+        return page("301 Moved Permanently\r\nLocation: /new");
+    if (line.contains(" /gone "))
+        return page("410 Gone");
+    if (line.contains(" /endless ")) {
+        ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"<html>"}};
+        endless.endless = true;
+        return endless;
+    }
+    return page("200 OK", "<html><body>Bread</body></html>");
+}
+
+} // namespace
+
+// Pages checked as they are now on a site on loopback: what each says, the conditional request
+// on what the last check kept, the robots.txt read once with its Crawl-delay kept, and the limits.
+class TestPageChecker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void eachPageSaysWhatItIs();
+    void anUnchangedPageIsAskedOnlyWhetherItChanged();
+    void theCrawlDelayIsKeptAndTheLimitsHold();
+
+private:
+    std::optional<ScriptedServer> m_server;
+    TestClient m_client;
+    NetworkSettings m_network = testNetwork();
+    std::int64_t m_now = 1'800'000'000'000;
+    std::vector<std::int64_t> m_waits;
+    std::optional<PageChecker> m_checker;
+};
+
+void TestPageChecker::init()
+{
+    m_server.emplace();
+    m_server->answer = site;
+    m_waits.clear();
+    m_checker.emplace(
+        m_client, m_network, PageChecker::Limits{},
+        [this](std::int64_t ms) {
+        m_waits.push_back(ms);
+        m_now += ms;
+        return true;
+        },
+        [this] { return m_now; });
+}
+
+void TestPageChecker::eachPageSaysWhatItIs()
+{
+    const auto reason = [this](const char *path) {
+        const PageCheck check = m_checker->check(m_server->url(path).toStdString(), nullptr);
+        return QByteArray::fromStdString(check.facts ? reasonNotToSend(*check.facts, "bingbot").value_or("") : "?");
+    };
+    QCOMPARE(reason("/bread"), QByteArray());
+    QCOMPARE(reason("/gone"), QByteArray("answers 410"));
+    QCOMPARE(reason("/moved"), "redirects to " + m_server->url("/new"));
+    QCOMPARE(reason("/etag"), QByteArray("noindex"));
+    // The redirection was not followed, and robots.txt was asked once.
+    QCOMPARE(std::count_if(m_server->requests.begin(), m_server->requests.end(),
+                           [](const QByteArray &request) { return request.startsWith("GET /robots.txt "); }),
+             1);
+    QVERIFY(std::none_of(m_server->requests.begin(), m_server->requests.end(),
+                         [](const QByteArray &request) { return request.startsWith("GET /new "); }));
+    QVERIFY(!m_checker->robotsOf(m_server->url("/").toStdString()).allows("Bingbot", "/private/a"));
+}
+
+void TestPageChecker::anUnchangedPageIsAskedOnlyWhetherItChanged()
+{
+    const std::string address = m_server->url("/etag").toStdString();
+    const PageCheck first = m_checker->check(address, nullptr);
+    QCOMPARE(first.etag, std::string("\"v1\""));
+    QCOMPARE(first.lastModified, std::string("Fri, 01 Jan 2027 10:00:00 GMT"));
+    const KeptCheck kept{first.etag, first.lastModified, *first.facts};
+    const PageCheck second = m_checker->check(address, &kept);
+    QVERIFY(second.unchanged);
+    QCOMPARE(second.facts->fingerprint, first.facts->fingerprint);
+    QCOMPARE(reasonNotToSend(*second.facts, "bingbot"), std::optional<std::string>("noindex"));
+    const QByteArray asked = m_server->requests.constLast();
+    QVERIFY(asked.contains("\r\nIf-None-Match: \"v1\"\r\n"));
+    QVERIFY(asked.contains("\r\nIf-Modified-Since: Fri, 01 Jan 2027 10:00:00 GMT\r\n"));
+}
+
+// Two seconds between requests as robots.txt asks; an endless page read only to its limit; and
+// once the run's time is over, no page is asked and each says why.
+void TestPageChecker::theCrawlDelayIsKeptAndTheLimitsHold()
+{
+    m_checker.emplace(
+        m_client, m_network, PageChecker::Limits{.pageBytes = 4096, .runTime = std::chrono::seconds(10)},
+        [this](std::int64_t ms) {
+        m_waits.push_back(ms);
+        m_now += ms;
+        return true;
+        },
+        [this] { return m_now; });
+    m_checker->check(m_server->url("/bread").toStdString(), nullptr);
+    const PageCheck endless = m_checker->check(m_server->url("/endless").toStdString(), nullptr);
+    QVERIFY(endless.facts);
+    QCOMPARE(m_waits, (std::vector<std::int64_t>{2000, 2000}));
+    m_now += 20'000;
+    const std::size_t asked = m_server->requests.size();
+    const PageCheck late = m_checker->check(m_server->url("/bread").toStdString(), nullptr);
+    QVERIFY(!late.facts);
+    QCOMPARE(late.problem, std::string("the time for the checks of this run is over"));
+    QCOMPARE(m_server->requests.size(), asked);
+}
+
+QTEST_GUILESS_MAIN(TestPageChecker)
+#include "tst_pagechecker.moc"
