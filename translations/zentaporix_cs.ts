@@ -382,6 +382,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>žádný vyhledávač nezkontrolován: katalog %1 nemá žádný, který vrací svůj index, nebo žádný nemá nastavené přihlašovací údaje</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>S --submit: posílat stránky do Bingu, Yandexu a Baidu bez předchozí živé kontroly každé z nich (stav, přesměrování, noindex, kanonická adresa a robots.txt), jako to dělá NoCheck=1 v souboru webu.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1128,6 +1132,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>index načten, nic neodesláno</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Kontrolují se stránky: %1</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2054,15 @@
     <message>
         <source>Reading the pages</source>
         <translation>Čtou se stránky</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln stránka odeslána bez kontroly: %1</numerusform>
+            <numerusform>%Ln stránky odeslány bez kontroly: %1</numerusform>
+            <numerusform>%Ln stránek odesláno bez kontroly: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

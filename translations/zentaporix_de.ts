@@ -375,6 +375,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>keine Suchmaschine geprüft: der Katalog %1 hat keine, die ihren Index zurückmeldet, oder bei keiner sind die Zugangsdaten gesetzt</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Mit --submit: die Seiten an Bing, Yandex und Baidu senden, ohne jede zuvor live zu prüfen (Status, Weiterleitung, noindex, Canonical und robots.txt), wie es NoCheck=1 der Website-Datei tut.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1104,6 +1108,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>Index zurückgelesen, nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Die Seiten werden geprüft: %1</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Reading the pages</source>
         <translation>Die Seiten werden gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln Seite ungeprüft gesendet: %1</numerusform>
+            <numerusform>%Ln Seiten ungeprüft gesendet: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

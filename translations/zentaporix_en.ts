@@ -233,6 +233,17 @@
     </message>
 </context>
 <context>
+    <name>Webmaster</name>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln page sent unchecked: %1</numerusform>
+            <numerusform>%Ln pages sent unchecked: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Yandex</name>
     <message numerus="yes">
         <source>%Ln already in Yandex&apos;s recrawl queue</source>

@@ -375,6 +375,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>no se comprobó ningún buscador: el catálogo %1 no tiene ninguno que devuelva su índice, o ninguno tiene su credencial configurada</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Con --submit: enviar las páginas a Bing, Yandex y Baidu sin comprobar antes cada una en línea (estado, redirección, noindex, canónica y robots.txt), como hace NoCheck=1 del archivo del sitio.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1104,6 +1108,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>índice leído, nada enviado</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Comprobando las páginas: %1</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Reading the pages</source>
         <translation>Leyendo las páginas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln página enviada sin comprobar: %1</numerusform>
+            <numerusform>%Ln páginas enviadas sin comprobar: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>aucun moteur vérifié : le catalogue %1 n&apos;en a aucun qui renvoie son index, ou aucun n&apos;a ses identifiants définis</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Avec --submit : envoyer les pages à Bing, Yandex et Baidu sans vérifier chacune en ligne d&apos;abord (statut, redirection, noindex, canonique et robots.txt), comme le fait NoCheck=1 du fichier du site.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1104,6 +1108,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>index relu, rien envoyé</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Vérification des pages : %1</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Reading the pages</source>
         <translation>Lecture des pages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln page envoyée sans vérification : %1</numerusform>
+            <numerusform>%Ln pages envoyées sans vérification : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

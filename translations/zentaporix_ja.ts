@@ -368,6 +368,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>どの検索エンジンも確認されませんでした: カタログ %1 にインデックスを読み戻せるものがないか、どれも資格情報が設定されていません</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>--submit と併用: 各ページを事前にライブで確認せずに (ステータス、リダイレクト、noindex、canonical、robots.txt) Bing、Yandex、Baidu に送信します。サイト ファイルの NoCheck=1 と同じです。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1080,6 +1084,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>インデックスを読み戻しました。何も送信していません</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>ページを確認中: %1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1996,13 @@
     <message>
         <source>Reading the pages</source>
         <translation>ページを読み取っています</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln ページを未確認のまま送信: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

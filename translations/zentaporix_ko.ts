@@ -368,6 +368,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>확인한 검색엔진 없음: 카탈로그 %1에 색인을 돌려주는 검색엔진이 없거나 자격 증명이 설정된 것이 없습니다</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>--submit와 함께: 각 페이지를 먼저 실시간으로 확인하지 않고(상태, 리디렉션, noindex, canonical, robots.txt) Bing, Yandex, Baidu에 보냅니다. 사이트 파일의 NoCheck=1과 같습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1080,6 +1084,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>색인을 읽어 옴, 보낸 것 없음</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>페이지 확인 중: %1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1996,13 @@
     <message>
         <source>Reading the pages</source>
         <translation>페이지를 읽는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln 페이지를 확인 없이 보냄: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

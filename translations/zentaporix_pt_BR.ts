@@ -375,6 +375,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>nenhum mecanismo verificado: o catálogo %1 não tem nenhum que devolva seu índice, ou nenhum tem sua credencial definida</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Com --submit: enviar as páginas ao Bing, ao Yandex e ao Baidu sem verificar antes cada uma on-line (status, redirecionamento, noindex, canônica e robots.txt), como faz NoCheck=1 do arquivo do site.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1104,6 +1108,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>índice lido, nada enviado</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Verificando as páginas: %1</translation>
     </message>
 </context>
 <context>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Reading the pages</source>
         <translation>Lendo as páginas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln página enviada sem verificação: %1</numerusform>
+            <numerusform>%Ln páginas enviadas sem verificação: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>ни одна поисковая система не проверена: в каталоге %1 нет ни одной, сообщающей свой индекс, или ни у одной не заданы учётные данные</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>С --submit: отправлять страницы в Bing, Яндекс и Baidu, не проверяя заранее каждую вживую (статус, перенаправление, noindex, каноническая ссылка и robots.txt), как это делает NoCheck=1 в файле сайта.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1128,6 +1132,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>индекс прочитан, ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>Проверка страниц: %1</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2054,15 @@
     <message>
         <source>Reading the pages</source>
         <translation>Чтение страниц</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln страница отправлена без проверки: %1</numerusform>
+            <numerusform>%Ln страницы отправлены без проверки: %1</numerusform>
+            <numerusform>%Ln страниц отправлено без проверки: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,10 @@
         <source>no engine was checked: the catalogue %1 has none that reads back its index, or none has its credential set</source>
         <translation>未检查任何搜索引擎：目录 %1 中没有能读回其索引的搜索引擎，或都未设置凭据</translation>
     </message>
+    <message>
+        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>与 --submit 一起使用：不先在线检查每个页面（状态、重定向、noindex、规范网址和 robots.txt）就将页面发送给 Bing、Yandex 和 Baidu，与网站文件中的 NoCheck=1 相同。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -1080,6 +1084,10 @@
     <message>
         <source>index read back, nothing sent</source>
         <translation>已读回索引，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Checking the pages: %1</source>
+        <translation>正在检查页面：%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1996,13 @@
     <message>
         <source>Reading the pages</source>
         <translation>正在读取页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln 个页面未经检查即发送：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

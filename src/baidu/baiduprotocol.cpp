@@ -68,7 +68,7 @@ std::string baiduErrorText(int code, const std::string &message, const std::stri
 } // namespace
 
 BaiduProtocol::BaiduProtocol(ProgramFiles files)
-    : OwnerProtocol(std::move(files), kBaiduCredential, kBaiduApi)
+    : OwnerProtocol(std::move(files), kBaiduCredential, kBaiduApi, {"Baiduspider", "baiduspider", "Baidu"})
 {
 }
 

@@ -37,7 +37,7 @@ struct BingProtocol::Readings {
 };
 
 BingProtocol::BingProtocol(ProgramFiles files)
-    : OwnerProtocol(std::move(files), kBingCredential, kBingApi)
+    : OwnerProtocol(std::move(files), kBingCredential, kBingApi, {"Bingbot", "bingbot", "Bing"})
 {
 }
 

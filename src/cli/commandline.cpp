@@ -37,6 +37,7 @@ const QCommandLineOption kJsonOption(QStringLiteral("json"));
 const QCommandLineOption kDryRunOption(QStringLiteral("dry-run"));
 const QCommandLineOption kChangedOption(QStringLiteral("changed"));
 const QCommandLineOption kNoStatusOption(QStringLiteral("no-status"));
+const QCommandLineOption kNoCheckOption(QStringLiteral("no-check"));
 const QCommandLineOption kAccountsOption(QStringLiteral("accounts"));
 const QCommandLineOption kForgetOption(QStringLiteral("forget"));
 const QCommandLineOption kExportOption(QStringLiteral("export"));
@@ -101,8 +102,9 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
 {
     QCommandLineParser parser;
     parser.addOptions({kDirOption, kSubmitOption, kTimeoutOption, kProxyOption, kEngineOption, kPagesOption,
-                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kNoStatusOption, kForgetOption,
-                       kAccountsOption, kExportOption, kStatusOption, kCheckOption, kHelpOption, kVersionOption});
+                       kGoogleKeyOption, kJsonOption, kDryRunOption, kChangedOption, kNoStatusOption, kNoCheckOption,
+                       kForgetOption, kAccountsOption, kExportOption, kStatusOption, kCheckOption, kHelpOption,
+                       kVersionOption});
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parserError(parser);
@@ -141,7 +143,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     }
     for (const QCommandLineOption &option :
          {kTimeoutOption, kProxyOption, kEngineOption, kPagesOption, kGoogleKeyOption, kJsonOption, kDryRunOption,
-          kChangedOption, kNoStatusOption}) {
+          kChangedOption, kNoStatusOption, kNoCheckOption}) {
         // --engine also names the engines whose record is forgotten or shown, and --json tells it so.
         const bool withForget = (parsed.options.forget || parsed.options.status)
             && (option.names() == kEngineOption.names() || option.names() == kJsonOption.names());
@@ -193,6 +195,7 @@ ParsedCommandLine parse(const QStringList &arguments, const QString *executableD
     parsed.options.dryRun = parser.isSet(kDryRunOption);
     parsed.options.changedOnly = parser.isSet(kChangedOption);
     parsed.options.noStatus = parser.isSet(kNoStatusOption);
+    parsed.options.noCheck = parser.isSet(kNoCheckOption);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         parsed.error = Phrase::of("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument: %1"),
@@ -275,6 +278,11 @@ QString usageText()
          QT_TRANSLATE_NOOP("CommandLine",
                            "With --submit: do not ask the engines what their index holds of the pages "
                            "after they got them, which spends the day's inspections.")},
+        {"--no-check",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "With --submit: send the pages to Bing, Yandex and Baidu without checking each "
+                           "one live first (its status, redirection, noindex, canonical and robots.txt), as "
+                           "the site file's NoCheck=1 does.")},
         {"--forget",
          QT_TRANSLATE_NOOP("CommandLine",
                            "Forget which pages the engines took for the site (kept in "

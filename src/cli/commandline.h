@@ -19,6 +19,7 @@ struct StartOptions {
     bool dryRun = false;      // check the key and tell what would be sent, sending no submission
     bool changedOnly = false; // send IndexNow engines only the pages they have not taken as they are
     bool noStatus = false;    // ask no engine what its index holds of the pages
+    bool noCheck = false;     // send the pages without checking them live first
     // Forget what the engines (all, or those of `engines`) took for the site; with submit, before the run.
     bool forget = false;
     // List the webmaster API credentials that are set and try each one; alone.

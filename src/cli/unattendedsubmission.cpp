@@ -129,6 +129,7 @@ public:
     void sendChangedPagesOnly() { m_values.changedPagesOnly = true; }
     void readNoIndexStatus() { m_values.readIndexStatus = false; }
     void checkOnly() { m_values.checkOnly = true; }
+    void sendUnchecked() { m_values.pagesUnchecked = true; }
 
 private:
     const std::vector<std::string> m_engines;
@@ -353,6 +354,8 @@ int runUnattendedSubmission(const StartOptions &options)
         source.sendChangedPagesOnly();
     if (options.noStatus)
         source.readNoIndexStatus();
+    if (options.noCheck)
+        source.sendUnchecked();
 
     SubmissionRun run(files, networkSettings(options), makeProtocol);
     run.setDryRun(options.dryRun);

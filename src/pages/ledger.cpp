@@ -39,6 +39,9 @@ constexpr std::string_view kMigrations[] = {
                              day INTEGER NOT NULL, taken INTEGER NOT NULL, waiting INTEGER NOT NULL,
                              indexed INTEGER NOT NULL, not_indexed INTEGER NOT NULL,
                              PRIMARY KEY(site, engine, day)) WITHOUT ROWID;)",
+    R"(CREATE TABLE page_checks(site INTEGER NOT NULL REFERENCES sites(id), page INTEGER NOT NULL REFERENCES pages(id),
+                                at INTEGER NOT NULL, etag TEXT NOT NULL, last_modified TEXT NOT NULL,
+                                facts TEXT NOT NULL, PRIMARY KEY(site, page)) WITHOUT ROWID;)",
 };
 static_assert(std::size(kMigrations) == Ledger::kVersion);
 

@@ -23,8 +23,9 @@ class Ledger
 public:
     // 1: what each engine took; 2: what each engine read back of its index, and when; 3: the
     // pages each engine is still to get, and since when; 4: readings that tell nothing of the
-    // index (a recrawl task's state); 5: each engine's coverage of the site, day by day.
-    static constexpr int kVersion = 5;
+    // index (a recrawl task's state); 5: each engine's coverage of the site, day by day; 6: the
+    // last check of each page as it is live.
+    static constexpr int kVersion = 6;
 
     // Opens the ledger, making it or bringing an earlier version up to this one. Throws
     // RecordError.

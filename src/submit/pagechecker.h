@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/pagechecks.h"
 #include "pages/pagefacts.h"
 #include "pages/robotstxt.h"
 #include "platform/httpcli.h"
@@ -11,13 +12,6 @@
 #include <map>
 #include <optional>
 #include <string>
-
-// What the last check of a page kept, for the next one to ask only whether it changed.
-struct KeptCheck {
-    std::string etag;
-    std::string lastModified; // the reply's Last-Modified, as it came
-    PageFacts facts;
-};
 
 // What a check of a page came to: what the page says of itself (as it was at the last check,
 // when the server answered 304), or why the check could not be made.

@@ -11,6 +11,7 @@
 #include "platform/redaction.h"
 #include "submit/apicall.h"
 #include "submit/enginerequest.h"
+#include "submit/pagechecker.h"
 #include "submit/siteinfo.h"
 
 #include <QJsonObject>
@@ -43,6 +44,8 @@ struct EnginePlan {
     std::optional<PageCounts> changes; // when only changed pages were to be sent
     // What the engine will not get that it should have; the plan goes ahead all the same.
     std::vector<Phrase> warnings;
+    // What else the row is to tell of the plan (pages that could not be checked).
+    std::vector<Phrase> notes;
     // The send reads back what the engine's index holds of the pages, and is to come even when
     // no request is planned.
     bool readsBack = false;
@@ -98,6 +101,11 @@ public:
     // A page list's bytes at an address, through the run's client; the site's own page source is
     // fetched once a run. Throws PageListError.
     virtual QByteArray fetchPageList(const std::string &address) = 0;
+    // The page as it is now (see PageChecker), checked once a run; before: what the last check
+    // kept of it.
+    virtual const PageCheck &checkPage(const std::string &address, const KeptCheck *before) = 0;
+    // The robots.txt of the address's origin, read once a run (empty when there is none).
+    virtual const RobotsTxt &robotsOf(const std::string &address) = 0;
     // An address of the site's pages that no engine gets, or a sitemap that could not be read:
     // told and logged, once per run.
     virtual void leftOut(const LeftOutAddress &address) = 0;

@@ -50,6 +50,9 @@ struct SiteInfo : SiteAccounts {
     std::string pagesSource;
     // Whether IndexNow engines get only the pages they have not taken yet, changed or removed.
     bool changedPagesOnly = false;
+    // Whether the pages go to the engines unchecked: each is checked live before it is sent
+    // unless the site file says NoCheck=1 (or the run --no-check).
+    bool pagesUnchecked = false;
     // Positions in the configuration's lists; one outside its list selects nothing.
     int categoryPosition = 0;
     int languagePosition = 0;
@@ -111,6 +114,7 @@ inline constexpr SiteField kSiteFields[] = {
     {SiteField::Kind::Text, "Contact", "Fax", &SiteInfo::fax, nullptr, "FAX"},
     {SiteField::Kind::Optional, "Pages", "Source", &SiteInfo::pagesSource},
     {SiteField::Kind::OptionalFlag, "Pages", "ChangedOnly", nullptr, nullptr, {}, &SiteInfo::changedPagesOnly},
+    {SiteField::Kind::OptionalFlag, "Pages", "NoCheck", nullptr, nullptr, {}, &SiteInfo::pagesUnchecked},
 };
 
 // A site file, its values (every one the program knows, in the order they are written: see

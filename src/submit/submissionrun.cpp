@@ -158,6 +158,8 @@ void SubmissionRun::submitEngine(SubmissionProtocol &protocol, const EngineTurn 
     result.changes = plan.changes;
     for (const Phrase &warning : plan.warnings)
         result.warnings.push_back(m_exchange.hidden(warning));
+    for (const Phrase &note : plan.notes)
+        result.notes.push_back(m_exchange.hidden(note));
     if (m_dryRun && plan.refusal.empty() && !plan.requests.empty()) {
         for (const EngineRequest &planned : plan.requests)
             Q_EMIT requestPlanned(result.engineSection, planned);

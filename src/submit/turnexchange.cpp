@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -102,6 +103,8 @@ void TurnExchange::endRun()
     m_secrets.clear();
     m_pageLists.clear();
     m_sourceBytes.clear();
+    m_checker.reset();
+    m_checks.clear();
 }
 
 std::string TurnExchange::hidden(const std::string &text) const
@@ -141,6 +144,28 @@ QByteArray TurnExchange::fetchPageList(const std::string &address)
     if (address == m_pageSource)
         m_sourceBytes.emplace(address, bytes);
     return bytes;
+}
+
+const PageCheck &TurnExchange::checkPage(const std::string &address, const KeptCheck *before)
+{
+    if (const auto known = m_checks.find(address); known != m_checks.end())
+        return known->second;
+    tell(QCoreApplication::translate("Submit", "Checking the pages: %1").arg(m_checks.size() + 1));
+    return m_checks.emplace(address, checker().check(address, before)).first->second;
+}
+
+const RobotsTxt &TurnExchange::robotsOf(const std::string &address)
+{
+    return checker().robotsOf(address);
+}
+
+PageChecker &TurnExchange::checker()
+{
+    if (!m_checker)
+        m_checker.emplace(
+            HttpCli1, m_network, PageChecker::Limits{}, [this](std::int64_t ms) { return pause(ms); },
+            [] { return QDateTime::currentMSecsSinceEpoch(); });
+    return *m_checker;
 }
 
 void TurnExchange::leftOut(const LeftOutAddress &address)

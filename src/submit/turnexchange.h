@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     bool pause(std::int64_t milliseconds) override;
     const PageList &pageList(const std::string &source) override;
     QByteArray fetchPageList(const std::string &address) override;
+    const PageCheck &checkPage(const std::string &address, const KeptCheck *before) override;
+    const RobotsTxt &robotsOf(const std::string &address) override;
     void leftOut(const LeftOutAddress &address) override;
     void unreadable(const LeftOutAddress &sitemap) override;
     void hideSecrets(const Redaction &secrets) override;
@@ -97,6 +100,10 @@ private:
     // The page lists of the run, each read once, or why it could not be; the bytes of the site's
     // page source, which another kind of engine may read again (Google the sitemap itself).
     std::map<std::string, std::variant<PageList, std::string>> m_pageLists;
+    // The checks of the run's pages, each made once, and what makes them.
+    std::optional<PageChecker> m_checker;
+    PageChecker &checker();
+    std::unordered_map<std::string, PageCheck> m_checks;
     std::map<std::string, QByteArray> m_sourceBytes;
     std::string m_pageSource;   // of the engine in turn
     RunProgress m_progress;     // of the engine in progress

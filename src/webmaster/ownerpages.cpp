@@ -41,6 +41,8 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
         m_recordPlace = recordPlace(m_files, m_host);
         m_record = SubmissionRecord::read(m_recordPlace);
         m_damage = m_record->damage();
+        if (!site.pagesUnchecked)
+            m_keptChecks = pagechecks::of(m_recordPlace);
     } catch (const PageListError &error) {
         refusal = Phrase::asIs(error.what());
         return false;
@@ -157,7 +159,71 @@ void OwnerPages::took(const std::string &section, const std::vector<Page> &pages
 
 void OwnerPages::refused(const std::string &section, const std::string &address, const std::string &reason)
 {
-    m_refused[section].emplace_back(address, reason);
+    m_told[section].emplace_back(address, "Refused: " + reason);
+}
+
+namespace {
+
+std::string pathAndQuery(const std::string &address)
+{
+    const QUrl url(QString::fromStdString(address));
+    QString path = url.path(QUrl::FullyEncoded);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (url.hasQuery())
+        path += u'?' + url.query(QUrl::FullyEncoded);
+    return path.toStdString();
+}
+
+} // namespace
+
+void OwnerPages::leaveOutUnfit(const std::string &section, const Crawler &crawler, EngineExchange &exchange,
+                               PagesToSend &pages, std::vector<Phrase> &notes)
+{
+    // A redirection on the site is followed this far, no farther: a loop ends it.
+    constexpr int kRedirections = 5;
+    std::vector<Page> fit;
+    std::unordered_set<std::string> going;
+    std::size_t unchecked = 0;
+    std::string problem;
+    for (const Page &page : pages.pages) {
+        std::string address = page.address;
+        std::optional<std::string> reason;
+        for (int hop = 0; hop <= kRedirections; ++hop) {
+            const auto before = m_keptChecks.find(address);
+            const PageCheck &check =
+                exchange.checkPage(address, before == m_keptChecks.end() ? nullptr : &before->second);
+            if (!check.facts) {
+                ++unchecked;
+                problem = check.problem;
+                break;
+            }
+            m_newChecks[address] = {check.etag, check.lastModified, *check.facts};
+            if (!exchange.robotsOf(address).allows(crawler.token, pathAndQuery(address))) {
+                reason = "disallowed by robots.txt for " + crawler.token;
+                break;
+            }
+            reason = reasonNotToSend(*check.facts, crawler.metaName);
+            const std::string &location = check.facts->location;
+            if (!reason || location.empty() || addressHost(location) != addressHost(address) || hop == kRedirections)
+                break;
+            address = location;
+            reason.reset();
+        }
+        if (reason) {
+            exchange.leftOut({page.address, Phrase::asIs(crawler.engine + ": " + *reason)});
+            m_told[section].emplace_back(page.address, "Skipped: " + *reason);
+            continue;
+        }
+        if (going.insert(address).second)
+            fit.push_back({address, page.lastModified});
+    }
+    pages.pages = std::move(fit);
+    pages.firstRemoved = pages.pages.size();
+    if (unchecked > 0)
+        //: %1 is why the check could not be made, such as "Connection refused"
+        notes.push_back(Phrase::counted("Webmaster", QT_TRANSLATE_N_NOOP("Webmaster", "%Ln page(s) sent unchecked: %1"),
+                                        static_cast<int>(unchecked), {Phrase::asIs(problem)}));
 }
 
 void OwnerPages::save()
@@ -169,13 +235,15 @@ void OwnerPages::save()
     for (const auto &[section, waiting] : m_waiting)
         waitingpages::replace(m_recordPlace, section, waiting, now);
     m_waiting.clear();
-    for (const auto &[section, pages] : m_refused) {
-        std::vector<std::pair<std::string, IndexReading>> refusals;
-        for (const auto &[address, reason] : pages)
-            refusals.emplace_back(address, IndexReading{now, false, "Refused: " + reason, "{}", false});
-        indexreadings::add(m_recordPlace, section, refusals);
+    for (const auto &[section, pages] : m_told) {
+        std::vector<std::pair<std::string, IndexReading>> told;
+        for (const auto &[address, state] : pages)
+            told.emplace_back(address, IndexReading{now, false, state, "{}", false});
+        indexreadings::add(m_recordPlace, section, told);
     }
-    m_refused.clear();
+    m_told.clear();
+    pagechecks::keep(m_recordPlace, m_newChecks, now);
+    m_newChecks.clear();
 }
 
 Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phrase &quota)

@@ -3,6 +3,7 @@
 #include "catalogue/programfiles.h"
 #include "pages/indexreadings.h"
 #include "pages/pagechanges.h"
+#include "pages/pagechecks.h"
 #include "pages/submissionrecord.h"
 #include "submit/protocol.h"
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The pages an engine's index does not hold for a reason another offer may mend: with changed
@@ -18,6 +20,14 @@
 struct OfferAgain {
     std::int64_t afterMs = 0;
     std::function<bool(const Page &page, const IndexReading &reading)> helps;
+};
+
+// The crawler of an engine: its product token in robots.txt, its name in robots meta tags and
+// X-Robots-Tag, and the engine's name as the row tells what was left out.
+struct Crawler {
+    std::string token;
+    std::string metaName;
+    std::string engine;
 };
 
 // The site's pages for the engines that take them from the site's verified owner, and the
@@ -59,6 +69,13 @@ public:
     // The engine of section refused the page now, for the reason in its own words; kept in the
     // ledger as what became of the page there.
     void refused(const std::string &section, const std::string &address, const std::string &reason);
+    // Leaves out of the pages those the engine's crawler is not to get as they are live now,
+    // each told and kept in the ledger with its reason: one that answers an error, redirects off
+    // the site, says noindex to the crawler, names another canonical, or robots.txt keeps the
+    // crawler from. One that redirects on the site goes as the address it leads to, when that one
+    // may go. One whose check could not be made goes as it is, counted in the notes.
+    void leaveOutUnfit(const std::string &section, const Crawler &crawler, EngineExchange &exchange, PagesToSend &pages,
+                       std::vector<Phrase> &notes);
     void save();
 
 private:
@@ -76,8 +93,12 @@ private:
     std::string m_damage;
     // The pages each engine of the run was to get and did not take, kept in the ledger at the end.
     std::map<std::string, std::vector<std::string>> m_waiting;
-    // The pages each engine refused, with the reason, kept in the ledger at the end.
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_refused;
+    // What became of pages at each engine (refused, left out as they are), kept in the ledger at
+    // the end.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_told;
+    // The checks the last run kept, and those of this run, kept at its end.
+    std::unordered_map<std::string, KeptCheck> m_keptChecks;
+    std::unordered_map<std::string, KeptCheck> m_newChecks;
 };
 
 // The host of an address, or of a site named by its host alone ("www.example.com"), in lower

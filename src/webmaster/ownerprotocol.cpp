@@ -2,10 +2,12 @@
 
 #include "platform/secretstore.h"
 
-OwnerProtocol::OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi)
+OwnerProtocol::OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi,
+                             Crawler crawler)
     : m_pages(std::move(files))
     , m_credential(credential)
     , m_defaultApi(std::move(defaultApi))
+    , m_crawler(std::move(crawler))
 {
 }
 
@@ -59,6 +61,8 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal, again);
     if (!toSend)
         return nullptr;
+    if (!turn.site.pagesUnchecked && !turn.site.checkOnly)
+        m_pages.leaveOutUnfit(turn.section, m_crawler, exchange, *toSend, plan.notes);
     if (turn.site.changedPagesOnly)
         plan.changes = toSend->counts;
     plan.data = std::move(toSend->pages);

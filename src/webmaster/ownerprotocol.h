@@ -33,7 +33,7 @@ protected:
     // A site that an engine names by its host or an address of it: the pages on that host.
     static EngineSite siteOnHost(const std::string &name, Phrase missing, const std::string &engine);
 
-    OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi);
+    OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi, Crawler crawler);
 
     // The pages the engine is to get, in the order they are to go; nothing, with the plan's
     // refusal, when it is to get none.
@@ -89,6 +89,7 @@ private:
     OwnerPages m_pages;
     const OwnerCredential &m_credential;
     const std::string m_defaultApi;
+    const Crawler m_crawler;
     std::string m_secret;
     Redaction m_hidden; // the secret, as the run is to hide it
 };

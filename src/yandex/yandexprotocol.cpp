@@ -31,7 +31,7 @@ constexpr const char *kSitemapRecord = "sitemap";
 } // namespace
 
 YandexProtocol::YandexProtocol(ProgramFiles files)
-    : OwnerProtocol(std::move(files), kYandexCredential, kYandexApi)
+    : OwnerProtocol(std::move(files), kYandexCredential, kYandexApi, {"YandexBot", "yandex", "Yandex"})
 {
 }
 

@@ -131,7 +131,8 @@ QList<QPair<QString, QString>> webmasterSite(const ProgramDir &dir, const Script
                          {"Baidu", "Action=" + server.url("/urls") + "\r\nProtocol=Baidu\r\n"}}));
     dir.write(QStringLiteral("pages.txt"), "https://www.pekarna.example/\nhttps://www.pekarna.example/chleb\n");
     dir.write(QStringLiteral("Default.zpx"),
-              "[Site]\r\nURL=https://www.pekarna.example/\r\n[Pages]\r\nSource=pages.txt\r\n"
+              // The pages are of a site that is not on this machine: none is fetched to be checked.
+              "[Site]\r\nURL=https://www.pekarna.example/\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n"
               "[Bing]\r\nSite=https://www.pekarna.example/\r\n[Yandex]\r\nHost=https:www.pekarna.example:443\r\n"
               "[Baidu]\r\nSite=www.pekarna.example\r\n");
     const QString secretsFile = dir.filePath(QStringLiteral("secrets.json"));

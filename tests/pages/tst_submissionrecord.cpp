@@ -295,6 +295,7 @@ void TestSubmissionRecord::readingsOfTheVersionBeforeAreKept()
         current.database().execute(
             "DROP TABLE readings;"
             "DROP TABLE coverage;"
+            "DROP TABLE page_checks;"
             "CREATE TABLE readings(site INTEGER NOT NULL REFERENCES sites(id), engine INTEGER NOT NULL REFERENCES "
             "engines(id), page INTEGER NOT NULL REFERENCES pages(id), at INTEGER NOT NULL, indexed INTEGER NOT NULL,"
             " state TEXT NOT NULL, detail TEXT NOT NULL, PRIMARY KEY(site, engine, page, at)) WITHOUT ROWID;"
