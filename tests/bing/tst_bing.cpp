@@ -8,6 +8,9 @@
 #include "submit/loghistory.h"
 #include "testkeys.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -83,6 +86,7 @@ private Q_SLOTS:
     void whatBingKnowsIsReadBackWithinTheDay();
     void onlyWhatAnotherOfferMayHelpIsOfferedAgain();
     void aCheckReadsBackAndSendsNothing();
+    void onlyPagesFitForBingbotAreSent();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -381,6 +385,81 @@ void TestBing::aCheckReadsBackAndSendsNothing()
              QStringLiteral("3 pages read back: 3 in Bing's index, 0 not"));
     const RecordPlace place = recordPlace(ProgramFiles(m_site->dir.path()), "www.pekarna.example");
     QVERIFY(waitingpages::of(place, "Bing Webmaster API").empty());
+}
+
+namespace {
+
+// A bakery's site on loopback, each page answering as its path says, and its robots.txt keeping
+// Bingbot from /private.
+ScriptedServer::Reply bakery(const QByteArray &request)
+{
+    const QByteArray path = requestLine(request).split(' ').value(1);
+    const auto answer = [](const QByteArray &head, const QByteArray &body) {
+        return ScriptedServer::Reply{.head = "HTTP/1.0 " + head
+                                         + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n",
+                                     .bodyChunks = {body}};
+    };
+    const QByteArray plain = "<html><body>Bread</body></html>";
+    if (path == "/robots.txt")
+        return answer("200 OK", "User-agent: bingbot\nDisallow: /private\n\nUser-agent: *\nDisallow:\n");
+    if (path == "/gone")
+        return answer("404 Not Found", {});
+    if (path == "/moved")
+        return answer("301 Moved Permanently\r\nLocation: /moved-here", {});
+    if (path == "/away")
+        return answer("302 Found\r\nLocation: https://elsewhere.example/", {});
+    if (path == "/noindex")
+        return answer("200 OK", "<meta name=\"robots\" content=\"noindex\">" + plain);
+    if (path == "/not-for-bing")
+        return answer("200 OK\r\nX-Robots-Tag: bingbot: noindex", plain);
+    if (path == "/not-for-google")
+        return answer("200 OK", "<meta name=\"googlebot\" content=\"noindex\">" + plain);
+    if (path == "/copy")
+        return answer("200 OK", "<link rel=\"canonical\" href=\"/original\">" + plain);
+    return answer("200 OK", plain);
+}
+
+} // namespace
+
+// Each page is checked as it is live before Bing gets it: only those fit for Bingbot go, a
+// page that redirects on the site goes as where it leads, and each one left out is named and
+// kept in the ledger with its reason. The page off the site is never fetched.
+void TestBing::onlyPagesFitForBingbotAreSent()
+{
+    ScriptedServer site;
+    site.answer = bakery;
+    QByteArray pages;
+    for (const char *path :
+         {"/", "/gone", "/moved", "/away", "/noindex", "/not-for-bing", "/not-for-google", "/copy", "/private/recipes"})
+        pages += site.url(path) + "\n";
+    m_site->dir.write(QStringLiteral("pages.txt"), pages);
+    m_site->source.site.bingSite = site.url("/").toStdString();
+    m_site->source.site.pagesUnchecked = false;
+    m_site->server.replies = {quota(600, 9000), kSubmitted};
+    const RunRecord run = runOnce(m_site->dir.path(), m_site->source);
+
+    QCOMPARE(run.results.constFirst().status, EngineStatus::Ok);
+    const QJsonArray sent = QJsonDocument::fromJson(bodyOf(m_site->server.requests.value(1)))
+                                .object()
+                                .value(QStringLiteral("urlList"))
+                                .toArray();
+    QCOMPARE(sent,
+             (QJsonArray{QString::fromLatin1(site.url("/")), QString::fromLatin1(site.url("/moved-here")),
+                         QString::fromLatin1(site.url("/not-for-google"))}));
+    const auto named = [&site](const char *path, const char *reason) {
+        return QString::fromLatin1(site.url(path)) + u' ' + QString::fromUtf8(reason);
+    };
+    QCOMPARE(run.leftOut,
+             (QStringList{named("/gone", "Bing: answers 404"),
+                          named("/away", "Bing: redirects to https://elsewhere.example/"),
+                          named("/noindex", "Bing: noindex"), named("/not-for-bing", "Bing: noindex for bingbot"),
+                          named("/copy", ("Bing: canonical is " + site.url("/original")).constData()),
+                          named("/private/recipes", "Bing: disallowed by robots.txt for Bingbot")}));
+    const auto readings =
+        indexreadings::latest(recordPlace(ProgramFiles(m_site->dir.path()), "127.0.0.1"), "Bing Webmaster API");
+    QCOMPARE(readings.at(site.url("/gone").toStdString()).state, std::string("Skipped: answers 404"));
+    QVERIFY(std::none_of(site.requests.begin(), site.requests.end(),
+                         [](const QByteArray &request) { return request.contains("elsewhere"); }));
 }
 
 QTEST_GUILESS_MAIN(TestBing)
