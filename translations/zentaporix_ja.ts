@@ -2004,6 +2004,19 @@
             <numerusform>%Ln ページを未確認のまま送信: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln ページ: 内容が変更されました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln ページを送信しません: lastmod は変わりましたが内容は同じです</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Yandex</name>

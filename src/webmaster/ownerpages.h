@@ -76,6 +76,11 @@ public:
     // may go. One whose check could not be made goes as it is, counted in the notes.
     void leaveOutUnfit(const std::string &section, const Crawler &crawler, EngineExchange &exchange, PagesToSend &pages,
                        std::vector<Phrase> &notes);
+    // With changed pages only, what a page the engine took says decides, not its <lastmod>: one
+    // whose content changed since the last check goes even without a new <lastmod>, one whose
+    // <lastmod> moved with the content the same does not; each counted in the notes.
+    void judgeByContent(const std::string &section, const std::function<bool(const std::string &address)> &onSite,
+                        EngineExchange &exchange, PagesToSend &pages, std::vector<Phrase> &notes);
     void save();
 
 private:

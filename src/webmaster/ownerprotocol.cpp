@@ -61,8 +61,11 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
         m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal, again);
     if (!toSend)
         return nullptr;
-    if (!turn.site.pagesUnchecked && !turn.site.checkOnly)
+    if (!turn.site.pagesUnchecked && !turn.site.checkOnly) {
+        if (turn.site.changedPagesOnly)
+            m_pages.judgeByContent(turn.section, site.holds, exchange, *toSend, plan.notes);
         m_pages.leaveOutUnfit(turn.section, m_crawler, exchange, *toSend, plan.notes);
+    }
     if (turn.site.changedPagesOnly)
         plan.changes = toSend->counts;
     plan.data = std::move(toSend->pages);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void onlyWhatAnotherOfferMayHelpIsOfferedAgain();
     void aCheckReadsBackAndSendsNothing();
     void onlyPagesFitForBingbotAreSent();
+    void whatAPageSaysDecidesWhetherItChanged();
 
 private:
     std::optional<FakeApiSite> m_site;
@@ -460,6 +461,48 @@ void TestBing::onlyPagesFitForBingbotAreSent()
     QCOMPARE(readings.at(site.url("/gone").toStdString()).state, std::string("Skipped: answers 404"));
     QVERIFY(std::none_of(site.requests.begin(), site.requests.end(),
                          [](const QByteArray &request) { return request.contains("elsewhere"); }));
+}
+
+// With changed pages only and the pages checked, a page whose <lastmod> moved while it says the
+// same is not sent again, and one that says something new is, though its <lastmod> stayed.
+void TestBing::whatAPageSaysDecidesWhetherItChanged()
+{
+    ScriptedServer site;
+    QByteArray rolls = "<html><body>Rolls</body></html>";
+    site.answer = [&rolls](const QByteArray &request) {
+        const QByteArray path = requestLine(request).split(' ').value(1);
+        const QByteArray body = path == "/rolls" ? rolls : QByteArray("<html><body>Bread</body></html>");
+        return ScriptedServer::Reply{.head = "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                                         + "\r\n\r\n",
+                                     .bodyChunks = {body}};
+    };
+    const auto writeSitemap = [this, &site](const char *breadLastmod) {
+        m_site->dir.write(QStringLiteral("pages.xml"),
+                          "<?xml version=\"1.0\"?><urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">"
+                          "<url><loc>"
+                              + site.url("/bread") + "</loc><lastmod>" + breadLastmod
+                              + "</lastmod></url>"
+                                "<url><loc>"
+                              + site.url("/rolls") + "</loc><lastmod>2026-12-01</lastmod></url></urlset>");
+    };
+    writeSitemap("2026-12-01");
+    m_site->source.site.pagesSource = m_site->dir.filePath(QStringLiteral("pages.xml")).toStdString();
+    m_site->source.site.bingSite = site.url("/").toStdString();
+    m_site->source.site.pagesUnchecked = false;
+    m_site->server.replies = {quota(600, 9000), kSubmitted};
+    QCOMPARE(runOnce(m_site->dir.path(), m_site->source).results.constFirst().addresses, std::size_t(2));
+
+    writeSitemap("2026-12-20");
+    rolls = "<html><body>Rolls with poppy seeds</body></html>";
+    m_site->server.requests.clear();
+    m_site->server.replies = {quota(600, 9000), kSubmitted};
+    const EngineResult second = runOnce(m_site->dir.path(), m_site->source).results.constFirst();
+    QCOMPARE(second.status, EngineStatus::Ok);
+    const QByteArray sent = bodyOf(m_site->server.requests.value(1));
+    QVERIFY2(sent.contains("/rolls") && !sent.contains("/bread"), sent.constData());
+    QCOMPARE(texts(second.notes, Wording::English).mid(0, 2),
+             (QStringList{QStringLiteral("1 page: content changed"),
+                          QStringLiteral("1 page not sent: lastmod moved, content the same")}));
 }
 
 QTEST_GUILESS_MAIN(TestBing)
