@@ -161,6 +161,10 @@ void THttpCli::startAttempt()
 // (a server may keep the connection open without saying so).
 bool THttpCli::replyEnded() const
 {
+    // A 304 or a 204 has no body, whatever its header says (RFC 9110, 6.4.1).
+    const int status = m_header.statusCode();
+    if (m_own && (status == 204 || status == 304))
+        return true;
     const auto expected = m_header.contentLength();
     return m_own && expected && static_cast<std::uint64_t>(m_rcvdCount) >= *expected;
 }

@@ -1,7 +1,9 @@
+#include "realservers.h"
 #include "scriptedserver.h"
 #include "submit/pagechecker.h"
 #include "testclient.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void eachPageSaysWhatItIs();
     void anUnchangedPageIsAskedOnlyWhetherItChanged();
     void theCrawlDelayIsKeptAndTheLimitsHold();
+    void nginxAnswersWhetherAPageChanged();
 
 private:
     std::optional<ScriptedServer> m_server;
@@ -132,6 +135,38 @@ void TestPageChecker::theCrawlDelayIsKeptAndTheLimitsHold()
     QVERIFY(!late.facts);
     QCOMPARE(late.problem, std::string("the time for the checks of this run is over"));
     QCOMPARE(m_server->requests.size(), asked);
+}
+
+// A real server's validators: nginx tells the page's ETag and Last-Modified, answers the next
+// check 304 while the file stays as it was, and the whole page again once it changed.
+void TestPageChecker::nginxAnswersWhetherAPageChanged()
+{
+    NginxServer nginx;
+    QVERIFY2(nginx.started(), qPrintable(nginx.failure()));
+    const auto writePage = [&nginx](const QByteArray &body) {
+        QFile file(nginx.filesDir() + QStringLiteral("/bread.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    };
+    writePage("<html><body>Rye bread</body></html>");
+    const std::string address = "http://127.0.0.1:" + std::to_string(nginx.httpPort()) + "/files/bread.html";
+    const PageCheck first = m_checker->check(address, nullptr);
+    QVERIFY2(first.facts, first.problem.c_str());
+    QCOMPARE(first.facts->status, 200);
+    QVERIFY(!first.etag.empty());
+    QVERIFY(!first.lastModified.empty());
+    const KeptCheck kept{first.etag, first.lastModified, *first.facts};
+    const PageCheck again = m_checker->check(address, &kept);
+    QVERIFY2(again.unchanged, again.problem.c_str());
+    QCOMPARE(again.facts->fingerprint, first.facts->fingerprint);
+
+    // A page written anew a second later has a new validator and another fingerprint.
+    QTest::qSleep(1100);
+    writePage("<html><body>Rye bread with caraway</body></html>");
+    const PageCheck changed = m_checker->check(address, &kept);
+    QVERIFY(!changed.unchanged);
+    QCOMPARE(changed.facts->status, 200);
+    QVERIFY(changed.facts->fingerprint != first.facts->fingerprint);
 }
 
 QTEST_GUILESS_MAIN(TestPageChecker)
