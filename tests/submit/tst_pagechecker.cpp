@@ -3,6 +3,8 @@
 #include "submit/pagechecker.h"
 #include "testclient.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -31,6 +33,17 @@ ScriptedServer::Reply site(const QByteArray &request)
         return page("301 Moved Permanently\r\nLocation: /new");
     if (line.contains(" /gone "))
         return page("410 Gone");
+    if (line.contains(" /drip ")) {
+        return {.head = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n",
+                .bodyChunks = QList<QByteArray>(50, QByteArray(10, 'x')),
+                .chunkDelayMs = 100};
+    }
+    if (line.contains(" /huge ")) {
+        ScriptedServer::Reply huge{.head = "HTTP/1.0 200 OK\r\nContent-Length: 2147483648\r\n\r\n",
+                                   .bodyChunks = {"<html>"}};
+        huge.endless = true;
+        return huge;
+    }
     if (line.contains(" /endless ")) {
         ScriptedServer::Reply endless{.head = "HTTP/1.0 200 OK\r\n\r\n", .bodyChunks = {"<html>"}};
         endless.endless = true;
@@ -53,6 +66,7 @@ private Q_SLOTS:
     void anUnchangedPageIsAskedOnlyWhetherItChanged();
     void theCrawlDelayIsKeptAndTheLimitsHold();
     void nginxAnswersWhetherAPageChanged();
+    void hostilePagesEndWithinTheirLimits();
 
 private:
     std::optional<ScriptedServer> m_server;
@@ -167,6 +181,35 @@ void TestPageChecker::nginxAnswersWhetherAPageChanged()
     QVERIFY(!changed.unchanged);
     QCOMPARE(changed.facts->status, 200);
     QVERIFY(changed.facts->fingerprint != first.facts->fingerprint);
+}
+
+// A page that drips ends at the time of a page, one of 2 GB and one without end at the bytes of
+// a page; a robots.txt without end is read to the protocol's limit. Each says why, or is read.
+void TestPageChecker::hostilePagesEndWithinTheirLimits()
+{
+    m_checker.emplace(
+        m_client, m_network, PageChecker::Limits{.pageBytes = 64 * 1024, .pageTime = std::chrono::seconds(1)},
+        [](std::int64_t) { return true; }, [] { return QDateTime::currentMSecsSinceEpoch(); });
+    QElapsedTimer timer;
+    timer.start();
+    const PageCheck drip = m_checker->check(m_server->url("/drip").toStdString(), nullptr);
+    QVERIFY(!drip.facts);
+    QCOMPARE(drip.problem, std::string("The site did not answer in full within 1 second"));
+    QVERIFY(timer.elapsed() < 4000);
+    for (const char *path : {"/huge", "/endless"}) {
+        const PageCheck read = m_checker->check(m_server->url(path).toStdString(), nullptr);
+        QVERIFY2(read.facts, path);
+        QCOMPARE(read.facts->status, 200);
+    }
+
+    ScriptedServer endlessRobots;
+    endlessRobots.answer = [](const QByteArray &) {
+        ScriptedServer::Reply robots{.head = "HTTP/1.0 200 OK\r\n\r\n",
+                                     .bodyChunks = {"User-agent: *\nDisallow: /\n#"}};
+        robots.endless = true;
+        return robots;
+    };
+    QVERIFY(!m_checker->robotsOf(endlessRobots.url("/").toStdString()).allows("Bingbot", "/a"));
 }
 
 QTEST_GUILESS_MAIN(TestPageChecker)
