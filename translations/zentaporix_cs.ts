@@ -1137,6 +1137,15 @@
         <source>Checking the pages: %1</source>
         <translation>Kontrolují se stránky: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln stránka odeslána bez kontroly: %1</numerusform>
+            <numerusform>%Ln stránky odeslány bez kontroly: %1</numerusform>
+            <numerusform>%Ln stránek odesláno bez kontroly: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2054,15 +2063,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Čtou se stránky</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) sent unchecked: %1</source>
-        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
-        <translation>
-            <numerusform>%Ln stránka odeslána bez kontroly: %1</numerusform>
-            <numerusform>%Ln stránky odeslány bez kontroly: %1</numerusform>
-            <numerusform>%Ln stránek odesláno bez kontroly: %1</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln page(s): content changed</source>

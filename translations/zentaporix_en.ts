@@ -193,6 +193,14 @@
             <numerusform>batch %1 of %2, %3 of %n addresses taken, %4</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln page sent unchecked: %1</numerusform>
+            <numerusform>%Ln pages sent unchecked: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -234,14 +242,6 @@
 </context>
 <context>
     <name>Webmaster</name>
-    <message numerus="yes">
-        <source>%Ln page(s) sent unchecked: %1</source>
-        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
-        <translation>
-            <numerusform>%Ln page sent unchecked: %1</numerusform>
-            <numerusform>%Ln pages sent unchecked: %1</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%Ln page(s): content changed</source>
         <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>

@@ -1113,6 +1113,14 @@
         <source>Checking the pages: %1</source>
         <translation>Vérification des pages : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln page envoyée sans vérification : %1</numerusform>
+            <numerusform>%Ln pages envoyées sans vérification : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2025,14 +2033,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Lecture des pages</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) sent unchecked: %1</source>
-        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
-        <translation>
-            <numerusform>%Ln page envoyée sans vérification : %1</numerusform>
-            <numerusform>%Ln pages envoyées sans vérification : %1</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln page(s): content changed</source>

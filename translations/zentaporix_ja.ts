@@ -1089,6 +1089,13 @@
         <source>Checking the pages: %1</source>
         <translation>ページを確認中: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln ページを未確認のまま送信: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -1996,13 +2003,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>ページを読み取っています</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) sent unchecked: %1</source>
-        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
-        <translation>
-            <numerusform>%Ln ページを未確認のまま送信: %1</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln page(s): content changed</source>

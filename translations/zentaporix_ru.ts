@@ -1137,6 +1137,15 @@
         <source>Checking the pages: %1</source>
         <translation>Проверка страниц: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) sent unchecked: %1</source>
+        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln страница отправлена без проверки: %1</numerusform>
+            <numerusform>%Ln страницы отправлены без проверки: %1</numerusform>
+            <numerusform>%Ln страниц отправлено без проверки: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2054,15 +2063,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Чтение страниц</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) sent unchecked: %1</source>
-        <extracomment>%1 is why the check could not be made, such as &quot;Connection refused&quot;</extracomment>
-        <translation>
-            <numerusform>%Ln страница отправлена без проверки: %1</numerusform>
-            <numerusform>%Ln страницы отправлены без проверки: %1</numerusform>
-            <numerusform>%Ln страниц отправлено без проверки: %1</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%Ln page(s): content changed</source>

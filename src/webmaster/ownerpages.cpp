@@ -162,21 +162,6 @@ void OwnerPages::refused(const std::string &section, const std::string &address,
     m_told[section].emplace_back(address, "Refused: " + reason);
 }
 
-namespace {
-
-std::string pathAndQuery(const std::string &address)
-{
-    const QUrl url(QString::fromStdString(address));
-    QString path = url.path(QUrl::FullyEncoded);
-    if (path.isEmpty())
-        path = QStringLiteral("/");
-    if (url.hasQuery())
-        path += u'?' + url.query(QUrl::FullyEncoded);
-    return path.toStdString();
-}
-
-} // namespace
-
 void OwnerPages::judgeByContent(const std::string &section, const std::function<bool(const std::string &)> &onSite,
                                 EngineExchange &exchange, PagesToSend &pages, std::vector<Phrase> &notes)
 {
@@ -224,50 +209,14 @@ void OwnerPages::judgeByContent(const std::string &section, const std::function<
 void OwnerPages::leaveOutUnfit(const std::string &section, const Crawler &crawler, EngineExchange &exchange,
                                PagesToSend &pages, std::vector<Phrase> &notes)
 {
-    // A redirection on the site is followed this far, no farther: a loop ends it.
-    constexpr int kRedirections = 5;
-    std::vector<Page> fit;
-    std::unordered_set<std::string> going;
-    std::size_t unchecked = 0;
-    std::string problem;
-    for (const Page &page : pages.pages) {
-        std::string address = page.address;
-        std::optional<std::string> reason;
-        for (int hop = 0; hop <= kRedirections; ++hop) {
-            const auto before = m_keptChecks.find(address);
-            const PageCheck &check =
-                exchange.checkPage(address, before == m_keptChecks.end() ? nullptr : &before->second);
-            if (!check.facts) {
-                ++unchecked;
-                problem = check.problem;
-                break;
-            }
-            m_newChecks[address] = {check.etag, check.lastModified, *check.facts};
-            if (!exchange.robotsOf(address).allows(crawler.token, pathAndQuery(address))) {
-                reason = "disallowed by robots.txt for " + crawler.token;
-                break;
-            }
-            reason = reasonNotToSend(*check.facts, crawler.metaName);
-            const std::string &location = check.facts->location;
-            if (!reason || location.empty() || addressHost(location) != addressHost(address) || hop == kRedirections)
-                break;
-            address = location;
-            reason.reset();
-        }
-        if (reason) {
-            exchange.leftOut({page.address, Phrase::asIs(crawler.engine + ": " + *reason)});
-            m_told[section].emplace_back(page.address, "Skipped: " + *reason);
-            continue;
-        }
-        if (going.insert(address).second)
-            fit.push_back({address, page.lastModified});
-    }
-    pages.pages = std::move(fit);
+    FitPages fit = fitPages(pages.pages, crawler, m_keptChecks, exchange);
+    for (const auto &[address, reason] : fit.skipped)
+        m_told[section].emplace_back(address, "Skipped: " + reason);
+    m_newChecks.merge(fit.checks);
+    pages.pages = std::move(fit.pages);
     pages.firstRemoved = pages.pages.size();
-    if (unchecked > 0)
-        //: %1 is why the check could not be made, such as "Connection refused"
-        notes.push_back(Phrase::counted("Webmaster", QT_TRANSLATE_N_NOOP("Webmaster", "%Ln page(s) sent unchecked: %1"),
-                                        static_cast<int>(unchecked), {Phrase::asIs(problem)}));
+    if (const Phrase note = uncheckedNote(fit); !note.empty())
+        notes.push_back(note);
 }
 
 void OwnerPages::save()

@@ -5,6 +5,7 @@
 #include "pages/pagechanges.h"
 #include "pages/pagechecks.h"
 #include "pages/submissionrecord.h"
+#include "submit/pagefitness.h"
 #include "submit/protocol.h"
 
 #include <cstdint>
@@ -20,14 +21,6 @@
 struct OfferAgain {
     std::int64_t afterMs = 0;
     std::function<bool(const Page &page, const IndexReading &reading)> helps;
-};
-
-// The crawler of an engine: its product token in robots.txt, its name in robots meta tags and
-// X-Robots-Tag, and the engine's name as the row tells what was left out.
-struct Crawler {
-    std::string token;
-    std::string metaName;
-    std::string engine;
 };
 
 // The site's pages for the engines that take them from the site's verified owner, and the

@@ -75,8 +75,6 @@ public:
         source.engines = {QString::fromUtf8(caption)};
         source.site.url = "https://www.pekarna.example/";
         source.site.pagesSource = dir.filePath(QStringLiteral("pages.txt")).toStdString();
-        // The pages are of a site that is not on this machine: none is fetched to be checked.
-        source.site.pagesUnchecked = true;
         writePages(3);
     }
     ~FakeApiSite() { qunsetenv("ZENTAPORIX_SECRETS_FILE"); }

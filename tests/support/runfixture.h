@@ -11,7 +11,13 @@ class ScriptedSource : public SubmissionSource
 {
 public:
     QStringList engines; // captions
-    SiteValues site;
+    // Its pages are of sites not on this machine unless a test says otherwise: none is fetched
+    // to be checked before it is sent.
+    SiteValues site = [] {
+        SiteValues values;
+        values.pagesUnchecked = true;
+        return values;
+    }();
 
     int engineCount() const override { return static_cast<int>(engines.size()); }
     std::string engineCaption(int position) const override { return engines.at(position).toStdString(); }
