@@ -5,6 +5,7 @@
 //   pages_bench SOURCE [RUNS]
 //   pages_bench --post URL FILE...
 #include "pages/pagesource.h"
+#include "peakmemory.h"
 #include "platform/httpcli.h"
 #include "platform/productinfo.h"
 
@@ -19,19 +20,6 @@
 #include <string_view>
 
 namespace {
-
-// The peak resident memory of this process so far, in KiB (VmHWM).
-long peakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-    }
-    return 0;
-}
 
 int postBodies(const std::string &url, const QStringList &files)
 {

@@ -13,9 +13,10 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "peakmemory.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -28,18 +29,6 @@ std::string page(int number)
 double seconds(const QElapsedTimer &timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
-
-// The process's peak resident memory, in MiB.
-double peakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    }
-    return 0;
 }
 
 void makeLedger(const RecordPlace &place, int pages)

@@ -5,7 +5,7 @@
 #include "pages/readingorder.h"
 #include "submit/answerwords.h"
 #include "submit/apicall.h"
-#include "submit/callpace.h"
+#include "submit/dayofreadings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -200,34 +200,24 @@ void BingProtocol::readBack(const EngineTurn &turn, const Readings &readings, En
     const std::size_t today = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(left, 0)));
     OwnRequest own = exchange.network().ownRequest("Bing", kAnswerLimit, exchange.network().limits.answers);
     own.keepAlive = true;
-    CallPace pace(
-        readings.perMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
-        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
-    std::vector<std::pair<std::string, IndexReading>> read;
-    std::optional<std::string> stopped;
-    for (const std::string &address : order) {
-        if (read.size() >= today || !pace.next())
-            break;
-        exchange.tell(QCoreApplication::translate("Bing", "Reading what Bing knows of the pages: %1 of %2")
-                          .arg(read.size() + 1)
-                          .arg(today));
-        const ApiAnswer answer =
-            exchange.call(withBingKey(bingUrlInfoRequest(turn.request.action, site, address), secret()), own, hidden());
-        const std::optional<BingUrlInfo> info =
-            answer.errorText.empty() && !isBingError(answer.body) ? parseBingUrlInfo(answer.body) : std::nullopt;
-        if (!info) {
-            stopped = !answer.errorText.empty() && answer.status == 0 ? answer.errorText
-                : isBingError(answer.body) || !answer.errorText.empty()
-                ? bingErrorText(answer.status, answer.body, site)
-                : std::string("Bing's answer tells nothing of the page");
-            break;
-        }
-        read.emplace_back(address, bingReading(*info, QDateTime::currentMSecsSinceEpoch()));
-    }
-    try {
-        indexreadings::add(place, engine, read);
-    } catch (const RecordError &error) {
-        delivery.warnings.push_back(Phrase::asIs(error.what()));
-    }
-    tellBingReadings(read, before, order.size(), stopped, delivery);
+    const DayOfReadings day = readDay(
+        order, today, readings.perMinute, exchange,
+        [&](const std::string &address) -> std::variant<IndexReading, std::string> {
+            const ApiAnswer answer = exchange.call(
+                withBingKey(bingUrlInfoRequest(turn.request.action, site, address), secret()), own, hidden());
+            const std::optional<BingUrlInfo> info =
+                answer.errorText.empty() && !isBingError(answer.body) ? parseBingUrlInfo(answer.body) : std::nullopt;
+            if (info)
+                return bingReading(*info, QDateTime::currentMSecsSinceEpoch());
+            if (!answer.errorText.empty() && answer.status == 0)
+                return answer.errorText;
+            if (isBingError(answer.body) || !answer.errorText.empty())
+                return bingErrorText(answer.status, answer.body, site);
+            return std::string("Bing's answer tells nothing of the page");
+        },
+        [](std::size_t done, std::size_t all) {
+        return QCoreApplication::translate("Bing", "Reading what Bing knows of the pages: %1 of %2").arg(done).arg(all);
+        });
+    keepReadings(place, engine, day, delivery);
+    tellBingReadings(day.read, before, order.size(), day.stopped, delivery);
 }

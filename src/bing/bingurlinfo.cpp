@@ -2,6 +2,7 @@
 
 #include "platform/addresstext.h"
 #include "submit/apicall.h"
+#include "submit/dayofreadings.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -112,10 +113,5 @@ void tellBingReadings(const std::vector<std::pair<std::string, IndexReading>> &r
             Phrase::counted("Bing", QT_TRANSLATE_N_NOOP("Bing", "%Ln page(s) left for tomorrow's readings"),
                             static_cast<int>(waiting)));
     delivery.facts.insert(QStringLiteral("inspection"),
-                          QJsonObject{{QStringLiteral("inspected"), static_cast<qint64>(read.size())},
-                                      {QStringLiteral("indexed"), static_cast<qint64>(indexed)},
-                                      {QStringLiteral("notIndexed"), static_cast<qint64>(read.size() - indexed)},
-                                      {QStringLiteral("newlyIndexed"), static_cast<qint64>(cameIn)},
-                                      {QStringLiteral("dropped"), static_cast<qint64>(droppedOut)},
-                                      {QStringLiteral("waiting"), static_cast<qint64>(waiting)}});
+                          readingFacts({indexed, cameIn, droppedOut}, read.size(), waiting));
 }

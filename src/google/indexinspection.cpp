@@ -1,6 +1,7 @@
 #include "google/indexinspection.h"
 
 #include "platform/w3cdatetime.h"
+#include "submit/dayofreadings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,12 +127,7 @@ void tellInspections(const std::vector<std::pair<std::string, IndexReading>> &re
         delivery.notes.push_back(
             Phrase::counted("Google", QT_TRANSLATE_N_NOOP("Google", "%Ln page(s) left for tomorrow's inspections"),
                             static_cast<int>(waiting)));
-    delivery.facts.insert(QStringLiteral("inspection"),
-                          QJsonObject{{QStringLiteral("inspected"), static_cast<qint64>(read.size())},
-                                      {QStringLiteral("indexed"), static_cast<qint64>(indexed)},
-                                      {QStringLiteral("notIndexed"), static_cast<qint64>(read.size() - indexed)},
-                                      {QStringLiteral("newlyIndexed"), static_cast<qint64>(cameIn)},
-                                      {QStringLiteral("dropped"), static_cast<qint64>(droppedOut)},
-                                      {QStringLiteral("waiting"), static_cast<qint64>(waiting)},
-                                      {QStringLiteral("keptOutByThePage"), keptOutFacts}});
+    QJsonObject facts = readingFacts({indexed, cameIn, droppedOut}, read.size(), waiting);
+    facts.insert(QStringLiteral("keptOutByThePage"), keptOutFacts);
+    delivery.facts.insert(QStringLiteral("inspection"), facts);
 }

@@ -9,7 +9,7 @@
 #include "pages/sitemap.h"
 #include "platform/addresstext.h"
 #include "platform/w3cdatetime.h"
-#include "submit/callpace.h"
+#include "submit/dayofreadings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -366,34 +366,23 @@ void SearchConsoleProtocol::inspectPages(const EngineTurn &turn, EngineExchange 
     const std::string &api = std::any_cast<const Settings &>(turn.data).inspection;
     OwnRequest own = exchange.network().ownRequest("Google", kAnswerLimit, exchange.network().limits.answers);
     own.authorization = "Bearer " + m_token;
-    CallPace pace(
-        kInspectionsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
-        [&exchange](std::int64_t ms) { return exchange.pause(ms); });
-    std::vector<std::pair<std::string, IndexReading>> read;
-    std::optional<std::string> stopped;
-    for (const std::string &address : order) {
-        if (read.size() >= today || !pace.next())
-            break;
-        exchange.tell(
-            QCoreApplication::translate("Google", "Inspecting the pages: %1 of %2").arg(read.size() + 1).arg(today));
-        const ApiAnswer answer =
-            exchange.call(inspectionRequest(api, site.googleProperty, address), own, m_credentials.secrets());
-        const std::optional<IndexStatus> status =
-            answer.errorText.empty() ? parseIndexStatus(answer.body) : std::nullopt;
-        if (!status) {
-            stopped = answer.errorText.empty()
-                ? "Google's answer holds no index status"
-                : googleErrorText(answer.body, answer.status, m_credentials.serviceAccount());
-            break;
-        }
-        read.emplace_back(address, readingOf(*status, QDateTime::currentMSecsSinceEpoch()));
-    }
-    try {
-        indexreadings::add(m_recordPlace, engine, read);
-    } catch (const RecordError &error) {
-        delivery.warnings.push_back(Phrase::asIs(error.what()));
-    }
-    tellInspections(read, before, order.size(), stopped, delivery);
+    const DayOfReadings day = readDay(
+        order, today, kInspectionsPerMinute, exchange,
+        [&](const std::string &address) -> std::variant<IndexReading, std::string> {
+            const ApiAnswer answer =
+                exchange.call(inspectionRequest(api, site.googleProperty, address), own, m_credentials.secrets());
+            if (const std::optional<IndexStatus> status =
+                    answer.errorText.empty() ? parseIndexStatus(answer.body) : std::nullopt)
+                return readingOf(*status, QDateTime::currentMSecsSinceEpoch());
+            if (answer.errorText.empty())
+                return std::string("Google's answer holds no index status");
+            return googleErrorText(answer.body, answer.status, m_credentials.serviceAccount());
+        },
+        [](std::size_t done, std::size_t all) {
+        return QCoreApplication::translate("Google", "Inspecting the pages: %1 of %2").arg(done).arg(all);
+        });
+    keepReadings(m_recordPlace, engine, day, delivery);
+    tellInspections(day.read, before, order.size(), day.stopped, delivery);
 }
 
 bool SearchConsoleProtocol::readSinceTaken(const std::string &section, const PlannedSitemap &sitemap,
