@@ -123,6 +123,8 @@ private:
 
     void writeKeyFile(QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     void writeCatalogue(int engines = 1);
+    // The engine's section inspects the pages at the fake, with these lines besides.
+    void inspectPages(const QByteArray &moreLines = {});
     QByteArray everythingWritten() const;
 };
 
@@ -456,13 +458,18 @@ ScriptedServer::Reply inspected(const QByteArray &verdict, const QByteArray &cov
 // With InspectPages, the sitemap's pages are inspected after it went, as many as the day's quota
 // still holds; what Google's index holds of each is kept, pages that came into it or dropped out
 // since are told, and what waits for tomorrow too.
-void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
+void TestSearchConsole::inspectPages(const QByteArray &moreLines)
 {
     const QString ini = QStringLiteral("Zentaporix.ini");
     m_dir->write(ini,
                  m_dir->read(ini).replace("Protocol=GoogleSearchConsole\r\n",
                                           "Protocol=GoogleSearchConsole\r\nInspectPages=1\r\nInspectionAddress="
-                                              + m_server->url("/v1/") + "\r\n"));
+                                              + m_server->url("/v1/") + "\r\n" + moreLines));
+}
+
+void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
+{
+    inspectPages();
     m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
     QByteArray sitemap = "<?xml version=\"1.0\"?><urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">";
     for (const char *page : {"/a", "/b", "/c"})
@@ -749,11 +756,7 @@ void TestSearchConsole::pagesGoogleLeftOutSendTheSitemapAgain()
     QFETCH(QByteArray, indexingState);
     QFETCH(bool, sentAgain);
 
-    const QString ini = QStringLiteral("Zentaporix.ini");
-    m_dir->write(ini,
-                 m_dir->read(ini).replace("Protocol=GoogleSearchConsole\r\n",
-                                          "Protocol=GoogleSearchConsole\r\nInspectPages=1\r\nInspectionAddress="
-                                              + m_server->url("/v1/") + "\r\nResubmitAfterDays=0\r\n"));
+    inspectPages("ResubmitAfterDays=0\r\n");
     m_source.site.pagesSource = m_server->url("/sitemap.xml").toStdString();
     m_source.site.changedPagesOnly = true;
     m_source.site.readIndexStatus = false;
