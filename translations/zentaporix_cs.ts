@@ -383,8 +383,8 @@
         <translation>žádný vyhledávač nezkontrolován: katalog %1 nemá žádný, který vrací svůj index, nebo žádný nemá nastavené přihlašovací údaje</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>S --submit: posílat stránky do Bingu, Yandexu a Baidu bez předchozí živé kontroly každé z nich (stav, přesměrování, noindex, kanonická adresa a robots.txt), jako to dělá NoCheck=1 v souboru webu.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>S --submit: posílat stránky bez předchozí živé kontroly každé z nich (stav, přesměrování, noindex, kanonická adresa a robots.txt), jako to dělá NoCheck=1 v souboru webu.</translation>
     </message>
 </context>
 <context>

@@ -376,8 +376,8 @@
         <translation>keine Suchmaschine geprüft: der Katalog %1 hat keine, die ihren Index zurückmeldet, oder bei keiner sind die Zugangsdaten gesetzt</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>Mit --submit: die Seiten an Bing, Yandex und Baidu senden, ohne jede zuvor live zu prüfen (Status, Weiterleitung, noindex, Canonical und robots.txt), wie es NoCheck=1 der Website-Datei tut.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Mit --submit: die Seiten senden, ohne jede zuvor live zu prüfen (Status, Weiterleitung, noindex, Canonical und robots.txt), wie es NoCheck=1 der Website-Datei tut.</translation>
     </message>
 </context>
 <context>

@@ -376,8 +376,8 @@
         <translation>no se comprobó ningún buscador: el catálogo %1 no tiene ninguno que devuelva su índice, o ninguno tiene su credencial configurada</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>Con --submit: enviar las páginas a Bing, Yandex y Baidu sin comprobar antes cada una en línea (estado, redirección, noindex, canónica y robots.txt), como hace NoCheck=1 del archivo del sitio.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Con --submit: enviar las páginas sin comprobar antes cada una en línea (estado, redirección, noindex, canónica y robots.txt), como hace NoCheck=1 del archivo del sitio.</translation>
     </message>
 </context>
 <context>

@@ -376,8 +376,8 @@
         <translation>aucun moteur vérifié : le catalogue %1 n&apos;en a aucun qui renvoie son index, ou aucun n&apos;a ses identifiants définis</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>Avec --submit : envoyer les pages à Bing, Yandex et Baidu sans vérifier chacune en ligne d&apos;abord (statut, redirection, noindex, canonique et robots.txt), comme le fait NoCheck=1 du fichier du site.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Avec --submit : envoyer les pages sans vérifier chacune en ligne d&apos;abord (statut, redirection, noindex, canonique et robots.txt), comme le fait NoCheck=1 du fichier du site.</translation>
     </message>
 </context>
 <context>

@@ -369,8 +369,8 @@
         <translation>どの検索エンジンも確認されませんでした: カタログ %1 にインデックスを読み戻せるものがないか、どれも資格情報が設定されていません</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>--submit と併用: 各ページを事前にライブで確認せずに (ステータス、リダイレクト、noindex、canonical、robots.txt) Bing、Yandex、Baidu に送信します。サイト ファイルの NoCheck=1 と同じです。</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>--submit と併用: 各ページを事前にライブで確認せずに (ステータス、リダイレクト、noindex、canonical、robots.txt) 送信します。サイト ファイルの NoCheck=1 と同じです。</translation>
     </message>
 </context>
 <context>

@@ -369,8 +369,8 @@
         <translation>확인한 검색엔진 없음: 카탈로그 %1에 색인을 돌려주는 검색엔진이 없거나 자격 증명이 설정된 것이 없습니다</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>--submit와 함께: 각 페이지를 먼저 실시간으로 확인하지 않고(상태, 리디렉션, noindex, canonical, robots.txt) Bing, Yandex, Baidu에 보냅니다. 사이트 파일의 NoCheck=1과 같습니다.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>--submit와 함께: 각 페이지를 먼저 실시간으로 확인하지 않고(상태, 리디렉션, noindex, canonical, robots.txt) 보냅니다. 사이트 파일의 NoCheck=1과 같습니다.</translation>
     </message>
 </context>
 <context>

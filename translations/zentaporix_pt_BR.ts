@@ -376,8 +376,8 @@
         <translation>nenhum mecanismo verificado: o catálogo %1 não tem nenhum que devolva seu índice, ou nenhum tem sua credencial definida</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>Com --submit: enviar as páginas ao Bing, ao Yandex e ao Baidu sem verificar antes cada uma on-line (status, redirecionamento, noindex, canônica e robots.txt), como faz NoCheck=1 do arquivo do site.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>Com --submit: enviar as páginas sem verificar antes cada uma on-line (status, redirecionamento, noindex, canônica e robots.txt), como faz NoCheck=1 do arquivo do site.</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,8 @@
         <translation>ни одна поисковая система не проверена: в каталоге %1 нет ни одной, сообщающей свой индекс, или ни у одной не заданы учётные данные</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>С --submit: отправлять страницы в Bing, Яндекс и Baidu, не проверяя заранее каждую вживую (статус, перенаправление, noindex, каноническая ссылка и robots.txt), как это делает NoCheck=1 в файле сайта.</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>С --submit: отправлять страницы, не проверяя заранее каждую вживую (статус, перенаправление, noindex, каноническая ссылка и robots.txt), как это делает NoCheck=1 в файле сайта.</translation>
     </message>
 </context>
 <context>

@@ -369,8 +369,8 @@
         <translation>未检查任何搜索引擎：目录 %1 中没有能读回其索引的搜索引擎，或都未设置凭据</translation>
     </message>
     <message>
-        <source>With --submit: send the pages to Bing, Yandex and Baidu without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
-        <translation>与 --submit 一起使用：不先在线检查每个页面（状态、重定向、noindex、规范网址和 robots.txt）就将页面发送给 Bing、Yandex 和 Baidu，与网站文件中的 NoCheck=1 相同。</translation>
+        <source>With --submit: send the pages without checking each one live first (its status, redirection, noindex, canonical and robots.txt), as the site file&apos;s NoCheck=1 does.</source>
+        <translation>与 --submit 一起使用：不先在线检查每个页面（状态、重定向、noindex、规范网址和 robots.txt）就发送页面，与网站文件中的 NoCheck=1 相同。</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,7 @@ private:
     EngineCategoryChoices FEngineCategory{};
     std::string m_indexNowKey;         // the site's IndexNow key, part of the site info
     std::string m_indexNowKeyLocation; // kept from the site file, which alone sets it
+    bool m_pagesUnchecked = false;     // NoCheck=1, kept from the site file, which alone sets it
     SiteAccounts m_siteAccounts;       // as the site file says
     bool m_pagesHadSource = false;     // Pages held a source before the user changed it
     QString m_siteFileDirectory;       // of the site file loaded last: a relative page source lies there

@@ -60,6 +60,7 @@ SiteInfo TFormMain::currentSiteInfo() const
     site.indexNowKeyLocation = m_indexNowKeyLocation;
     static_cast<SiteAccounts &>(site) = m_siteAccounts;
     site.changedPagesOnly = ui->CheckChangedOnly->isChecked();
+    site.pagesUnchecked = m_pagesUnchecked;
     site.engineCategory = FEngineCategory;
     return site;
 }
@@ -76,6 +77,7 @@ void TFormMain::showSiteInfo(const SiteInfo &site)
     m_indexNowKeyLocation = site.indexNowKeyLocation;
     m_siteAccounts = site;
     ui->CheckChangedOnly->setChecked(site.changedPagesOnly);
+    m_pagesUnchecked = site.pagesUnchecked;
     m_pagesHadSource = !site.pagesSource.empty();
     FEngineCategory = site.engineCategory;
     showPageCount(false);

@@ -280,9 +280,9 @@ QString usageText()
                            "after they got them, which spends the day's inspections.")},
         {"--no-check",
          QT_TRANSLATE_NOOP("CommandLine",
-                           "With --submit: send the pages to Bing, Yandex and Baidu without checking each "
-                           "one live first (its status, redirection, noindex, canonical and robots.txt), as "
-                           "the site file's NoCheck=1 does.")},
+                           "With --submit: send the pages without checking each one live first (its "
+                           "status, redirection, noindex, canonical and robots.txt), as the site file's "
+                           "NoCheck=1 does.")},
         {"--forget",
          QT_TRANSLATE_NOOP("CommandLine",
                            "Forget which pages the engines took for the site (kept in "

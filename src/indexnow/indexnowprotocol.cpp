@@ -47,7 +47,13 @@ std::optional<EngineTurn> IndexNowProtocol::turn(const TIniFile &catalogue, cons
                                                  const SiteValues &site,
                                                  const std::function<std::string()> &engineCategory) const
 {
-    return formTurn(catalogue, section, site, engineCategory);
+    std::optional<EngineTurn> turn = formTurn(catalogue, section, site, engineCategory);
+    // The engine's own crawler, as its section names it (Crawler=Bingbot, CrawlerMeta=bingbot);
+    // one that names none is checked as any crawler is.
+    if (turn)
+        turn->data = Crawler{catalogue.readString(section, "Crawler", "*"),
+                             catalogue.readString(section, "CrawlerMeta", {}), section};
+    return turn;
 }
 
 EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchange)
@@ -64,6 +70,8 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
     PagesToSend toSend =
         pagesToSend(m_site->selected.pages, m_site->record.takenBy(turn.section), turn.site.changedPagesOnly,
                     m_site->list, [&scope](const std::string &address) { return scope.covers(address); });
+    if (!turn.site.pagesUnchecked && m_site->list != PageListState::None)
+        leaveOutUnfit(turn, exchange, toSend, plan.notes);
     if (turn.site.changedPagesOnly && !m_site->selected.pages.empty())
         plan.changes = toSend.counts;
     plan.warnings = warningsFor(turn.section, toSend);
@@ -71,6 +79,27 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
         plan.requests = requestsFor(turn, toSend);
     plan.data = std::move(toSend);
     return plan;
+}
+
+// The pages the engine's crawler is not to get as they are live now are left out, each told and
+// kept; those removed from the site go as they are, to say they are gone.
+void IndexNowProtocol::leaveOutUnfit(const EngineTurn &turn, EngineExchange &exchange, PagesToSend &toSend,
+                                     std::vector<Phrase> &notes)
+{
+    const auto removed = toSend.pages.begin() + static_cast<std::ptrdiff_t>(toSend.firstRemoved);
+    FitPages fit = fitPages({toSend.pages.begin(), removed}, std::any_cast<const Crawler &>(turn.data),
+                            m_site->keptChecks, exchange);
+    std::vector<std::pair<std::string, IndexReading>> &told = m_site->told[turn.section];
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (const auto &[address, reason] : fit.skipped)
+        told.emplace_back(address, IndexReading{now, false, "Skipped: " + reason, "{}", false});
+    m_site->newChecks.merge(fit.checks);
+    const std::size_t present = fit.pages.size();
+    fit.pages.insert(fit.pages.end(), removed, toSend.pages.end());
+    toSend.pages = std::move(fit.pages);
+    toSend.firstRemoved = present;
+    if (const Phrase note = uncheckedNote(fit); !note.empty())
+        notes.push_back(note);
 }
 
 // The key file first; when it holds the key, the pages, then the record.
@@ -139,6 +168,12 @@ void IndexNowProtocol::readRecord()
         return;
     }
     plan.recordDamage = plan.record.damage();
+    try {
+        plan.keptChecks = pagechecks::of(plan.recordPlace);
+    } catch (const RecordError &error) {
+        plan.verdict = Phrase::asIs(error.what());
+        return;
+    }
     plan.ready = true;
 }
 
@@ -213,6 +248,10 @@ Delivery IndexNowProtocol::send(const EngineTurn &turn, const EnginePlan &plan, 
 // another run may have written meanwhile.
 void IndexNowProtocol::finish()
 {
-    if (m_site && m_site->ready)
-        m_site->record.save(m_site->recordPlace);
+    if (!m_site || !m_site->ready)
+        return;
+    m_site->record.save(m_site->recordPlace);
+    for (const auto &[section, told] : m_site->told)
+        indexreadings::add(m_site->recordPlace, section, told);
+    pagechecks::keep(m_site->recordPlace, m_site->newChecks, QDateTime::currentMSecsSinceEpoch());
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "indexnow/indexnowpages.h"
+#include "pages/indexreadings.h"
 #include "pages/pagechanges.h"
+#include "pages/pagechecks.h"
 #include "pages/submissionrecord.h"
+#include "submit/pagefitness.h"
 #include "submit/protocol.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // IndexNow engines reject everything while the site does not serve its key: the key file is
 // read once, at the first of them in a run, then the site's pages and what each engine took
@@ -38,6 +45,11 @@ private:
         SubmissionRecord record; // what each engine took before this run, and in it
         RecordPlace recordPlace;
         std::string recordDamage; // what of the record could not be read
+        // The checks of the pages the last run kept, those of this run, and what became of the
+        // pages each engine was not sent; kept at the end of the run.
+        std::unordered_map<std::string, KeptCheck> keptChecks;
+        std::unordered_map<std::string, KeptCheck> newChecks;
+        std::map<std::string, std::vector<std::pair<std::string, IndexReading>>> told;
     };
 
     void prepare(const SiteValues &site, EngineExchange &exchange);
@@ -45,6 +57,8 @@ private:
     void readRecord();
     std::vector<EngineRequest> requestsFor(const EngineTurn &turn, const PagesToSend &toSend) const;
     std::vector<Phrase> warningsFor(const std::string &section, const PagesToSend &toSend) const;
+    void leaveOutUnfit(const EngineTurn &turn, EngineExchange &exchange, PagesToSend &toSend,
+                       std::vector<Phrase> &notes);
 
     const ProgramFiles m_files;
     std::optional<SitePlan> m_site;

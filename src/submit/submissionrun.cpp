@@ -83,7 +83,10 @@ void SubmissionRun::submitEngines(const SubmissionSource &source)
         if (!source.engineTicked(position))
             continue;
         const std::string section = GetEngineSection(source.engineCaption(position));
-        const SiteValues site = source.siteValues();
+        SiteValues site = source.siteValues();
+        // A dry run tells what would go and fetches no page of the site to check it.
+        if (m_dryRun)
+            site.pagesUnchecked = true;
         const TIniFile::Pass oneEntry(catalogue);
         SubmissionProtocol &protocol = protocolOf(catalogue, section);
         const auto turn = protocol.turn(

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void indexNowKeyIsSiteInfo();
     void pageSourceShowsItsCount();
     void changedOnlyChoiceIsSiteInfo();
+    void theChoiceNotToCheckIsKept();
     void aNewPageListSendsOnlyWhatChanged();
     void theSiteAddressIsCountedApart();
     void startOverForgetsTakenPages();
@@ -390,6 +391,18 @@ void TestSiteFile::changedOnlyChoiceIsSiteInfo()
     m_app->services().saveAnswers = {DesktopServices::SaveAnswer::Discard};
     control<QAction>("New1")->trigger();
     QVERIFY(!choice->isChecked());
+}
+
+// The site file alone says not to check the pages (NoCheck=1): the window keeps that when it saves
+// the site.
+void TestSiteFile::theChoiceNotToCheckIsKept()
+{
+    m_app->dir().write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n[Pages]\r\nNoCheck=1\r\n");
+    open();
+    m_app->window()->LoadSiteInfo(m_app->dir().filePath(QStringLiteral("pizza.zpx")));
+    control<QLineEdit>("EditTitle")->setText(QStringLiteral("Pizza"));
+    m_app->window()->SaveSiteInfo(m_app->dir().filePath(QStringLiteral("pizza.zpx")));
+    QVERIFY(m_app->dir().read(QStringLiteral("pizza.zpx")).contains("\r\nNoCheck=1\r\n"));
 }
 
 // "Start over" lists the engines that took pages of the site (as the record file of an

@@ -545,7 +545,8 @@ void TestUnattended::pagesAsJsonLines()
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     // The page source lies beside the site file, which names it relative to itself.
     dir.write(QStringLiteral("sites/pizza.zpx"),
-              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+              "[Site]\r\nURL=" + server.url("/")
+                  + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n");
     dir.write(QStringLiteral("sites/pages.txt"), server.url("/menu") + "\nhttps://elsewhere.example/\x1b[2J\n");
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -642,7 +643,8 @@ void TestUnattended::leftOutAddressesAreCountedOnStderr()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("Default.zpx"),
-              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+              "[Site]\r\nURL=" + server.url("/")
+                  + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n");
     QByteArray pages = server.url("/menu") + "\n";
     for (int i = 0; i < 300; ++i)
         pages += "https://elsewhere.example/" + QByteArray::number(i) + "\n";
@@ -771,7 +773,8 @@ void TestUnattended::changedPagesAndForget()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"), indexNowAndPlain(server));
     dir.write(QStringLiteral("pizza.zpx"),
-              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+              "[Site]\r\nURL=" + server.url("/")
+                  + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n");
     dir.write(QStringLiteral("pages.txt"), server.url("/menu"));
     const QString site = dir.filePath(QStringLiteral("pizza.zpx"));
     const QString changed = QStringLiteral("--changed");
@@ -839,7 +842,8 @@ void TestUnattended::twoRunsAtOnceKeepBothRecords()
               catalogue({{"Slow", "Action=" + server.url("/slow") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"},
                          {"Quick", "Action=" + server.url("/quick") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n"}}));
     dir.write(QStringLiteral("Default.zpx"),
-              "[Site]\r\nURL=" + server.url("/") + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n");
+              "[Site]\r\nURL=" + server.url("/")
+                  + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n");
     dir.write(QStringLiteral("pages.txt"), server.url("/a") + "\n" + server.url("/b") + "\n");
 
     std::unique_ptr<QSignalSpy> quickFinished;

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void keyLocationGoesWithTheForm();
     void keyOfAnotherFormSendsNothing();
     void stoppedRunKeepsWhatWasTaken();
+    void eachEngineGetsWhatItsCrawlerMay();
 
 private:
     RunRecord run(bool dryRun = false);
@@ -113,7 +114,7 @@ void TestPageSubmission::init()
                        "[Form]\r\nAction="
                      + m_server->url("/add") + "\r\nMethod=GET\r\nNumOfInputs=1\r\nInput1=url\r\nValue1=%URL%\r\n");
     m_source.engines = {QStringLiteral("Now"), QStringLiteral("Form")};
-    m_source.site = {};
+    m_source.site = ScriptedSource().site;
     m_source.site.url = m_server->url("/").toStdString();
     m_source.site.indexNowKey = kKey.toStdString();
     m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.txt")).toStdString();
@@ -601,6 +602,58 @@ void TestPageSubmission::stoppedRunKeepsWhatWasTaken()
     QVERIFY(submission.stopped());
     const QByteArray record = recordText(m_dir->path(), "127.0.0.1");
     QVERIFY2(record.contains("Now\t" + m_server->url("/a") + "\t"), record.constData());
+}
+
+// Each IndexNow engine gets the pages its own crawler may take as they are live now (its
+// section's Crawler and CrawlerMeta), the key file and the engine's address aside; a page gone
+// from the list goes as it is, to say it is gone.
+void TestPageSubmission::eachEngineGetsWhatItsCrawlerMay()
+{
+    m_dir->write(QStringLiteral("Zentaporix.ini"),
+                 "[ListOfSites]\r\nNumberOfSites=2\r\n1=Now\r\n2=Other\r\n[Now]\r\nAction=" + m_server->url("/indexnow")
+                     + "\r\nMethod=GET\r\nProtocol=IndexNow\r\nCrawler=Bingbot\r\nCrawlerMeta=bingbot\r\n[Other]\r\n"
+                       "Action="
+                     + m_server->url("/other") + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
+    m_source.engines = {QStringLiteral("Now"), QStringLiteral("Other")};
+    m_source.site.pagesUnchecked = false;
+    m_server->answer = [](const QByteArray &request) {
+        const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
+        const auto reply = [](const QByteArray &head, const QByteArray &body = {}) {
+            return ScriptedServer::Reply{.head = "HTTP/1.0 " + head
+                                             + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n",
+                                         .bodyChunks = {body}};
+        };
+        if (path == "/robots.txt")
+            return reply("200 OK", "User-agent: bingbot\nDisallow: /kitchen\n");
+        if (path == "/" + kKey + ".txt")
+            return reply("200 OK", kKey);
+        if (path == "/gone")
+            return reply("410 Gone");
+        if (path == "/not-for-bing")
+            return reply("200 OK\r\nX-Robots-Tag: bingbot: noindex", "<p>x</p>");
+        return reply("200 OK", "<p>Pizza</p>");
+    };
+    m_dir->write(QStringLiteral("pages.txt"), pageList(*m_server, {"/", "/gone", "/not-for-bing", "/kitchen"}));
+    const RunRecord record = run();
+    QCOMPARE(record.results.size(), 2);
+    QCOMPARE(record.results[0].status, EngineStatus::Ok);
+    const auto posted = [this](const QByteArray &path) {
+        for (const QByteArray &request : std::as_const(m_server->requests)) {
+            if (request.startsWith("POST " + path + " "))
+                return urlPathsOf(request, *m_server);
+        }
+        return QByteArrayList();
+    };
+    QCOMPARE(posted("/indexnow"), QByteArrayList{"/"});
+    // An engine that names no crawler is checked as any crawler is: only what every crawler is told.
+    QCOMPARE(posted("/other"), (QByteArrayList{"/", "/not-for-bing", "/kitchen"}));
+    QVERIFY(record.leftOut.contains(QString::fromLatin1(m_server->url("/gone") + " Now: answers 410")));
+    QVERIFY(record.leftOut.contains(
+        QString::fromLatin1(m_server->url("/kitchen") + " Now: disallowed by robots.txt for Bingbot")));
+    // Each page was fetched once for both engines.
+    QCOMPARE(std::count_if(m_server->requests.begin(), m_server->requests.end(),
+                           [](const QByteArray &request) { return request.startsWith("GET /gone "); }),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestPageSubmission)

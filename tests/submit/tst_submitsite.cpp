@@ -106,7 +106,8 @@ void TestSubmitSite::writeNowSite(const QByteArray &pages, const QByteArray &pag
                            + "\r\nMethod=GET\r\nProtocol=IndexNow\r\n");
     m_app->dir().write(QStringLiteral("Default.zpx"),
                        "[Site]\r\nURL=" + m_server->url("/")
-                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\n" + pagesOptions);
+                           + "\r\nIndexNowKey=abcdefgh12\r\n[Pages]\r\nSource=pages.txt\r\nNoCheck=1\r\n"
+                           + pagesOptions);
     m_app->dir().write(QStringLiteral("pages.txt"), pages);
 }
 
