@@ -1146,6 +1146,23 @@
             <numerusform>%Ln stránek odesláno bez kontroly: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln stránka: obsah se změnil</numerusform>
+            <numerusform>%Ln stránky: obsah se změnil</numerusform>
+            <numerusform>%Ln stránek: obsah se změnil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln stránka neodeslána: lastmod se posunul, obsah stejný</numerusform>
+            <numerusform>%Ln stránky neodeslány: lastmod se posunul, obsah stejný</numerusform>
+            <numerusform>%Ln stránek neodesláno: lastmod se posunul, obsah stejný</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2063,23 +2080,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Čtou se stránky</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln stránka: obsah se změnil</numerusform>
-            <numerusform>%Ln stránky: obsah se změnil</numerusform>
-            <numerusform>%Ln stránek: obsah se změnil</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln stránka neodeslána: lastmod se posunul, obsah stejný</numerusform>
-            <numerusform>%Ln stránky neodeslány: lastmod se posunul, obsah stejný</numerusform>
-            <numerusform>%Ln stránek neodesláno: lastmod se posunul, obsah stejný</numerusform>
-        </translation>
     </message>
 </context>
 <context>

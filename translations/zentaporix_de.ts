@@ -1121,6 +1121,21 @@
             <numerusform>%Ln Seiten ungeprüft gesendet: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln Seite: Inhalt geändert</numerusform>
+            <numerusform>%Ln Seiten: Inhalt geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln Seite nicht gesendet: lastmod verschoben, Inhalt gleich</numerusform>
+            <numerusform>%Ln Seiten nicht gesendet: lastmod verschoben, Inhalt gleich</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2033,21 +2048,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Die Seiten werden gelesen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln Seite: Inhalt geändert</numerusform>
-            <numerusform>%Ln Seiten: Inhalt geändert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln Seite nicht gesendet: lastmod verschoben, Inhalt gleich</numerusform>
-            <numerusform>%Ln Seiten nicht gesendet: lastmod verschoben, Inhalt gleich</numerusform>
-        </translation>
     </message>
 </context>
 <context>

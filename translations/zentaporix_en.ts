@@ -201,6 +201,21 @@
             <numerusform>%Ln pages sent unchecked: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln page: content changed</numerusform>
+            <numerusform>%Ln pages: content changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln page not sent: lastmod moved, content the same</numerusform>
+            <numerusform>%Ln pages not sent: lastmod moved, content the same</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -237,24 +252,6 @@
         <translation>
             <numerusform>Left out or not read (%Ln):</numerusform>
             <numerusform>Left out or not read (%Ln):</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>Webmaster</name>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln page: content changed</numerusform>
-            <numerusform>%Ln pages: content changed</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln page not sent: lastmod moved, content the same</numerusform>
-            <numerusform>%Ln pages not sent: lastmod moved, content the same</numerusform>
         </translation>
     </message>
 </context>

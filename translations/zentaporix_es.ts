@@ -1121,6 +1121,21 @@
             <numerusform>%Ln páginas enviadas sin comprobar: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln página: contenido cambiado</numerusform>
+            <numerusform>%Ln páginas: contenido cambiado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln página no enviada: lastmod movido, mismo contenido</numerusform>
+            <numerusform>%Ln páginas no enviadas: lastmod movido, mismo contenido</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2033,21 +2048,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Leyendo las páginas</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln página: contenido cambiado</numerusform>
-            <numerusform>%Ln páginas: contenido cambiado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln página no enviada: lastmod movido, mismo contenido</numerusform>
-            <numerusform>%Ln páginas no enviadas: lastmod movido, mismo contenido</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1121,6 +1121,21 @@
             <numerusform>%Ln pages envoyées sans vérification : %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln page : contenu modifié</numerusform>
+            <numerusform>%Ln pages : contenu modifié</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln page non envoyée : lastmod déplacé, contenu identique</numerusform>
+            <numerusform>%Ln pages non envoyées : lastmod déplacé, contenu identique</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2033,21 +2048,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Lecture des pages</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln page : contenu modifié</numerusform>
-            <numerusform>%Ln pages : contenu modifié</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln page non envoyée : lastmod déplacé, contenu identique</numerusform>
-            <numerusform>%Ln pages non envoyées : lastmod déplacé, contenu identique</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,19 @@
             <numerusform>%Ln ページを未確認のまま送信: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln ページ: 内容が変更されました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln ページを送信しません: lastmod は変わりましたが内容は同じです</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2003,19 +2016,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>ページを読み取っています</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln ページ: 内容が変更されました</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln ページを送信しません: lastmod は変わりましたが内容は同じです</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,19 @@
             <numerusform>%Ln 페이지를 확인 없이 보냄: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln 페이지: 내용이 바뀜</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln 페이지를 보내지 않음: lastmod는 바뀌었지만 내용은 같음</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2003,19 +2016,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>페이지를 읽는 중</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln 페이지: 내용이 바뀜</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln 페이지를 보내지 않음: lastmod는 바뀌었지만 내용은 같음</numerusform>
-        </translation>
     </message>
 </context>
 <context>

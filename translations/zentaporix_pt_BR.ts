@@ -1121,6 +1121,21 @@
             <numerusform>%Ln páginas enviadas sem verificação: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln página: conteúdo alterado</numerusform>
+            <numerusform>%Ln páginas: conteúdo alterado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln página não enviada: lastmod mudou, conteúdo igual</numerusform>
+            <numerusform>%Ln páginas não enviadas: lastmod mudou, conteúdo igual</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2033,21 +2048,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Lendo as páginas</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln página: conteúdo alterado</numerusform>
-            <numerusform>%Ln páginas: conteúdo alterado</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln página não enviada: lastmod mudou, conteúdo igual</numerusform>
-            <numerusform>%Ln páginas não enviadas: lastmod mudou, conteúdo igual</numerusform>
-        </translation>
     </message>
 </context>
 <context>

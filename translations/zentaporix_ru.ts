@@ -1146,6 +1146,23 @@
             <numerusform>%Ln страниц отправлено без проверки: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s): content changed</source>
+        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
+        <translation>
+            <numerusform>%Ln страница: содержимое изменилось</numerusform>
+            <numerusform>%Ln страницы: содержимое изменилось</numerusform>
+            <numerusform>%Ln страниц: содержимое изменилось</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
+        <translation>
+            <numerusform>%Ln страница не отправлена: lastmod сдвинут, содержимое то же</numerusform>
+            <numerusform>%Ln страницы не отправлены: lastmod сдвинут, содержимое то же</numerusform>
+            <numerusform>%Ln страниц не отправлено: lastmod сдвинут, содержимое то же</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>
@@ -2063,23 +2080,6 @@
     <message>
         <source>Reading the pages</source>
         <translation>Чтение страниц</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s): content changed</source>
-        <extracomment>Pages sent although their &lt;lastmod&gt; did not move</extracomment>
-        <translation>
-            <numerusform>%Ln страница: содержимое изменилось</numerusform>
-            <numerusform>%Ln страницы: содержимое изменилось</numerusform>
-            <numerusform>%Ln страниц: содержимое изменилось</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln page(s) not sent: lastmod moved, content the same</source>
-        <translation>
-            <numerusform>%Ln страница не отправлена: lastmod сдвинут, содержимое то же</numerusform>
-            <numerusform>%Ln страницы не отправлены: lastmod сдвинут, содержимое то же</numerusform>
-            <numerusform>%Ln страниц не отправлено: lastmod сдвинут, содержимое то же</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -70,8 +70,14 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
     PagesToSend toSend =
         pagesToSend(m_site->selected.pages, m_site->record.takenBy(turn.section), turn.site.changedPagesOnly,
                     m_site->list, [&scope](const std::string &address) { return scope.covers(address); });
-    if (!turn.site.pagesUnchecked && m_site->list != PageListState::None)
+    if (!turn.site.pagesUnchecked && m_site->list != PageListState::None) {
+        if (turn.site.changedPagesOnly)
+            m_site->newChecks.merge(judgeByContent(
+                m_site->selected.pages, m_site->record.takenBy(turn.section),
+                [&scope](const std::string &address) { return scope.covers(address); }, m_site->keptChecks, exchange,
+                toSend, plan.notes));
         leaveOutUnfit(turn, exchange, toSend, plan.notes);
+    }
     if (turn.site.changedPagesOnly && !m_site->selected.pages.empty())
         plan.changes = toSend.counts;
     plan.warnings = warningsFor(turn.section, toSend);

@@ -74,3 +74,55 @@ Phrase uncheckedNote(const FitPages &fit)
     return Phrase::counted("Submit", QT_TRANSLATE_N_NOOP("Submit", "%Ln page(s) sent unchecked: %1"),
                            static_cast<int>(fit.unchecked), {Phrase::asIs(fit.problem)});
 }
+
+std::unordered_map<std::string, KeptCheck> judgeByContent(const std::vector<Page> &listed, const TakenAddresses &taken,
+                                                          const std::function<bool(const std::string &)> &mayTake,
+                                                          const std::unordered_map<std::string, KeptCheck> &kept,
+                                                          EngineExchange &exchange, PagesToSend &pages,
+                                                          std::vector<Phrase> &notes)
+{
+    std::unordered_map<std::string, KeptCheck> checks;
+    std::unordered_set<std::string> planned;
+    for (const Page &page : pages.pages)
+        planned.insert(page.address);
+    std::unordered_set<std::string> sameContent;
+    std::vector<Page> contentChanged;
+    for (const Page &page : listed) {
+        const auto took = taken.find(page.address);
+        const auto before = kept.find(page.address);
+        // A page never taken goes as planned; one never checked has nothing to compare with.
+        if (took == taken.end() || before == kept.end() || !mayTake(page.address))
+            continue;
+        const PageCheck &check = exchange.checkPage(page.address, &before->second);
+        if (!check.facts || check.facts->status < 200 || check.facts->status >= 300)
+            continue;
+        checks[page.address] = {check.etag, check.lastModified, *check.facts};
+        const bool changed = check.facts->fingerprint != before->second.facts.fingerprint;
+        const bool going = planned.contains(page.address);
+        if (changed && !going) {
+            contentChanged.push_back(page);
+            planned.insert(page.address);
+        } else if (!changed && going && changedSince(took->second, page.lastModified)) {
+            sameContent.insert(page.address);
+        }
+    }
+    const auto removed = pages.pages.begin() + static_cast<std::ptrdiff_t>(pages.firstRemoved);
+    std::vector<Page> present(pages.pages.begin(), removed);
+    std::erase_if(present, [&sameContent](const Page &page) { return sameContent.contains(page.address); });
+    present.insert(present.end(), contentChanged.begin(), contentChanged.end());
+    const std::size_t firstRemoved = present.size();
+    present.insert(present.end(), removed, pages.pages.end());
+    pages.pages = std::move(present);
+    pages.firstRemoved = firstRemoved;
+    pages.counts.updated = pages.counts.updated + contentChanged.size() - sameContent.size();
+    pages.counts.unchanged = pages.counts.unchanged + sameContent.size() - contentChanged.size();
+    if (!contentChanged.empty())
+        //: Pages sent although their <lastmod> did not move
+        notes.push_back(Phrase::counted("Submit", QT_TRANSLATE_N_NOOP("Submit", "%Ln page(s): content changed"),
+                                        static_cast<int>(contentChanged.size())));
+    if (!sameContent.empty())
+        notes.push_back(Phrase::counted(
+            "Submit", QT_TRANSLATE_N_NOOP("Submit", "%Ln page(s) not sent: lastmod moved, content the same"),
+            static_cast<int>(sameContent.size())));
+    return checks;
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/pagechanges.h"
 #include "pages/pagechecks.h"
 #include "platform/phrase.h"
 #include "submit/protocol.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -39,3 +41,14 @@ FitPages fitPages(const std::vector<Page> &pages, const Crawler &crawler,
 
 // "2 pages sent unchecked: Connection refused"; empty when all were checked.
 Phrase uncheckedNote(const FitPages &fit);
+
+// With changed pages only, what a page the engine took says decides, not its <lastmod>: of the
+// pages of the list the engine may take (mayTake), one whose content changed since the last
+// check (kept) goes even without a new <lastmod>, one whose <lastmod> moved with the content the
+// same does not. Changes the pages to send and their counts (before the removed ones, which stay
+// as they are), tells each kind in the notes, and returns the checks made.
+std::unordered_map<std::string, KeptCheck>
+judgeByContent(const std::vector<Page> &listed, const TakenAddresses &taken,
+               const std::function<bool(const std::string &address)> &mayTake,
+               const std::unordered_map<std::string, KeptCheck> &kept, EngineExchange &exchange, PagesToSend &pages,
+               std::vector<Phrase> &notes);

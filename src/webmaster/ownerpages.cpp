@@ -165,45 +165,8 @@ void OwnerPages::refused(const std::string &section, const std::string &address,
 void OwnerPages::judgeByContent(const std::string &section, const std::function<bool(const std::string &)> &onSite,
                                 EngineExchange &exchange, PagesToSend &pages, std::vector<Phrase> &notes)
 {
-    const TakenAddresses &taken = m_record->takenBy(section);
-    std::unordered_set<std::string> planned;
-    for (const Page &page : pages.pages)
-        planned.insert(page.address);
-    std::unordered_set<std::string> sameContent;
-    std::vector<Page> contentChanged;
-    for (const Page &page : *m_pages) {
-        const auto took = taken.find(page.address);
-        const auto kept = m_keptChecks.find(page.address);
-        // A page never taken goes as planned; one never checked has nothing to compare with.
-        if (took == taken.end() || kept == m_keptChecks.end() || !onSite(page.address))
-            continue;
-        const PageCheck &check = exchange.checkPage(page.address, &kept->second);
-        if (!check.facts || check.facts->status < 200 || check.facts->status >= 300)
-            continue;
-        m_newChecks[page.address] = {check.etag, check.lastModified, *check.facts};
-        const bool changed = check.facts->fingerprint != kept->second.facts.fingerprint;
-        const bool going = planned.contains(page.address);
-        if (changed && !going) {
-            contentChanged.push_back(page);
-            planned.insert(page.address);
-        } else if (!changed && going && changedSince(took->second, page.lastModified)) {
-            sameContent.insert(page.address);
-        }
-    }
-    if (!sameContent.empty())
-        std::erase_if(pages.pages, [&sameContent](const Page &page) { return sameContent.contains(page.address); });
-    pages.pages.insert(pages.pages.end(), contentChanged.begin(), contentChanged.end());
-    pages.firstRemoved = pages.pages.size();
-    pages.counts.updated = pages.counts.updated + contentChanged.size() - sameContent.size();
-    pages.counts.unchanged = pages.counts.unchanged + sameContent.size() - contentChanged.size();
-    if (!contentChanged.empty())
-        //: Pages sent although their <lastmod> did not move
-        notes.push_back(Phrase::counted("Webmaster", QT_TRANSLATE_N_NOOP("Webmaster", "%Ln page(s): content changed"),
-                                        static_cast<int>(contentChanged.size())));
-    if (!sameContent.empty())
-        notes.push_back(Phrase::counted(
-            "Webmaster", QT_TRANSLATE_N_NOOP("Webmaster", "%Ln page(s) not sent: lastmod moved, content the same"),
-            static_cast<int>(sameContent.size())));
+    m_newChecks.merge(
+        ::judgeByContent(*m_pages, m_record->takenBy(section), onSite, m_keptChecks, exchange, pages, notes));
 }
 
 void OwnerPages::leaveOutUnfit(const std::string &section, const Crawler &crawler, EngineExchange &exchange,
