@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The checks of a nightly run where nothing changed: 50,000 pages on a local nginx, each asked
-with If-Modified-Since and answered 304, as `pagecheck_bench` checks them (the run's own page
-checker, one kept connection), beside curl fetching the same 50,000 pages with the same
+with If-Modified-Since and answered 304, as `pagecheck_bench` checks them (as a run does: four at
+once, each on a kept connection of its own), beside curl fetching the same 50,000 pages with the same
 condition, `--parallel --parallel-max 4`. Target: at most 1.5 x curl's time, within 200 MiB.
 
 Usage: bench/pagecheck.py [BUILD_DIR]   (the build of ./dev.sh test, by default build/)

@@ -1163,6 +1163,10 @@
             <numerusform>%Ln stránek neodesláno: lastmod se posunul, obsah stejný</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>Kontrolují se stránky: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

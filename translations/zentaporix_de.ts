@@ -1136,6 +1136,10 @@
             <numerusform>%Ln Seiten nicht gesendet: lastmod verschoben, Inhalt gleich</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>Die Seiten werden geprüft: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

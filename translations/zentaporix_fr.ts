@@ -1136,6 +1136,10 @@
             <numerusform>%Ln pages non envoyées : lastmod déplacé, contenu identique</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>Vérification des pages : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -1109,6 +1109,10 @@
             <numerusform>%Ln ページを送信しません: lastmod は変わりましたが内容は同じです</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>ページを確認中: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -1109,6 +1109,10 @@
             <numerusform>%Ln 페이지를 보내지 않음: lastmod는 바뀌었지만 내용은 같음</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>페이지 확인 중: %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

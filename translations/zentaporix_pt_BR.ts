@@ -1136,6 +1136,10 @@
             <numerusform>%Ln páginas não enviadas: lastmod mudou, conteúdo igual</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>Verificando as páginas: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

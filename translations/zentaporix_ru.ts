@@ -1163,6 +1163,10 @@
             <numerusform>%Ln страниц не отправлено: lastmod сдвинут, содержимое то же</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>Проверка страниц: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

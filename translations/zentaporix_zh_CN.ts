@@ -1109,6 +1109,10 @@
             <numerusform>%Ln 个页面未发送：lastmod 已变，内容相同</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking the pages: %1 of %2</source>
+        <translation>正在检查页面：第 %1 个，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

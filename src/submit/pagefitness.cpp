@@ -31,6 +31,12 @@ FitPages fitPages(const std::vector<Page> &pages, const Crawler &crawler,
     // A redirection on the site is followed this far, no farther: a loop ends it.
     constexpr int kRedirections = 5;
     FitPages fit;
+    std::vector<std::pair<std::string, const KeptCheck *>> ahead;
+    for (const Page &page : pages) {
+        const auto before = kept.find(page.address);
+        ahead.emplace_back(page.address, before == kept.end() ? nullptr : &before->second);
+    }
+    exchange.checkPages(ahead);
     std::unordered_set<std::string> going;
     for (const Page &page : pages) {
         std::string address = page.address;
@@ -85,6 +91,13 @@ std::unordered_map<std::string, KeptCheck> judgeByContent(const std::vector<Page
     std::unordered_set<std::string> planned;
     for (const Page &page : pages.pages)
         planned.insert(page.address);
+    std::vector<std::pair<std::string, const KeptCheck *>> ahead;
+    for (const Page &page : listed) {
+        const auto before = kept.find(page.address);
+        if (taken.contains(page.address) && before != kept.end() && mayTake(page.address))
+            ahead.emplace_back(page.address, &before->second);
+    }
+    exchange.checkPages(ahead);
     std::unordered_set<std::string> sameContent;
     std::vector<Page> contentChanged;
     for (const Page &page : listed) {

@@ -104,6 +104,9 @@ public:
     // The page as it is now (see PageChecker), checked once a run; before: what the last check
     // kept of it.
     virtual const PageCheck &checkPage(const std::string &address, const KeptCheck *before) = 0;
+    // Checks these pages ahead, several at once where the site allows it (no Crawl-delay), for
+    // checkPage to answer from.
+    virtual void checkPages(const std::vector<std::pair<std::string, const KeptCheck *>> &pages) = 0;
     // The robots.txt of the address's origin, read once a run (empty when there is none).
     virtual const RobotsTxt &robotsOf(const std::string &address) = 0;
     // An address of the site's pages that no engine gets, or a sitemap that could not be read:

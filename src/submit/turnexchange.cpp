@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/text.h"
+#include "submit/parallelchecks.h"
 #include "submit/sending.h"
 
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <unordered_set>
 
 namespace {
 
@@ -116,6 +119,7 @@ void TurnExchange::interrupt()
 {
     if (m_wait)
         m_wait->exit(0);
+    m_stopChecks = true;
     HttpCli1.Abort();
 }
 
@@ -152,6 +156,32 @@ const PageCheck &TurnExchange::checkPage(const std::string &address, const KeptC
         return known->second;
     tell(QCoreApplication::translate("Submit", "Checking the pages: %1").arg(m_checks.size() + 1));
     return m_checks.emplace(address, checker().check(address, before)).first->second;
+}
+
+void TurnExchange::checkPages(const std::vector<std::pair<std::string, const KeptCheck *>> &pages)
+{
+    // How many connections check the pages at once, where the site asks for no Crawl-delay.
+    constexpr int kConnections = 4;
+    std::vector<std::pair<std::string, const KeptCheck *>> missing;
+    std::unordered_set<std::string> asked;
+    for (const auto &page : pages) {
+        if (!m_checks.contains(page.first) && asked.insert(page.first).second)
+            missing.push_back(page);
+    }
+    if (missing.size() < 2)
+        return;
+    for (const auto &page : missing) {
+        if (checker().robotsOf(page.first).crawlDelay("Zentaporix"))
+            return;
+    }
+    m_stopChecks = false;
+    const std::size_t all = missing.size();
+    std::vector<PageCheck> checks = checkInParallel(
+        missing, m_network, PageChecker::Limits{}, kConnections, m_stopChecks, [this, all](std::size_t done) {
+            tell(QCoreApplication::translate("Submit", "Checking the pages: %1 of %2").arg(done).arg(all));
+        });
+    for (std::size_t page = 0; page < all; ++page)
+        m_checks.emplace(missing[page].first, std::move(checks[page]));
 }
 
 const RobotsTxt &TurnExchange::robotsOf(const std::string &address)

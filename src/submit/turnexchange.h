@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ public:
     QByteArray fetchPageList(const std::string &address) override;
     const PageCheck &checkPage(const std::string &address, const KeptCheck *before) override;
     const RobotsTxt &robotsOf(const std::string &address) override;
+    void checkPages(const std::vector<std::pair<std::string, const KeptCheck *>> &pages) override;
     void leftOut(const LeftOutAddress &address) override;
     void unreadable(const LeftOutAddress &sitemap) override;
     void hideSecrets(const Redaction &secrets) override;
@@ -104,6 +106,7 @@ private:
     std::optional<PageChecker> m_checker;
     PageChecker &checker();
     std::unordered_map<std::string, PageCheck> m_checks;
+    std::atomic<bool> m_stopChecks{false}; // Skip or Stop came while pages were checked at once
     std::map<std::string, QByteArray> m_sourceBytes;
     std::string m_pageSource;   // of the engine in turn
     RunProgress m_progress;     // of the engine in progress

@@ -1,6 +1,7 @@
 #include "realservers.h"
 #include "scriptedserver.h"
 #include "submit/pagechecker.h"
+#include "submit/parallelchecks.h"
 #include "testclient.h"
 
 #include <QDateTime>
@@ -20,7 +21,9 @@ ScriptedServer::Reply page(const QByteArray &head, const QByteArray &body = {})
 // path says, the page /etag with a validator it honours.
 ScriptedServer::Reply site(const QByteArray &request)
 {
-    const QByteArray line = request.left(request.indexOf("\r\n"));
+    // The path without its query: the pages of a case may differ by their query alone.
+    const QByteArray target = request.left(request.indexOf("\r\n")).split(' ').value(1);
+    const QByteArray line = " " + target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')) + " ";
     if (line.contains(" /robots.txt "))
         return page("200 OK", "User-agent: *\nCrawl-delay: 2\nDisallow: /private\n");
     if (line.contains(" /etag ")) {
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void theCrawlDelayIsKeptAndTheLimitsHold();
     void nginxAnswersWhetherAPageChanged();
     void hostilePagesEndWithinTheirLimits();
+    void manyPagesAreCheckedFourAtOnce();
 
 private:
     std::optional<ScriptedServer> m_server;
@@ -210,6 +214,32 @@ void TestPageChecker::hostilePagesEndWithinTheirLimits()
         return robots;
     };
     QVERIFY(!m_checker->robotsOf(endlessRobots.url("/").toStdString()).allows("Bingbot", "/a"));
+}
+
+// Forty pages on four connections at once: each page's check in its place, each page asked
+// once; and checks that a stop ended before they began say so.
+void TestPageChecker::manyPagesAreCheckedFourAtOnce()
+{
+    std::vector<std::pair<std::string, const KeptCheck *>> pages;
+    for (int page = 0; page < 40; ++page)
+        pages.emplace_back(m_server->url(page % 2 ? "/gone" : "/bread").toStdString() + "?n=" + std::to_string(page),
+                           nullptr);
+    std::atomic<bool> stop{false};
+    std::size_t told = 0;
+    const std::vector<PageCheck> checks =
+        checkInParallel(pages, m_network, PageChecker::Limits{}, 4, stop, [&told](std::size_t done) { told = done; });
+    QCOMPARE(checks.size(), pages.size());
+    for (std::size_t page = 0; page < checks.size(); ++page) {
+        QVERIFY2(checks[page].facts, checks[page].problem.c_str());
+        QCOMPARE(checks[page].facts->status, page % 2 ? 410 : 200);
+    }
+    const auto pagesAsked = std::count_if(m_server->requests.begin(), m_server->requests.end(),
+                                          [](const QByteArray &request) { return request.contains("?n="); });
+    QCOMPARE(pagesAsked, 40);
+
+    stop = true;
+    for (const PageCheck &check : checkInParallel(pages, m_network, PageChecker::Limits{}, 4, stop, [](std::size_t) {}))
+        QCOMPARE(check.problem, std::string("the run was ended"));
 }
 
 QTEST_GUILESS_MAIN(TestPageChecker)
