@@ -1167,6 +1167,15 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Kontrolují se stránky: %1 z %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln stránka s &lt;lastmod&gt; v budoucnosti</numerusform>
+            <numerusform>%Ln stránky s &lt;lastmod&gt; v budoucnosti</numerusform>
+            <numerusform>%Ln stránek s &lt;lastmod&gt; v budoucnosti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

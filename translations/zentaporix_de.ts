@@ -1140,6 +1140,14 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Die Seiten werden geprüft: %1 von %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln Seite mit einem &lt;lastmod&gt; in der Zukunft</numerusform>
+            <numerusform>%Ln Seiten mit einem &lt;lastmod&gt; in der Zukunft</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

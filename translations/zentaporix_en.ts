@@ -216,6 +216,14 @@
             <numerusform>%Ln pages not sent: lastmod moved, content the same</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln page with a &lt;lastmod&gt; in the future</numerusform>
+            <numerusform>%Ln pages with a &lt;lastmod&gt; in the future</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>

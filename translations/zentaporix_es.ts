@@ -1140,6 +1140,14 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Comprobando las páginas: %1 de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln página con un &lt;lastmod&gt; en el futuro</numerusform>
+            <numerusform>%Ln páginas con un &lt;lastmod&gt; en el futuro</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -1140,6 +1140,14 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Vérification des pages : %1 sur %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln page avec un &lt;lastmod&gt; dans le futur</numerusform>
+            <numerusform>%Ln pages avec un &lt;lastmod&gt; dans le futur</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

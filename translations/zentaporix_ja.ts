@@ -1113,6 +1113,13 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>ページを確認中: %1 / %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>&lt;lastmod&gt; が未来の日付のページ: %Ln</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -1113,6 +1113,13 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>페이지 확인 중: %1 / %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>&lt;lastmod&gt;가 미래 날짜인 페이지 %Ln개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

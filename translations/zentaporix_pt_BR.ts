@@ -1140,6 +1140,14 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Verificando as páginas: %1 de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln página com um &lt;lastmod&gt; no futuro</numerusform>
+            <numerusform>%Ln páginas com um &lt;lastmod&gt; no futuro</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

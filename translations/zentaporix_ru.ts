@@ -1167,6 +1167,15 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>Проверка страниц: %1 из %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln страница с &lt;lastmod&gt; в будущем</numerusform>
+            <numerusform>%Ln страницы с &lt;lastmod&gt; в будущем</numerusform>
+            <numerusform>%Ln страниц с &lt;lastmod&gt; в будущем</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

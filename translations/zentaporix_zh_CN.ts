@@ -1113,6 +1113,13 @@
         <source>Checking the pages: %1 of %2</source>
         <translation>正在检查页面：第 %1 个，共 %2 个</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln page(s) with a &lt;lastmod&gt; in the future</source>
+        <extracomment>The site&apos;s sitemap dates these pages after the moment they were read</extracomment>
+        <translation>
+            <numerusform>%Ln 个页面的 &lt;lastmod&gt; 在将来</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TAdImage</name>

@@ -81,6 +81,8 @@ EnginePlan IndexNowProtocol::plan(const EngineTurn &turn, EngineExchange &exchan
     if (turn.site.changedPagesOnly && !m_site->selected.pages.empty())
         plan.changes = toSend.counts;
     plan.warnings = warningsFor(turn.section, toSend);
+    if (!m_site->futureNote.empty())
+        plan.notes.push_back(m_site->futureNote);
     if (!plan.changes || !toSend.pages.empty())
         plan.requests = requestsFor(turn, toSend);
     plan.data = std::move(toSend);
@@ -144,6 +146,7 @@ void IndexNowProtocol::readPageList(const SiteValues &site, EngineExchange &exch
     for (const LeftOutAddress &sitemap : pages.unreadable)
         exchange.unreadable(sitemap);
     plan.unreadableSitemaps = pages.unreadable.size();
+    plan.futureNote = futureLastModifiedNote(pages);
     plan.list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
     if (pages.pages.empty()) {
         plan.verdict =

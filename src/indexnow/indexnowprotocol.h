@@ -41,6 +41,7 @@ private:
         // Batches go when the pages come from a page list; else the engine gets its form.
         PageListState list = PageListState::None;
         std::size_t unreadableSitemaps = 0;
+        Phrase futureNote;       // of pages the list dates in the future
         IndexNowPages selected;  // the pages, or the site's own address without a list
         SubmissionRecord record; // what each engine took before this run, and in it
         RecordPlace recordPlace;

@@ -6,11 +6,13 @@
 #include "platform/text.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -39,6 +41,11 @@ QByteArray readSource(const std::string &source, const FetchAddress &fetch)
 
 void addLocations(PageList &pages, const std::string &from, PageListContent &content)
 {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    pages.lastModifiedInFuture +=
+        static_cast<std::size_t>(std::count_if(content.entries.begin(), content.entries.end(), [now](const Page &page) {
+            return page.lastModified && *page.lastModified > now;
+        }));
     pages.pages.insert(pages.pages.end(), std::make_move_iterator(content.entries.begin()),
                        std::make_move_iterator(content.entries.end()));
     for (const std::string &line : content.notUtf8)

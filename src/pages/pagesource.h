@@ -15,6 +15,9 @@ struct PageList {
     std::vector<Page> pages;
     std::vector<LeftOutAddress> leftOut;
     std::vector<LeftOutAddress> unreadable; // sitemaps of an index that could not be read, and why
+    // Pages whose <lastmod> lies after the moment they were read: a site's clock or its build
+    // stamps them wrong. Each is taken as having changed then, at most once.
+    std::size_t lastModifiedInFuture = 0;
 };
 
 // Reads an http or https address; throws PageListError with what went wrong.

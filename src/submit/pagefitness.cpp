@@ -72,6 +72,15 @@ FitPages fitPages(const std::vector<Page> &pages, const Crawler &crawler,
     return fit;
 }
 
+Phrase futureLastModifiedNote(const PageList &list)
+{
+    if (list.lastModifiedInFuture == 0)
+        return {};
+    //: The site's sitemap dates these pages after the moment they were read
+    return Phrase::counted("Submit", QT_TRANSLATE_N_NOOP("Submit", "%Ln page(s) with a <lastmod> in the future"),
+                           static_cast<int>(list.lastModifiedInFuture));
+}
+
 Phrase uncheckedNote(const FitPages &fit)
 {
     if (fit.unchecked == 0)

@@ -39,6 +39,9 @@ struct FitPages {
 FitPages fitPages(const std::vector<Page> &pages, const Crawler &crawler,
                   const std::unordered_map<std::string, KeptCheck> &kept, EngineExchange &exchange);
 
+// "3 pages with a <lastmod> in the future" of the page list; empty when none has one.
+Phrase futureLastModifiedNote(const PageList &list);
+
 // "2 pages sent unchecked: Connection refused"; empty when all were checked.
 Phrase uncheckedNote(const FitPages &fit);
 

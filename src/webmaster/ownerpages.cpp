@@ -37,6 +37,7 @@ bool OwnerPages::read(const SiteValues &site, const std::string &host, EngineExc
             exchange.leftOut(address);
         m_list = pages.unreadable.empty() ? PageListState::Whole : PageListState::Partial;
         m_pages = &pages.pages;
+        m_futureNote = futureLastModifiedNote(pages);
         m_host = host;
         m_recordPlace = recordPlace(m_files, m_host);
         m_record = SubmissionRecord::read(m_recordPlace);

@@ -52,6 +52,8 @@ public:
 
     // What of the record could not be read, for the user; empty when it was read whole.
     const std::string &damage() const { return m_damage; }
+    // What the page list dates wrong, for each engine's row; empty when nothing.
+    const Phrase &futureNote() const { return m_futureNote; }
 
     // Whether the record holds the address for the engine (or what it keeps under that name).
     bool holds(const std::string &engine, const std::string &address) const;
@@ -89,6 +91,7 @@ private:
     RecordPlace m_recordPlace;
     std::string m_host;
     std::string m_damage;
+    Phrase m_futureNote;
     // The pages each engine of the run was to get and did not take, kept in the ledger at the end.
     std::map<std::string, std::vector<std::string>> m_waiting;
     // What became of pages at each engine (refused, left out as they are), kept in the ledger at

@@ -57,6 +57,8 @@ const std::vector<Page> *OwnerProtocol::planPages(const EngineTurn &turn, const 
     // Every engine that reads the record tells its damage, not only the IndexNow ones.
     if (!m_pages.damage().empty())
         plan.warnings.push_back(Phrase::asIs(m_pages.damage()));
+    if (!m_pages.futureNote().empty())
+        plan.notes.push_back(m_pages.futureNote());
     std::optional<PagesToSend> toSend =
         m_pages.toSend(turn.section, turn.site, site.holds, site.words, exchange, plan.refusal, again);
     if (!toSend)

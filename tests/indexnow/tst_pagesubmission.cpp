@@ -95,6 +95,7 @@ private Q_SLOTS:
     void keyOfAnotherFormSendsNothing();
     void stoppedRunKeepsWhatWasTaken();
     void eachEngineGetsWhatItsCrawlerMay();
+    void aLastmodInTheFutureIsNamed();
 
 private:
     RunRecord run(bool dryRun = false);
@@ -654,6 +655,21 @@ void TestPageSubmission::eachEngineGetsWhatItsCrawlerMay()
     QCOMPARE(std::count_if(m_server->requests.begin(), m_server->requests.end(),
                            [](const QByteArray &request) { return request.startsWith("GET /gone "); }),
              1);
+}
+
+// A date after the moment the list was read is named on the row, and the page taken once.
+void TestPageSubmission::aLastmodInTheFutureIsNamed()
+{
+    m_source.site.changedPagesOnly = true;
+    m_source.site.pagesSource = m_dir->filePath(QStringLiteral("pages.xml")).toStdString();
+    m_dir->write(QStringLiteral("pages.xml"), sitemapOf(*m_server, {"/a|2099-01-01", "/b|2026-12-01"}));
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey), answer("HTTP/1.0 200 OK")};
+    const EngineResult first = run().results[0];
+    QCOMPARE(first.addresses, std::size_t(3));
+    QVERIFY(texts(first.notes, Wording::English).contains(QStringLiteral("1 page with a <lastmod> in the future")));
+
+    m_server->replies = {answer("HTTP/1.0 200 OK", kKey)};
+    QCOMPARE(run().results[0].detail.text(Wording::English), QStringLiteral("nothing changed"));
 }
 
 QTEST_GUILESS_MAIN(TestPageSubmission)
