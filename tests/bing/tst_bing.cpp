@@ -407,6 +407,10 @@ ScriptedServer::Reply bakery(const QByteArray &request)
         return answer("404 Not Found", {});
     if (path == "/moved")
         return answer("301 Moved Permanently\r\nLocation: /moved-here", {});
+    if (path == "/loop-a")
+        return answer("301 Moved Permanently\r\nLocation: /loop-b", {});
+    if (path == "/loop-b")
+        return answer("301 Moved Permanently\r\nLocation: /loop-a", {});
     if (path == "/away")
         return answer("302 Found\r\nLocation: https://elsewhere.example/", {});
     if (path == "/noindex")
@@ -430,8 +434,8 @@ void TestBing::onlyPagesFitForBingbotAreSent()
     ScriptedServer site;
     site.answer = bakery;
     QByteArray pages;
-    for (const char *path :
-         {"/", "/gone", "/moved", "/away", "/noindex", "/not-for-bing", "/not-for-google", "/copy", "/private/recipes"})
+    for (const char *path : {"/", "/gone", "/moved", "/away", "/noindex", "/not-for-bing", "/not-for-google", "/copy",
+                             "/private/recipes", "/loop-a"})
         pages += site.url(path) + "\n";
     m_site->dir.write(QStringLiteral("pages.txt"), pages);
     m_site->source.site.bingSite = site.url("/").toStdString();
@@ -455,7 +459,9 @@ void TestBing::onlyPagesFitForBingbotAreSent()
                           named("/away", "Bing: redirects to https://elsewhere.example/"),
                           named("/noindex", "Bing: noindex"), named("/not-for-bing", "Bing: noindex for bingbot"),
                           named("/copy", ("Bing: canonical is " + site.url("/original")).constData()),
-                          named("/private/recipes", "Bing: disallowed by robots.txt for Bingbot")}));
+                          named("/private/recipes", "Bing: disallowed by robots.txt for Bingbot"),
+                          // A loop of redirections on the site ends after a few.
+                          named("/loop-a", ("Bing: redirects to " + site.url("/loop-a")).constData())}));
     const auto readings =
         indexreadings::latest(recordPlace(ProgramFiles(m_site->dir.path()), "127.0.0.1"), "Bing Webmaster API");
     QCOMPARE(readings.at(site.url("/gone").toStdString()).state, std::string("Skipped: answers 404"));
