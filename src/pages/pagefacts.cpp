@@ -1,5 +1,7 @@
 #include "pages/pagefacts.h"
 
+#include "platform/text.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -7,23 +9,6 @@
 #include <cctype>
 
 namespace {
-
-std::string lower(std::string_view text)
-{
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
 {
@@ -61,7 +46,7 @@ void walkMarkup(std::string_view body, OnTag onTag, OnText onText)
                && (std::isalnum(static_cast<unsigned char>(body[nameEnd])) || body[nameEnd] == '/'
                    || body[nameEnd] == '!'))
             ++nameEnd;
-        const std::string name = lower(body.substr(open + 1, nameEnd - open - 1));
+        const std::string name = text::asciiLower(body.substr(open + 1, nameEnd - open - 1));
         // The tag ends at the first ">" outside quotes.
         std::size_t close = nameEnd;
         char quote = 0;
@@ -98,7 +83,7 @@ std::optional<std::string> attribute(std::string_view attributes, std::string_vi
         while (nameEnd < attributes.size() && attributes[nameEnd] != '='
                && !std::isspace(static_cast<unsigned char>(attributes[nameEnd])))
             ++nameEnd;
-        const std::string name = lower(attributes.substr(at, nameEnd - at));
+        const std::string name = text::asciiLower(attributes.substr(at, nameEnd - at));
         at = nameEnd;
         while (at < attributes.size() && std::isspace(static_cast<unsigned char>(attributes[at])))
             ++at;
@@ -159,10 +144,10 @@ void addDirectives(std::vector<PageFacts::Directive> &into, const std::string &c
     std::size_t at = 0;
     while (at <= values.size()) {
         const std::size_t comma = values.find(',', at);
-        const std::string_view one =
-            trimmed(values.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+        const std::string_view one = text::trimmedAscii(
+            values.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
         if (!one.empty())
-            into.push_back({crawler, lower(one)});
+            into.push_back({crawler, text::asciiLower(one)});
         if (comma == std::string_view::npos)
             break;
         at = comma + 1;
@@ -175,7 +160,7 @@ void addHeaderDirectives(std::vector<PageFacts::Directive> &into, std::string_vi
 {
     const std::size_t colon = value.find(':');
     if (colon != std::string_view::npos) {
-        const std::string before = lower(trimmed(value.substr(0, colon)));
+        const std::string before = text::asciiLower(text::trimmedAscii(value.substr(0, colon)));
         if (!before.empty() && !knownDirective(before) && before.find(',') == std::string::npos) {
             addDirectives(into, before, value.substr(colon + 1));
             return;
@@ -194,8 +179,8 @@ std::optional<std::string> linkCanonical(std::string_view value)
             return std::nullopt;
         const std::string_view target = value.substr(at + 1, end - at - 1);
         const std::size_t next = value.find(",<", end);
-        const std::string params =
-            lower(value.substr(end + 1, next == std::string_view::npos ? std::string_view::npos : next - end - 1));
+        const std::string params = text::asciiLower(
+            value.substr(end + 1, next == std::string_view::npos ? std::string_view::npos : next - end - 1));
         if (params.find("rel=\"canonical\"") != std::string::npos || params.find("rel=canonical") != std::string::npos)
             return std::string(target);
         at = end + 1;
@@ -212,9 +197,9 @@ PageFacts readPageFacts(const std::string &address, int status, const std::vecto
     facts.address = address;
     facts.status = status;
     for (const ReplyHeader &field : header) {
-        const std::string name = lower(field.name);
+        const std::string name = text::asciiLower(field.name);
         if (name == "location" && status >= 300 && status < 400)
-            facts.location = absolute(address, trimmed(field.value));
+            facts.location = absolute(address, text::trimmedAscii(field.value));
         else if (name == "x-robots-tag")
             addHeaderDirectives(facts.robots, field.value);
         else if (name == "link" && facts.canonical.empty())
@@ -232,7 +217,7 @@ PageFacts readPageFacts(const std::string &address, int status, const std::vecto
             const std::optional<std::string> content = attribute(attributes, "content");
             if (!name || !content)
                 return;
-            const std::string crawler = lower(trimmed(*name));
+            const std::string crawler = text::asciiLower(text::trimmedAscii(*name));
             if (crawler == "robots")
                 addDirectives(facts.robots, {}, *content);
             else if (crawler == "googlebot" || crawler == "bingbot" || crawler == "yandex" || crawler == "baiduspider"
@@ -241,8 +226,9 @@ PageFacts readPageFacts(const std::string &address, int status, const std::vecto
         } else if (tag == "link" && htmlCanonical.empty()) {
             const std::optional<std::string> rel = attribute(attributes, "rel");
             const std::optional<std::string> href = attribute(attributes, "href");
-            if (rel && href && lower(trimmed(*rel)) == "canonical" && !trimmed(*href).empty())
-                htmlCanonical = absolute(address, trimmed(*href));
+            if (rel && href && text::asciiLower(text::trimmedAscii(*rel)) == "canonical"
+                && !text::trimmedAscii(*href).empty())
+                htmlCanonical = absolute(address, text::trimmedAscii(*href));
         }
         },
         [](std::string_view) {});
@@ -258,7 +244,7 @@ std::optional<std::string> reasonNotToSend(const PageFacts &facts, std::string_v
         return "redirects to " + facts.location;
     if (facts.status >= 400)
         return "answers " + std::to_string(facts.status);
-    const std::string name = lower(crawler);
+    const std::string name = text::asciiLower(crawler);
     for (const PageFacts::Directive &directive : facts.robots) {
         if ((directive.crawler.empty() || directive.crawler == name)
             && (directive.value == "noindex" || directive.value == "none"))

@@ -1,28 +1,12 @@
 #include "pages/robotstxt.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && (blank(text.back()) || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
 
 // The product token that starts a user-agent value ("Googlebot/2.1" names Googlebot).
 std::string productToken(std::string_view value)
@@ -33,7 +17,7 @@ std::string productToken(std::string_view value)
     while (end < value.size()
            && (std::isalpha(static_cast<unsigned char>(value[end])) || value[end] == '-' || value[end] == '_'))
         ++end;
-    return lower(value.substr(0, end));
+    return text::asciiLower(value.substr(0, end));
 }
 
 // A path as rules and addresses are compared: octets outside US-ASCII, and blanks,
@@ -105,8 +89,8 @@ RobotsTxt RobotsTxt::parse(std::string_view text)
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
-        const std::string key = lower(trimmed(line.substr(0, colon)));
-        const std::string_view value = trimmed(line.substr(colon + 1));
+        const std::string key = text::asciiLower(text::trimmedAscii(line.substr(0, colon)));
+        const std::string_view value = text::trimmedAscii(line.substr(colon + 1));
         if (key == "sitemap") {
             if (!value.empty())
                 robots.m_sitemaps.emplace_back(value);
@@ -139,7 +123,7 @@ RobotsTxt RobotsTxt::parse(std::string_view text)
 
 std::vector<const RobotsTxt::Group *> RobotsTxt::groupsFor(std::string_view token) const
 {
-    const std::string wanted = lower(token);
+    const std::string wanted = text::asciiLower(token);
     std::vector<const Group *> named;
     std::vector<const Group *> anyone;
     for (const Group &group : m_groups) {

@@ -18,6 +18,11 @@ QString toQString(std::string_view utf8);
 // as Windows makes them ("é" becomes "É", "ß" stays), every other letter by its own upper case.
 std::string upper(std::string_view utf8);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// The letters A to Z in lower case, every other byte as it is: for the names of a protocol
+// (header fields, robots directives), which are ASCII.
+std::string asciiLower(std::string_view text);
+// Without the white space (ASCII) at either end.
+std::string_view trimmedAscii(std::string_view text);
 
 // Where the first `count` characters as the user sees them end, in bytes: a character made
 // of several code points (an accent, an emoji) is never cut.
