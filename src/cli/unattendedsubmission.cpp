@@ -22,6 +22,7 @@
 #include "platform/usersettings.h"
 #include "platform/w3cdatetime.h"
 #include "submit/submissionrun.h"
+#include "yandex/yandexapi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,8 +230,12 @@ int showStatus(const ProgramFiles &files, const std::string &host, const std::ve
             const qint64 indexed = count(true);
             const qint64 notIndexed = count(false);
             // Only the engines whose section asks read back what their index holds (Google's and
-            // Bing's); the others offer nothing to ask, or tell only what became of a request.
-            const bool offersStatus = indexed + notIndexed > 0 || catalogue.readInteger(engine, "InspectPages", 0) != 0;
+            // Bing's); the others offer nothing to ask, or tell only what became of a request
+            // (Yandex's recrawl tasks).
+            const bool offersStatus = indexed + notIndexed > 0
+                || (catalogue.readInteger(engine, "InspectPages", 0) != 0
+                    && !text::equalsIgnoringCase(catalogue.readString(engine, "Protocol", {}),
+                                                 kYandexCredential.protocol));
             const QString name = text::toQString(engine);
             if (!json) {
                 printLine(printable(name)

@@ -725,7 +725,8 @@ void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
     ProgramDir dir;
     dir.write(QStringLiteral("Zentaporix.ini"),
               catalogue({{"Now", "Action=http://127.0.0.1:1/\r\nProtocol=IndexNow\r\n"},
-                         {"Google", "Action=http://127.0.0.1:1/\r\nProtocol=GoogleSearchConsole\r\n"}}));
+                         {"Google", "Action=http://127.0.0.1:1/\r\nProtocol=GoogleSearchConsole\r\n"},
+                         {"Yandex", "Action=http://127.0.0.1:1/\r\nProtocol=YandexWebmaster\r\nInspectPages=1\r\n"}}));
     dir.write(QStringLiteral("pizza.zpx"), "[Site]\r\nURL=https://pizza.example/\r\n");
     writeRecord(dir.path(), "pizza.example",
                 "Now\thttps://pizza.example/\t2026-12-01T10:00:00Z\t\n"
@@ -736,12 +737,16 @@ void TestUnattended::statusCountsWhatEachEngineTookAndWhatIsIndexed()
         {{"https://pizza.example/", {1796083200000, true, "Submitted and indexed", "{}"}},
          {"https://pizza.example/menu", {1796083200000, false, "Crawled - currently not indexed", "{}"}}});
     waitingpages::replace(place, "Now", {"https://pizza.example/new"}, 1796083200000);
+    // A recrawl task's state tells nothing of Yandex's index.
+    indexreadings::add(place, "Yandex",
+                       {{"https://pizza.example/", {1796083200000, false, "DONE", R"({"taskId":"t"})", false}}});
     const QString site = dir.filePath(QStringLiteral("pizza.zpx"));
     Finished run = runProgram(dir, {QStringLiteral("--status"), site});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines,
              (QStringList{QStringLiteral("# engine\ttaken\twaiting\tin its index\tnot in its index"),
-                          QStringLiteral("Google\t0\t0\t1\t1"), QStringLiteral("Now\t2\t1\t-\t-")}));
+                          QStringLiteral("Google\t0\t0\t1\t1"), QStringLiteral("Now\t2\t1\t-\t-"),
+                          QStringLiteral("Yandex\t0\t0\t-\t-")}));
 
     run = runProgram(dir,
                      {QStringLiteral("--status"), QStringLiteral("--json"), QStringLiteral("--engine"),
