@@ -3,6 +3,7 @@
 #include "platform/gzip.h"
 #include "platform/w3cdatetime.h"
 
+#include <QDateTime>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -54,14 +55,107 @@ PageListContent readTextList(QByteArrayView bytes)
     return content;
 }
 
+constexpr QStringView kAtomNamespace = u"http://www.w3.org/2005/Atom";
+
+// An entry of a feed, as the feed gives it: its address and its last change.
+void addEntry(PageListContent &content, const QString &address, std::optional<std::int64_t> lastModified)
+{
+    if (address.isEmpty())
+        return;
+    if (content.entries.size() < kSitemapAddressLimit)
+        content.entries.push_back({address.toStdString(), lastModified});
+    else
+        ++content.beyondLimit;
+}
+
+// The <link> and <pubDate> (RFC 822) of each <item> of an RSS 2.0 channel.
+void readRss(QXmlStreamReader &xml, PageListContent &content)
+{
+    int depth = 1; // in <rss>
+    QString link;
+    QString published;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 3 && xml.name() == u"item" && xml.namespaceUri().isEmpty()) {
+                link.clear();
+                published.clear();
+            } else if (depth == 4 && xml.namespaceUri().isEmpty()
+                       && (xml.name() == u"link" || xml.name() == u"pubDate")) {
+                QString &value = xml.name() == u"link" ? link : published;
+                value = xml.readElementText().trimmed();
+                --depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 3 && xml.name() == u"item") {
+                const QDateTime date = QDateTime::fromString(published, Qt::RFC2822Date);
+                addEntry(content, link,
+                         date.isValid() ? std::optional<std::int64_t>(date.toMSecsSinceEpoch()) : std::nullopt);
+            }
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The alternate <link href> (a link without rel is one) and <updated> (RFC 3339) of each <entry>
+// of an Atom 1.0 feed.
+void readAtom(QXmlStreamReader &xml, PageListContent &content)
+{
+    int depth = 1; // in <feed>
+    QString link;
+    QString updated;
+    const auto isAtom = [&xml](QStringView name) { return xml.name() == name && xml.namespaceUri() == kAtomNamespace; };
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 2 && isAtom(u"entry")) {
+                link.clear();
+                updated.clear();
+            } else if (depth == 3 && isAtom(u"link")) {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                const QStringView rel = attributes.value(QLatin1String("rel"));
+                if (link.isEmpty() && (rel.isEmpty() || rel == u"alternate"))
+                    link = attributes.value(QLatin1String("href")).toString().trimmed();
+            } else if (depth == 3 && isAtom(u"updated")) {
+                updated = xml.readElementText().trimmed();
+                --depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 2 && isAtom(u"entry"))
+                addEntry(content, link, w3cMilliseconds(updated.toStdString()));
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 // The <loc> and <lastmod> of each <url> of a sitemap or each <sitemap> of an index, whatever
 // namespace prefix the file gives them and in either order. Only elements of the root's own
-// namespace count, so that an <image:loc> never stands for a page.
+// namespace count, so that an <image:loc> never stands for a page. An RSS 2.0 or Atom 1.0 feed
+// is read as a sitemap of its items.
 PageListContent readSitemapXml(QXmlStreamReader &xml)
 {
     PageListContent content;
     if (!xml.readNextStartElement())
         throw PageListError("it is not well-formed XML: " + xml.errorString().toStdString());
+    const bool rss = xml.name() == u"rss" && xml.namespaceUri().isEmpty();
+    if (rss || (xml.name() == u"feed" && xml.namespaceUri() == kAtomNamespace)) {
+        content.kind = PageListContent::Kind::Feed;
+        rss ? readRss(xml, content) : readAtom(xml, content);
+        if (xml.hasError())
+            throw PageListError("it is not well-formed XML (line " + std::to_string(xml.lineNumber())
+                                + "): " + xml.errorString().toStdString());
+        return content;
+    }
     const QString rootNamespace = xml.namespaceUri().toString();
     const auto isOwn = [&xml, &rootNamespace](QStringView name) {
         return xml.name() == name && xml.namespaceUri() == rootNamespace;
@@ -74,7 +168,8 @@ PageListContent readSitemapXml(QXmlStreamReader &xml)
         content.kind = PageListContent::Kind::SitemapIndex;
         entry = u"sitemap";
     } else {
-        throw PageListError("it is XML but neither a sitemap (<urlset>) nor a sitemap index (<sitemapindex>)");
+        throw PageListError(
+            "it is XML but neither a sitemap (<urlset>), a sitemap index (<sitemapindex>) nor a feed (RSS or Atom)");
     }
     int depth = 1;
     bool inEntry = false;

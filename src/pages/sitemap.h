@@ -16,7 +16,7 @@ inline constexpr qsizetype kSitemapByteLimit = 50 * 1024 * 1024;
 // What a page list holds: the pages of a sitemap or of a text list (one address per line),
 // or the sitemaps a sitemap index names, each with its <lastmod>.
 struct PageListContent {
-    enum class Kind { Sitemap, SitemapIndex, TextList };
+    enum class Kind { Sitemap, SitemapIndex, TextList, Feed };
 
     Kind kind = Kind::TextList;
     std::vector<Page> entries;
@@ -24,10 +24,10 @@ struct PageListContent {
     std::vector<std::string> notUtf8; // lines of a text list that are not UTF-8, left out
 };
 
-// Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap
-// or a sitemap index; anything else is a UTF-8 text list, where blank lines and lines starting
-// with "#" are no addresses, and a line that is not UTF-8 is left out. Throws PageListError when
-// the bytes are neither.
+// Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap,
+// a sitemap index or a feed (RSS 2.0, Atom 1.0), whose items are its pages; anything else is a UTF-8 text list, where
+// blank lines and lines starting with "#" are no addresses, and a line that is not UTF-8 is left out. Throws
+// PageListError when the bytes are neither.
 PageListContent parsePageList(const QByteArray &bytes);
 
 class PageListError : public std::runtime_error

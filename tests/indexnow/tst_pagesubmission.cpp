@@ -203,8 +203,8 @@ void TestPageSubmission::unreadablePagesFailTheIndexNowEngines()
     const RunRecord record = run();
     QCOMPARE(record.results[0].status, EngineStatus::Failed);
     QCOMPARE(record.results[0].detail.text(Wording::English),
-             QStringLiteral("Pages from %1 cannot be read: it is XML but neither a sitemap (<urlset>) nor a sitemap "
-                            "index (<sitemapindex>)")
+             QStringLiteral("Pages from %1 cannot be read: it is XML but neither a sitemap (<urlset>), a sitemap "
+                            "index (<sitemapindex>) nor a feed (RSS or Atom)")
                  .arg(QString::fromLatin1(m_server->url("/sitemap.xml"))));
     QCOMPARE(m_server->requests.size(), 3);
     QVERIFY(m_server->requests[2].startsWith("GET /add?url="));

@@ -172,6 +172,20 @@ void TestPageSource::parsePageList_data()
                                     << int(PageListContent::Kind::TextList) << pages << undated;
     QTest::newRow("empty text list") << QByteArray("\n# nothing yet\n") << int(PageListContent::Kind::TextList)
                                      << QList<QByteArray>{} << QList<QByteArray>{};
+    QTest::newRow("RSS 2.0 feed: each item's link and date, the channel's own link no page")
+        << QByteArray("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Bakery</title>"
+                      "<link>https://p.example/</link><item><title>Rye</title><link> https://p.example/rye </link>"
+                      "<pubDate>Wed, 02 Dec 2026 10:00:00 +0100</pubDate></item><item><title>No link</title></item>"
+                      "<item><link>https://p.example/rolls</link></item></channel></rss>")
+        << int(PageListContent::Kind::Feed) << QList<QByteArray>{"https://p.example/rye", "https://p.example/rolls"}
+        << QList<QByteArray>{"2026-12-02T10:00:00+01:00", ""};
+    QTest::newRow("Atom 1.0 feed: each entry's alternate link and its update")
+        << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><link rel=\"self\" href=\"https://p.example/feed\"/>"
+                      "<entry><link rel=\"self\" href=\"https://p.example/e/1.atom\"/><link rel=\"alternate\" "
+                      "href=\"https://p.example/rye\"/><updated>2026-12-02T09:00:00Z</updated></entry>"
+                      "<entry><link href=\"https://p.example/rolls\"/></entry></feed>")
+        << int(PageListContent::Kind::Feed) << QList<QByteArray>{"https://p.example/rye", "https://p.example/rolls"}
+        << QList<QByteArray>{"2026-12-02T09:00:00Z", ""};
 }
 
 void TestPageSource::parsePageList()
@@ -195,8 +209,8 @@ void TestPageSource::unreadablePageLists_data()
     QTest::newRow("broken XML") << QByteArray("<urlset><url><loc>https://p.example/</loc></url>")
                                 << QStringLiteral("it is not well-formed XML (line 1): Premature end of document.");
     QTest::newRow("other XML") << QByteArray("<html><body>Not found</body></html>")
-                               << QStringLiteral("it is XML but neither a sitemap (<urlset>) nor a sitemap index "
-                                                 "(<sitemapindex>)");
+                               << QStringLiteral("it is XML but neither a sitemap (<urlset>), a sitemap index "
+                                                 "(<sitemapindex>) nor a feed (RSS or Atom)");
     QTest::newRow("damaged gzip") << gzipped(sitemap({"https://p.example/"})).left(30)
                                   << QStringLiteral("it is damaged gzip data or unpacks to more than 50 MB");
     QTest::newRow("UTF-16 text list") << QByteArray("\xFF\xFEh\0t\0t\0p\0:\0/\0/\0p\0\n\0", 20)
