@@ -1,5 +1,6 @@
 #include "pages/sitemap.h"
 
+#include "pages/robotstxt.h"
 #include "platform/gzip.h"
 #include "platform/w3cdatetime.h"
 
@@ -30,8 +31,36 @@ QString fromUtf16(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+// Whether a text is a robots.txt rather than a list of addresses: a line of it names a user agent
+// or a sitemap.
+bool isRobotsTxt(QByteArrayView bytes)
+{
+    QByteArrayView rest = withoutUtf8Mark(bytes);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArray line = (end < 0 ? rest : rest.first(end)).trimmed().toByteArray().toLower();
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        if (line.startsWith("user-agent:") || line.startsWith("sitemap:"))
+            return true;
+    }
+    return false;
+}
+
+// A robots.txt names the site's sitemaps: read as a sitemap index of them.
+PageListContent readRobotsTxt(QByteArrayView bytes)
+{
+    PageListContent content;
+    content.kind = PageListContent::Kind::SitemapIndex;
+    const RobotsTxt robots = RobotsTxt::parse(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    for (const std::string &sitemap : robots.sitemaps())
+        content.entries.push_back({sitemap, std::nullopt});
+    return content;
+}
+
 PageListContent readTextList(QByteArrayView bytes)
 {
+    if (isRobotsTxt(bytes))
+        return readRobotsTxt(bytes);
     PageListContent content;
     QByteArrayView rest = withoutUtf8Mark(bytes);
     while (!rest.isEmpty()) {

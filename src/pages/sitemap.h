@@ -25,7 +25,8 @@ struct PageListContent {
 };
 
 // Reads a page list: gzip is unpacked first; XML (UTF-8, or UTF-16 that says so) is a sitemap,
-// a sitemap index or a feed (RSS 2.0, Atom 1.0), whose items are its pages; anything else is a UTF-8 text list, where
+// a sitemap index or a feed (RSS 2.0, Atom 1.0), whose items are its pages; a robots.txt is
+// the sitemap index of its Sitemap lines; anything else is a UTF-8 text list, where
 // blank lines and lines starting with "#" are no addresses, and a line that is not UTF-8 is left out. Throws
 // PageListError when the bytes are neither.
 PageListContent parsePageList(const QByteArray &bytes);

@@ -179,6 +179,11 @@ void TestPageSource::parsePageList_data()
                       "<item><link>https://p.example/rolls</link></item></channel></rss>")
         << int(PageListContent::Kind::Feed) << QList<QByteArray>{"https://p.example/rye", "https://p.example/rolls"}
         << QList<QByteArray>{"2026-12-02T10:00:00+01:00", ""};
+    QTest::newRow("a robots.txt: its Sitemap lines, none of its rules")
+        << QByteArray("User-agent: *\r\nDisallow: /private\r\n\r\nSitemap: https://p.example/a.xml\r\n"
+                      "sitemap: https://cdn.p.example/b.xml.gz\r\n")
+        << int(PageListContent::Kind::SitemapIndex)
+        << QList<QByteArray>{"https://p.example/a.xml", "https://cdn.p.example/b.xml.gz"} << undated;
     QTest::newRow("Atom 1.0 feed: each entry's alternate link and its update")
         << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><link rel=\"self\" href=\"https://p.example/feed\"/>"
                       "<entry><link rel=\"self\" href=\"https://p.example/e/1.atom\"/><link rel=\"alternate\" "
