@@ -64,20 +64,6 @@ int countSince(const RecordPlace &place, const std::string &engine, std::int64_t
     });
 }
 
-std::vector<IndexReading> history(const RecordPlace &place, const std::string &engine, const std::string &address)
-{
-    return withLedger(place, [&engine, &address](Ledger &ledger, std::int64_t site) {
-        std::vector<IndexReading> readings;
-        SqliteDatabase::Statement rows(ledger.database(),
-                                       "SELECT at, indexed, state, detail FROM readings WHERE site = ? AND "
-                                       "engine = ? AND page = ? ORDER BY at");
-        rows.bind(1, site).bind(2, ledger.engineId(engine)).bind(3, ledger.pageId(site, address));
-        while (rows.step())
-            readings.push_back(readingOf(rows, 0));
-        return readings;
-    });
-}
-
 void add(const RecordPlace &place, const std::string &engine,
          const std::vector<std::pair<std::string, IndexReading>> &readings)
 {

@@ -42,8 +42,6 @@ std::unordered_map<std::string, IndexReading> latest(const RecordPlace &place, c
 std::vector<std::string> engines(const RecordPlace &place);
 // How many times the engine was asked since the moment.
 int countSince(const RecordPlace &place, const std::string &engine, std::int64_t since);
-// Every reading of a page by the engine, the oldest first.
-std::vector<IndexReading> history(const RecordPlace &place, const std::string &engine, const std::string &address);
 // Keeps the readings, in one transaction.
 void add(const RecordPlace &place, const std::string &engine,
          const std::vector<std::pair<std::string, IndexReading>> &readings);

@@ -60,3 +60,8 @@ std::string withSlash(const std::string &address)
 {
     return address.ends_with('/') ? address : address + "/";
 }
+
+std::string addressHost(const std::string &address)
+{
+    return QUrl::fromUserInput(QString::fromStdString(address)).host().toLower().toStdString();
+}

@@ -12,6 +12,10 @@ std::string forbiddenAddressCharacter(std::string_view text);
 // that none of them can move a terminal's cursor, split a line or end a field.
 std::string shownAddress(std::string_view text);
 
+// The host of an address, or of a site named by its host alone ("www.example.com"), in lower
+// case.
+std::string addressHost(const std::string &address);
+
 // The address ending in "/", as the base of the addresses below it.
 std::string withSlash(const std::string &address);
 

@@ -1,6 +1,7 @@
 #include "submit/pagechecker.h"
 
 #include "platform/errors.h"
+#include "platform/text.h"
 
 #include <QBuffer>
 #include <QUrl>
@@ -12,9 +13,7 @@ namespace {
 std::string field(const std::vector<std::pair<std::string, std::string>> &fields, std::string_view name)
 {
     for (const auto &[key, value] : fields) {
-        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
+        if (text::equalsIgnoringCase(key, name))
             return value;
     }
     return {};

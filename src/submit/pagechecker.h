@@ -21,6 +21,9 @@ struct PageCheck {
     bool unchanged = false; // answered 304
     std::string etag;
     std::string lastModified;
+
+    // What the ledger keeps of it for the next check; only for a check that was made (facts).
+    KeptCheck kept() const { return {etag, lastModified, *facts}; }
 };
 
 // Checks the pages of a site as they are now, before any is sent: a GET of each with the

@@ -1,5 +1,7 @@
 #include "submit/pagefitness.h"
 
+#include "platform/addresstext.h"
+
 #include <QCoreApplication>
 #include <QUrl>
 
@@ -16,11 +18,6 @@ std::string pathAndQuery(const std::string &address)
     if (url.hasQuery())
         path += u'?' + url.query(QUrl::FullyEncoded);
     return path.toStdString();
-}
-
-std::string hostOf(const std::string &address)
-{
-    return QUrl(QString::fromStdString(address)).host().toLower().toStdString();
 }
 
 } // namespace
@@ -49,14 +46,14 @@ FitPages fitPages(const std::vector<Page> &pages, const Crawler &crawler,
                 fit.problem = check.problem;
                 break;
             }
-            fit.checks[address] = {check.etag, check.lastModified, *check.facts};
+            fit.checks[address] = check.kept();
             if (!exchange.robotsOf(address).allows(crawler.token, pathAndQuery(address))) {
                 reason = "disallowed by robots.txt for " + crawler.token;
                 break;
             }
             reason = reasonNotToSend(*check.facts, crawler.metaName);
             const std::string &location = check.facts->location;
-            if (!reason || location.empty() || hostOf(location) != hostOf(address) || hop == kRedirections)
+            if (!reason || location.empty() || addressHost(location) != addressHost(address) || hop == kRedirections)
                 break;
             address = location;
             reason.reset();
@@ -118,7 +115,7 @@ std::unordered_map<std::string, KeptCheck> judgeByContent(const std::vector<Page
         const PageCheck &check = exchange.checkPage(page.address, &before->second);
         if (!check.facts || check.facts->status < 200 || check.facts->status >= 300)
             continue;
-        checks[page.address] = {check.etag, check.lastModified, *check.facts};
+        checks[page.address] = check.kept();
         const bool changed = check.facts->fingerprint != before->second.facts.fingerprint;
         const bool going = planned.contains(page.address);
         if (changed && !going) {

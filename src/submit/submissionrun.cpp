@@ -3,6 +3,7 @@
 #include "catalogue/captiontext.h"
 #include "pages/coveragehistory.h"
 #include "pages/runpages.h"
+#include "platform/addresstext.h"
 #include "platform/errors.h"
 #include "platform/productinfo.h"
 #include "platform/text.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QUrl>
 
 #include <utility>
 
@@ -124,7 +124,7 @@ void SubmissionRun::finishProtocols()
 // cannot be read or written is named in the log instead.
 void SubmissionRun::recordPages(const SiteValues &site, std::int64_t start, const QString &keptLog, LogLines &log) const
 {
-    const std::string host = QUrl::fromUserInput(text::toQString(site.url)).host().toLower().toStdString();
+    const std::string host = addressHost(site.url);
     if (host.empty() || m_sections.empty())
         return;
     const RecordPlace place = recordPlace(m_files, host);

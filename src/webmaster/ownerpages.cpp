@@ -3,11 +3,11 @@
 #include "pages/indexreadings.h"
 #include "pages/pagesource.h"
 #include "pages/waitingpages.h"
+#include "platform/addresstext.h"
 #include "submit/answerwords.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QUrl>
 
 #include <algorithm>
 #include <unordered_set>
@@ -218,9 +218,4 @@ Phrase quotaNote(std::size_t sent, std::size_t waiting, bool usedUp, const Phras
     if (note.empty() || quota.empty())
         return note;
     return Phrase::of("Webmaster", "%1 (%2)", {note, quota});
-}
-
-std::string addressHost(const std::string &address)
-{
-    return QUrl::fromUserInput(QString::fromStdString(address)).host().toLower().toStdString();
 }

@@ -102,10 +102,6 @@ private:
     std::unordered_map<std::string, KeptCheck> m_newChecks;
 };
 
-// The host of an address, or of a site named by its host alone ("www.example.com"), in lower
-// case.
-std::string addressHost(const std::string &address);
-
 // What a quota left of the pages: "sent 100, 900 waiting for tomorrow's quota (quota 100 a
 // day)", or "quota used up today" when it was used up with nothing left waiting; empty when the
 // quota held everything. quota: the words that tell the quota, when the engine told it.

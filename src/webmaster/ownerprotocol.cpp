@@ -1,5 +1,6 @@
 #include "webmaster/ownerprotocol.h"
 
+#include "platform/addresstext.h"
 #include "platform/secretstore.h"
 
 OwnerProtocol::OwnerProtocol(ProgramFiles files, const OwnerCredential &credential, std::string defaultApi,

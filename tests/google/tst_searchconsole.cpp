@@ -1,6 +1,7 @@
 #include "google/googlesignin.h"
 #include "google/urlinspection.h"
 #include "pages/indexreadings.h"
+#include "pages/ledgerpages.h"
 #include "platform/secretstore.h"
 #include "programdir.h"
 #include "runfixture.h"
@@ -522,7 +523,7 @@ void TestSearchConsole::pagesAreInspectedWithinTheDaysQuota()
     const QJsonObject facts = result.facts.value(QStringLiteral("inspection")).toObject();
     QCOMPARE(facts.value(QStringLiteral("dropped")).toInteger(), 1);
     QCOMPARE(facts.value(QStringLiteral("waiting")).toInteger(), 1);
-    QCOMPARE(indexreadings::history(place, "Google1", m_server->url("/a").toStdString()).size(), std::size_t(2));
+    QCOMPARE(LedgerPages(place).history(m_server->url("/a").toStdString()).at(0).readings.size(), std::size_t(2));
     // The last reading of each page is the one that counts.
     QVERIFY(!indexreadings::latest(place, "Google1").at(m_server->url("/a").toStdString()).indexed);
     QCOMPARE(indexreadings::countSince(place, "Google1", inspectionDayStart(now)), kInspectionsPerDay);
